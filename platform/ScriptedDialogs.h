@@ -1,0 +1,74 @@
+// A dialog service for tests: each prompt takes the next scripted answer and is recorded, so a
+// test says what the user answers and checks what the user was asked. A prompt with no answer
+// left, or of another kind than the answer expects, fails the test by throwing std::logic_error.
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ScriptedDialogs : public DialogService {
+public:
+    enum class Kind { Message, Input, Open, Save, Print, PrinterSetup };
+
+    struct Prompt {
+        Kind kind;
+        std::string text;     // message text, input prompt, dialog title
+        std::string caption;  // message caption, input caption, file filter
+        MsgIcon icon = MsgIcon::None;
+        MsgButtons buttons = MsgButtons::Ok;
+    };
+
+    // Installs itself as the dialog service for its lifetime.
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Script the next answers, in order.
+    ScriptedDialogs &answer(MsgResult result);            // a message box
+    ScriptedDialogs &answerInput(const std::string &text); // an input box (OK with this text)
+    ScriptedDialogs &cancelInput();                        // an input box cancelled
+    ScriptedDialogs &answerFile(const std::string &path);  // an open or save dialog: OK
+    ScriptedDialogs &cancelFile();                         // an open or save dialog: cancelled
+    ScriptedDialogs &answerPrint(const PrintRequest &req); // a print dialog: OK with this choice
+    ScriptedDialogs &cancelPrint();                        // a print dialog: cancelled
+    ScriptedDialogs &answerPrinterSetup(bool ok);
+    // Message boxes with only an OK button are answered OK without a script entry when this is
+    // on (the default), so informational boxes need no scripting; they are still recorded.
+    bool autoOk = true;
+
+    const std::vector<Prompt> &prompts() const { return m_prompts; }
+    // Texts of every message box shown, in order.
+    std::vector<std::string> messages() const;
+    bool scriptDone() const { return m_script.empty(); }
+    void clear();
+
+    MsgResult messageBox(const std::string &text, const std::string &caption, MsgIcon icon,
+                         MsgButtons buttons) override;
+    std::string inputBox(const std::string &caption, const std::string &prompt,
+                         const std::string &defaultText) override;
+    bool openFileDialog(const std::string &title, const std::string &filter, std::string &fileName) override;
+    bool saveFileDialog(const std::string &title, const std::string &filter, const std::string &defaultExt,
+                        std::string &fileName) override;
+    bool printDialog(PrintRequest &request) override;
+    bool printerSetupDialog() override;
+
+private:
+    struct Answer {
+        Kind kind;
+        bool ok = true;
+        MsgResult result = MsgResult::Ok;
+        std::string text;
+        PrintRequest print;
+    };
+    Answer next(Kind kind, const std::string &what);
+
+    std::deque<Answer> m_script;
+    std::vector<Prompt> m_prompts;
+    DialogService *m_previous = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,64 @@
+// Small helpers shared by the tests.
+#include "tests/support/TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string env(const char *name, const char *fallback) {
+    const char *v = std::getenv(name);
+    std::string s = v && *v ? v : fallback;
+    if (!s.empty() && s.back() != '/')
+        s += '/';
+    return s;
+}
+
+struct TempFolders {
+    std::vector<fs::path> made;
+    ~TempFolders() {
+        for (auto &p : made) {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    }
+} g_temps;
+} // namespace
+
+std::string testData(const std::string &name) { return env("SCOUR_TEST_DATA", "tests/data") + name; }
+std::string sharedData(const std::string &name) { return env("SCOUR_SHARED_DATA", "../shared/data") + name; }
+
+std::string tempFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "scourtest-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    g_temps.made.emplace_back(buf.data());
+    return std::string(buf.data()) + "/";
+}
+
+std::string readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string &path, const std::string &text) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    out << text;
+}
+
+} // namespace testsupport
