@@ -1,0 +1,49 @@
+// The program-wide error path, the two message boxes, and the text routines with which every
+// window, report and file reader turns reals into report text and lines into values. Texts are
+// UTF-8 byte strings; positions and lengths count bytes and positions are 1-based.
+#pragma once
+
+#include <string>
+
+// Raises the program's exception (platform::Exception) with Message; never returns.
+[[noreturn]] void RaiseError(const std::string &Message);
+// Modal box with the information icon and OK; every caller passes "Warning" or "Warning!".
+void ShowWarning(const std::string &Text, const std::string &Caption);
+// Modal box captioned "Error Message" with the error icon and OK.
+void ShowError(const std::string &Text);
+
+// Fixed notation with Digits decimals while |Value| < 10^(Precision-Digits), else general
+// notation with at most Precision significant digits. Exact ties round half away from zero.
+std::string FloatToText(int Precision, int Digits, double Value);
+// FloatToText without trailing zeros of the fraction and without a trailing point; never empty.
+std::string FloatToTextTrim(int Precision, int Digits, double Value);
+
+// Words are maximal runs of characters other than the blank (code 32).
+std::string GetWord(const std::string &S, int N);
+int WordCount(const std::string &S);
+int WordPos(const std::string &S, int N);
+// The N-th word as a number; 0 when the word is empty; raises "Can not assign an interger from "
+// or "Can not assign a double from " + word + " " when it is not a number.
+int WordToInt(const std::string &S, int N);
+double WordToFloat(const std::string &S, int N);
+
+std::string GetField(const std::string &S, const std::string &Delim, int N);
+int CharCount(const std::string &S, const std::string &C);
+int LastPos(const std::string &Sub, const std::string &S);
+
+std::string PadRight(const std::string &S, int Width);
+std::string PadLeft(const std::string &S, int Width);
+std::string StarCenter(int Width, const std::string &S);
+
+bool IsBlank(const std::string &S);
+bool IsNumber(const std::string &S);
+bool IsDigits(const std::string &S);
+void RemoveBlanks(std::string &S);
+void ReplaceAll(const std::string &Old, const std::string &New, std::string &S);
+void AddDefaultExt(std::string &FileName, const std::string &Ext);
+
+// Strict conversion of a whole text (surrounding blanks allowed) with a point as the decimal
+// separator, whatever the locale: accepts "+1", ".035", "83554.", "1e3"; rejects "", "inf",
+// "nan", hex and anything trailing. Never yields NaN or infinity.
+bool TryStrToFloat(const std::string &S, double &Value);
+bool TryStrToInt(const std::string &S, int &Value);
