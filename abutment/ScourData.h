@@ -1,0 +1,154 @@
+// The abutment module's shared problem data: every input the abutment and culvert windows read
+// into it, the option flags, the owner flag, the grids' arrays and counts, the soil layers and the
+// values derived from the inputs, plus the constant text tables that live beside them. Values are
+// stored in English units (feet, cfs, psf, fps); the windows divide metric input by the unit
+// factors. Section triples are 1-based arrays of three: index 1 left overbank, 2 channel,
+// 3 right overbank; for values that exist only at the two abutments index 1 is the left and 3 the
+// right abutment and index 2 is unused. Index 0 of every array is unused.
+#pragma once
+
+#include <array>
+#include <string>
+
+// Capacities of the pier grid (50 rows below its heading) and of the section and deck grids
+// (500 rows below their headings).
+constexpr int MaxPierRows = 50;
+constexpr int MaxSectionPoints = 500;
+constexpr int MaxSoilLayers = 3;
+
+// Index helpers for triples.
+constexpr int LeftPart = 1;
+constexpr int ChannelPart = 2;
+constexpr int RightPart = 3;
+
+using Triple = std::array<double, 4>;                             // [1..3]
+using LayerTable = std::array<std::array<double, 4>, MaxSoilLayers + 1>; // [layer 1..3][part 1..3]
+
+struct ScourData
+{
+    // Option flags (set by ReadOptions from the Project Info page).
+    int ShearOption = 0;            // 1 user gives critical and boundary shear, 2 program
+    int ScourTypeOption = 0;        // 1 user decides live bed / clear water, 2 program
+    int UnitQOption = 0;            // 1 user gives bridge unit discharge, 2 program
+    int CriticalVelocityOption = 0; // 1 user gives bridge critical velocity, 2 program
+    int SedimentOption = 0;         // 1 user gives k2, 2 program
+    int Flow2DOption = 0;           // 1 user gives 2-D velocities at the abutment faces, 2 program
+    int KfOption = 0;               // 1 user gives Kf, 2 program
+    int ClearWaterMethod = 0;       // 0 Coastal Zone, 1 modified Neill (Piedmont Zone), 2 Laursen
+    int UnitsOption = 0;            // 1 English, 2 metric SI
+    int InterpolationOption = 0;    // always 1
+    int OrientationOption = 0;      // 1 looking downstream, 2 looking upstream
+
+    // Approach section.
+    Triple ApproachQ{};
+    Triple ApproachWidth{};
+    Triple ApproachDepth{};
+    Triple ApproachD50{};
+    Triple CriticalShear{};
+    Triple BoundaryShear{};
+    std::array<bool, 4> ScourTypeLive{}; // true = live bed
+    Triple SedimentParameter{};          // k2
+    double SafetyFactor = 0;
+    double EnergySlope = 0;
+
+    double DownstreamWSEL = 0;
+    double UpstreamWSEL = 0;
+
+    // Discharges under the bridge.
+    Triple HecRasBridgeQ{};
+    Triple BridgeQ{};
+
+    // Abutments ([L] = 1, [R] = 3).
+    Triple SpiralFlowKf{};
+    Triple BankSlope{};
+    std::array<int, 4> AbutmentType{}; // 1 vertical, 2 wingwall, 3 spill-through (culvert: type code)
+    Triple ShapeX1{};
+    Triple ShapeX2{};
+    Triple Setback{};
+    Triple EmbankmentAngle{}; // degrees
+    Triple FaceVelocity2D{};
+    Triple AverageVelocity2D{};
+
+    // Bridge section.
+    Triple BridgeArea{};
+    Triple LongTermChange{}; // aggradation +, degradation -
+    Triple BridgeWidth{};
+    Triple LowChordDown{};
+    Triple UpstreamFaceVelocity{};
+    Triple LowChordUp{};
+    Triple HighChordUp{};
+    Triple UpstreamBed{};
+    Triple BridgeUnitQ{};
+    Triple BridgeCriticalVelocity{};
+    std::string LateralMigration; // "Yes" / "No" as typed
+    double LeftAbutmentOffset = 0;
+
+    // Soil layers under the bridge: LayerD50[k][i], LayerThickness[k][i] for layer k = 1 (top)
+    // to LayerCount[i] of part i; the last layer's thickness is 1e10.
+    std::array<int, 4> LayerCount{};
+    LayerTable LayerD50{};
+    LayerTable LayerThickness{};
+
+    // Pier grid.
+    std::array<std::string, MaxPierRows + 1> PierId{};
+    std::array<double, MaxPierRows + 1> PierScourElevation{};
+    std::array<double, MaxPierRows + 1> PierDistance{};
+    int PierCount = 0;
+    bool HasPiers = false;
+
+    // Actual approach section.
+    std::array<double, MaxSectionPoints + 1> ApproachStation{};
+    std::array<double, MaxSectionPoints + 1> ApproachElevation{};
+    int ApproachPointCount = 0;
+    double ApproachWSEL = 0;
+    double ApproachLeftBank = 0;
+    double ApproachRightBank = 0;
+    Triple ApproachN{};
+
+    // Actual bridge section.
+    std::array<double, MaxSectionPoints + 1> BridgeStation{};
+    std::array<double, MaxSectionPoints + 1> BridgeElevation{};
+    int BridgePointCount = 0;
+    double BridgeLeftBank = 0;
+    double BridgeRightBank = 0;
+    Triple BridgeN{};
+
+    // Bridge deck.
+    std::array<double, MaxSectionPoints + 1> DeckStation{};
+    std::array<double, MaxSectionPoints + 1> DeckHighChord{};
+    std::array<double, MaxSectionPoints + 1> DeckLowChord{};
+    int DeckPointCount = 0;
+
+    // Derived by ReadInput after all reads.
+    Triple BridgeDepth{};   // BridgeArea / BridgeWidth (channel value where the width is ~0)
+    Triple UpstreamDepth{}; // UpstreamWSEL - UpstreamBed
+    Triple Submergence{};   // DownstreamWSEL - LowChordDown when the chord is not above the water
+    Triple X1X2Ratio{};     // ShapeX1 / ShapeX2 ([L], [R]; abutment window only)
+
+    // 1 when the abutment window ran last, 0 when the culvert window did.
+    int OwnerIsAbutment = 0;
+
+    // Project name stored by the input report.
+    std::string ReportProjectName;
+};
+
+// The one instance shared by the abutment and culvert windows, their reports, plots and tools.
+ScourData &Scour();
+// Puts every variable back to its starting value (used by tests and at program start).
+void ResetScourData();
+
+// Constant tables. Option texts are indexed by the option value (index 0 unused where the option
+// starts at 1).
+extern const std::array<std::string, 2> ScourTypeNames;               // [false], [true]
+extern const std::array<std::string, 3> ShearOptionTexts;             // [1..2]
+extern const std::array<std::string, 3> ScourTypeOptionTexts;         // [1..2]
+extern const std::array<std::string, 3> UnitQOptionTexts;             // [1..2]
+extern const std::array<std::string, 3> CriticalVelocityOptionTexts;  // [1..2]
+extern const std::array<std::string, 3> SedimentOptionTexts;          // [1..2]
+extern const std::array<std::string, 3> ClearWaterMethodTexts;        // [0..2]
+extern const std::array<std::string, 5> SetbackClassNames;            // [1..4]
+extern const std::array<std::string, 3> Flow2DOptionTexts;            // [1..2]
+extern const std::array<std::string, 3> KfOptionTexts;                // [1..2]
+extern const std::array<std::string, 3> OrientationTexts;             // [1..2]
+extern const std::array<double, 4> AbutmentShapeK1;                   // [1..3]
+extern const std::array<std::string, 129> InputFieldNames;            // [1..128]
