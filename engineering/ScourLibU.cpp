@@ -1,0 +1,59 @@
+// The critical-velocity formulas. Every non-integral power goes through Power, so a negative
+// depth or grain size raises its message instead of giving NaN.
+#include "engineering/ScourLibU.h"
+
+#include "engineering/GeomU.h"
+
+#include <cmath>
+
+namespace {
+
+// 11.5 y^(0.123 / D^0.2) D^0.35: the fine-grain form shared by the formulas.
+double fineGrainVelocity(double D, double y)
+{
+    return 11.5 * Power(y, 0.123 / Power(D, 0.2)) * Power(D, 0.35);
+}
+
+} // namespace
+
+double CriticalVelocity(double D, double y)
+{
+    if (D >= 0.1)
+        return 11.5 * Power(y, 0.167) * Power(D, 1.0 / 3.0);
+    if (D > 0.001)
+        return fineGrainVelocity(D, y);
+    return y < 0 ? Power(y, 0.5) : std::sqrt(y);
+}
+
+double CriticalVelocityClamped(double D, double y)
+{
+    double V;
+    if (D >= 0.1) {
+        V = 11.5 * Power(y, 0.167) * Power(D, 0.33);
+    } else {
+        if (D < 0.0001)
+            D = 0.0001;
+        V = fineGrainVelocity(D, y);
+    }
+    return V < 1 ? 1.0 : V;
+}
+
+double CriticalVelocityFine(double D, double y)
+{
+    double V;
+    if (D >= 0.1) {
+        V = 11.5 * Power(y, 0.167) * Power(D, 1.0 / 3.0);
+    } else if (D >= 0.01) {
+        V = fineGrainVelocity(D, y);
+    } else {
+        if (D < 0.0001)
+            D = 0.0001;
+        V = fineGrainVelocity(D, y) - (0.5 - Power(D, 0.15)) * 4 * 1.3;
+    }
+    return V < 1 ? 1.0 : V;
+}
+
+double CriticalVelocityDm(double D, double y)
+{
+    return 11.17 * Power(y, 1.0 / 6.0) * Power(1.25 * D, 1.0 / 3.0);
+}
