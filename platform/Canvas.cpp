@@ -30,6 +30,23 @@ TextMeasurer *g_measurer = &g_fixed;
 
 } // namespace
 
+void Canvas::stretchDraw(const Rect &r, const Bitmap &bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 ||
+        bitmap.pixels.size() < static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
+        return;
+    const Brush saved = brush;
+    const long long w = r.width(), h = r.height();
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            brush = Brush{bitmap.pixel(x, y), BrushStyle::Solid};
+            fillRect({static_cast<int>(r.left + w * x / bitmap.width), static_cast<int>(r.top + h * y / bitmap.height),
+                      static_cast<int>(r.left + w * (x + 1) / bitmap.width),
+                      static_cast<int>(r.top + h * (y + 1) / bitmap.height)});
+        }
+    }
+    brush = saved;
+}
+
 TextMeasurer &textMeasurer() { return *g_measurer; }
 
 TextMeasurer *setTextMeasurer(TextMeasurer *measurer) {

@@ -3,6 +3,7 @@
 // state read by each drawing call, as on the original window system's canvas.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,16 @@ struct Size {
     bool operator==(const Size &) const = default;
 };
 
+// A small picture of colour values, row by row from the top-left (width x height entries), for
+// stretch-drawing pictures into a rectangle.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+    Color pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool operator==(const Bitmap &) const = default;
+};
+
 // Clip rectangle that switches clipping off.
 constexpr Rect kNoClip{0, 0, 2147483647, 2147483647};
 
@@ -95,6 +106,9 @@ public:
     virtual void setClipRect(const Rect &r) = 0;
     virtual Rect clipRect() const = 0;
     virtual Size textExtent(const std::string &text) = 0;
+    // Draws the picture stretched into r. The default fills one rectangle of the brush per
+    // picture pixel (the brush is restored afterwards); devices override it with their own.
+    virtual void stretchDraw(const Rect &r, const Bitmap &bitmap);
 
     int textWidth(const std::string &text) { return textExtent(text).cx; }
     int textHeight(const std::string &text) { return textExtent(text).cy; }

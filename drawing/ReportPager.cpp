@@ -1,0 +1,143 @@
+// The line-pager of the printed text reports and its two page targets.
+#include "drawing/ReportPager.h"
+
+#include "platform/Exception.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace drawing {
+
+RecordedPages::RecordedPages(int pageWidth, int pageHeight) : m_width(pageWidth), m_height(pageHeight) {}
+
+platform::Canvas &RecordedPages::startPage() {
+    m_canvas.reset();
+    auto page = std::make_unique<TlmfImage>();
+    page->setWidth(m_width);
+    page->setHeight(m_height);
+    m_pages.push_back(std::move(page));
+    m_canvas = std::make_unique<TlmfCanvas>(*m_pages.back());
+    return *m_canvas;
+}
+
+std::vector<std::unique_ptr<TlmfImage>> RecordedPages::takePages() {
+    m_canvas.reset();
+    return std::move(m_pages);
+}
+
+platform::Canvas &PrinterPages::startPage() {
+    if (m_started)
+        m_printer.newPage();
+    m_started = true;
+    return m_printer.canvas();
+}
+
+namespace {
+
+class SortedIndex {
+public:
+    explicit SortedIndex(std::vector<int> v) : m_v(std::move(v)) { std::sort(m_v.begin(), m_v.end()); }
+    bool has(int i) const { return std::binary_search(m_v.begin(), m_v.end(), i); }
+
+private:
+    std::vector<int> m_v;
+};
+
+} // namespace
+
+ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines, const ReportPrintOptions &o) {
+    const SortedIndex bold(o.boldLines);
+    const SortedIndex breaks(o.pageBreakLines);
+    ReportLayout lay;
+
+    platform::Canvas *canvas = &target.startPage();
+    canvas->font = o.font;
+    lay.lineHeight = std::abs(canvas->textHeight("I"));
+    if (lay.lineHeight <= 0)
+        platform::raise("The report font has no height: " + o.font.name);
+    const int lh = lay.lineHeight;
+    const int hh = 2 * lh;
+    if (o.leftMarginInches < 0)
+        lay.left = 4 * lh;
+    else
+        lay.left = static_cast<int>(std::nearbyint(std::min(o.xDpi * o.leftMarginInches, 1e9)));
+    lay.headerX = target.pageWidth() - hh - canvas->textWidth(o.date + " Page:999");
+
+    auto header = [&](int p) {
+        canvas->font = o.font;
+        if (o.writeTitle)
+            canvas->textOut(0, 0, o.title);
+        canvas->textOut(lay.headerX, 0, o.date + " Page:" + std::to_string(p));
+    };
+    auto newPage = [&](int p) {
+        canvas = &target.startPage();
+        header(p);
+    };
+
+    int y = lh;
+    int p = 1;
+    header(p);
+    const int bottom = target.pageHeight() - hh;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int index = static_cast<int>(i);
+        y += lh;
+        if (breaks.has(index)) {
+            newPage(++p);
+            y = hh;
+            continue;
+        }
+        if (o.breakWhenFull && y > bottom) {
+            newPage(++p);
+            y = hh;
+        }
+        canvas->font = o.font;
+        if (bold.has(index))
+            canvas->font.bold = true;
+        canvas->textOut(lay.left, y, lines[i]);
+    }
+    lay.pages = p;
+    return lay;
+}
+
+platform::Font reportPrintFont(platform::Font editorFont, int printerDpi, double editorHeight,
+                               double editorPixelsPerInch) {
+    if (!(editorPixelsPerInch > 0))
+        platform::raise("The screen reports no resolution for the report font");
+    const double h = std::nearbyint(printerDpi * std::abs(editorHeight) / editorPixelsPerInch);
+    if (!(h >= 1 && h < 1e6))
+        platform::raise("The report font can not be sized for the printer");
+    editorFont.height = static_cast<int>(h);
+    editorFont.color = platform::clBlack;
+    return editorFont;
+}
+
+std::vector<std::unique_ptr<TlmfImage>> recordReport(int pageWidth, int pageHeight,
+                                                     const std::vector<std::string> &lines,
+                                                     const ReportPrintOptions &options) {
+    RecordedPages pages(pageWidth, pageHeight);
+    layOutReport(pages, lines, options);
+    return pages.takePages();
+}
+
+void printLinesDirect(const std::vector<std::string> &lines, const std::string &date) {
+    platform::Printer &printer = platform::printer();
+    printer.beginDoc();
+    try {
+        ReportPrintOptions o;
+        o.writeTitle = false;
+        o.date = date;
+        o.font = platform::Font{};
+        o.font.name = "Courier New";
+        o.font.size = 10;
+        o.font.color = platform::clBlack;
+        PrinterPages target(printer);
+        layOutReport(target, lines, o);
+    } catch (...) {
+        printer.endDoc();
+        throw;
+    }
+    printer.endDoc();
+}
+
+} // namespace drawing
