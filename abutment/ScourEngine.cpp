@@ -1,0 +1,1290 @@
+// The abutment module's computation: approach hydraulics, contraction scour in layered soil,
+// abutment scour and the run driver. Every division that some input can make zero is checked
+// and raises a message naming the quantity, so no NaN or infinity reaches a result.
+#include "abutment/ScourEngine.h"
+
+#include "engineering/ScourLibU.h"
+#include "engineering/GeomU.h"
+#include "engineering/StringU.h"
+#include "platform/Dialogs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+const char *const ContractionNotConvergedText = "After 10 cycle contraction scour not converged";
+const char *const AbutmentNotConvergedText = "After 10 cycle abutment scour not converged";
+const char *const OverbankFasterText =
+    "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback";
+const char *const FinerBridgeSoilText = "WARNING: Soil D50 at bridge is way smaller than D50 of the approach!";
+const char *const CoarseGrainText =
+    "Grain size larger than cohesive soil! The cohesive soil method may not apply!";
+
+namespace {
+
+const char *const PartNames[4] = {"", "left overbank", "channel", "right overbank"};
+const char *const SideNames[4] = {"", "left abutment", "channel", "right abutment"};
+constexpr int Sides[2] = {LeftPart, RightPart};
+
+constexpr double G = 32.2;          // ft/s^2
+constexpr double WaterWeight = 62.4; // lb/ft^3
+constexpr double ManningK = 1.486;
+constexpr int MaxLayerCycles = 10;
+constexpr int MaxSolverPasses = 100;
+constexpr double CohesiveD50Limit = 0.0006561679790026247; // 0.2 mm in feet
+
+std::string partText(const std::string &what, int part)
+{
+    return what + " of the " + PartNames[part];
+}
+
+std::string sideText(const std::string &what, int side)
+{
+    return what + " at the " + SideNames[side];
+}
+
+// A / B where B may be zero for some input.
+double divide(double a, double b, const std::string &what)
+{
+    if (b == 0.0)
+        RaiseError("Division by zero in " + what);
+    const double r = a / b;
+    if (!std::isfinite(r))
+        RaiseError("Number out of range in " + what);
+    return r;
+}
+
+// A / B, or 0 when B is zero.
+double divideOrZero(double a, double b)
+{
+    return b == 0.0 ? 0.0 : a / b;
+}
+
+double squareRoot(double x, const std::string &what)
+{
+    if (x < 0.0)
+        RaiseError("Square root of a negative number in " + what);
+    return std::sqrt(x);
+}
+
+double clampTo(double v, double low, double high)
+{
+    if (v > high)
+        v = high;
+    if (v < low)
+        v = low;
+    return v;
+}
+
+bool isShort(int setbackClass)
+{
+    return setbackClass == 1 || setbackClass == 4;
+}
+
+int boundedLayerCount(int part)
+{
+    return std::clamp(Scour().LayerCount[part], 1, MaxSoilLayers);
+}
+
+double bedElevation(int part)
+{
+    const ScourData &d = Scour();
+    return d.DownstreamWSEL - d.Submergence[part] - ScourRun().AdjustedDepth[part];
+}
+
+// Ys + (Yc - Ys)(1 - B/(5 yc))^m for a side whose setback lies within five channel depths.
+double blendDepth(int side, double ys, double yc)
+{
+    const ScourData &d = Scour();
+    const double channelDepth = d.BridgeDepth[ChannelPart];
+    const double weight =
+        1.0 - divide(d.Setback[side], 5.0 * channelDepth, sideText("setback blend of the contraction depth", side));
+    return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]));
+}
+
+struct AmpPoint
+{
+    double x;
+    double factor;
+};
+
+template <std::size_t N> double ampCurve(const AmpPoint (&t)[N], double ratio)
+{
+    if (ratio <= t[0].x)
+        return t[0].factor;
+    if (ratio > t[N - 1].x)
+        return t[N - 1].factor;
+    std::size_t k = 1;
+    while (k < N - 1 && t[k].x < ratio)
+        ++k;
+    return t[k - 1].factor + (t[k].factor - t[k - 1].factor) / (t[k].x - t[k - 1].x) * (ratio - t[k - 1].x);
+}
+
+const AmpPoint Curve1[] = {{1.0, 1.2},   {1.05, 1.48},  {1.1, 1.63},  {1.15, 1.705}, {1.2, 1.74},
+                           {1.25, 1.756}, {1.3, 1.754},  {1.4, 1.7},   {1.5, 1.6},    {1.6, 1.49},
+                           {1.7, 1.4},    {1.8, 1.33},   {1.9, 1.27},  {2.0, 1.225},  {2.1, 1.19},
+                           {2.2, 1.16},   {2.3, 1.14},   {2.4, 1.13},  {2.5, 1.12},   {2.6, 1.115},
+                           {2.7, 1.105},  {2.8, 1.102},  {2.9, 1.101}, {3.0, 1.1}};
+
+const AmpPoint Curve2[] = {{1.0, 1.2},   {1.05, 1.5},  {1.1, 1.615}, {1.15, 1.66}, {1.2, 1.675},
+                           {1.25, 1.68},  {1.3, 1.675}, {1.35, 1.645}, {1.4, 1.595}, {1.45, 1.52},
+                           {1.5, 1.43},   {1.6, 1.32},  {1.7, 1.26},  {1.8, 1.225}, {1.9, 1.195},
+                           {2.0, 1.175},  {2.1, 1.16},  {2.2, 1.145}, {2.3, 1.135}, {2.4, 1.13},
+                           {2.5, 1.125},  {2.6, 1.12},  {2.7, 1.115}, {2.8, 1.11},  {2.9, 1.105},
+                           {3.0, 1.1}};
+
+const AmpPoint Curve3[] = {{1.0, 1.0},   {1.025, 2.1}, {1.05, 2.4},  {1.1, 2.58},  {1.15, 2.62},
+                           {1.2, 2.62},   {1.3, 2.55},  {1.4, 2.47},  {1.5, 2.38},  {1.6, 2.285},
+                           {1.7, 2.2},    {1.8, 2.125}, {1.9, 2.05},  {2.0, 1.98},  {2.1, 1.92},
+                           {2.2, 1.86},   {2.3, 1.8},   {2.4, 1.75},  {2.5, 1.7},   {2.6, 1.65},
+                           {2.7, 1.6},    {2.8, 1.56},  {2.9, 1.52},  {3.0, 1.48},  {3.1, 1.445},
+                           {3.2, 1.415},  {3.3, 1.39},  {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.305},
+                           {3.7, 1.29},   {3.8, 1.27},  {3.9, 1.25},  {4.0, 1.23},  {4.1, 1.21},
+                           {4.2, 1.2},    {4.3, 1.19},  {4.4, 1.18},  {4.5, 1.17},  {4.6, 1.16},
+                           {4.7, 1.15},   {4.8, 1.14},  {4.9, 1.13},  {5.0, 1.125}};
+
+const AmpPoint Curve4[] = {{1.0, 1.0},   {1.05, 1.5},  {1.1, 1.75},  {1.15, 1.89}, {1.2, 1.98},
+                           {1.25, 2.07},  {1.3, 2.12},  {1.4, 2.18},  {1.5, 2.19},  {1.6, 2.18},
+                           {1.7, 2.15},   {1.8, 2.1},   {1.9, 2.05},  {2.0, 2.0},   {2.1, 1.95},
+                           {2.2, 1.9},    {2.3, 1.855}, {2.4, 1.8},   {2.5, 1.75},  {2.6, 1.7},
+                           {2.7, 1.65},   {2.8, 1.6},   {2.9, 1.55},  {3.0, 1.505}, {3.1, 1.465},
+                           {3.2, 1.42},   {3.3, 1.39},  {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.31},
+                           {3.7, 1.29},   {3.8, 1.27},  {3.9, 1.255}, {4.0, 1.235}, {4.1, 1.215},
+                           {4.2, 1.2},    {4.3, 1.19},  {4.4, 1.18},  {4.5, 1.17},  {4.6, 1.16},
+                           {4.7, 1.15},   {4.8, 1.14},  {4.9, 1.135}, {5.0, 1.13}};
+
+// Amplification factor for a unit-discharge ratio, by the scour type of the part the ratio
+// belongs to and the abutment type of the side.
+double amplification(double ratio, bool live, int abutmentType)
+{
+    const bool verticalOrWingwall = abutmentType == 1 || abutmentType == 2;
+    if (live)
+        return verticalOrWingwall ? AmpCurve1(ratio) : AmpCurve2(ratio);
+    return verticalOrWingwall ? AmpCurve3(ratio) : AmpCurve4(ratio);
+}
+
+} // namespace
+
+ScourResults &ScourRun()
+{
+    static ScourResults results;
+    return results;
+}
+
+void ResetScourRun()
+{
+    ScourRun() = ScourResults{};
+}
+
+// ---- Free routines ----
+
+double FallVelocity(double D50)
+{
+    static const double Size[13] = {10, 5, 3, 2, 1, 0.7, 0.5, 0.3, 0.2, 0.1, 0.07, 0.05, 0.03};
+    static const double Speed[13] = {0.45,  0.34,  0.27, 0.22,   0.103,  0.101, 0.075,
+                                     0.043, 0.027, 0.01, 0.0053, 0.0029, 0.001};
+    const double dmm = D50 * 12.0 * 25.4;
+    double w;
+    if (dmm >= Size[0]) {
+        w = Speed[0];
+    } else if (dmm < Size[12]) {
+        w = Speed[12];
+    } else {
+        int k = 1;
+        while (Size[k] > dmm)
+            ++k;
+        w = Speed[k - 1] + (Speed[k] - Speed[k - 1]) / (Size[k] - Size[k - 1]) * (dmm - Size[k - 1]);
+    }
+    return w / 0.3048;
+}
+
+double AmpCurve1(double Ratio) { return ampCurve(Curve1, Ratio); }
+double AmpCurve2(double Ratio) { return ampCurve(Curve2, Ratio); }
+double AmpCurve3(double Ratio) { return ampCurve(Curve3, Ratio); }
+double AmpCurve4(double Ratio) { return ampCurve(Curve4, Ratio); }
+
+double BankSlopeExponent(double Z)
+{
+    return clampTo(4.5 - Z, 1.0, 4.0);
+}
+
+bool AnyOvertopping()
+{
+    const ScourResults &r = ScourRun();
+    return r.OvertopFlow[1] || r.OvertopFlow[2] || r.OvertopFlow[3];
+}
+
+int MaxLayerCount()
+{
+    const ScourData &d = Scour();
+    return std::max({d.LayerCount[1], d.LayerCount[2], d.LayerCount[3]});
+}
+
+double DepthToLayerBottom(int Part, int K)
+{
+    const ScourData &d = Scour();
+    double depth = 0;
+    for (int k = 1; k <= std::min(K, MaxSoilLayers); ++k)
+        depth += d.LayerThickness[k][Part];
+    return depth;
+}
+
+int LayerAtElevation(int Part, double Elevation)
+{
+    const int count = boundedLayerCount(Part);
+    const double bed = bedElevation(Part);
+    for (int k = 1; k < count; ++k)
+        if (Elevation >= bed - DepthToLayerBottom(Part, k))
+            return k;
+    return count; // the last layer reaches down without end
+}
+
+// ---- The run ----
+
+void ScourEngine::RunMethod(int Mode)
+{
+    if (Mode < 1 || Mode > 4)
+        RaiseError("Unknown scour method " + std::to_string(Mode));
+    ResetScourRun();
+    ScourResults &r = ScourRun();
+    r.RunMode = Mode;
+    ClaimData();
+    ClearOutput();
+    ReadInput();
+    if (Mode != 1)
+        SetNchrpDefaults();
+    SetPressureFlags();
+    ComputeApproachHydraulics();
+    if (Mode == 3)
+        ComputeCohesiveScour();
+    else
+        ComputeScour();
+    checkResultsFinite();
+    r.ResultsValid = true;
+    WriteReports();
+    if (r.OverbankFaster)
+        ShowWarning(OverbankFasterText, "Warning");
+    if (r.FinerBridgeSoil[1] || r.FinerBridgeSoil[2] || r.FinerBridgeSoil[3])
+        ShowWarning(FinerBridgeSoilText, "Warning");
+}
+
+bool ScourEngine::DataOwnedHere()
+{
+    return Scour().OwnerIsAbutment != 0;
+}
+
+void ScourEngine::ClaimData()
+{
+    Scour().OwnerIsAbutment = 1;
+}
+
+void ScourEngine::SetNchrpDefaults()
+{
+    ScourData &d = Scour();
+    d.SedimentOption = 1;
+    for (int i = 1; i <= 3; ++i)
+        d.SedimentParameter[i] = 0.857;
+    d.ClearWaterMethod = 2;
+    if (ScourRun().RunMode == 2)
+        d.SafetyFactor = 1.0;
+}
+
+void ScourEngine::ComputeScour()
+{
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    r.FinerBridgeSoil = {};
+    r.AbutFinerBridgeSoil = {};
+    r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
+
+    ComputeAdjustedDepths();
+    ClassifySetbacks();
+    ComputeFlowSeparation();
+    ComputeBridgeVelocities();
+    ComputeBridgeUnitQ();
+
+    r.ControlLayer = {0, 1, 1, 1};
+    bool settled = false;
+    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+        SetLayerD50();
+        LiveBedContractionDepth();
+        ClearWaterContractionScour();
+        ComputeBridgeCriticalVelocity();
+        TestLiveAtBridge();
+        ChooseContractionDepth(cycle);
+        ComputePressureFactors();
+        ComputePressureDepths();
+        ComputeFreeContractionScour();
+        ComputeContractionScour();
+        settled = ContractionLayersConverged();
+    }
+    if (!settled)
+        RaiseError(ContractionNotConvergedText);
+    r.RockAtContraction = RockTest(false);
+
+    r.AbutControlLayer = r.ControlLayer;
+    r.AbutCriticalVelocity = d.BridgeCriticalVelocity;
+    r.AbutClearWaterDepth = r.ClearWaterDepth;
+    r.AbutContractionDepth = r.ContractionDepth;
+
+    settled = false;
+    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+        SetAbutLayerD50();
+        if (cycle >= 2) {
+            ClearWaterScourForAbutment();
+            ComputeAbutCriticalVelocity();
+            TestLiveAtBridgeAbut();
+            ChooseAbutContractionDepth(cycle);
+        }
+        TestSetbackWithinOverbank();
+        ComputeVelocityFactor();
+        ComputeSpiralFlowFactor();
+        ComputeShapeFactors();
+        ComputeSkewFactor();
+        ComputeAmplification();
+        ComputeAbutmentScour();
+        settled = AbutmentLayersConverged();
+    }
+    if (!settled)
+        RaiseError(AbutmentNotConvergedText);
+    r.RockAtAbutment = RockTest(true);
+}
+
+void ScourEngine::ComputeCohesiveScour()
+{
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    r.FinerBridgeSoil = {};
+    r.AbutFinerBridgeSoil = {};
+    r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
+
+    ComputeAdjustedDepths();
+    ClassifySetbacks();
+    ComputeFlowSeparation();
+    ComputeBridgeVelocities();
+    ComputeBridgeUnitQ();
+
+    r.ControlLayer = {0, 1, 1, 1};
+    bool settled = false;
+    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+        SetLayerD50();
+        CohesiveContractionDepth();
+        r.LiveAtBridge = {};
+        ChooseCohesiveContractionDepth();
+        ComputePressureDepths();
+        ComputeFreeContractionScour();
+        ComputeContractionScour();
+        settled = ContractionLayersConverged();
+    }
+    if (!settled)
+        RaiseError(ContractionNotConvergedText);
+
+    r.AbutControlLayer = r.ControlLayer;
+    r.AbutClearWaterDepth = r.ClearWaterDepth;
+    r.AbutContractionDepth = r.ContractionDepth;
+
+    settled = false;
+    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+        SetAbutLayerD50();
+        if (cycle >= 2) {
+            CohesiveAbutContractionDepth();
+            r.LiveAtBridge = {};
+            ChooseCohesiveAbutContractionDepth();
+        }
+        TestSetbackWithinOverbank();
+        ComputeSkewFactor();
+        ComputeAmplification();
+        ComputeAbutmentScour();
+        settled = AbutmentLayersConverged();
+    }
+    if (!settled)
+        RaiseError(AbutmentNotConvergedText);
+}
+
+// ---- Approach section and bridge opening ----
+
+void ScourEngine::SetPressureFlags()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    BoolTriple pressure{}, overtop{};
+    for (int i = 1; i <= 3; ++i) {
+        pressure[i] = d.UpstreamWSEL > d.LowChordUp[i];
+        overtop[i] = d.UpstreamWSEL > d.HighChordUp[i];
+    }
+    if (d.OwnerIsAbutment != 0) {
+        r.PressureFlow = pressure;
+        r.OvertopFlow = overtop;
+    } else {
+        // A culvert runs full or not at all.
+        const bool allPressure = pressure[1] && pressure[2] && pressure[3];
+        const bool allOvertop = overtop[1] && overtop[2] && overtop[3];
+        r.PressureFlow = {false, allPressure, allPressure, allPressure};
+        r.OvertopFlow = {false, allOvertop, allOvertop, allOvertop};
+    }
+}
+
+void ScourEngine::ComputeApproachHydraulics()
+{
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    r.TotalApproachQ = d.ApproachQ[1] + d.ApproachQ[2] + d.ApproachQ[3];
+
+    // Only the discharge that passes under the high chord reaches the opening.
+    for (int i = 1; i <= 3; ++i) {
+        if (!r.OvertopFlow[i])
+            continue;
+        const double ratio = divide(d.HighChordUp[i] - d.UpstreamBed[i], d.UpstreamWSEL - d.UpstreamBed[i],
+                                    partText("overtopping discharge", i));
+        d.ApproachQ[i] *= Power(ratio, 1.1428571428571428);
+    }
+
+    for (int i = 1; i <= 3; ++i) {
+        const double q = d.ApproachQ[i];
+        const double y = d.ApproachDepth[i];
+        const double w = d.ApproachWidth[i];
+        const double d50 = d.ApproachD50[i];
+
+        r.ApproachVelocity[i] = (w < 0.0001 || y < 0.0001) ? 0.0 : q / w / y;
+        r.ApproachCriticalVelocity[i] = 11.17 * Power(y, 1.0 / 6.0) * Power(d50, 1.0 / 3.0);
+        r.ApproachUnitQ[i] = w < 0.0001 ? 0.0 : q / w;
+        r.ApproachFroude[i] = y < 0.0001 ? 0.0 : r.ApproachVelocity[i] / std::sqrt(G * y);
+
+        if (d.ShearOption == 2) {
+            d.CriticalShear[i] = 4.0 * d50;
+            d.BoundaryShear[i] = y > 0.0001 ? WaterWeight * y * d.EnergySlope : 0.0;
+        }
+        if (d.ScourTypeOption == 2) {
+            if (d.ClearWaterMethod == 2)
+                d.ScourTypeLive[i] = r.ApproachVelocity[i] > r.ApproachCriticalVelocity[i];
+            else
+                d.ScourTypeLive[i] = d.BoundaryShear[i] > d.CriticalShear[i];
+        }
+        if (r.RunMode == 3)
+            d.ScourTypeLive[i] = false;
+        if (d.SedimentOption == 2) {
+            if (d.ScourTypeLive[i]) {
+                const double shearRatio = divide(d.CriticalShear[i], d.BoundaryShear[i],
+                                                 partText("sediment transport parameter k2", i));
+                d.SedimentParameter[i] = 0.11 * Power(shearRatio + 0.4, 2.2) + 0.623;
+            } else {
+                d.SedimentParameter[i] = 0.857;
+            }
+        }
+    }
+    r.TotalApproachQNet = d.ApproachQ[1] + d.ApproachQ[2] + d.ApproachQ[3];
+}
+
+void ScourEngine::ComputeAdjustedDepths()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    const double yc = d.BridgeDepth[ChannelPart];
+    for (int s : Sides) {
+        const double y = d.BridgeDepth[s];
+        const double z = d.BankSlope[s];
+        const double b = d.Setback[s];
+        if (b <= 0.0001)
+            r.AdjustedDepth[s] = yc;
+        else if (b > (yc - y) * z)
+            r.AdjustedDepth[s] = y; // the toe stands on the overbank
+        else if (std::fabs(z) < 0.0001)
+            r.AdjustedDepth[s] = yc;
+        else
+            r.AdjustedDepth[s] = yc - b / z; // the toe stands on the bank slope
+    }
+    r.AdjustedDepth[ChannelPart] = yc;
+}
+
+void ScourEngine::ClassifySetbacks()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
+    for (int s : Sides) {
+        const double b = d.Setback[s];
+        const double w = d.ApproachWidth[s];
+        if (b >= fiveYc && fiveYc >= 0.75 * w)
+            r.SetbackClass[s] = 4;
+        else if (b >= 0.75 * w - 0.0001 && b > fiveYc)
+            r.SetbackClass[s] = 2;
+        else if (b >= fiveYc)
+            r.SetbackClass[s] = 3;
+        else
+            r.SetbackClass[s] = 1;
+    }
+}
+
+void ScourEngine::ComputeFlowSeparation()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i) {
+        r.OpeningHeight[i] = d.LowChordUp[i] - d.UpstreamBed[i];
+        if (!r.PressureFlow[i]) {
+            r.FlowSeparation[i] = 0.0;
+            continue;
+        }
+        r.WettedDeck[i] = std::max(std::min(d.UpstreamWSEL, d.HighChordUp[i]) - d.LowChordUp[i], 0.0);
+        const double hb = d.LowChordUp[i] - d.UpstreamBed[i];
+        const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
+        const double ht = d.UpstreamWSEL - d.LowChordUp[i];
+        const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);
+        const std::string what = partText("pressure flow separation thickness", i);
+        r.FlowSeparation[i] =
+            0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2) * Power(1.0 - divide(w, ht, what), -0.1);
+    }
+}
+
+void ScourEngine::ComputeBridgeVelocities()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    // Class 1 (short) sides flow with the channel; the others carry their own velocity.
+    const bool shortL = r.SetbackClass[LeftPart] == 1;
+    const bool shortR = r.SetbackClass[RightPart] == 1;
+    const Triple area = {0, d.BridgeWidth[1] * d.BridgeDepth[1], d.BridgeWidth[2] * d.BridgeDepth[2],
+                         d.BridgeWidth[3] * d.BridgeDepth[3]};
+    const double qC = d.BridgeQ[2];
+    const double qt = r.TotalBridgeQ;
+    const double yc = d.BridgeDepth[2];
+    const std::string what = "flow velocity under the bridge";
+
+    double vC;
+    if (shortL && shortR)
+        vC = divide(qt, area[1] + area[2] + area[3], partText(what, 2));
+    else if (shortL)
+        vC = divide(qC + d.BridgeQ[1], area[1] + area[2], partText(what, 2));
+    else if (shortR)
+        vC = divide(qC + d.BridgeQ[3], area[3] + area[2], partText(what, 2));
+    else
+        vC = divide(qC, area[2], partText(what, 2));
+
+    // Overbank s (class 2, 3 or 4) beside the other overbank o.
+    auto overbank = [&](int s, int o, bool otherShort) {
+        const double q = d.BridgeQ[s];
+        const double y = d.BridgeDepth[s];
+        const double strip = 5.0 * y * yc; // the strip of five channel depths beside the channel
+        const std::string whatS = partText(what, s);
+        auto stripVelocity = [&] {
+            return otherShort ? divide(qt, strip + area[2] + area[o], whatS) : divide(qC + q, strip + area[2], whatS);
+        };
+        switch (r.SetbackClass[s]) {
+        case 2:
+            return divideOrZero(q, area[s]);
+        case 4:
+            if (otherShort && s == RightPart)
+                return divideOrZero(qt, strip + area[2] + area[o]);
+            return stripVelocity();
+        default: { // 3, medium: from the strip velocity toward the overbank's own
+            const double va = stripVelocity();
+            const double own = divideOrZero(q, 0.75 * d.ApproachWidth[s] * y);
+            return va - divide(va - own, 0.75 * d.ApproachWidth[s] - 5.0 * yc, whatS) * (d.Setback[s] - 5.0 * yc);
+        }
+        }
+    };
+
+    r.BridgeVelocity[2] = vC;
+    r.BridgeVelocity[1] = shortL ? vC : overbank(LeftPart, RightPart, shortR);
+    r.BridgeVelocity[3] = shortR ? vC : overbank(RightPart, LeftPart, shortL);
+    r.OverbankFaster = r.BridgeVelocity[1] > vC + 0.0001 || r.BridgeVelocity[3] > vC + 0.0001;
+}
+
+void ScourEngine::ComputeBridgeUnitQ()
+{
+    ScourData &d = Scour();
+    const ScourResults &r = ScourRun();
+    if (d.UnitQOption != 2)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        d.BridgeUnitQ[i] = r.BridgeVelocity[i] * r.AdjustedDepth[i];
+}
+
+// ---- Contraction loop ----
+
+void ScourEngine::SetLayerD50()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i)
+        r.BridgeD50[i] = d.LayerD50[std::clamp(r.ControlLayer[i], 1, MaxSoilLayers)][i];
+}
+
+void ScourEngine::LiveBedContractionDepth()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    if (r.RunMode == 4) {
+        for (int i = 1; i <= 3; ++i) {
+            const double shearVelocity = squareRoot(G * d.ApproachDepth[i] * d.EnergySlope,
+                                                    partText("shear velocity", i));
+            const double ratio = shearVelocity / FallVelocity(d.ApproachD50[i]);
+            r.LaursenK1[i] = ratio < 0.5 ? 0.59 : (ratio <= 2.0 ? 0.64 : 0.69);
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const std::string what = partText("live bed contraction scour depth", i);
+        double depth;
+        if (r.ApproachUnitQ[i] <= 0.0001) {
+            depth = 0.0;
+        } else if (r.RunMode == 4) {
+            // A short abutment's overbank scours with the channel.
+            const int p = (i != ChannelPart && isShort(r.SetbackClass[i])) ? ChannelPart : i;
+            depth = d.ApproachDepth[p] *
+                    Power(divide(d.BridgeQ[p], d.ApproachQ[p], what), d.SedimentParameter[p]) *
+                    Power(divide(d.ApproachWidth[p], d.BridgeWidth[p], what), r.LaursenK1[p]);
+        } else {
+            depth = d.ApproachDepth[i] * Power(d.BridgeUnitQ[i] / r.ApproachUnitQ[i], d.SedimentParameter[i]);
+        }
+        r.LiveBedDepth[i] = depth;
+        if (d.ScourTypeOption == 1 && depth > 1000.0)
+            ShowWarning("Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. "
+                        "Do not override the scour type (live bed or clear water)",
+                        "Warning!");
+    }
+}
+
+double ScourEngine::askBridgeN(int Part, bool EchoToWindow)
+{
+    ScourData &d = Scour();
+    double n = d.BridgeN[Part];
+    bool answered = false;
+    while (n < 0.0001) {
+        std::string answer = platform::dialogs().inputBox("Manning n values", "Input Manning n values spectrum nL,nC,nR",
+                                                          "0.06,0.025,0.06");
+        ReplaceAll(",", " ", answer);
+        Triple values{};
+        bool ok = true;
+        for (int k = 1; k <= 3 && ok; ++k) {
+            const std::string word = GetWord(answer, k);
+            if (!word.empty())
+                ok = TryStrToFloat(word, values[k]);
+        }
+        if (!ok) {
+            ShowWarning("Error input, input again!", "Warning");
+            continue;
+        }
+        for (int k = 1; k <= 3; ++k)
+            d.BridgeN[k] = values[k];
+        n = values[Part];
+        answered = true;
+    }
+    if (answered && EchoToWindow)
+        BridgeNEntered();
+    return n;
+}
+
+double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForAbutment)
+{
+    const ScourData &d = Scour();
+    const ScourResults &r = ScourRun();
+    const double q2 = d.BridgeUnitQ[Part];
+    const double d50 = r.BridgeD50[Part];
+    const std::string what = partText("clear water contraction scour depth", Part);
+
+    if (d.CriticalVelocityOption == 1)
+        return divide(q2, CriticalVelocity, what);
+
+    if (d.ClearWaterMethod == 2) { // Laursen
+        if (r.RunMode == 2 && !ForAbutment) {
+            if (d.ShearOption == 1) {
+                const double n = askBridgeN(Part, false);
+                return Power(n * q2 / ManningK, 6.0 / 7.0) *
+                       Power(divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0);
+            }
+            return Power(divide(q2, 11.17 * Power(d50, 1.0 / 3.0), what), 6.0 / 7.0);
+        }
+        return Power(divide(0.0077 * q2 * q2, Power(1.25 * d50, 2.0 / 3.0), what), 3.0 / 7.0);
+    }
+
+    double depth;
+    if (d50 >= 0.1) {
+        depth = Power(q2 / (11.5 * Power(d50, 0.33)), 0.856898029134533);
+    } else if (d50 >= 0.01) {
+        depth = Power(q2 / (11.5 * Power(d50, 0.35)), 1.0 / (1.0 + 0.123 / Power(d50, 0.2)));
+    } else {
+        const double dm = d50 < 0.0001 ? 0.0001 : d50;
+        depth = Power(q2 / (11.5 * Power(dm, 0.35)), 1.0 / (1.0 + 0.123 / Power(dm, 0.2)));
+        if (d.ClearWaterMethod == 0) { // Coastal Zone: solve y = q2 / Vc(y)
+            bool converged = false;
+            for (int pass = 1; pass <= MaxSolverPasses && !converged; ++pass) {
+                const double next = q2 / CriticalVelocityFine(dm, depth);
+                converged = std::fabs(depth - next) < 0.001;
+                depth = (depth + next) / 2.0;
+            }
+            if (!converged)
+                RaiseError("Can not solve clear water contraction scour after 100 cylces");
+        }
+    }
+    return DMin(depth, q2); // the velocity q2/y is not allowed below 1 ft/s
+}
+
+void ScourEngine::ClearWaterContractionScour()
+{
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i)
+        r.ClearWaterDepth[i] = clearWaterDepth(i, Scour().BridgeCriticalVelocity[i], false);
+}
+
+void ScourEngine::ClearWaterScourForAbutment()
+{
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i)
+        r.AbutClearWaterDepth[i] = clearWaterDepth(i, r.AbutCriticalVelocity[i], true);
+}
+
+namespace {
+
+double bridgeCriticalVelocity(double depth, double d50)
+{
+    if (depth < 0.0001)
+        return -99.0;
+    switch (Scour().ClearWaterMethod) {
+    case 0:
+        return CriticalVelocityFine(d50, depth);
+    case 1:
+        return CriticalVelocityClamped(d50, depth);
+    default:
+        return CriticalVelocityDm(d50, depth);
+    }
+}
+
+} // namespace
+
+void ScourEngine::ComputeBridgeCriticalVelocity()
+{
+    ScourData &d = Scour();
+    const ScourResults &r = ScourRun();
+    if (d.CriticalVelocityOption != 2)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        d.BridgeCriticalVelocity[i] = bridgeCriticalVelocity(r.ClearWaterDepth[i], r.BridgeD50[i]);
+}
+
+void ScourEngine::ComputeAbutCriticalVelocity()
+{
+    ScourResults &r = ScourRun();
+    if (Scour().CriticalVelocityOption != 2)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        r.AbutCriticalVelocity[i] = bridgeCriticalVelocity(r.AbutClearWaterDepth[i], r.BridgeD50[i]);
+}
+
+void ScourEngine::TestLiveAtBridge()
+{
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i)
+        r.LiveAtBridge[i] = r.BridgeVelocity[i] >= Scour().BridgeCriticalVelocity[i];
+}
+
+void ScourEngine::TestLiveAtBridgeAbut()
+{
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i)
+        r.LiveAtBridge[i] = r.BridgeVelocity[i] >= r.AbutCriticalVelocity[i];
+}
+
+bool ScourEngine::FinerBridgeSoilTest(int Part)
+{
+    ScourResults &r = ScourRun();
+    if (r.BridgeD50[Part] < 0.0007)
+        r.VeryFineBridgeSoil = true;
+    return r.LiveBedDepth[Part] < r.ClearWaterDepth[Part] && Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
+}
+
+bool ScourEngine::AbutFinerBridgeSoilTest(int Part)
+{
+    const ScourResults &r = ScourRun();
+    return r.LiveBedDepth[Part] < r.AbutClearWaterDepth[Part] &&
+           Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
+}
+
+void ScourEngine::ChooseContractionDepth(int Cycle)
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    auto rule = [&](int p) {
+        if (!d.ScourTypeLive[p])
+            return r.ClearWaterDepth[p];
+        const double y = d.ScourTypeOption == 1 ? r.LiveBedDepth[p] : DMin(r.ClearWaterDepth[p], r.LiveBedDepth[p]);
+        r.FinerBridgeSoil[p] = FinerBridgeSoilTest(p);
+        return y;
+    };
+    r.ContractionDepth[ChannelPart] = rule(ChannelPart);
+    for (int s : Sides) {
+        if (r.ControlLayer[s] < Cycle)
+            continue; // this side's layer stopped advancing: it keeps its depth
+        const double b = d.Setback[s];
+        if (b <= 0.0001) {
+            r.ContractionDepth[s] = r.ContractionDepth[ChannelPart];
+        } else if (b > 5.0 * d.BridgeDepth[ChannelPart]) {
+            r.ContractionDepth[s] = rule(s);
+        } else {
+            const double yc = rule(ChannelPart);
+            const double ys = rule(s);
+            r.ContractionDepth[s] = blendDepth(s, ys, yc);
+        }
+    }
+}
+
+void ScourEngine::ChooseAbutContractionDepth(int Cycle)
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    auto rule = [&](int p) {
+        if (!d.ScourTypeLive[p])
+            return r.AbutClearWaterDepth[p];
+        const double y =
+            d.ScourTypeOption == 1 ? r.LiveBedDepth[p] : DMin(r.AbutClearWaterDepth[p], r.LiveBedDepth[p]);
+        r.AbutFinerBridgeSoil[p] = AbutFinerBridgeSoilTest(p);
+        return y;
+    };
+    r.AbutContractionDepth[ChannelPart] = rule(ChannelPart);
+    for (int s : Sides) {
+        if (r.AbutControlLayer[s] < Cycle)
+            continue;
+        const double b = d.Setback[s];
+        if (b <= 0.0001) {
+            r.AbutContractionDepth[s] = r.AbutContractionDepth[ChannelPart];
+        } else if (b > 5.0 * d.BridgeDepth[ChannelPart]) {
+            r.AbutContractionDepth[s] = rule(s);
+        } else {
+            const double yc = rule(ChannelPart);
+            const double ys = rule(s);
+            r.AbutContractionDepth[s] = blendDepth(s, ys, yc);
+        }
+    }
+}
+
+void ScourEngine::ComputePressureFactors()
+{
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i) {
+        // A contraction depth of nothing leaves no room for a separation zone to enlarge.
+        if (r.PressureFlow[i] && r.ContractionDepth[i] >= 0.0001)
+            r.PressureFactor[i] = (r.FlowSeparation[i] + r.ContractionDepth[i]) / r.ContractionDepth[i];
+        else
+            r.PressureFactor[i] = 1.0;
+    }
+    if (Scour().OwnerIsAbutment == 0) {
+        const double largest = std::max({r.PressureFactor[1], r.PressureFactor[2], r.PressureFactor[3]});
+        r.PressureFactor = {0, largest, largest, largest};
+    }
+}
+
+void ScourEngine::ComputePressureDepths()
+{
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i) {
+        double depth = r.ContractionDepth[i];
+        if (r.PressureFlow[i])
+            depth += r.FlowSeparation[i];
+        r.PressureDepth[i] = std::max(depth, r.AdjustedDepth[i]);
+    }
+}
+
+void ScourEngine::ComputeFreeContractionScour()
+{
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i)
+        r.ContractionScourFree[i] =
+            r.ContractionDepth[i] < 0.0001 ? 0.0 : std::max(r.ContractionDepth[i] - r.AdjustedDepth[i], 0.0);
+}
+
+void ScourEngine::ComputeContractionScour()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i) {
+        r.ContractionScour[i] =
+            r.PressureDepth[i] < 0.0001 ? 0.0 : std::max(r.PressureDepth[i] - r.AdjustedDepth[i], 0.0);
+        // Under a submerged deck the flow depth counts from the low chord.
+        double elevation = d.DownstreamWSEL - r.AdjustedDepth[i] - d.Submergence[i];
+        const double factored = d.SafetyFactor * r.ContractionScour[i];
+        if (factored >= 0.0001)
+            elevation -= factored;
+        r.ContractionScourElevation[i] = elevation;
+    }
+}
+
+void ScourEngine::CutAtLayerTop(int Part, int K, bool ForAbutment)
+{
+    ScourResults &r = ScourRun();
+    const double top = K <= 1 ? 0.0 : DepthToLayerBottom(Part, K - 1);
+    if (ForAbutment)
+        r.AbutmentScourDesign[Part] = top;
+    else
+        r.ContractionScour[Part] =
+            divide(top, Scour().SafetyFactor, partText("contraction scour at the top of the soil layer", Part));
+}
+
+bool ScourEngine::ContractionLayersConverged()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    bool all = true;
+    for (int p = 1; p <= 3; ++p) {
+        const int k = LayerAtElevation(p, r.ContractionScourElevation[p]);
+        if (r.ControlLayer[p] < k) {
+            ++r.ControlLayer[p]; // the scour reaches a deeper layer
+            all = false;
+        } else if (r.ControlLayer[p] > k) {
+            // The scour stops at the top of the layer in force.
+            CutAtLayerTop(p, r.ControlLayer[p], false);
+            r.ContractionScourElevation[p] =
+                d.DownstreamWSEL - r.AdjustedDepth[p] - d.SafetyFactor * r.ContractionScour[p] - d.Submergence[p];
+        }
+    }
+    return all;
+}
+
+bool ScourEngine::RockTest(bool /*ForAbutment*/)
+{
+    const ScourResults &r = ScourRun();
+    return r.BridgeD50[1] > 99.0 || r.BridgeD50[2] > 99.0 || r.BridgeD50[3] > 99.0;
+}
+
+// ---- Abutment loop ----
+
+void ScourEngine::SetAbutLayerD50()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i)
+        r.BridgeD50[i] = d.LayerD50[std::clamp(r.AbutControlLayer[i], 1, MaxSoilLayers)][i];
+    if (isShort(r.SetbackClass[LeftPart]))
+        r.BridgeD50[ChannelPart] = r.BridgeD50[LeftPart];
+    else if (isShort(r.SetbackClass[RightPart]))
+        r.BridgeD50[ChannelPart] = r.BridgeD50[RightPart];
+}
+
+void ScourEngine::TestSetbackWithinOverbank()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int s : Sides)
+        r.SetbackWithinOverbank[s] = d.Setback[s] <= d.BridgeWidth[s] + 0.0001;
+}
+
+void ScourEngine::ComputeVelocityFactor()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int s : Sides) {
+        double kv;
+        if (d.Flow2DOption == 1) {
+            kv = std::fabs(d.AverageVelocity2D[s]) < 0.0001 ? 9999.0 : d.FaceVelocity2D[s] / d.AverageVelocity2D[s];
+        } else {
+            const double q2 = d.BridgeUnitQ[s];
+            kv = q2 < 1e-10 ? 1.0 : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5);
+        }
+        r.VelocityFactorKv[s] = clampTo(kv, 1.0, 1.8);
+    }
+}
+
+void ScourEngine::ComputeSpiralFlowFactor()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int s : Sides) {
+        if (d.KfOption == 1) {
+            r.SpiralFlowFactor[s] = d.SpiralFlowKf[s];
+            continue;
+        }
+        const double fr = r.ApproachFroude[s];
+        double kf;
+        if (fr < 0.0001)
+            kf = 1.4;
+        else if (d.ScourTypeLive[s])
+            kf = 4.16 * fr + 0.46;
+        else
+            kf = 5.85 * fr + 0.13;
+        r.SpiralFlowFactor[s] = clampTo(kf, 1.4, 4.0);
+    }
+}
+
+void ScourEngine::ComputeShapeFactors()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int s : Sides) {
+        const double ratio = d.X1X2Ratio[s];
+        const int type = d.AbutmentType[s];
+        double k1;
+        if (type == 1) {
+            k1 = AbutmentShapeK1[1];
+        } else {
+            const double end = type == 2 ? AbutmentShapeK1[2] : AbutmentShapeK1[3];
+            const double slope = type == 2 ? 0.02 : 0.05;
+            if (ratio >= 1.0)
+                k1 = end;
+            else if (ratio <= 0.1)
+                k1 = AbutmentShapeK1[1];
+            else
+                k1 = end + slope * (1.0 / ratio - 1.0);
+        }
+        r.ShapeFactorK1[s] = k1;
+    }
+}
+
+void ScourEngine::ComputeSkewFactor()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int s : Sides)
+        r.SkewFactorK2[s] = Power(d.EmbankmentAngle[s] / 90.0, 0.13);
+}
+
+void ScourEngine::ComputeAmplification()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
+    auto ratioOf = [&](int p) {
+        return divide(d.BridgeUnitQ[p], r.ApproachUnitQ[p], partText("unit discharge ratio q2/q1", p));
+    };
+    for (int s : Sides) {
+        const int type = d.AbutmentType[s];
+        switch (r.SetbackClass[s]) {
+        case 2: {
+            r.UnitQRatio[s] = ratioOf(s);
+            r.AmplificationFactor[s] = amplification(r.UnitQRatio[s], d.ScourTypeLive[s], type);
+            break;
+        }
+        case 3: {
+            const double alphaC = amplification(ratioOf(ChannelPart), d.ScourTypeLive[ChannelPart], type);
+            r.UnitQRatio[s] = ratioOf(s);
+            const double alphaS = amplification(r.UnitQRatio[s], d.ScourTypeLive[s], type);
+            r.AmplificationFactor[s] =
+                alphaC + (alphaS - alphaC) * divide(d.Setback[s] - fiveYc, 0.75 * d.ApproachWidth[s] - fiveYc,
+                                                    sideText("amplification factor", s));
+            break;
+        }
+        default: // short: the channel's ratio
+            r.UnitQRatio[s] = ratioOf(ChannelPart);
+            r.AmplificationFactor[s] = amplification(r.UnitQRatio[s], d.ScourTypeLive[ChannelPart], type);
+            break;
+        }
+    }
+}
+
+void ScourEngine::AbutmentScourDepth()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int s : Sides) {
+        double depth;
+        if (r.RunMode == 1)
+            depth = r.SpiralFlowFactor[s] * Power(r.VelocityFactorKv[s], d.SedimentParameter[s]) *
+                    r.AbutContractionDepth[s];
+        else
+            depth = r.AmplificationFactor[s] * r.AbutContractionDepth[s];
+        if (r.PressureFlow[s])
+            depth += r.FlowSeparation[s];
+        r.AbutmentFlowDepth[s] = depth;
+    }
+}
+
+namespace {
+
+// The depth used for design is never below the recommended minimum.
+void applyMinimum(int s)
+{
+    ScourResults &r = ScourRun();
+    r.MinimumScourApplied[s] = r.AbutmentScourDesign[s] < MinimumAbutmentScour;
+    r.AbutmentScourUsed[s] = r.MinimumScourApplied[s] ? MinimumAbutmentScour : r.AbutmentScourDesign[s];
+    const ScourData &d = Scour();
+    r.AbutmentScourElevation[s] = d.DownstreamWSEL - r.AdjustedDepth[s] - r.AbutmentScourUsed[s] - d.Submergence[s];
+}
+
+} // namespace
+
+void ScourEngine::ComputeAbutmentScour()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    AbutmentScourDepth();
+    for (int s : Sides) {
+        const double toe = d.Setback[s] > 0.0001 ? r.AdjustedDepth[s] : r.AdjustedDepth[ChannelPart];
+        r.AbutmentScourBase[s] = std::max(r.AbutmentFlowDepth[s] - toe, 0.0);
+        r.AbutmentScourFactored[s] = r.RunMode == 1
+                                         ? r.SkewFactorK2[s] * r.ShapeFactorK1[s] * r.AbutmentScourBase[s]
+                                         : r.SkewFactorK2[s] * r.AbutmentScourBase[s];
+        r.AbutmentScourSF[s] = d.SafetyFactor * r.AbutmentScourFactored[s];
+        r.AbutmentScourDesign[s] = std::max(r.AbutmentScourSF[s], d.SafetyFactor * r.ContractionScour[s]);
+        applyMinimum(s);
+    }
+}
+
+bool ScourEngine::AbutmentLayersConverged()
+{
+    ScourResults &r = ScourRun();
+    bool all = true;
+    for (int s : Sides) {
+        const int k = LayerAtElevation(s, r.AbutmentScourElevation[s]);
+        if (r.AbutControlLayer[s] < k) {
+            ++r.AbutControlLayer[s];
+            all = false;
+        } else if (r.AbutControlLayer[s] > k) {
+            CutAtLayerTop(s, r.AbutControlLayer[s], true);
+            applyMinimum(s);
+        }
+    }
+    return all;
+}
+
+// ---- Cohesive soil ----
+
+double ScourEngine::cohesiveDepth(int Part, double N)
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    constexpr double Rho = 1.936; // slug/ft^3
+    const double y1 = d.ApproachDepth[Part];
+    const double d50 = r.BridgeD50[Part];
+    const double v2 = r.BridgeVelocity[Part];
+
+    double tauC;
+    if (d50 >= CohesiveD50Limit)
+        tauC = 4.0 * d50;
+    else // the first term takes D50 in millimetres, the second in feet
+        tauC = 0.5 * (0.006 * Power(304.8 * d50, -2.0) * 0.0208854 + 0.05 * Power(d50, -0.4) * 0.0208854);
+    r.CohesiveCriticalShear[Part] = tauC;
+
+    double ultimate;
+    if (y1 < 1e-20) {
+        ultimate = -1e20;
+    } else {
+        const std::string what = partText("ultimate cohesive scour", Part);
+        ultimate = 0.94 * y1 *
+                   (1.83 * v2 / std::sqrt(G * y1) -
+                    divide(ManningK * squareRoot(tauC / Rho, what), G * N * Power(y1, 1.0 / 3.0), what));
+    }
+    return ultimate;
+}
+
+void ScourEngine::CohesiveContractionDepth()
+{
+    ScourResults &r = ScourRun();
+    r.CoarseGrainWarned = false;
+    for (int i = 1; i <= 3 && !r.CoarseGrainWarned; ++i) {
+        if (r.BridgeD50[i] > CohesiveD50Limit) {
+            ShowWarning(CoarseGrainText, "Warning");
+            r.CoarseGrainWarned = true;
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const double n = askBridgeN(i, true);
+        r.UltimateScour[i] = cohesiveDepth(i, n);
+        r.ClearWaterDepth[i] = r.AdjustedDepth[i] + r.UltimateScour[i];
+    }
+}
+
+void ScourEngine::CohesiveAbutContractionDepth()
+{
+    ScourResults &r = ScourRun();
+    const Triple shear = r.CohesiveCriticalShear;
+    for (int i = 1; i <= 3; ++i)
+        r.AbutClearWaterDepth[i] = r.AdjustedDepth[i] + cohesiveDepth(i, Scour().BridgeN[i]);
+    r.CohesiveCriticalShear = shear; // the reported values stay those of the contraction loop
+}
+
+void ScourEngine::ChooseCohesiveContractionDepth()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    r.ContractionDepth[ChannelPart] = r.ClearWaterDepth[ChannelPart];
+    for (int s : Sides) {
+        const double b = d.Setback[s];
+        if (b <= 0.0001)
+            r.ContractionDepth[s] = r.ContractionDepth[ChannelPart];
+        else if (b > 5.0 * d.BridgeDepth[ChannelPart])
+            r.ContractionDepth[s] = r.ClearWaterDepth[s];
+        else
+            r.ContractionDepth[s] = blendDepth(s, r.ClearWaterDepth[s], r.ClearWaterDepth[ChannelPart]);
+    }
+}
+
+void ScourEngine::ChooseCohesiveAbutContractionDepth()
+{
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    r.AbutContractionDepth[ChannelPart] = r.AbutClearWaterDepth[ChannelPart];
+    for (int s : Sides) {
+        const double b = d.Setback[s];
+        if (b <= 0.0001)
+            r.AbutContractionDepth[s] = r.AbutContractionDepth[ChannelPart];
+        else if (b > 5.0 * d.BridgeDepth[ChannelPart])
+            r.AbutContractionDepth[s] = r.AbutClearWaterDepth[s];
+        else
+            r.AbutContractionDepth[s] = blendDepth(s, r.AbutClearWaterDepth[s], r.AbutClearWaterDepth[ChannelPart]);
+    }
+}
+
+// ---- Final check ----
+
+void ScourEngine::checkResultsFinite() const
+{
+    const ScourData &d = Scour();
+    const ScourResults &r = ScourRun();
+    struct Named
+    {
+        const Triple *values;
+        const char *name;
+    };
+    const Named triples[] = {
+        {&r.ApproachVelocity, "approach flow velocity"},
+        {&r.ApproachCriticalVelocity, "approach critical velocity"},
+        {&r.ApproachUnitQ, "approach unit discharge"},
+        {&r.ApproachFroude, "approach Froude number"},
+        {&d.ApproachQ, "approach discharge"},
+        {&d.CriticalShear, "critical shear stress"},
+        {&d.BoundaryShear, "boundary shear stress"},
+        {&d.SedimentParameter, "sediment transport parameter k2"},
+        {&d.BridgeUnitQ, "bridge unit discharge"},
+        {&d.BridgeCriticalVelocity, "bridge critical velocity"},
+        {&r.AdjustedDepth, "adjusted depth"},
+        {&r.OpeningHeight, "opening height"},
+        {&r.WettedDeck, "wetted deck thickness"},
+        {&r.FlowSeparation, "flow separation thickness"},
+        {&r.BridgeVelocity, "bridge flow velocity"},
+        {&r.BridgeD50, "bridge D50"},
+        {&r.LaursenK1, "sediment transport parameter k1"},
+        {&r.LiveBedDepth, "live bed scour flow depth"},
+        {&r.ClearWaterDepth, "clear water scour flow depth"},
+        {&r.ContractionDepth, "contraction scour flow depth"},
+        {&r.PressureFactor, "pressure flow factor"},
+        {&r.PressureDepth, "adjusted scour flow depth"},
+        {&r.ContractionScourFree, "contraction scour depth"},
+        {&r.ContractionScour, "contraction scour depth"},
+        {&r.ContractionScourElevation, "contraction scour elevation"},
+        {&r.AbutCriticalVelocity, "abutment critical velocity"},
+        {&r.AbutClearWaterDepth, "abutment clear water scour flow depth"},
+        {&r.AbutContractionDepth, "abutment contraction scour flow depth"},
+        {&r.VelocityFactorKv, "local velocity factor Kv"},
+        {&r.SpiralFlowFactor, "spiral flow factor Kf"},
+        {&r.ShapeFactorK1, "abutment shape factor"},
+        {&r.SkewFactorK2, "embankment angle factor"},
+        {&r.AmplificationFactor, "amplification factor"},
+        {&r.UnitQRatio, "unit discharge ratio"},
+        {&r.AbutmentFlowDepth, "abutment scour flow depth"},
+        {&r.AbutmentScourBase, "initial abutment scour depth"},
+        {&r.AbutmentScourFactored, "abutment scour depth"},
+        {&r.AbutmentScourSF, "abutment scour depth"},
+        {&r.AbutmentScourDesign, "final abutment scour depth"},
+        {&r.AbutmentScourUsed, "abutment scour depth"},
+        {&r.AbutmentScourElevation, "abutment scour elevation"},
+        {&r.CohesiveCriticalShear, "cohesive critical shear stress"},
+        {&r.UltimateScour, "ultimate scour"},
+    };
+    auto check = [](double v, const std::string &name) {
+        if (!std::isfinite(v))
+            RaiseError("The computation of the " + name + " gave a number out of range");
+    };
+    check(r.TotalApproachQ, "total approach discharge");
+    check(r.TotalApproachQNet, "total approach discharge");
+    check(r.TotalBridgeQ, "total discharge under the bridge");
+    for (const Named &t : triples)
+        for (int i = 1; i <= 3; ++i)
+            check((*t.values)[i], t.name);
+}

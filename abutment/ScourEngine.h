@@ -1,0 +1,202 @@
+// The abutment module's computation: approach-section hydraulics, pressure flow and overtopping,
+// flow under the bridge, contraction scour of the three parts in layered soil, abutment scour
+// with its factors, and the run driver of the four methods. It works on the shared module data
+// (abutment/ScourData.h) and stores what a run produces in one results record that the reports,
+// plots and side windows read. The record is cleared at the start of every run and marked valid
+// only when the computation has completed, so a failed run never leaves a mix of two runs.
+// Everything here is in English units (ft, s, cfs, psf).
+#pragma once
+
+#include "abutment/ScourData.h"
+
+#include <array>
+
+using BoolTriple = std::array<bool, 4>; // [1..3]
+using IntTriple = std::array<int, 4>;   // [1..3]
+
+// Results of the last run. Triples are indexed 1 left overbank, 2 channel, 3 right overbank;
+// abutment values use 1 for the left and 3 for the right abutment.
+struct ScourResults
+{
+    int RunMode = 0;           // 1 agency method, 2 NCHRP 24-20, 3 cohesive soil, 4 modified Laursen
+    bool ResultsValid = false; // set only when a run's computation has completed
+
+    // Approach section.
+    double TotalApproachQ = 0;    // before the overtopping cut
+    double TotalApproachQNet = 0; // after it
+    Triple ApproachVelocity{};
+    Triple ApproachCriticalVelocity{};
+    Triple ApproachUnitQ{};
+    Triple ApproachFroude{};
+    BoolTriple PressureFlow{};
+    BoolTriple OvertopFlow{};
+
+    // Bridge section.
+    double TotalBridgeQ = 0;
+    Triple AdjustedDepth{};
+    IntTriple SetbackClass{}; // [L,R]: 1 short, 2 long, 3 medium, 4 short with a narrow overbank
+    Triple OpeningHeight{};
+    Triple WettedDeck{};
+    Triple FlowSeparation{};
+    Triple BridgeVelocity{};
+    bool OverbankFaster = false;
+
+    // Contraction scour.
+    IntTriple ControlLayer{};
+    Triple BridgeD50{};
+    Triple LaursenK1{};
+    Triple LiveBedDepth{};
+    Triple ClearWaterDepth{};
+    BoolTriple LiveAtBridge{};
+    Triple ContractionDepth{};
+    BoolTriple FinerBridgeSoil{};
+    bool VeryFineBridgeSoil = false;
+    Triple PressureFactor{0, 1, 1, 1};
+    Triple PressureDepth{};
+    Triple ContractionScourFree{};
+    Triple ContractionScour{};
+    Triple ContractionScourElevation{};
+    bool RockAtContraction = false;
+
+    // Copies the abutment loop works on.
+    IntTriple AbutControlLayer{};
+    Triple AbutCriticalVelocity{};
+    Triple AbutClearWaterDepth{};
+    Triple AbutContractionDepth{};
+    BoolTriple AbutFinerBridgeSoil{};
+
+    // Abutment scour ([L,R]).
+    BoolTriple SetbackWithinOverbank{};
+    Triple VelocityFactorKv{};
+    Triple SpiralFlowFactor{};
+    Triple ShapeFactorK1{};
+    Triple SkewFactorK2{};
+    Triple AmplificationFactor{};
+    Triple UnitQRatio{};
+    Triple AbutmentFlowDepth{};
+    Triple AbutmentScourBase{};
+    Triple AbutmentScourFactored{};
+    Triple AbutmentScourSF{};
+    Triple AbutmentScourDesign{};
+    Triple AbutmentScourUsed{};
+    BoolTriple MinimumScourApplied{};
+    Triple AbutmentScourElevation{};
+    bool RockAtAbutment = false;
+
+    // Cohesive-soil run.
+    Triple CohesiveCriticalShear{};
+    Triple UltimateScour{};
+    bool CoarseGrainWarned = false;
+};
+
+// The one results record.
+ScourResults &ScourRun();
+// Clears every result (PressureFactor back to 1, not valid); RunMode is kept.
+void ResetScourRun();
+
+// The smallest design abutment scour depth, ft.
+inline constexpr double MinimumAbutmentScour = 6.0;
+
+// Free routines that others read too.
+double FallVelocity(double D50);            // fall velocity (ft/s) of a grain of D50 ft
+double AmpCurve1(double Ratio);             // live bed, vertical or wingwall abutment
+double AmpCurve2(double Ratio);             // live bed, spill-through abutment
+double AmpCurve3(double Ratio);             // clear water, vertical or wingwall abutment
+double AmpCurve4(double Ratio);             // clear water, spill-through abutment
+double BankSlopeExponent(double Z);         // 4.5 - Z within 1..4
+bool AnyOvertopping();                      // any part of the last run overtopped
+int MaxLayerCount();                        // the largest soil-layer count of the three parts
+double DepthToLayerBottom(int Part, int K); // depth below the bed of the bottom of layer K
+int LayerAtElevation(int Part, double Elevation);
+
+// The computation. Steps that the culvert variant replaces are virtual; so are the hooks through
+// which a window clears its output, reads its input, writes its reports and echoes a Manning n
+// answer. A bare engine (tests) works on module data that the caller has filled.
+class ScourEngine
+{
+public:
+    virtual ~ScourEngine() = default;
+
+    // The whole run of one method (1..4). Errors propagate; the results are then not valid.
+    void RunMethod(int Mode);
+
+    // Window hooks; the bare engine does nothing.
+    virtual void ClearOutput() {}
+    virtual void ReadInput() {}
+    virtual void WriteReports() {}
+    virtual void BridgeNEntered() {} // the cohesive run asked for the bridge n values
+
+    // Replaceable operations.
+    virtual bool DataOwnedHere();
+    virtual void ClaimData();
+    virtual void SetNchrpDefaults();
+    virtual void ComputeApproachHydraulics();
+    virtual void ClearWaterContractionScour();
+    virtual void ClearWaterScourForAbutment();
+    virtual void ComputeShapeFactors();
+    virtual void AbutmentScourDepth();
+
+    // The two loops.
+    void ComputeScour();
+    void ComputeCohesiveScour();
+
+    // Approach section and bridge opening.
+    void SetPressureFlags();
+    void ComputeAdjustedDepths();
+    void ClassifySetbacks();
+    void ComputeFlowSeparation();
+    void ComputeBridgeVelocities();
+    void ComputeBridgeUnitQ();
+
+    // Contraction loop.
+    void SetLayerD50();
+    void LiveBedContractionDepth();
+    void ComputeBridgeCriticalVelocity();
+    void TestLiveAtBridge();
+    void ChooseContractionDepth(int Cycle);
+    void ComputePressureFactors();
+    void ComputePressureDepths();
+    void ComputeFreeContractionScour();
+    void ComputeContractionScour();
+    bool ContractionLayersConverged();
+    bool RockTest(bool ForAbutment);
+    bool FinerBridgeSoilTest(int Part);
+    void CutAtLayerTop(int Part, int K, bool ForAbutment);
+
+    // Abutment loop.
+    void SetAbutLayerD50();
+    void ComputeAbutCriticalVelocity();
+    void TestLiveAtBridgeAbut();
+    void ChooseAbutContractionDepth(int Cycle);
+    bool AbutFinerBridgeSoilTest(int Part);
+    void TestSetbackWithinOverbank();
+    void ComputeVelocityFactor();
+    void ComputeSpiralFlowFactor();
+    void ComputeSkewFactor();
+    void ComputeAmplification();
+    void ComputeAbutmentScour();
+    bool AbutmentLayersConverged();
+
+    // Cohesive soil.
+    void CohesiveContractionDepth();
+    void ChooseCohesiveContractionDepth();
+    void CohesiveAbutContractionDepth();
+    void ChooseCohesiveAbutContractionDepth();
+
+protected:
+    // The clear-water flow depth of one part, shared by the contraction and abutment twins.
+    double clearWaterDepth(int Part, double CriticalVelocity, bool ForAbutment);
+    // The bridge Manning n of a part, asking for the three values while it is below 0.0001.
+    double askBridgeN(int Part, bool EchoToWindow);
+    // Ultimate cohesive scour flow depth of a part with Manning n.
+    double cohesiveDepth(int Part, double N);
+    // Checks that no result is NaN or infinite.
+    void checkResultsFinite() const;
+};
+
+// Texts of the run.
+extern const char *const ContractionNotConvergedText;
+extern const char *const AbutmentNotConvergedText;
+extern const char *const OverbankFasterText;
+extern const char *const FinerBridgeSoilText;
+extern const char *const CoarseGrainText;
