@@ -25,6 +25,10 @@ std::size_t checkedSize(int Count)
     return Count > 0 ? static_cast<std::size_t>(Count) : 0;
 }
 
+// A pivot this small against its row's scale is zero but for rounding: the system is singular
+// and any answer would be digits of noise.
+constexpr double singularRatio = 1e-13;
+
 [[noreturn]] void raiseSingular()
 {
     RaiseError("Error in GaussSolve, the system of equations is singular");
@@ -103,7 +107,7 @@ void GaussSolve(TDoubleMatrix &A, TDoubleMatrix &B, int N, int M)
                 chosen = i;
             }
         }
-        if (chosen == 0)
+        if (chosen == 0 || best <= singularRatio)
             raiseSingular();
         const int swap = P.Get(k);
         P.Put(k, P.Get(chosen));
@@ -123,7 +127,7 @@ void GaussSolve(TDoubleMatrix &A, TDoubleMatrix &B, int N, int M)
     }
 
     // Back substitution into a work matrix, then copied over B in natural row order.
-    if (A.Get(P.Get(N), N) == 0.0)
+    if (std::fabs(A.Get(P.Get(N), N)) <= singularRatio * S.Get(P.Get(N)))
         raiseSingular();
     TDoubleMatrix X(N, M);
     for (int m = 1; m <= M; ++m) {
@@ -138,7 +142,7 @@ void GaussSolve(TDoubleMatrix &A, TDoubleMatrix &B, int N, int M)
     }
     for (int l = 1; l <= N; ++l)
         for (int m = 1; m <= M; ++m) {
-            // A pivot that is zero only to rounding leaves results beyond the range of reals.
+            // Infinite or NaN entries of A or B leave nothing to report.
             if (!std::isfinite(X.Get(l, m)))
                 raiseSingular();
             B.Put(l, m, X.Get(l, m));
