@@ -1,0 +1,166 @@
+// Reads, and never writes, the project, plan and geometry files of a HEC-RAS model: the project
+// names the current plan, the plan the geometry file, and the geometry file is indexed once for
+// its cross sections and bridge or culvert records. One cross section (points, bank stations,
+// Manning's n) or one bridge deck with its neighbouring section is then read on request.
+//
+// The readers in namespace hecras are plain functions from file lines to values: they never
+// touch a window or a file and raise every fault through RaiseError (platform::Exception) with
+// a message naming the file and what was wrong. THECRasGeometry puts them together with the
+// files on disk and the program's vertex lists.
+#pragma once
+
+#include "engineering/ListU.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hecras {
+
+// Sections and decks of more points than the program's point grids hold are refused.
+constexpr int kMaxPoints = 500;
+// A river station matches a requested one within this distance.
+constexpr double kStationTolerance = 5e-4;
+
+// The lines of a file's text; a trailing CR on each line is dropped.
+std::vector<std::string> splitLines(std::string_view text);
+
+// Units options as the program numbers them.
+constexpr int kEnglishUnits = 1;
+constexpr int kMetricUnits = 2;
+
+// What the project file names: the current plan (or, without one, the current geometry) as
+// the upper-cased extension HEC-RAS gives it, and the units the model is in.
+struct ProjectInfo {
+    std::string planId;     // "P01"; empty when the project names no current plan
+    std::string geometryId; // from "Current Geom=", used only when there is no plan
+    int units = kEnglishUnits;
+};
+ProjectInfo readProjectInfo(const std::vector<std::string> &lines);
+// The geometry extension a plan file names ("G01"); empty when there is none.
+std::string readPlanGeometryId(const std::vector<std::string> &lines);
+// The file beside ProjectFile with extension Id: "C:\Rivers\Creek.prj" + "P03" gives
+// "C:\Rivers\Creek.P03".
+std::string siblingFileName(const std::string &ProjectFile, const std::string &Id);
+// The existing file of that name, its letter case ignored in the file-name part (HEC-RAS
+// upper-cases extensions, the files on disk often are not); empty when there is none.
+std::string findFileIgnoringCase(const std::string &FileName);
+
+// River and reach of a record, as the "River Reach=" line before it names them.
+struct Place {
+    std::string river;
+    std::string reach;
+    bool operator==(const Place &) const = default;
+};
+
+enum class RecordKind { CrossSection, Bridge, Other };
+
+// One record of the geometry file: a header line "Type RM Length L Ch R = ..." and the lines
+// up to the next record, reach, storage area, connection or junction.
+struct Record {
+    RecordKind kind = RecordKind::Other;
+    int type = 0; // 1 cross section, 2 culvert, 3 bridge, 4 multiple opening, 5 inline, 6 lateral
+    double station = 0;
+    double reachLength = 0; // channel reach length to the next section downstream
+    double minElevation = 0;
+    Place place;
+    int header = 0; // 0-based line numbers
+    int data = -1;  // the "#Sta/Elev=" or "Bridge Culvert" line
+    int end = 0;    // one past the record's last line
+    std::string fault; // why the points of a cross section cannot be read (empty when they can)
+};
+
+struct GeometryIndex {
+    std::vector<Record> records;       // every record, in file order
+    std::vector<int> sections;         // positions in records of the cross sections
+    std::vector<int> bridges;          // positions in records of the bridges and culverts
+    bool severalReaches = false;       // the indexed records lie in more than one reach
+};
+// Indexes the geometry file's lines; FileName only names the file in messages.
+GeometryIndex indexGeometry(const std::vector<std::string> &lines, const std::string &FileName);
+
+struct StationElevation {
+    double station;
+    double elevation;
+};
+struct SectionData {
+    std::vector<StationElevation> points;
+    double leftBank = 0, rightBank = 0;
+    double nL = 0, nC = 0, nR = 0;
+};
+// The points, bank stations and Manning's n of a cross-section record.
+SectionData readSection(const std::vector<std::string> &lines, const Record &record, const std::string &FileName);
+
+struct DeckPoint {
+    double station;
+    double highChord;
+    double lowChord;
+};
+// The upstream or downstream deck of a bridge or culvert record.
+std::vector<DeckPoint> readDeck(const std::vector<std::string> &lines, const Record &record, bool upstream,
+                                const std::string &FileName);
+
+// The cross sections beside a bridge record (position in index.records): the one that follows
+// it and the one before it, in the same reach with no other record between. Raise "Can not find
+// the downstream section" / "Can not find the upstream section".
+const Record &downstreamSection(const GeometryIndex &index, int bridgeRecord);
+const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord);
+
+} // namespace hecras
+
+// A HEC-RAS model opened through its project file. River stations, reach lengths and minimum
+// elevations run in parallel, one entry per cross section in file order; BridgeStations has one
+// entry per bridge or culvert. Lengths and elevations are in the model's own units until
+// SetTargetUnits asks for others.
+class THECRasGeometry {
+public:
+    // Resolves the plan and geometry files and indexes the geometry file; raises on failure.
+    explicit THECRasGeometry(const std::string &ProjectFileName);
+
+    std::string ProjectFile, GeometryFile, PlanFile;
+    TDoubleList RiverStations, ReachLengths, MinElevations, BridgeStations;
+    // Units of the HEC-RAS model: hecras::kEnglishUnits or hecras::kMetricUnits.
+    int Units = hecras::kEnglishUnits;
+
+    // Converts every length and elevation given from now on (points, banks, decks, and the
+    // reach lengths and minimum elevations of the index) to the program's units option
+    // UnitsOption (1 English, 2 metric); river stations and n values stay as they are.
+    void SetTargetUnits(int UnitsOption);
+
+    // True when the model's cross sections and bridges lie in more than one reach; the same
+    // river station may then stand for several sections.
+    bool HasSeveralReaches() const { return m_index.severalReaches; }
+    const hecras::Place &SectionPlace(int Index) const;
+    const hecras::Place &BridgePlace(int Index) const;
+    // The picker's texts: the station (FloatToTextTrim(12, 4)) and, in a model of several
+    // reaches, its river and reach after it.
+    std::vector<std::string> StationLabels() const;
+    std::vector<std::string> BridgeLabels() const;
+
+    // The first cross section whose river station lies within 5e-4 of Station; its points are
+    // appended to Points.
+    void ReadSection(double Station, TVertList &Points, double &LeftBank, double &RightBank, double &nL,
+                     double &nC, double &nR) const;
+    // The cross section at 0-based Index of RiverStations (tells apart equal stations of two
+    // reaches).
+    void ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank, double &nL, double &nC,
+                       double &nR) const;
+    // The downstream deck of the Index-th (1-based) bridge or culvert as (station, high chord)
+    // and (station, low chord) points, and the cross section that follows it.
+    void ReadBridge(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points, double &LeftBank,
+                    double &RightBank, double &nL, double &nC, double &nR) const;
+    // The upstream deck of the Index-th record and the cross section just upstream of it.
+    void ReadBridgeUpstream(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
+                            double &LeftBank, double &RightBank, double &nL, double &nC, double &nR) const;
+
+private:
+    void fillIndexLists();
+    void deliverSection(const hecras::Record &record, TVertList &Points, double &LeftBank, double &RightBank,
+                        double &nL, double &nC, double &nR) const;
+    void readDeckAndSection(int Index, bool upstream, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
+                            double &LeftBank, double &RightBank, double &nL, double &nC, double &nR) const;
+
+    std::vector<std::string> m_lines; // the geometry file, read once
+    hecras::GeometryIndex m_index;
+    double m_factor = 1.0; // model lengths to target lengths
+};
