@@ -1,11 +1,42 @@
-// Program start: the application object with its error handler, then the launcher window.
+// Program start: the application object with its error handler, the Qt dialog service, the
+// program and user data folders, the disclaimer question of the settings file (answered before
+// any window exists), then the launcher until it closes.
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/GlobalWindow.h"
+#include "platform/ui/QtDialogs.h"
+#include "shell/ScourStart.h"
+#include "shell/ui/ScourMU.h"
+#include "shell/ui/ScourPictures.h"
 
-#include <QLabel>
+#include <QIcon>
+#include <QStandardPaths>
 
 int main(int argc, char **argv) {
     platform::Application app(argc, argv);
-    QLabel label("Velmoria QRH Scour Program");
-    label.show();
-    return app.exec();
+    platform::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    platform::setUserDataFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    platform::QtDialogService dialogService;
+    platform::setDialogs(&dialogService);
+    app.setWindowIcon(QIcon(shell::programPicture(64)));
+
+    int result = 0;
+    try {
+        if (!shell::acceptStartDisclaimer(shell::settingsFileName())) {
+            platform::setDialogs(nullptr);
+            return 0;
+        }
+        platform::showWindow(platform::globalWindow(ScourForm));
+        result = app.exec();
+    } catch (const std::exception &e) {
+        platform::Application::showException(e);
+        result = 1;
+    }
+    // Every window goes now, while the application object exists: the document windows save
+    // their recent-file lists as they are deleted.
+    platform::deleteAllWindows();
+    platform::setDialogs(nullptr);
+    return result;
 }

@@ -1,0 +1,27 @@
+// Keyword help and opening documents. A help keyword such as "HTML/H2200.html" names the page
+// help/H2200.html in the program's folder; the page, like any document, is opened by the
+// replaceable document opener (the system browser in the program, a recorder in tests).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Full path of the help page a keyword names: the part after "HTML/" in the help folder of the
+// program folder. Empty when the keyword does not begin with "HTML/" or names no page.
+std::string helpPageForKeyword(const std::string &keyword);
+
+// Opens the page of a keyword; false when the keyword names no page or it cannot be opened.
+// A page missing from the help folder is reported in a message box.
+bool showHelpKeyword(const std::string &keyword);
+
+// Opens a document file with the system's viewer; false when it cannot be opened.
+bool openDocument(const std::string &path);
+
+// The opener in force receives a full file path. Until the window system installs one,
+// opening does nothing and returns false. Returns the previous opener.
+using DocumentOpener = std::function<bool(const std::string &path)>;
+DocumentOpener setDocumentOpener(DocumentOpener opener);
+
+} // namespace platform

@@ -1,0 +1,27 @@
+// Keyword help in the windows: a control or menu item carries its help keyword (such as
+// "HTML/H2200.html") in the dynamic property "helpKeyword"; F1 on it, or on a control inside
+// it, opens the page in the system browser. Help buttons and Help menus call showHelpKeyword
+// (platform/Help.h) directly.
+#pragma once
+
+#include <string>
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+void setHelpKeyword(QWidget *widget, const std::string &keyword);
+void setHelpKeyword(QAction *action, const std::string &keyword);
+// The keyword an object carries itself; empty when none.
+std::string helpKeyword(const QObject *object);
+// The keyword F1 opens for a widget: its own, else that of its nearest parent carrying one;
+// for an open menu, the keyword of its highlighted item first.
+std::string helpKeywordFor(QWidget *widget);
+
+// Installs the application-wide F1 handler and the system browser as document opener. Called
+// once at start (again is harmless).
+void installKeywordHelp();
+
+} // namespace platform
