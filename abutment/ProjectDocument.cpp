@@ -1,0 +1,262 @@
+// The document behaviour of the project windows: file name, changed flag, recent-file list, save
+// prompt and the File menu paths, with safe saving through a temporary file.
+#include "abutment/ProjectDocument.h"
+
+#include "engineering/StringU.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace scour {
+
+std::string folderOf(const std::string &path)
+{
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+ProjectDocument::ProjectDocument(DocumentHost &host) : m_host(host), m_projectFolder(platform::programFolder()) {}
+
+void ProjectDocument::clearModified()
+{
+    m_modified = false;
+    try {
+        m_host.snapshotDocumentOptions();
+    } catch (...) {
+        // A snapshot of options that cannot be read is simply not taken.
+    }
+}
+
+bool ProjectDocument::isChanged()
+{
+    if (m_modified)
+        return true;
+    if (!hasName())
+        return false;
+    try {
+        return m_host.documentOptionsChanged();
+    } catch (...) {
+        return true;
+    }
+}
+
+void ProjectDocument::pushRecent(const std::string &name)
+{
+    removeRecent(name);
+    m_recent.insert(m_recent.begin(), name);
+    trimRecent();
+}
+
+void ProjectDocument::removeRecent(const std::string &name)
+{
+    m_recent.erase(std::remove(m_recent.begin(), m_recent.end(), name), m_recent.end());
+}
+
+void ProjectDocument::trimRecent()
+{
+    if (static_cast<int>(m_recent.size()) > MaxRecentFiles)
+        m_recent.resize(MaxRecentFiles);
+}
+
+std::string ProjectDocument::historyPathForReading() const
+{
+    return platform::dataFilePath(m_host.documentHistoryFileName());
+}
+
+void ProjectDocument::loadRecentFiles()
+{
+    m_recent.clear();
+    std::ifstream in(historyPathForReading(), std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (IsBlank(line) || line == m_fileName ||
+            std::find(m_recent.begin(), m_recent.end(), line) != m_recent.end())
+            continue;
+        m_recent.push_back(line);
+    }
+    trimRecent();
+}
+
+bool ProjectDocument::saveRecentFiles()
+{
+    std::vector<std::string> list = m_recent;
+    if (hasName()) {
+        list.erase(std::remove(list.begin(), list.end(), m_fileName), list.end());
+        list.insert(list.begin(), m_fileName);
+    }
+    std::string text;
+    for (const auto &name : list)
+        text += name + "\n";
+    try {
+        writeFileSafely(platform::writableDataFolder() + m_host.documentHistoryFileName(), text);
+        return true;
+    } catch (...) {
+        platform::dialogs().messageBox("Could not save history list", "Warning", platform::MsgIcon::Warning,
+                                       platform::MsgButtons::Ok);
+        return false;
+    }
+}
+
+bool ProjectDocument::checkSave()
+{
+    if (!isChanged())
+        return true;
+    switch (platform::askYesNoCancel(m_fileName + " has changed, save?")) {
+    case platform::MsgResult::Yes:
+        return save();
+    case platform::MsgResult::No:
+        clearModified();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ProjectDocument::becomeFile(const std::string &name)
+{
+    if (hasName() && m_fileName != name)
+        pushRecent(m_fileName);
+    removeRecent(name);
+    m_fileName = name;
+    m_projectFolder = folderOf(name);
+}
+
+bool ProjectDocument::newDocument()
+{
+    if (!checkSave())
+        return false;
+    m_host.clearDocument();
+    if (hasName())
+        pushRecent(m_fileName);
+    m_fileName = NoName;
+    clearModified();
+    m_host.documentStateChanged();
+    return true;
+}
+
+bool ProjectDocument::open()
+{
+    if (!checkSave())
+        return false;
+    std::string name = m_projectFolder;
+    if (!platform::dialogs().openFileDialog("Open", m_host.documentFileFilter(), name))
+        return false;
+    return openFile(name);
+}
+
+bool ProjectDocument::openFile(std::string name)
+{
+    AddDefaultExt(name, m_host.documentDefaultExtension());
+    const std::string text = readWholeFile(name);
+    m_host.loadDocument(name, text);
+    becomeFile(name);
+    clearModified();
+    m_host.documentStateChanged();
+    return true;
+}
+
+bool ProjectDocument::openRecent(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_recent.size()))
+        return false;
+    if (!checkSave())
+        return false;
+    const std::string name = m_recent[index];
+    std::error_code ec;
+    if (!fs::exists(name, ec)) {
+        removeRecent(name);
+        m_host.documentStateChanged();
+        RaiseError("File " + name + " does not exists!");
+    }
+    return openFile(name);
+}
+
+bool ProjectDocument::save()
+{
+    if (!hasName())
+        return saveAs();
+    const std::string text = m_host.documentText();
+    writeFileSafely(m_fileName, text);
+    clearModified();
+    return true;
+}
+
+bool ProjectDocument::saveAs()
+{
+    const std::string text = m_host.documentText();
+    std::string name = m_projectFolder;
+    if (!platform::dialogs().saveFileDialog("Save As", m_host.documentFileFilter(),
+                                            m_host.documentDefaultExtension(), name))
+        return false;
+    AddDefaultExt(name, m_host.documentDefaultExtension());
+    writeFileSafely(name, text);
+    becomeFile(name);
+    clearModified();
+    m_host.documentStateChanged();
+    return true;
+}
+
+bool ProjectDocument::closeQuery()
+{
+    try {
+        return checkSave();
+    } catch (const std::exception &e) {
+        platform::dialogs().messageBox(e.what(), platform::programName(), platform::MsgIcon::Error,
+                                       platform::MsgButtons::Ok);
+        return false;
+    }
+}
+
+void ProjectDocument::finish()
+{
+    saveRecentFiles();
+}
+
+void ProjectDocument::writeFileSafely(const std::string &fileName, const std::string &text)
+{
+    const std::string temp = fileName + ".saving~";
+    auto fail = [&](const std::string &reason) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        RaiseError("Could not save " + fileName + ": " + reason);
+    };
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            fail(std::strerror(errno));
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out)
+            fail("the file could not be written");
+    }
+    std::error_code ec;
+    fs::rename(temp, fileName, ec);
+    if (ec)
+        fail(ec.message());
+}
+
+std::string ProjectDocument::readWholeFile(const std::string &fileName)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(fileName, ec))
+        RaiseError("File " + fileName + " does not exists!");
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        RaiseError("File " + fileName + " does not exists!");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace scour

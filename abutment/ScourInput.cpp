@@ -1,0 +1,492 @@
+// Turns the abutment window's control texts into the module data: the option flags, the input
+// check with its field-named errors, the soil-layer notation and the type texts.
+#include "abutment/ScourInput.h"
+
+#include "abutment/ScourData.h"
+#include "engineering/StringU.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+const std::string &emptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+// Factors by which metric input is divided (English factors are 1).
+enum class Quantity { Length, Discharge, Shear, Velocity, UnitDischarge, Area };
+
+double metricFactor(Quantity q)
+{
+    switch (q) {
+    case Quantity::Length: return 0.3048;
+    case Quantity::Discharge: return 0.02832;
+    case Quantity::Shear: return 47.88;
+    case Quantity::Velocity: return 0.3048;
+    case Quantity::UnitDischarge: return 0.09291;
+    case Quantity::Area: return 0.0929;
+    }
+    return 1.0;
+}
+
+double factorOf(Quantity q)
+{
+    return Scour().UnitsOption == 2 ? metricFactor(q) : 1.0;
+}
+
+std::string upper(std::string s)
+{
+    for (char &c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool contains(const std::string &s, const char *what)
+{
+    return s.find(what) != std::string::npos;
+}
+
+double toReal(const std::string &text)
+{
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        RaiseError("Input error");
+    return v;
+}
+
+// Reads the form while remembering the field-name row of each read, so that any failure becomes
+// "Error in input: " + that field's name.
+class InputReader
+{
+public:
+    explicit InputReader(const ScourFormTexts &form) : m_form(form) {}
+
+    int Row = 0;
+
+    double value(const std::string &control, int row)
+    {
+        Row = row;
+        return toReal(m_form.text(control));
+    }
+    double value(const std::string &control, int row, Quantity q)
+    {
+        Row = row;
+        return toReal(m_form.text(control)) / factorOf(q);
+    }
+    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow)
+    {
+        target[1] = value(l, firstRow);
+        target[2] = value(c, firstRow + 1);
+        target[3] = value(r, firstRow + 2);
+    }
+    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, Quantity q)
+    {
+        target[1] = value(l, firstRow, q);
+        target[2] = value(c, firstRow + 1, q);
+        target[3] = value(r, firstRow + 2, q);
+    }
+    const std::string &text(const std::string &control) const { return m_form.text(control); }
+
+private:
+    const ScourFormTexts &m_form;
+};
+
+} // namespace
+
+const std::string &GridTexts::cell(int col, int row) const
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= static_cast<int>(Rows[row].size()))
+        return emptyText();
+    return Rows[row][col];
+}
+
+void GridTexts::setCell(int col, int row, const std::string &text)
+{
+    if (row < 0 || col < 0)
+        return;
+    if (row >= rowCount())
+        Rows.resize(row + 1);
+    auto &r = Rows[row];
+    if (col >= static_cast<int>(r.size()))
+        r.resize(col + 1);
+    r[col] = text;
+}
+
+const std::string &ScourFormTexts::text(const std::string &name) const
+{
+    auto it = Texts.find(name);
+    return it == Texts.end() ? emptyText() : it->second;
+}
+
+void ReadOptions(const ScourFormTexts &Form)
+{
+    ScourData &s = Scour();
+    auto flag = [&](int box) { return Form.Checked[box] ? 1 : 2; };
+    s.ShearOption = flag(1);
+    s.ScourTypeOption = flag(2);
+    s.UnitQOption = flag(3);
+    s.CriticalVelocityOption = flag(4);
+    s.SedimentOption = flag(5);
+    s.Flow2DOption = flag(6);
+    s.KfOption = flag(7);
+    // Item 0 is the modified Neill method (1), item 1 the Coastal Zone (0), item 2 Laursen (2).
+    switch (Form.ClearWaterItem) {
+    case 1: s.ClearWaterMethod = 0; break;
+    case 2: s.ClearWaterMethod = 2; break;
+    default: s.ClearWaterMethod = 1; break;
+    }
+    s.UnitsOption = Form.MetricUnits ? 2 : 1;
+    s.InterpolationOption = 1;
+    s.OrientationOption = Form.OrientationItem == 1 ? 2 : 1;
+}
+
+void ParseSoilLayers(const std::string &Text, int Part)
+{
+    const int n = CharCount(Text, "+") + 1;
+    if (n > MaxSoilLayers)
+        RaiseError("Maximum soil layer can not exceed 3");
+    const double lf = factorOf(Quantity::Length);
+    std::array<double, MaxSoilLayers + 1> d50{}, thickness{};
+    for (int k = 1; k <= n; ++k) {
+        const std::string field = GetField(Text, "+", k);
+        const int stars = CharCount(field, "*");
+        if (stars == 0) {
+            if (k < n)
+                RaiseError("The soil layer requires Thickness*D50 of the upper layers");
+            d50[k] = toReal(field) / lf;
+        } else {
+            if (stars > 1)
+                RaiseError("Input error");
+            thickness[k] = toReal(GetField(field, "*", 1)) / lf;
+            d50[k] = toReal(GetField(field, "*", 2)) / lf;
+        }
+    }
+    thickness[n] = 1e10;
+    ScourData &s = Scour();
+    s.LayerCount[Part] = n;
+    for (int k = 1; k <= MaxSoilLayers; ++k) {
+        s.LayerD50[k][Part] = d50[k];
+        s.LayerThickness[k][Part] = thickness[k];
+    }
+}
+
+bool ParseScourType(const std::string &Text)
+{
+    const std::string u = upper(Text);
+    if (contains(u, "LIVE"))
+        return true;
+    if (contains(u, "CLEAR"))
+        return false;
+    RaiseError("Error in scour type : " + Text);
+}
+
+int ParseAbutmentTypeText(const std::string &Text)
+{
+    const std::string u = upper(Text);
+    if (contains(u, "VERT"))
+        return 1;
+    if (contains(u, "WING"))
+        return 2;
+    if (contains(u, "SPILL"))
+        return 3;
+    RaiseError("Error in abutment type: " + Text);
+}
+
+namespace scour {
+
+void readScourTypes(const ScourFormTexts &Form, const std::function<int(const std::string &)> &ParseAbutmentType)
+{
+    ScourData &s = Scour();
+    s.AbutmentType[1] = ParseAbutmentType(Form.text("ComboBox4"));
+    s.AbutmentType[3] = ParseAbutmentType(Form.text("ComboBox5"));
+    if (s.ScourTypeOption == 1) {
+        s.ScourTypeLive[1] = ParseScourType(Form.text("ComboBox1"));
+        s.ScourTypeLive[2] = ParseScourType(Form.text("ComboBox2"));
+        s.ScourTypeLive[3] = ParseScourType(Form.text("ComboBox3"));
+    }
+}
+
+namespace {
+
+// Reads a point grid: rows until the first one whose key column is blank, at most the array's
+// capacity (a further filled row fails with the grid's first field row).
+template <typename Store>
+int readGrid(InputReader &in, const GridTexts &grid, int keyColumn, int capacity, int overflowRow, Store store)
+{
+    int count = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (IsBlank(grid.cell(keyColumn, r)))
+            break;
+        if (r > capacity) {
+            in.Row = overflowRow;
+            RaiseError("Too many rows");
+        }
+        store(r);
+        count = r;
+    }
+    return count;
+}
+
+void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx)
+{
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
+
+    // Approach flow, water surfaces and the discharges under the bridge.
+    in.triple(s.ApproachQ, "QLEd", "QCEd", "QREd", 1, Quantity::Discharge);
+    in.triple(s.ApproachWidth, "WLEd", "WCEd", "WREd", 4, L);
+    in.triple(s.ApproachDepth, "d1LEd", "d1CEd", "d1REd", 7, L);
+    s.DownstreamWSEL = in.value("WSELEd", 56, L);
+    s.UpstreamWSEL = in.value("WSELUEd", 70, L);
+    in.triple(s.HecRasBridgeQ, "Q2hLEd", "Q2hCEd", "Q2hREd", 88, Quantity::Discharge);
+    const char *overrides[4] = {nullptr, "Q2oLEd", "Q2oCEd", "Q2oREd"};
+    for (int i = 1; i <= 3; ++i) {
+        in.Row = 90 + i;
+        if (IsBlank(in.text(overrides[i])))
+            s.BridgeQ[i] = s.HecRasBridgeQ[i];
+        else
+            s.BridgeQ[i] = in.value(overrides[i], 90 + i, Quantity::Discharge);
+    }
+    const double hecRasTotal = s.HecRasBridgeQ[1] + s.HecRasBridgeQ[2] + s.HecRasBridgeQ[3];
+    const double bridgeTotal = s.BridgeQ[1] + s.BridgeQ[2] + s.BridgeQ[3];
+    const double approachTotal = s.ApproachQ[1] + s.ApproachQ[2] + s.ApproachQ[3];
+    in.Row = 94;
+    if (std::fabs(hecRasTotal - bridgeTotal) > 0.9999)
+        RaiseError("Total override discharge not equals to HECRAS total discharge");
+    in.Row = 95;
+    if (bridgeTotal - approachTotal > 0.9999)
+        RaiseError("Total discharge under structure is larger than total approach discharge");
+
+    // Sediment, shear, scour types, k2, Kf, slopes, areas and abutment types.
+    s.SafetyFactor = in.value("SFEd", 60);
+    in.triple(s.ApproachD50, "D50LEd", "D50CEd", "D50REd", 13, L);
+    if (s.ShearOption == 1) {
+        in.triple(s.CriticalShear, "TcLEd", "TcCEd", "TcREd", 16, Quantity::Shear);
+        in.triple(s.BoundaryShear, "T1LEd", "T1CEd", "T1REd", 19, Quantity::Shear);
+    }
+    if (s.ScourTypeOption == 1) {
+        const char *combos[4] = {nullptr, "ComboBox1", "ComboBox2", "ComboBox3"};
+        for (int i = 1; i <= 3; ++i) {
+            in.Row = 21 + i;
+            s.ScourTypeLive[i] = ParseScourType(in.text(combos[i]));
+        }
+    }
+    if (s.SedimentOption == 1)
+        in.triple(s.SedimentParameter, "ThetaLEd", "ThetaCEd", "ThetaREd", 61);
+    if (s.KfOption == 1) {
+        s.SpiralFlowKf[1] = in.value("KfLEd", 118);
+        s.SpiralFlowKf[3] = in.value("KfREd", 119);
+    }
+    s.BankSlope[1] = in.value("ZLEd", 84);
+    s.BankSlope[3] = in.value("ZREd", 85);
+    s.EnergySlope = in.value("SEd", 86);
+    in.triple(s.BridgeArea, "ALEd", "AcEd", "ArEd", 71, Quantity::Area);
+    in.Row = 25;
+    s.AbutmentType[1] = ctx.ParseAbutmentType(in.text("ComboBox4"));
+    in.Row = 26;
+    s.AbutmentType[3] = ctx.ParseAbutmentType(in.text("ComboBox5"));
+
+    // Abutment shape factors (the abutment window only).
+    if (!ctx.IsCulvert) {
+        s.ShapeX1[1] = in.value("X1LEd", 64);
+        s.ShapeX1[3] = in.value("X1REd", 65);
+        s.ShapeX2[1] = in.value("X2LEd", 68);
+        s.ShapeX2[3] = in.value("X2REd", 69);
+        in.Row = 87;
+        for (int side : {1, 3}) {
+            if (std::fabs(s.ShapeX1[side]) < 0.0001) {
+                s.X1X2Ratio[side] = 0;
+            } else {
+                if (s.ShapeX2[side] == 0)
+                    RaiseError("Error x1/x2 larger than 1");
+                s.X1X2Ratio[side] = s.ShapeX1[side] / s.ShapeX2[side];
+            }
+            if (s.ShapeX2[side] == 0 || s.X1X2Ratio[side] > 1.0001)
+                RaiseError("Error x1/x2 larger than 1");
+        }
+    }
+
+    // Long-term change, setbacks and embankment angles.
+    in.triple(s.LongTermChange, "DegradeLEd", "DegradeCEd", "DegradeREd", 74, L);
+    s.Setback[1] = in.value("SetbackLEd", 27, L);
+    s.Setback[3] = in.value("SetbackREd", 28, L);
+    s.EmbankmentAngle[1] = in.value("SkewLEd", 66);
+    if (std::fabs(s.EmbankmentAngle[1]) < 0.0001)
+        RaiseError("Error in skew");
+    s.EmbankmentAngle[3] = in.value("SkewREd", 67);
+    if (std::fabs(s.EmbankmentAngle[3]) < 0.0001)
+        RaiseError("Error in skew");
+
+    // Bridge widths, chords, face velocities and bed.
+    in.triple(s.BridgeWidth, "WBLEd", "WBCEd", "WBREd", 38, L);
+    in.triple(s.LowChordDown, "HdLEd", "HdCEd", "HdREd", 78, L);
+    in.triple(s.UpstreamFaceVelocity, "VuLEd", "VuCEd", "VuREd", 123, Quantity::Velocity);
+    in.triple(s.LowChordUp, "HcLEd", "HcCEd", "HcREd", 41, L);
+    const char *highChords[4] = {nullptr, "HhLEd", "HhCEd", "HhREd"};
+    for (int i = 1; i <= 3; ++i) {
+        s.HighChordUp[i] = in.value(highChords[i], 119 + i, L);
+        if (!(s.HighChordUp[i] > s.LowChordUp[i] + 0.0001))
+            RaiseError("Input error at high chord EL");
+    }
+    in.triple(s.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, L);
+
+    // Soil layers under the bridge.
+    const char *layers[4] = {nullptr, "D50BLEd", "D50BCEd", "D50BREd"};
+    for (int i = 1; i <= 3; ++i) {
+        in.Row = 46 + i;
+        ParseSoilLayers(in.text(layers[i]), i);
+    }
+
+    in.Row = 77;
+    s.LateralMigration = in.text("MigrateEd");
+    if (IsBlank(s.LateralMigration))
+        RaiseError("Error in lateral migration");
+
+    if (s.UnitQOption == 1)
+        in.triple(s.BridgeUnitQ, "Q2LEd", "Q2CEd", "Q2REd", 50, Quantity::UnitDischarge);
+    if (s.CriticalVelocityOption == 1)
+        in.triple(s.BridgeCriticalVelocity, "VCLEd", "VCCEd", "VCREd", 53, Quantity::Velocity);
+    if (s.Flow2DOption == 1) {
+        s.FaceVelocity2D[1] = in.value("VfaceLEd", 96, Quantity::Velocity);
+        s.FaceVelocity2D[3] = in.value("VFaceREd", 97, Quantity::Velocity);
+        s.AverageVelocity2D[1] = in.value("VaveLEd", 98, Quantity::Velocity);
+        s.AverageVelocity2D[3] = in.value("VaveREd", 99, Quantity::Velocity);
+    }
+    in.Row = 81;
+    s.LeftAbutmentOffset = IsBlank(in.text("LAbutOffEd")) ? 0.0 : in.value("LAbutOffEd", 81, L);
+
+    // Piers: rows until the scour elevation is blank.
+    const double lf = factorOf(L);
+    const GridTexts &piers = form.StringGrid1;
+    s.PierCount = readGrid(in, piers, 2, MaxPierRows, 82, [&](int r) {
+        s.PierId[r] = piers.cell(1, r);
+        in.Row = 82;
+        s.PierScourElevation[r] = toReal(piers.cell(2, r)) / lf;
+        in.Row = 83;
+        s.PierDistance[r] = toReal(piers.cell(3, r)) / lf;
+    });
+    s.HasPiers = s.PierCount > 0;
+
+    // Actual approach section.
+    const GridTexts &approach = form.StringGrid2;
+    s.ApproachPointCount = readGrid(in, approach, 1, MaxSectionPoints, 102, [&](int r) {
+        in.Row = 102;
+        s.ApproachStation[r] = toReal(approach.cell(1, r)) / lf;
+        in.Row = 103;
+        s.ApproachElevation[r] = toReal(approach.cell(2, r)) / lf;
+    });
+    if (s.ApproachPointCount > 0) {
+        s.ApproachWSEL = in.value("WSELAEd", 111, L);
+        s.ApproachLeftBank = in.value("LeftAPtEd", 100, L);
+        s.ApproachRightBank = in.value("RightAPtEd", 101, L);
+        in.triple(s.ApproachN, "nLAEd", "nCAEd", "nRAEd", 112);
+    }
+
+    // Actual bridge section.
+    const GridTexts &bridge = form.StringGrid3;
+    s.BridgePointCount = readGrid(in, bridge, 1, MaxSectionPoints, 106, [&](int r) {
+        in.Row = 106;
+        s.BridgeStation[r] = toReal(bridge.cell(1, r)) / lf;
+        in.Row = 107;
+        s.BridgeElevation[r] = toReal(bridge.cell(2, r)) / lf;
+    });
+    if (s.BridgePointCount > 0) {
+        s.BridgeLeftBank = in.value("LeftBPtEd", 104, L);
+        s.BridgeRightBank = in.value("RightBPtEd", 105, L);
+        in.triple(s.BridgeN, "nLBEd", "nCBEd", "nRBEd", 115);
+    } else {
+        const char *ns[4] = {nullptr, "nLBEd", "nCBEd", "nRBEd"};
+        for (int i = 1; i <= 3; ++i) {
+            in.Row = 114 + i;
+            s.BridgeN[i] = WordToFloat(in.text(ns[i]), 1);
+        }
+    }
+
+    // Bridge deck.
+    const GridTexts &deck = form.StringGrid4;
+    s.DeckPointCount = readGrid(in, deck, 1, MaxSectionPoints, 108, [&](int r) {
+        in.Row = 108;
+        s.DeckStation[r] = toReal(deck.cell(1, r)) / lf;
+        in.Row = 109;
+        s.DeckHighChord[r] = toReal(deck.cell(2, r)) / lf;
+        in.Row = 110;
+        s.DeckLowChord[r] = toReal(deck.cell(3, r)) / lf;
+    });
+
+    // Derived values.
+    in.Row = 39;
+    if (s.BridgeWidth[2] <= 0.0001)
+        RaiseError("Channel bridge width is zero");
+    const double channelDepth = s.BridgeArea[2] / s.BridgeWidth[2];
+    for (int i = 1; i <= 3; ++i) {
+        s.BridgeDepth[i] = s.BridgeWidth[i] <= 0.0001 ? channelDepth : s.BridgeArea[i] / s.BridgeWidth[i];
+        s.UpstreamDepth[i] = s.UpstreamWSEL - s.UpstreamBed[i];
+        s.Submergence[i] = s.LowChordDown[i] <= s.DownstreamWSEL ? s.DownstreamWSEL - s.LowChordDown[i] : 0.0;
+    }
+    if (ctx.IsCulvert) {
+        s.Submergence[1] = s.Submergence[2];
+        s.Submergence[3] = s.Submergence[2];
+    }
+}
+
+} // namespace
+
+void readInput(const ScourFormTexts &Form, const ReadInputContext &Context)
+{
+    ReadOptions(Form);
+    InputReader in(Form);
+    try {
+        readInputSteps(in, Form, Context);
+    } catch (...) {
+        const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
+        RaiseError("Error in input: " + InputFieldNames[row]);
+    }
+}
+
+const std::vector<std::string> &inputControlNames()
+{
+    static const std::vector<std::string> names = {
+        // Project information.
+        "PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed",
+        // Approach section.
+        "QLEd", "QCEd", "QREd", "WLEd", "WCEd", "WREd", "d1LEd", "d1CEd", "d1REd", "D50LEd", "D50CEd",
+        "D50REd", "TcLEd", "TcCEd", "TcREd", "T1LEd", "T1CEd", "T1REd", "ComboBox1", "ComboBox2",
+        "ComboBox3", "ThetaLEd", "ThetaCEd", "ThetaREd", "SEd", "WSELAEd",
+        // Downstream bridge data.
+        "WSELEd", "Q2hLEd", "Q2hCEd", "Q2hREd", "Q2oLEd", "Q2oCEd", "Q2oREd", "WBLEd", "WBCEd", "WBREd",
+        "ALEd", "AcEd", "ArEd", "HdLEd", "HdCEd", "HdREd", "DegradeLEd", "DegradeCEd", "DegradeREd",
+        "D50BLEd", "D50BCEd", "D50BREd", "Q2LEd", "Q2CEd", "Q2REd", "VCLEd", "VCCEd", "VCREd",
+        "ComboBox4", "ComboBox5", "SetbackLEd", "SetbackREd", "SkewLEd", "SkewREd", "X1LEd", "X1REd",
+        "X2LEd", "X2REd", "ZLEd", "ZREd", "SFEd", "VfaceLEd", "VFaceREd", "VaveLEd", "VaveREd",
+        // Upstream bridge data.
+        "WSELUEd", "HcLEd", "HcCEd", "HcREd", "HhLEd", "HhCEd", "HhREd", "UbLEd", "UbCEd", "UbREd",
+        "VuLEd", "VuCEd", "VuREd", "KfLEd", "KfREd", "MigrateEd",
+        // Pier data.
+        "LAbutOffEd",
+        // Actual sections.
+        "LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd", "LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd",
+        "nRBEd"};
+    return names;
+}
+
+void setGridHeadings(ScourFormTexts &Form)
+{
+    auto head = [](GridTexts &g, int rows, std::vector<std::string> titles) {
+        for (int c = 0; c < static_cast<int>(titles.size()); ++c)
+            g.setCell(c, 0, titles[c]);
+        for (int r = 1; r < std::max(rows, g.rowCount()); ++r)
+            g.setCell(0, r, std::to_string(r));
+    };
+    head(Form.StringGrid1, PierGridRows,
+         {"Pier # from Left", "Pier ID", "Total Pier Scour Elev. (ft/m)",
+          "Distance from Left Abut. Face to Centerline of Pier (ft/m)"});
+    head(Form.StringGrid2, SectionGridRows, {"Point#", "Station", "Elevation"});
+    head(Form.StringGrid3, SectionGridRows, {"Point#", "Station", "Elevation"});
+    head(Form.StringGrid4, SectionGridRows, {"Point#", "Station", "Hi EL", "Low EL"});
+}
+
+} // namespace scour
