@@ -150,6 +150,12 @@ bool isBoundary(const std::string &line) {
            startsWithKey(line, "JUNCT NAME=");
 }
 
+std::string capitalised(std::string text) {
+    if (!text.empty())
+        text[0] = upperChar(text[0]);
+    return text;
+}
+
 std::string recordName(const Record &record) {
     return (record.kind == RecordKind::Bridge ? "the bridge/culvert at river station "
                                               : "the section at river station ") +
@@ -371,9 +377,9 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
     section.points = readPoints(lines, record, FileName);
     const int pointCount = static_cast<int>(section.points.size());
     if (pointCount == 0)
-        RaiseError(recordName(record) + " has no points" + where(record.data, FileName));
+        RaiseError(capitalised(recordName(record)) + " has no points" + where(record.data, FileName));
     if (pointCount > kMaxPoints)
-        RaiseError(recordName(record) + " has " + std::to_string(pointCount) + " points, more than the " +
+        RaiseError(capitalised(recordName(record)) + " has " + std::to_string(pointCount) + " points, more than the " +
                    std::to_string(kMaxPoints) + " the program can hold" + where(record.data, FileName));
 
     int bankLine = findKey(lines, record, record.data + 1, "BANK STA=");
@@ -391,7 +397,7 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
         RaiseError("Can not find the Manning's n values of " + recordName(record) + " in : " + FileName);
     int entries = count(commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]))[0], mannLine, FileName);
     if (entries < 1)
-        RaiseError(recordName(record) + " has no Manning's n values" + where(mannLine, FileName));
+        RaiseError(capitalised(recordName(record)) + " has no Manning's n values" + where(mannLine, FileName));
     int entryLines = (entries + 2) / 3;
     if (mannLine + entryLines >= record.end)
         RaiseError("The Manning's n values of " + recordName(record) + " end early" + where(mannLine, FileName));

@@ -1,0 +1,384 @@
+// Tests of the HEC-RAS reader: a real model as HEC-RAS 4 wrote it, a small model written for
+// these tests (CRLF, lower-case file names, SI units, two reaches, touching values, an inline
+// structure, faulty records), the project-file chain and its messages, and the line readers on
+// their own.
+#include "hydraulics/HecRasU.h"
+
+#include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+using testsupport::sharedData;
+using testsupport::testData;
+
+namespace {
+
+std::string errorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "(no error)";
+}
+
+std::vector<double> values(const TDoubleList &list) {
+    std::vector<double> out;
+    for (int i = 0; i < list.Count(); ++i)
+        out.push_back(list.Get(i));
+    return out;
+}
+
+std::vector<std::pair<double, double>> points(const TVertList &list) {
+    std::vector<std::pair<double, double>> out;
+    for (const TVertix &v : list.Vertices())
+        out.emplace_back(v.X, v.Y);
+    return out;
+}
+
+struct Section {
+    TVertList points;
+    double left = -1, right = -1, nL = -1, nC = -1, nR = -1;
+};
+
+struct Bridge {
+    TVertList high, low;
+    Section section;
+};
+
+std::string fileName(const std::string &path) { return std::filesystem::path(path).filename().string(); }
+
+} // namespace
+
+// ---- The real model: Bridge Scour Example 11, geometry of HEC-RAS 4.01 ----
+
+class RealModel : public ::testing::Test {
+protected:
+    THECRasGeometry geometry{sharedData("hecras/bridge-scour-example/SCOUR.PRJ")};
+};
+
+TEST_F(RealModel, IndexListsEverySectionAndTheBridge) {
+    // The project names "p01", the reader asks for "SCOUR.P01", the disk holds "SCOUR.p01".
+    EXPECT_EQ(fileName(geometry.PlanFile), "SCOUR.p01");
+    EXPECT_EQ(fileName(geometry.GeometryFile), "SCOUR.g01");
+    EXPECT_EQ(geometry.Units, hecras::kEnglishUnits);
+    EXPECT_EQ(values(geometry.RiverStations),
+              (std::vector<double>{10.90, 10.71, 10.55, 10.48, 10.37, 10.35, 10.23, 10.17, 10.00}));
+    EXPECT_EQ(values(geometry.ReachLengths),
+              (std::vector<double>{1000, 800, 380, 640, 70, 640, 300, 900, 0}));
+    EXPECT_EQ(values(geometry.MinElevations),
+              (std::vector<double>{10.11, 8.11, 6.51, 5.75, 4.47, 4.33, 3.05, 2.44, 0.64}));
+    EXPECT_EQ(values(geometry.BridgeStations), std::vector<double>{10.36});
+    EXPECT_FALSE(geometry.HasSeveralReaches());
+    EXPECT_EQ(geometry.StationLabels()[0], "10.9");
+    EXPECT_EQ(geometry.BridgeLabels(), std::vector<std::string>{"10.36"});
+}
+
+TEST_F(RealModel, ApproachSectionAsTheFileHoldsIt) {
+    Section s;
+    geometry.ReadSection(10.48, s.points, s.left, s.right, s.nL, s.nC, s.nR);
+    std::vector<std::pair<double, double>> expected = {
+        {0, 21.7},     {100, 17.7},  {200, 13.7},  {500, 13.45},  {900, 12.7},   {1100, 11.7},
+        {1215, 8.2},   {1250, 7.6},  {1300, 5.75}, {1350, 7.55},  {1385, 7.8},   {1500, 11.7},
+        {1700, 12.7},  {2100, 13.45}, {2400, 13.7}, {2500, 17.7}, {2600, 21.7}};
+    EXPECT_EQ(points(s.points), expected);
+    EXPECT_EQ(s.left, 1100);
+    EXPECT_EQ(s.right, 1500);
+    EXPECT_EQ(s.nL, 0.042);
+    EXPECT_EQ(s.nC, 0.032);
+    EXPECT_EQ(s.nR, 0.042);
+}
+
+TEST_F(RealModel, BridgeDecksWithTheSectionsOnEitherSide) {
+    // Downstream deck and the section that follows the bridge (10.35).
+    Bridge b;
+    geometry.ReadBridge(1, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
+                        b.section.nC, b.section.nR);
+    std::vector<std::pair<double, double>> high = {{0, 22},      {865.4, 22}, {865.4, 22},
+                                                   {1515.4, 22}, {1515.4, 22}, {3000, 22}};
+    std::vector<std::pair<double, double>> low = {{0, 0},       {865.4, 0},  {865.4, 18},
+                                                  {1515.4, 18}, {1515.4, 0}, {3000, 0}};
+    EXPECT_EQ(points(b.high), high);
+    EXPECT_EQ(points(b.low), low);
+    ASSERT_EQ(b.section.points.Count(), 18);
+    EXPECT_EQ(points(b.section.points)[12], (std::pair<double, double>{1515.4, 10.36}));
+    EXPECT_EQ(b.section.right, 1515.4);
+    EXPECT_EQ(b.section.nR, 0.042);
+
+    // Upstream deck and the section just upstream of the bridge (10.37).
+    Bridge u;
+    geometry.ReadBridgeUpstream(1, u.high, u.low, u.section.points, u.section.left, u.section.right,
+                                u.section.nL, u.section.nC, u.section.nR);
+    EXPECT_EQ(points(u.high), high);
+    EXPECT_EQ(points(u.low), low);
+    ASSERT_EQ(u.section.points.Count(), 18);
+    EXPECT_EQ(points(u.section.points).front(), (std::pair<double, double>{0, 20.42}));
+    EXPECT_EQ(points(u.section.points)[12], (std::pair<double, double>{1515.4, 10.55}));
+    EXPECT_EQ(u.section.left, 1100);
+    EXPECT_EQ(u.section.right, 1515.4);
+}
+
+TEST_F(RealModel, EveryCutShortCopyIsReadOrRefusedWithAMessage) {
+    // A file cut at any line must never crash the reader nor give a number it does not hold.
+    const std::string text = testsupport::readFile(geometry.GeometryFile);
+    const std::vector<std::string> all = hecras::splitLines(text);
+    for (size_t n = 0; n <= all.size(); ++n) {
+        std::vector<std::string> lines(all.begin(), all.begin() + static_cast<long>(n));
+        hecras::GeometryIndex index = hecras::indexGeometry(lines, "cut.g01");
+        for (int r : index.sections) {
+            try {
+                hecras::SectionData s = hecras::readSection(lines, index.records[static_cast<size_t>(r)], "cut.g01");
+                EXPECT_FALSE(s.points.empty());
+            } catch (const platform::Exception &) {
+            }
+        }
+        for (int r : index.bridges) {
+            try {
+                hecras::readDeck(lines, index.records[static_cast<size_t>(r)], false, "cut.g01");
+            } catch (const platform::Exception &) {
+            }
+        }
+    }
+}
+
+// ---- The test model: SI units, two reaches, CRLF, lower-case file names ----
+
+class CreekModel : public ::testing::Test {
+protected:
+    THECRasGeometry geometry{testData("hydraulics/Creek.prj")};
+    Section read(double station) {
+        Section s;
+        geometry.ReadSection(station, s.points, s.left, s.right, s.nL, s.nC, s.nR);
+        return s;
+    }
+};
+
+TEST_F(CreekModel, IndexKeepsSectionsBridgesAndTheirReaches) {
+    EXPECT_EQ(fileName(geometry.PlanFile), "creek.p03");
+    EXPECT_EQ(fileName(geometry.GeometryFile), "creek.g02");
+    EXPECT_EQ(geometry.Units, hecras::kMetricUnits);
+    // The inline structures (5.3, 40) are not sections, and the header that ends the file
+    // (1.0) has no points.
+    EXPECT_EQ(values(geometry.RiverStations), (std::vector<double>{100, 5.99, 5.4, 5.2, 100, 30}));
+    EXPECT_EQ(values(geometry.ReachLengths), (std::vector<double>{120, 120, 60, 10, 5, 0}));
+    EXPECT_EQ(values(geometry.MinElevations), (std::vector<double>{5, 99.87412, 16, 0, 2, 1}));
+    EXPECT_EQ(values(geometry.BridgeStations), (std::vector<double>{5.5, 50}));
+    EXPECT_TRUE(geometry.HasSeveralReaches());
+    EXPECT_EQ(geometry.StationLabels(),
+              (std::vector<std::string>{"100   Creek, Upper", "5.99   Creek, Upper", "5.4   Creek, Upper",
+                                        "5.2   Creek, Upper", "100   Creek, Lower", "30   Creek, Lower"}));
+    EXPECT_EQ(geometry.SectionPlace(4), (hecras::Place{"Creek", "Lower"}));
+    EXPECT_EQ(geometry.BridgePlace(1), (hecras::Place{"Creek", "Lower"}));
+}
+
+TEST_F(CreekModel, SectionOverTwoLinesWithManningVaryingAcross) {
+    Section s = read(100);
+    EXPECT_EQ(points(s.points), (std::vector<std::pair<double, double>>{
+                                    {0, 20}, {50, 15}, {100, 12}, {150, 5}, {200, 12}, {250, 15}, {300.5, 20}}));
+    EXPECT_EQ(s.left, 100);
+    EXPECT_EQ(s.right, 200);
+    // n entries at 0, 50, 100, 180 and 200: each part takes the value in force at its start.
+    EXPECT_EQ(s.nL, 0.05);
+    EXPECT_EQ(s.nC, 0.03);
+    EXPECT_EQ(s.nR, 0.06);
+}
+
+TEST_F(CreekModel, ValuesThatTouchAreReadByTheirColumns) {
+    Section s = read(5.99);
+    EXPECT_EQ(points(s.points), (std::vector<std::pair<double, double>>{
+                                    {-12.5, 104.2}, {1000.125, 99.87412}, {1200.255, 100.3331}}));
+    EXPECT_EQ(s.left, -12.5);
+    EXPECT_EQ(s.right, 1200.255);
+    EXPECT_EQ(s.nL, 0.04);
+    EXPECT_EQ(s.nC, 0.03);
+    EXPECT_EQ(s.nR, 0.045);
+}
+
+TEST_F(CreekModel, StationsMatchWithinHalfAThousandth) {
+    EXPECT_EQ(read(100.0004).points.Count(), 7);
+    EXPECT_EQ(read(99.9996).points.Count(), 7);
+    EXPECT_EQ(errorOf([&] { read(100.0006); }), "Can not find the section at river station: 100.001");
+    // An inline structure lends no points: its station is not a section.
+    EXPECT_EQ(errorOf([&] { read(5.3); }), "Can not find the section at river station: 5.300");
+}
+
+TEST_F(CreekModel, EqualStationsOfTwoReachesAreToldApart) {
+    Section lower;
+    geometry.ReadSectionAt(4, lower.points, lower.left, lower.right, lower.nL, lower.nC, lower.nR);
+    EXPECT_EQ(points(lower.points), (std::vector<std::pair<double, double>>{{0, 10}, {10, 2}, {20, 10}}));
+    EXPECT_EQ(lower.nC, 0.04);
+    EXPECT_EQ(read(100).points.Count(), 7); // by station alone: the first in the file
+}
+
+TEST_F(CreekModel, BridgeDeckValuesWithEmptyFields) {
+    // "10,,,0, 3, 4,,,": three upstream and four downstream points.
+    Bridge b;
+    geometry.ReadBridge(1, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
+                        b.section.nC, b.section.nR);
+    EXPECT_EQ(points(b.high),
+              (std::vector<std::pair<double, double>>{{0, 22.4}, {100.25, 22.4}, {150.75, 22.4}, {300, 22.4}}));
+    // The blank low-chord field reads as 0.
+    EXPECT_EQ(points(b.low), (std::vector<std::pair<double, double>>{{0, 17}, {100.25, 0}, {150.75, 17.5}, {300, 17}}));
+    EXPECT_EQ(points(b.section.points),
+              (std::vector<std::pair<double, double>>{{0, 21}, {100, 16}, {200, 16}, {300, 21}}));
+    EXPECT_EQ(b.section.nC, 0.035);
+
+    Bridge u;
+    geometry.ReadBridgeUpstream(1, u.high, u.low, u.section.points, u.section.left, u.section.right,
+                                u.section.nL, u.section.nC, u.section.nR);
+    EXPECT_EQ(points(u.high), (std::vector<std::pair<double, double>>{{0, 22.5}, {150.5, 22.5}, {300, 22.5}}));
+    EXPECT_EQ(points(u.low), (std::vector<std::pair<double, double>>{{0, 18}, {150.5, 19}, {300, 18}}));
+    EXPECT_EQ(u.section.points.Count(), 3); // 5.99, the section before the bridge
+    EXPECT_EQ(u.section.right, 1200.255);
+}
+
+TEST_F(CreekModel, FaultyRecordsAreRefusedWithAMessage) {
+    const std::string g = geometry.GeometryFile;
+    Bridge b;
+    auto bridge = [&](int index) {
+        geometry.ReadBridge(index, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
+                            b.section.nC, b.section.nR);
+    };
+    auto upstream = [&](int index) {
+        geometry.ReadBridgeUpstream(index, b.high, b.low, b.section.points, b.section.left, b.section.right,
+                                    b.section.nL, b.section.nC, b.section.nR);
+    };
+    EXPECT_EQ(errorOf([&] { read(5.2); }),
+              "The first point of the section at river station 5.2 has no elevation (line 65 of " + g + ")");
+    // The bridge at 50 is followed by an inline structure, not by a section.
+    EXPECT_EQ(errorOf([&] { bridge(2); }), "Can not find the downstream section");
+    EXPECT_EQ(errorOf([&] { upstream(2); }), "Can not find the downstream section");
+    EXPECT_EQ(errorOf([&] { bridge(3); }), "Can not find the bridge/culvert data in : " + g);
+    EXPECT_EQ(errorOf([&] { bridge(0); }), "Can not find the bridge/culvert data in : " + g);
+}
+
+TEST_F(CreekModel, MetricModelIntoAnEnglishProject) {
+    geometry.SetTargetUnits(hecras::kEnglishUnits);
+    Section s = read(5.4);
+    EXPECT_DOUBLE_EQ(s.points.GetVertix(1).X, 100 / 0.3048);
+    EXPECT_DOUBLE_EQ(s.points.GetVertix(1).Y, 16 / 0.3048);
+    EXPECT_DOUBLE_EQ(s.right, 200 / 0.3048);
+    EXPECT_EQ(s.nC, 0.035);
+    EXPECT_DOUBLE_EQ(geometry.MinElevations.Get(2), 16 / 0.3048);
+    EXPECT_DOUBLE_EQ(geometry.ReachLengths.Get(2), 60 / 0.3048);
+    EXPECT_EQ(geometry.RiverStations.Get(2), 5.4);
+    geometry.SetTargetUnits(hecras::kMetricUnits);
+    EXPECT_EQ(read(5.4).right, 200);
+}
+
+TEST(HecRasProject, EnglishModelIntoAMetricProject) {
+    THECRasGeometry geometry(sharedData("hecras/bridge-scour-example/SCOUR.PRJ"));
+    geometry.SetTargetUnits(hecras::kMetricUnits);
+    Section s;
+    geometry.ReadSection(10.48, s.points, s.left, s.right, s.nL, s.nC, s.nR);
+    EXPECT_DOUBLE_EQ(s.left, 1100 * 0.3048);
+    EXPECT_DOUBLE_EQ(s.points.GetVertix(0).Y, 21.7 * 0.3048);
+}
+
+// ---- The project, plan and geometry chain ----
+
+TEST(HecRasProject, FileNamesBesideTheProject) {
+    EXPECT_EQ(hecras::siblingFileName("C:\\Rivers\\Creek.prj", "P03"), "C:\\Rivers\\Creek.P03");
+    EXPECT_EQ(hecras::siblingFileName("/data/v1.2/creek", "G01"), "/data/v1.2/creek.G01");
+    EXPECT_EQ(hecras::readProjectInfo({"Proj Title=X", "current plan= p03 ", "Current Plan=p09"}).planId, "P03");
+}
+
+TEST(HecRasProject, MissingPiecesNameWhatIsMissing) {
+    const std::string dir = testsupport::tempFolder();
+    const std::string prj = dir + "m.prj";
+    const std::string geometry = "Type RM Length L Ch R = 1 ,7 ,0,0,0\n#Sta/Elev= 1\n       0      10\n";
+    struct Case {
+        const char *name;
+        std::string project, plan; // empty: not written
+        bool writeGeometry;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no plan line", "Proj Title=M\n", "", true, "Can not find the current plan information in project file"},
+        {"no plan file", "Current Plan=p02\n", "", true, "Can not find the current plan file: " + dir + "m.P02"},
+        {"plan without geometry", "Current Plan=p01\n", "Plan Title=M\n", true,
+         "Can not find the geom file information in plan file: " + dir + "m.p01"},
+        {"no geometry file", "Current Plan=p01\n", "Geom File=g01\n", false,
+         "Can not find the geometry file: " + dir + "m.G01"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        testsupport::writeFile(prj, c.project);
+        if (!c.plan.empty())
+            testsupport::writeFile(dir + "m.p01", c.plan);
+        if (c.writeGeometry)
+            testsupport::writeFile(dir + "m.g01", geometry);
+        EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), c.message);
+    }
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(dir + "none.prj"); }), "Can not find the project file: " + dir + "none.prj");
+}
+
+TEST(HecRasProject, CurrentGeometryWithoutAPlan) {
+    const std::string dir = testsupport::tempFolder();
+    testsupport::writeFile(dir + "Only.prj", "Proj Title=Only\r\nCurrent Geom=g04\r\nEnglish Units\r\n");
+    testsupport::writeFile(dir + "only.g04", "Type RM Length L Ch R = 1 ,7 ,0,0,0\r\n#Sta/Elev= 1\r\n       0      10\r\n");
+    THECRasGeometry geometry(dir + "Only.prj");
+    EXPECT_EQ(geometry.PlanFile, "");
+    EXPECT_EQ(fileName(geometry.GeometryFile), "only.g04");
+    EXPECT_EQ(values(geometry.RiverStations), std::vector<double>{7});
+}
+
+// ---- The line readers on their own ----
+
+namespace {
+std::vector<std::string> sectionLines(int count) {
+    std::vector<std::string> lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= " + std::to_string(count)};
+    for (int i = 0; i < count; i += 5) {
+        std::string line;
+        for (int k = i; k < std::min(count, i + 5); ++k) {
+            std::string x = std::to_string(k), y = "10";
+            line += std::string(8 - x.size(), ' ') + x + std::string(8 - y.size(), ' ') + y;
+        }
+        lines.push_back(line);
+    }
+    lines.push_back("#Mann= 3 , 0 , 0 ");
+    lines.push_back("       0     .05       0       0     .05       0       1     .05       0");
+    lines.push_back("Bank Sta=0,1");
+    return lines;
+}
+} // namespace
+
+TEST(HecRasLines, LineEndsAndSectionLimits) {
+    EXPECT_EQ(hecras::splitLines("a\r\nb\n\r\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+
+    std::vector<std::string> lines = sectionLines(500);
+    hecras::GeometryIndex index = hecras::indexGeometry(lines, "big.g01");
+    EXPECT_EQ(hecras::readSection(lines, index.records[0], "big.g01").points.size(), 500u);
+
+    lines = sectionLines(501);
+    index = hecras::indexGeometry(lines, "big.g01");
+    ASSERT_EQ(index.sections.size(), 1u); // listed; refused when read
+    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "big.g01"); }),
+              "The section at river station 7 has 501 points, more than the 500 the program can hold (line 2 of "
+              "big.g01)");
+
+    // Point lines missing at the end of the file.
+    lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 7", "       0      10"};
+    index = hecras::indexGeometry(lines, "cut.g01");
+    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "cut.g01"); }),
+              "The points of the section at river station 7 end before the 7 its \"#Sta/Elev\" line announces "
+              "(line 2 of cut.g01)");
+}
+
+TEST(HecRasLines, DeckOfMorePointsThanTheGridsHold) {
+    std::vector<std::string> lines = {"Type RM Length L Ch R = 3 ,7 ,,,", "Bridge Culvert-1,0,-1,-1, 0",
+                                      "Deck Dist Width WeirC Skew NumUp NumDn", "10,50,2.6,0, 501, 1"};
+    for (int i = 0; i < 3 * 51 + 3; ++i)
+        lines.push_back("       1       2       3       4       5       6       7       8       9      10");
+    hecras::GeometryIndex index = hecras::indexGeometry(lines, "deck.g01");
+    EXPECT_EQ(hecras::readDeck(lines, index.records[0], false, "deck.g01").size(), 1u);
+    EXPECT_EQ(errorOf([&] { hecras::readDeck(lines, index.records[0], true, "deck.g01"); }),
+              "The deck of the bridge/culvert at river station 7 has 501 points, more than the 500 the program "
+              "can hold (line 4 of deck.g01)");
+}
