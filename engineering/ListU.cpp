@@ -14,8 +14,7 @@
 
 namespace {
 
-[[noreturn]] void raiseIndex(int Index)
-{
+[[noreturn]] void raiseIndex(int Index) {
     RaiseError("Index " + std::to_string(Index) + " out of bound");
 }
 
@@ -23,49 +22,51 @@ namespace {
 
 // ---- building and copying -------------------------------------------------------------------
 
-TVertix &TVertList::GetVertix(int Index)
-{
+TVertix &TVertList::GetVertix(int Index) {
     if (Index < 0 || Index >= Count())
         raiseIndex(Index);
     return m_items[static_cast<std::size_t>(Index)];
 }
 
-const TVertix &TVertList::GetVertix(int Index) const
-{
+const TVertix &TVertList::GetVertix(int Index) const {
     if (Index < 0 || Index >= Count())
         raiseIndex(Index);
     return m_items[static_cast<std::size_t>(Index)];
 }
 
-void TVertList::AddPoint(double X, double Y) { m_items.emplace_back(X, Y, 0.0, 0.0); }
+void TVertList::AddPoint(double X, double Y) {
+    m_items.emplace_back(X, Y, 0.0, 0.0);
+}
 
-void TVertList::AddVertix(double X, double Y, double Bulge) { m_items.emplace_back(X, Y, Bulge, 0.0); }
+void TVertList::AddVertix(double X, double Y, double Bulge) {
+    m_items.emplace_back(X, Y, Bulge, 0.0);
+}
 
-void TVertList::AddVertixValue(double X, double Y, double Bulge, double Value)
-{
+void TVertList::AddVertixValue(double X, double Y, double Bulge, double Value) {
     m_items.emplace_back(X, Y, Bulge, Value);
 }
 
-void TVertList::Insert(int Index, const TVertix &Vertix)
-{
+void TVertList::Insert(int Index, const TVertix &Vertix) {
     if (Index < 0 || Index > Count())
         raiseIndex(Index);
     m_items.insert(m_items.begin() + Index, Vertix);
 }
 
-void TVertList::Delete(int Index)
-{
+void TVertList::Delete(int Index) {
     if (Index < 0 || Index >= Count())
         raiseIndex(Index);
     m_items.erase(m_items.begin() + Index);
 }
 
-void TVertList::ClearVertices() { m_items.clear(); }
+void TVertList::ClearVertices() {
+    m_items.clear();
+}
 
-TVertList TVertList::Copy() const { return *this; }
+TVertList TVertList::Copy() const {
+    return *this;
+}
 
-TVertList TVertList::Translated(double DX, double DY) const
-{
+TVertList TVertList::Translated(double DX, double DY) const {
     TVertList result;
     result.m_items.reserve(m_items.size());
     for (const TVertix &v : m_items)
@@ -73,8 +74,7 @@ TVertList TVertList::Translated(double DX, double DY) const
     return result;
 }
 
-TVertList TVertList::Mirrored(int Axis) const
-{
+TVertList TVertList::Mirrored(int Axis) const {
     TVertList result;
     result.m_items.reserve(m_items.size());
     for (const TVertix &v : m_items) {
@@ -86,8 +86,7 @@ TVertList TVertList::Mirrored(int Axis) const
     return result;
 }
 
-bool TVertList::IsClosed() const
-{
+bool TVertList::IsClosed() const {
     if (m_items.empty())
         return false;
     const TVertix &a = m_items.front();
@@ -95,8 +94,7 @@ bool TVertList::IsClosed() const
     return std::fabs(a.X - b.X) < 1e-4 && std::fabs(a.Y - b.Y) < 1e-4;
 }
 
-void TVertList::CloseLoop()
-{
+void TVertList::CloseLoop() {
     if (!m_items.empty() && !IsClosed())
         m_items.push_back(m_items.front());
 }
@@ -106,7 +104,7 @@ void TVertList::CloseLoop()
 namespace {
 
 enum class SegmentKind {
-    Skipped,     // coincident end points, or a Bulge that marks nothing (-9 or less, exactly 9)
+    Skipped, // coincident end points, or a Bulge that marks nothing (-9 or less, exactly 9)
     Straight,
     Arc,
     SpiralFirst, // the first of a spiral's two marked vertices: adds nothing by itself
@@ -116,18 +114,16 @@ enum class SegmentKind {
 // The segment from vertex j - 1 to vertex j, with what the stationing routines need of it.
 struct Segment {
     SegmentKind kind = SegmentKind::Skipped;
-    int start = 0;       // index of the start vertex
+    int start = 0; // index of the start vertex
     bool coincident = false;
-    double length = 0.0; // chord, arc or spiral length
+    double length = 0.0;                     // chord, arc or spiral length
     double cx = 0, cy = 0, r = 0, theta = 0; // arcs: centre, radius, included angle (degrees)
     std::optional<TSpiral> spiral;
 };
 
 // Walks the segments in list order. A spiral's first marked vertex pairs with the next segment
 // when that is marked too; anything else in between breaks the pair.
-template <typename Visit>
-void forEachSegment(const std::vector<TVertix> &v, Visit visit)
-{
+template <typename Visit> void forEachSegment(const std::vector<TVertix> &v, Visit visit) {
     bool pending = false;
     for (std::size_t j = 1; j < v.size(); ++j) {
         const TVertix &a = v[j - 1];
@@ -169,8 +165,8 @@ void forEachSegment(const std::vector<TVertix> &v, Visit visit)
 
 // Point and direction of travel at a distance Along from an arc segment's start (also beyond
 // either end, on its circle).
-void arcPoint(const TVertix &start, const Segment &seg, double Along, double &X, double &Y, double &Direction)
-{
+void arcPoint(const TVertix &start, const Segment &seg, double Along, double &X, double &Y,
+              double &Direction) {
     PolarPointRelative(start.X, start.Y, seg.cx, seg.cy, Along * seg.theta / seg.length, seg.r, X, Y);
     if (start.Bulge > 0)
         Direction = LineAngle(X, Y, seg.cx, seg.cy) - 90.0;
@@ -182,8 +178,7 @@ void arcPoint(const TVertix &start, const Segment &seg, double Along, double &X,
 
 // ---- whole-list geometry --------------------------------------------------------------------
 
-bool TVertList::PointInside(double X, double Y) const
-{
+bool TVertList::PointInside(double X, double Y) const {
     if (!IsClosed())
         return false;
     double sum = 0.0;
@@ -193,8 +188,7 @@ bool TVertList::PointInside(double X, double Y) const
     return std::fabs(sum) > std::numbers::pi;
 }
 
-int TVertList::NearestIndex(double X, double Y) const
-{
+int TVertList::NearestIndex(double X, double Y) const {
     int best = -1;
     double bestDistance = 0.0;
     for (int i = 0; i < Count(); ++i) {
@@ -208,8 +202,7 @@ int TVertList::NearestIndex(double X, double Y) const
     return best;
 }
 
-double TVertList::Length() const
-{
+double TVertList::Length() const {
     double total = 0.0;
     forEachSegment(m_items, [&](const Segment &seg) {
         total += seg.length;
@@ -218,8 +211,7 @@ double TVertList::Length() const
     return total;
 }
 
-void TVertList::LocateStation(double Station, double &X, double &Y, double &Direction, bool &Found) const
-{
+void TVertList::LocateStation(double Station, double &X, double &Y, double &Direction, bool &Found) const {
     Found = false;
     if (m_items.empty()) {
         X = Y = Direction = 0.0;
@@ -280,8 +272,7 @@ void TVertList::LocateStation(double Station, double &X, double &Y, double &Dire
     }
 }
 
-double TVertList::StationAtPoint(double X, double Y) const
-{
+double TVertList::StationAtPoint(double X, double Y) const {
     double running = 0.0;
     double result = -1.0;
     forEachSegment(m_items, [&](const Segment &seg) {
@@ -294,7 +285,8 @@ double TVertList::StationAtPoint(double X, double Y) const
             }
         } else if (seg.kind == SegmentKind::Arc) {
             if (PointOnArc(a.X, a.Y, seg.cx, seg.cy, b.X, b.Y, X, Y)) {
-                result = running + std::fabs(Angle3P(a.X, a.Y, seg.cx, seg.cy, X, Y)) * std::numbers::pi / 180.0 * seg.r;
+                result = running + std::fabs(Angle3P(a.X, a.Y, seg.cx, seg.cy, X, Y)) * std::numbers::pi /
+                                       180.0 * seg.r;
                 return false;
             }
         } else if (seg.kind == SegmentKind::Spiral) {
@@ -312,8 +304,7 @@ double TVertList::StationAtPoint(double X, double Y) const
     return result >= 0.0 ? result : running;
 }
 
-double TVertList::ValueAtStation(bool UseStations, double Station) const
-{
+double TVertList::ValueAtStation(bool UseStations, double Station) const {
     if (m_items.empty())
         return 0.0;
     double previous = UseStations ? StationAtPoint(m_items[0].X, m_items[0].Y) : 0.0;
@@ -331,8 +322,7 @@ double TVertList::ValueAtStation(bool UseStations, double Station) const
     return m_items.back().Value;
 }
 
-TVertList TVertList::ArcsToChords(int N) const
-{
+TVertList TVertList::ArcsToChords(int N) const {
     TVertList result;
     const std::size_t n = m_items.size();
     if (n == 0)
@@ -394,8 +384,7 @@ TVertList TVertList::ArcsToChords(int N) const
 }
 
 void TVertList::LineIntersection(double X1, double Y1, double X2, double Y2, double &X, double &Y,
-                                 bool &Found) const
-{
+                                 bool &Found) const {
     Found = false;
     forEachSegment(m_items, [&](const Segment &seg) {
         const TVertix &a = m_items[static_cast<std::size_t>(seg.start)];
@@ -412,15 +401,14 @@ void TVertList::LineIntersection(double X1, double Y1, double X2, double Y2, dou
     });
 }
 
-std::optional<TVertList> TVertList::ClipToRect(double Xmin, double Ymin, double Xmax, double Ymax) const
-{
+std::optional<TVertList> TVertList::ClipToRect(double Xmin, double Ymin, double Xmax, double Ymax) const {
     TVertList result;
     const double tol = 1e-4;
     for (std::size_t k = 0; k + 1 < m_items.size(); ++k) {
         const TVertix &a = m_items[k];
         const TVertix &b = m_items[k + 1];
-        if (std::max(a.X, b.X) < Xmin - tol || std::min(a.X, b.X) > Xmax + tol || std::max(a.Y, b.Y) < Ymin - tol ||
-            std::min(a.Y, b.Y) > Ymax + tol)
+        if (std::max(a.X, b.X) < Xmin - tol || std::min(a.X, b.X) > Xmax + tol ||
+            std::max(a.Y, b.Y) < Ymin - tol || std::min(a.Y, b.Y) > Ymax + tol)
             continue;
         double x1, y1, x2, y2;
         ClipLineRectangle(a.X, a.Y, b.X, b.Y, Xmin, Ymin, Xmax, Ymax, x1, y1, x2, y2);
@@ -432,12 +420,13 @@ std::optional<TVertList> TVertList::ClipToRect(double Xmin, double Ymin, double 
     return std::nullopt;
 }
 
-int TVertList::IndexAtX(double X) const { return NearestIndex(X, InterpolateY(1, X)); }
+int TVertList::IndexAtX(double X) const {
+    return NearestIndex(X, InterpolateY(1, X));
+}
 
 // ---- cross sections -------------------------------------------------------------------------
 
-double TVertList::InterpolateY(int Mode, double X) const
-{
+double TVertList::InterpolateY(int Mode, double X) const {
     const int n = Count();
     for (int k = 0; k + 1 < n; ++k) {
         const TVertix &a = m_items[static_cast<std::size_t>(k)];
@@ -462,8 +451,7 @@ double TVertList::InterpolateY(int Mode, double X) const
     return end.Y + (inner.Y - end.Y) / (inner.X - end.X) * (X - end.X);
 }
 
-void InsertAtX(TVertList &List, double X)
-{
+void InsertAtX(TVertList &List, double X) {
     const int n = List.Count();
     // Left of the first station there is no ground to take an elevation from, as right of the
     // last: both raise rather than insert a made-up point.
@@ -482,8 +470,7 @@ void InsertAtX(TVertList &List, double X)
         List.Insert(d, TVertix(X, y));
 }
 
-double GetLimitArea(double x1, double y1, double x2, double y2, double WSE)
-{
+double GetLimitArea(double x1, double y1, double x2, double y2, double WSE) {
     if (WSE >= y1 && WSE > y2)
         return (WSE - y1 + WSE - y2) * 0.5 * (x2 - x1);
     if (WSE >= y1 && WSE <= y2) {
@@ -502,8 +489,7 @@ double GetLimitArea(double x1, double y1, double x2, double y2, double WSE)
     RaiseError("Error GetLimitArea, the case never implemented");
 }
 
-double GetLimitWidth(double x1, double y1, double x2, double y2, double WSE)
-{
+double GetLimitWidth(double x1, double y1, double x2, double y2, double WSE) {
     if (WSE >= y1 && WSE > y2)
         return x2 - x1;
     if (WSE >= y1 && WSE <= y2) {
@@ -527,8 +513,7 @@ namespace {
 // and adds up what PerSegment gives for each.
 template <typename PerSegment>
 double walkSection(const TVertList &List, double XLeft, double XRight, double WSE, const char *Name,
-                   PerSegment perSegment)
-{
+                   PerSegment perSegment) {
     if (std::isnan(XLeft) || std::isnan(XRight) || std::isnan(WSE))
         RaiseError(std::string("Error ") + Name + ", the case never implemented");
     double total = 0.0;
@@ -556,29 +541,27 @@ double walkSection(const TVertList &List, double XLeft, double XRight, double WS
 
 } // namespace
 
-double OpenWaterArea(const TVertList &List, double XLeft, double XRight, double WSE)
-{
+double OpenWaterArea(const TVertList &List, double XLeft, double XRight, double WSE) {
     return walkSection(List, XLeft, XRight, WSE, "OpenWaterArea", GetLimitArea);
 }
 
-double OpenWaterTopWidth(const TVertList &List, double XLeft, double XRight, double WSE)
-{
+double OpenWaterTopWidth(const TVertList &List, double XLeft, double XRight, double WSE) {
     return walkSection(List, XLeft, XRight, WSE, "OpenWaterTopWidth", GetLimitWidth);
 }
 
 // ---- list of reals --------------------------------------------------------------------------
 
-void TDoubleList::Add(double Value) { m_items.push_back(Value); }
+void TDoubleList::Add(double Value) {
+    m_items.push_back(Value);
+}
 
-double TDoubleList::Get(int Index) const
-{
+double TDoubleList::Get(int Index) const {
     if (Index < 0 || Index >= Count())
         raiseIndex(Index);
     return m_items[static_cast<std::size_t>(Index)];
 }
 
-int TDoubleList::IndexOf(double Value, double Tol) const
-{
+int TDoubleList::IndexOf(double Value, double Tol) const {
     for (int i = 0; i < Count(); ++i)
         if (std::fabs(m_items[static_cast<std::size_t>(i)] - Value) <= Tol)
             return i;

@@ -12,7 +12,7 @@
 // |Bulge| < 9 a circular arc (tan of a quarter of the included angle, positive counter-clockwise),
 // Bulge > 9 a transition-spiral segment. Value is carried along by copies and chord conversion.
 class TVertix {
-public:
+  public:
     TVertix() = default;
     TVertix(double X, double Y, double Bulge = 0.0, double Value = 0.0)
         : X(X), Y(Y), Bulge(Bulge), Value(Value) {}
@@ -24,7 +24,7 @@ public:
 
 // A 0-based list of vertices with value semantics: copying a list copies its vertices.
 class TVertList {
-public:
+  public:
     int Count() const { return static_cast<int>(m_items.size()); }
     // Index 0 .. Count - 1; anything else raises "Index <i> out of bound". The reference lasts
     // until the list is next changed in size.
@@ -59,7 +59,8 @@ public:
     // A new list in which every arc and spiral segment is replaced by N chords.
     TVertList ArcsToChords(int N) const;
     // First intersection, in list order, of the segment (X1, Y1)-(X2, Y2) with the list.
-    void LineIntersection(double X1, double Y1, double X2, double Y2, double &X, double &Y, bool &Found) const;
+    void LineIntersection(double X1, double Y1, double X2, double Y2, double &X, double &Y,
+                          bool &Found) const;
     // End-point pairs of the segments clipped to the rectangle; no list when fewer than two points.
     std::optional<TVertList> ClipToRect(double Xmin, double Ymin, double Xmax, double Ymax) const;
 
@@ -70,7 +71,7 @@ public:
     // The vertex at or nearest to station X.
     int IndexAtX(double X) const;
 
-private:
+  private:
     std::vector<TVertix> m_items;
 };
 
@@ -86,7 +87,7 @@ double GetLimitWidth(double x1, double y1, double x2, double y2, double WSE);
 
 // A 0-based list of reals.
 class TDoubleList {
-public:
+  public:
     int Count() const { return static_cast<int>(m_items.size()); }
     void Add(double Value);
     // Index 0 .. Count - 1; anything else raises "Index <i> out of bound".
@@ -95,6 +96,6 @@ public:
     int IndexOf(double Value, double Tol) const;
     void Clear() { m_items.clear(); }
 
-private:
+  private:
     std::vector<double> m_items;
 };

@@ -8,20 +8,16 @@
 #include "engineering/StringU.h"
 
 EDynArrayRangeError::EDynArrayRangeError(int Index)
-    : platform::Exception("Index out of range : " + std::to_string(Index))
-{
-}
+    : platform::Exception("Index out of range : " + std::to_string(Index)) {}
 
 namespace {
 
-void checkIndex(int I, std::size_t Count)
-{
+void checkIndex(int I, std::size_t Count) {
     if (I < 1 || static_cast<std::size_t>(I) > Count)
         throw EDynArrayRangeError(I);
 }
 
-std::size_t checkedSize(int Count)
-{
+std::size_t checkedSize(int Count) {
     return Count > 0 ? static_cast<std::size_t>(Count) : 0;
 }
 
@@ -29,8 +25,7 @@ std::size_t checkedSize(int Count)
 // and any answer would be digits of noise.
 constexpr double singularRatio = 1e-13;
 
-[[noreturn]] void raiseSingular()
-{
+[[noreturn]] void raiseSingular() {
     RaiseError("Error in GaussSolve, the system of equations is singular");
 }
 
@@ -38,51 +33,48 @@ constexpr double singularRatio = 1e-13;
 
 TIntegerArray::TIntegerArray(int Count) : m_values(checkedSize(Count), 0) {}
 
-int TIntegerArray::Get(int I) const
-{
+int TIntegerArray::Get(int I) const {
     checkIndex(I, m_values.size());
     return m_values[static_cast<std::size_t>(I - 1)];
 }
 
-void TIntegerArray::Put(int I, int Value)
-{
+void TIntegerArray::Put(int I, int Value) {
     checkIndex(I, m_values.size());
     m_values[static_cast<std::size_t>(I - 1)] = Value;
 }
 
 TDoubleArray::TDoubleArray(int Count) : m_values(checkedSize(Count), 0.0) {}
 
-double TDoubleArray::Get(int I) const
-{
+double TDoubleArray::Get(int I) const {
     checkIndex(I, m_values.size());
     return m_values[static_cast<std::size_t>(I - 1)];
 }
 
-void TDoubleArray::Put(int I, double Value)
-{
+void TDoubleArray::Put(int I, double Value) {
     checkIndex(I, m_values.size());
     m_values[static_cast<std::size_t>(I - 1)] = Value;
 }
 
 TDoubleMatrix::TDoubleMatrix(int Rows, int Cols)
     : m_rows(Rows > 0 ? Rows : 0), m_cols(Cols > 0 ? Cols : 0),
-      m_values(checkedSize(Rows) * checkedSize(Cols), 0.0)
-{
-}
+      m_values(checkedSize(Rows) * checkedSize(Cols), 0.0) {}
 
-std::size_t TDoubleMatrix::offset(int I, int J) const
-{
+std::size_t TDoubleMatrix::offset(int I, int J) const {
     checkIndex(I, static_cast<std::size_t>(m_rows));
     checkIndex(J, static_cast<std::size_t>(m_cols));
-    return static_cast<std::size_t>(I - 1) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(J - 1);
+    return static_cast<std::size_t>(I - 1) * static_cast<std::size_t>(m_cols) +
+           static_cast<std::size_t>(J - 1);
 }
 
-double TDoubleMatrix::Get(int I, int J) const { return m_values[offset(I, J)]; }
+double TDoubleMatrix::Get(int I, int J) const {
+    return m_values[offset(I, J)];
+}
 
-void TDoubleMatrix::Put(int I, int J, double Value) { m_values[offset(I, J)] = Value; }
+void TDoubleMatrix::Put(int I, int J, double Value) {
+    m_values[offset(I, J)] = Value;
+}
 
-void GaussSolve(TDoubleMatrix &A, TDoubleMatrix &B, int N, int M)
-{
+void GaussSolve(TDoubleMatrix &A, TDoubleMatrix &B, int N, int M) {
     // Scale of each row, from the matrix as given; a row of zeros cannot be solved for.
     TDoubleArray S(N);
     TIntegerArray P(N);
@@ -150,8 +142,7 @@ void GaussSolve(TDoubleMatrix &A, TDoubleMatrix &B, int N, int M)
 }
 
 void QuadraticFit(double &A, double &B, double &C, double &R2, std::uint16_t N, const TDoubleArray &X,
-                  const TDoubleArray &Y)
-{
+                  const TDoubleArray &Y) {
     double sx = 0, sx2 = 0, sx3 = 0, sx4 = 0, sy = 0, sxy = 0, sx2y = 0, sy2 = 0;
     bool allYEqual = true;
     for (int i = 1; i <= N; ++i) {
@@ -196,8 +187,7 @@ void QuadraticFit(double &A, double &B, double &C, double &R2, std::uint16_t N, 
 }
 
 void LinearFit(double &Intercept, double &Slope, double &R2, int N, const TDoubleArray &X,
-               const TDoubleArray &Y)
-{
+               const TDoubleArray &Y) {
     double sx = 0, sy = 0, sx2 = 0, sy2 = 0, sxy = 0;
     bool allXEqual = true;
     for (int i = 1; i <= N; ++i) {

@@ -12,45 +12,45 @@
 
 // The range error of the 1-based arrays: "Index out of range : <index>".
 class EDynArrayRangeError : public platform::Exception {
-public:
+  public:
     explicit EDynArrayRangeError(int Index);
 };
 
 // Count integers indexed 1 .. Count, all 0 after creation; the size is fixed.
 class TIntegerArray {
-public:
+  public:
     explicit TIntegerArray(int Count);
     int Count() const { return static_cast<int>(m_values.size()); }
     int Get(int I) const;
     void Put(int I, int Value);
 
-private:
+  private:
     std::vector<int> m_values;
 };
 
 // Count reals indexed 1 .. Count, all 0 after creation; the size is fixed.
 class TDoubleArray {
-public:
+  public:
     explicit TDoubleArray(int Count);
     int Count() const { return static_cast<int>(m_values.size()); }
     double Get(int I) const;
     void Put(int I, double Value);
 
-private:
+  private:
     std::vector<double> m_values;
 };
 
 // Rows x Cols reals indexed (1 .. Rows, 1 .. Cols), all 0 after creation, stored row by row.
 // The row index is checked first, so a call with both indices wrong reports the row index.
 class TDoubleMatrix {
-public:
+  public:
     TDoubleMatrix(int Rows, int Cols);
     int Rows() const { return m_rows; }
     int Cols() const { return m_cols; }
     double Get(int I, int J) const;
     void Put(int I, int J, double Value);
 
-private:
+  private:
     std::size_t offset(int I, int J) const;
     int m_rows;
     int m_cols;

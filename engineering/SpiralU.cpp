@@ -17,8 +17,7 @@ constexpr double degToRad = std::numbers::pi / 180.0;
 
 } // namespace
 
-TSpiral::TSpiral(double x1, double y1, double x2, double y2, double x3, double y3)
-{
+TSpiral::TSpiral(double x1, double y1, double x2, double y2, double x3, double y3) {
     const double d1 = Distance(x1, y1, x2, y2);
     const double d3 = Distance(x2, y2, x3, y3);
     // The end with the longer tangent is the zero-curvature start A.
@@ -44,19 +43,25 @@ TSpiral::TSpiral(double x1, double y1, double x2, double y2, double x3, double y
 
     const double d = m_deflection * degToRad;
     const double d2 = d * d;
-    m_length = m_tShort * std::sin(d) / (d / 3.0 - d * d2 / 42.0 + d * d2 * d2 / 1320.0 - d * d2 * d2 * d2 / 75600.0);
+    m_length = m_tShort * std::sin(d) /
+               (d / 3.0 - d * d2 / 42.0 + d * d2 * d2 / 1320.0 - d * d2 * d2 * d2 / 75600.0);
     if (!(m_length > 1e-9) || !std::isfinite(m_length))
         RaiseError("Error in TSpiral.Create, the three points are collinear");
 }
 
-double TSpiral::Length() const { return std::fabs(m_length); }
+double TSpiral::Length() const {
+    return std::fabs(m_length);
+}
 
-double TSpiral::TangentBearing() const { return LineBearing(m_ax, m_ay, m_pix, m_piy); }
+double TSpiral::TangentBearing() const {
+    return LineBearing(m_ax, m_ay, m_pix, m_piy);
+}
 
-double TSpiral::tangentDirection() const { return AngleToBearing(TangentBearing()); }
+double TSpiral::tangentDirection() const {
+    return AngleToBearing(TangentBearing());
+}
 
-void TSpiral::pointFromStart(double s, double &X, double &Y, double &Theta) const
-{
+void TSpiral::pointFromStart(double s, double &X, double &Y, double &Theta) const {
     const double r = s / m_length;
     Theta = r * r * m_deflection * degToRad * m_turnSign;
     const double t2 = Theta * Theta;
@@ -70,8 +75,7 @@ void TSpiral::pointFromStart(double s, double &X, double &Y, double &Theta) cons
     PolarPoint(m_ax, m_ay, direction, std::hypot(x, y), X, Y);
 }
 
-void TSpiral::PointAtStation(double Station, double &X, double &Y, double &Bearing) const
-{
+void TSpiral::PointAtStation(double Station, double &X, double &Y, double &Bearing) const {
     const double s = m_reversed ? Station : m_length - Station;
     if (s > m_length + 1e-4)
         RaiseError("Arc greater than spiral length");
@@ -85,14 +89,14 @@ void TSpiral::PointAtStation(double Station, double &X, double &Y, double &Beari
 }
 
 void TSpiral::StationOffset(double Px, double Py, double &X, double &Y, double &Station, double &OffsetValue,
-                            bool &Found) const
-{
+                            bool &Found) const {
     Found = false;
     try {
         if (std::fabs(Angle3P(m_pix, m_piy, m_ax, m_ay, Px, Py)) > 90.0 ||
             std::fabs(Angle3P(m_pix, m_piy, m_bx, m_by, Px, Py)) > 90.0)
             return;
-        double s = m_length - std::fabs(SinD(LineAngle(m_ax, m_ay, m_pix, m_piy))) * Distance(Px, Py, m_bx, m_by);
+        double s =
+            m_length - std::fabs(SinD(LineAngle(m_ax, m_ay, m_pix, m_piy))) * Distance(Px, Py, m_bx, m_by);
         double qx = 0, qy = 0, heading = 0;
         bool settled = false;
         for (int i = 0; i < 1000; ++i) {
@@ -134,8 +138,7 @@ void TSpiral::StationOffset(double Px, double Py, double &X, double &Y, double &
 namespace {
 
 // Distance of P from the infinite line through L1, L2; false when the line has no direction.
-bool distanceToLine(double L1x, double L1y, double L2x, double L2y, double Px, double Py, double &D)
-{
+bool distanceToLine(double L1x, double L1y, double L2x, double L2y, double Px, double Py, double &D) {
     double fx, fy;
     bool found;
     PerpendicularFoot(L1x, L1y, L2x, L2y, Px, Py, fx, fy, found);
@@ -147,9 +150,8 @@ bool distanceToLine(double L1x, double L1y, double L2x, double L2y, double Px, d
 
 } // namespace
 
-void TSpiral::LineIntersection(double &X, double &Y, double &Station, double X1, double Y1, double X2, double Y2,
-                               double Rx, double Ry, bool Extend, bool &Found) const
-{
+void TSpiral::LineIntersection(double &X, double &Y, double &Station, double X1, double Y1, double X2,
+                               double Y2, double Rx, double Ry, bool Extend, bool &Found) const {
     Found = false;
     if (Extend) {
         const double length = Distance(X1, Y1, X2, Y2);
@@ -159,7 +161,8 @@ void TSpiral::LineIntersection(double &X, double &Y, double &Station, double X1,
         X1 = ax, Y1 = ay, X2 = bx, Y2 = by;
     }
     double distB, distA;
-    if (!distanceToLine(X1, Y1, X2, Y2, m_bx, m_by, distB) || !distanceToLine(X1, Y1, X2, Y2, m_ax, m_ay, distA))
+    if (!distanceToLine(X1, Y1, X2, Y2, m_bx, m_by, distB) ||
+        !distanceToLine(X1, Y1, X2, Y2, m_ax, m_ay, distA))
         return;
     if (distB > m_length - 1e-4 || distA > m_length + 1e-4)
         return;
@@ -212,10 +215,11 @@ void TSpiral::LineIntersection(double &X, double &Y, double &Station, double X1,
     Found = true;
 }
 
-void TSpiral::Draw(ChordSink &Sink, int Layer) const { DrawChords(Sink, 200, Layer); }
+void TSpiral::Draw(ChordSink &Sink, int Layer) const {
+    DrawChords(Sink, 200, Layer);
+}
 
-void TSpiral::DrawChords(ChordSink &Sink, int N, int Layer) const
-{
+void TSpiral::DrawChords(ChordSink &Sink, int N, int Layer) const {
     if (N < 1)
         return;
     const double step = m_length / N;

@@ -8,13 +8,13 @@
 // its view (or collects it); a spiral never appends objects to a drawing by itself, so a redraw
 // cannot grow the drawing.
 class ChordSink {
-public:
+  public:
     virtual ~ChordSink() = default;
     virtual void addChord(int Layer, double X1, double Y1, double X2, double Y2) = 0;
 };
 
 class TSpiral {
-public:
+  public:
     // x1, y1 .. x3, y3: the polyline's three vertices in order, the middle one the PI. The end
     // with the longer tangent is the spiral's zero-curvature start A. Coincident or collinear
     // points raise.
@@ -43,7 +43,7 @@ public:
     void Draw(ChordSink &Sink, int Layer) const;
     void DrawChords(ChordSink &Sink, int N, int Layer) const;
 
-private:
+  private:
     // Point at distance s from A along the spiral, and the signed tangent turn theta (radians).
     void pointFromStart(double s, double &X, double &Y, double &Theta) const;
     double tangentDirection() const;

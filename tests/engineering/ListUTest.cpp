@@ -14,8 +14,7 @@
 
 namespace {
 
-std::string messageOf(const std::function<void()> &f)
-{
+std::string messageOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const std::exception &e) {
@@ -24,8 +23,7 @@ std::string messageOf(const std::function<void()> &f)
     return "(no error)";
 }
 
-TVertList listOf(std::initializer_list<std::pair<double, double>> points)
-{
+TVertList listOf(std::initializer_list<std::pair<double, double>> points) {
     TVertList list;
     for (const auto &[x, y] : points)
         list.AddPoint(x, y);
@@ -41,8 +39,7 @@ const TVertList trapezoid = listOf({{0, 6}, {2, 2}, {8, 2}, {10, 6}});
 // Two valleys (beds at 0) with an island rising to 8 between them.
 const TVertList twoValleys = listOf({{0, 10}, {5, 0}, {10, 8}, {15, 0}, {20, 10}});
 
-TEST(ListUSection, AreaAndTopWidthBelowTheWaterLevel)
-{
+TEST(ListUSection, AreaAndTopWidthBelowTheWaterLevel) {
     const struct {
         const char *what;
         const TVertList &section;
@@ -76,8 +73,7 @@ TEST(ListUSection, AreaAndTopWidthBelowTheWaterLevel)
     }
 }
 
-TEST(ListUSection, ASegmentAtTheWaterLevelAddsNothing)
-{
+TEST(ListUSection, ASegmentAtTheWaterLevelAddsNothing) {
     // The flat segment from 2 to 8 lies exactly at the water: no 0/0, nothing added, and a
     // segment with one end at the water adds its wet triangle only.
     EXPECT_EQ(GetLimitArea(2, 2, 8, 2, 2), 0.0);
@@ -91,8 +87,7 @@ TEST(ListUSection, ASegmentAtTheWaterLevelAddsNothing)
               "Error GetLimitWidth, the case never implemented");
 }
 
-TEST(ListUSection, InterpolateY)
-{
+TEST(ListUSection, InterpolateY) {
     const TVertList uneven = listOf({{0, 4}, {10, 0}, {20, 10}});
     const TVertList descending = listOf({{20, 10}, {10, 0}, {0, 4}});
     // A section starting with a vertical wall: no slope to interpolate on.
@@ -121,8 +116,7 @@ TEST(ListUSection, InterpolateY)
     EXPECT_EQ(TVertList().InterpolateY(2, 3), 0.0);
 }
 
-TEST(ListUSection, InsertAtXAndIndexAtX)
-{
+TEST(ListUSection, InsertAtXAndIndexAtX) {
     TVertList section = listOf({{0, 4}, {10, 0}, {20, 10}});
     InsertAtX(section, 5);
     ASSERT_EQ(section.Count(), 4);
@@ -150,8 +144,7 @@ TEST(ListUSection, InsertAtXAndIndexAtX)
     EXPECT_EQ(section.IndexAtX(40), 4);
 }
 
-TEST(ListU, BuildingCopyingAndIndexChecks)
-{
+TEST(ListU, BuildingCopyingAndIndexChecks) {
     TVertList list;
     list.AddVertixValue(1, 2, 0.5, 7);
     list.AddVertix(3, 4, -0.25);
@@ -195,8 +188,7 @@ TEST(ListU, BuildingCopyingAndIndexChecks)
     EXPECT_EQ(reals.IndexOf(9, 0.1), -1);
 }
 
-TEST(ListU, ClosedFiguresAndNearestVertex)
-{
+TEST(ListU, ClosedFiguresAndNearestVertex) {
     const struct {
         double dx, dy;
         bool closed;
@@ -225,8 +217,7 @@ TEST(ListU, ClosedFiguresAndNearestVertex)
 // (0, 0) to (3, 4) to (3, 10): lengths 5 and 6.
 const TVertList bent = listOf({{0, 0}, {3, 4}, {3, 10}});
 
-TEST(ListUPolyline, LocateStationOnStraightSegments)
-{
+TEST(ListUPolyline, LocateStationOnStraightSegments) {
     const double firstDirection = std::atan2(4.0, 3.0) * 180.0 / std::numbers::pi;
     const struct {
         double station, x, y, direction;
@@ -237,7 +228,7 @@ TEST(ListUPolyline, LocateStationOnStraightSegments)
         {5, 3, 4, firstDirection, true},
         {7, 3, 6, 90, true},
         {11, 3, 10, 90, true},
-        {13, 3, 12, 90, false},                 // continues the last segment
+        {13, 3, 12, 90, false},                  // continues the last segment
         {-1, -0.6, -0.8, firstDirection, false}, // behind the start
     };
     for (const auto &c : cases) {
@@ -256,8 +247,7 @@ TEST(ListUPolyline, LocateStationOnStraightSegments)
 
 // Half circle of radius 1 about (1, 0), counter-clockwise from (0, 0) through (1, -1) to (2, 0),
 // then straight up to (2, 3).
-TVertList halfCircle()
-{
+TVertList halfCircle() {
     TVertList l;
     l.AddVertix(0, 0, 1.0);
     l.AddPoint(2, 0);
@@ -265,8 +255,7 @@ TVertList halfCircle()
     return l;
 }
 
-TEST(ListUPolyline, ArcStationingAndChords)
-{
+TEST(ListUPolyline, ArcStationingAndChords) {
     const TVertList l = halfCircle();
     const double pi = std::numbers::pi;
     EXPECT_NEAR(l.Length(), pi + 3, 1e-9);
@@ -306,8 +295,7 @@ TEST(ListUPolyline, ArcStationingAndChords)
     }
 }
 
-TEST(ListUPolyline, ValuesFollowTheStations)
-{
+TEST(ListUPolyline, ValuesFollowTheStations) {
     TVertList l;
     l.AddVertixValue(0, 0, 0, 0);
     l.AddVertixValue(10, 0, 0, 10);
@@ -324,8 +312,7 @@ TEST(ListUPolyline, ValuesFollowTheStations)
     EXPECT_NEAR(chords.GetVertix(2).Value, 4, 1e-9);
 }
 
-TEST(ListUPolyline, LineIntersectionAndClipping)
-{
+TEST(ListUPolyline, LineIntersectionAndClipping) {
     double x, y;
     bool found;
     // Crosses both segments: the first in list order wins.
@@ -343,7 +330,7 @@ TEST(ListUPolyline, LineIntersectionAndClipping)
 
     const auto clipped = bent.ClipToRect(-1, -1, 2, 9);
     ASSERT_TRUE(clipped.has_value());
-    ASSERT_EQ(clipped->Count(), 2); // the second segment lies right of the rectangle
+    ASSERT_EQ(clipped->Count(), 2);                // the second segment lies right of the rectangle
     EXPECT_NEAR(clipped->GetVertix(0).X, 2, 1e-9); // leaves through x = 2 at y = 8/3
     EXPECT_NEAR(clipped->GetVertix(0).Y, 8.0 / 3.0, 1e-9);
     EXPECT_NEAR(clipped->GetVertix(1).X, 0, 1e-9);
@@ -354,8 +341,7 @@ TEST(ListUPolyline, LineIntersectionAndClipping)
 // A spiral between the long tangent along y = 0 and the short tangent down x = 0 (a 90 degree
 // turn), preceded and followed by straight segments of 50. For the spiral's end to lie on the
 // short tangent at (0, -50), the long tangent is x_L = L (1 - D^2/10 + D^4/216 - D^6/9360).
-TEST(ListUPolyline, StationingThroughASpiral)
-{
+TEST(ListUPolyline, StationingThroughASpiral) {
     const double d = std::numbers::pi / 2;
     const double length = 50 / (d / 3 - std::pow(d, 3) / 42 + std::pow(d, 5) / 1320 - std::pow(d, 7) / 75600);
     const double tLong = length * (1 - d * d / 10 + std::pow(d, 4) / 216 - std::pow(d, 6) / 9360);

@@ -9,8 +9,7 @@
 
 namespace {
 
-std::string messageOf(const std::function<void()> &f)
-{
+std::string messageOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const std::exception &e) {
@@ -19,8 +18,7 @@ std::string messageOf(const std::function<void()> &f)
     return "(no error)";
 }
 
-TDoubleArray arrayOf(std::initializer_list<double> values)
-{
+TDoubleArray arrayOf(std::initializer_list<double> values) {
     TDoubleArray a(static_cast<int>(values.size()));
     int i = 1;
     for (double v : values)
@@ -28,8 +26,7 @@ TDoubleArray arrayOf(std::initializer_list<double> values)
     return a;
 }
 
-TEST(MatrixU, ArraysStartAtZeroAndKeepWhatIsPut)
-{
+TEST(MatrixU, ArraysStartAtZeroAndKeepWhatIsPut) {
     TDoubleArray d(3);
     TIntegerArray n(2);
     TDoubleMatrix m(2, 3);
@@ -48,8 +45,7 @@ TEST(MatrixU, ArraysStartAtZeroAndKeepWhatIsPut)
     EXPECT_EQ(m.Get(1, 1), 0.0);
 }
 
-TEST(MatrixU, EveryIndexOutsideItsRangeRaisesWithThatIndex)
-{
+TEST(MatrixU, EveryIndexOutsideItsRangeRaisesWithThatIndex) {
     TDoubleArray d(3);
     TIntegerArray n(2);
     TDoubleMatrix m(2, 3);
@@ -73,8 +69,7 @@ TEST(MatrixU, EveryIndexOutsideItsRangeRaisesWithThatIndex)
     }
 }
 
-TEST(MatrixU, GaussSolvePivotsAndSolvesSeveralRightHandSides)
-{
+TEST(MatrixU, GaussSolvePivotsAndSolvesSeveralRightHandSides) {
     // [[0, 1], [1, 0]] needs the rows exchanged.
     TDoubleMatrix a(2, 2), b(2, 1);
     a.Put(1, 2, 1.0);
@@ -103,8 +98,7 @@ TEST(MatrixU, GaussSolvePivotsAndSolvesSeveralRightHandSides)
             EXPECT_NEAR(b3.Get(i + 1, m + 1), expected[i][m], 1e-12) << i << "," << m;
 }
 
-TEST(MatrixU, GaussSolveSaysWhenTheSystemIsSingular)
-{
+TEST(MatrixU, GaussSolveSaysWhenTheSystemIsSingular) {
     const struct {
         const char *what;
         double a[2][2];
@@ -126,8 +120,7 @@ TEST(MatrixU, GaussSolveSaysWhenTheSystemIsSingular)
     }
 }
 
-TEST(MatrixU, LinearFit)
-{
+TEST(MatrixU, LinearFit) {
     const struct {
         const char *what;
         TDoubleArray x, y;
@@ -151,12 +144,13 @@ TEST(MatrixU, LinearFit)
     EXPECT_NEAR(slope, 2.0, 1e-12);
 
     for (const TDoubleArray &x : {arrayOf({0.1, 0.1, 0.1}), arrayOf({5.0})})
-        EXPECT_EQ(messageOf([&] { LinearFit(intercept, slope, r2, x.Count(), x, arrayOf({1, 2, 3})); }),
+        EXPECT_EQ(messageOf([&] {
+                      LinearFit(intercept, slope, r2, x.Count(), x, arrayOf({1, 2, 3}));
+                  }),
                   "Error in LinearFit, all X values are equal");
 }
 
-TEST(MatrixU, QuadraticFit)
-{
+TEST(MatrixU, QuadraticFit) {
     const struct {
         const char *what;
         TDoubleArray x, y;
@@ -193,7 +187,9 @@ TEST(MatrixU, QuadraticFit)
     }
     // Two distinct stations cannot carry a parabola.
     double a, b, c, r2;
-    EXPECT_EQ(messageOf([&] { QuadraticFit(a, b, c, r2, 3, arrayOf({1, 1, 2}), arrayOf({1, 2, 3})); }),
+    EXPECT_EQ(messageOf([&] {
+                  QuadraticFit(a, b, c, r2, 3, arrayOf({1, 1, 2}), arrayOf({1, 2, 3}));
+              }),
               "Error in GaussSolve, the system of equations is singular");
 }
 

@@ -13,8 +13,7 @@
 
 namespace {
 
-std::string messageOf(const std::function<void()> &f)
-{
+std::string messageOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const std::exception &e) {
@@ -30,11 +29,14 @@ std::string messageOf(const std::function<void()> &f)
 constexpr double kLength = 114.08990796956904;
 constexpr double kLong = 88.97193175614836;
 
-TSpiral forward() { return TSpiral(-kLong, 0, 0, 0, 0, -50); }  // runs from A: Reversed
-TSpiral backward() { return TSpiral(0, -50, 0, 0, -kLong, 0); } // runs toward A
+TSpiral forward() {
+    return TSpiral(-kLong, 0, 0, 0, 0, -50);
+} // runs from A: Reversed
+TSpiral backward() {
+    return TSpiral(0, -50, 0, 0, -kLong, 0);
+} // runs toward A
 
-TEST(SpiralU, CreateChoosesTheLongTangentsEndAsStart)
-{
+TEST(SpiralU, CreateChoosesTheLongTangentsEndAsStart) {
     EXPECT_TRUE(forward().IsReversed());
     EXPECT_FALSE(backward().IsReversed());
     EXPECT_NEAR(forward().Length(), kLength, 1e-9);
@@ -52,7 +54,8 @@ TEST(SpiralU, CreateChoosesTheLongTangentsEndAsStart)
     } bad[] = {
         {"straight through", {0, 0, 10, 0, 30, 0}, "Error in TSpiral.Create, the three points are collinear"},
         {"folded back", {0, 0, 10, 0, 5, 0}, "Error in TSpiral.Create, the three points are collinear"},
-        {"end on the PI", {0, 0, 10, 0, 10, 0},
+        {"end on the PI",
+         {0, 0, 10, 0, 10, 0},
          "Error in TSpiral.Create, a tangent end point coincides with the tangents' intersection"},
     };
     for (const auto &c : bad)
@@ -60,8 +63,7 @@ TEST(SpiralU, CreateChoosesTheLongTangentsEndAsStart)
             << c.what;
 }
 
-TEST(SpiralU, PointAtStation)
-{
+TEST(SpiralU, PointAtStation) {
     // Mid-spiral: s = L/2, theta = D/4 = pi/8; x = s (1 - t^2/10 + t^4/216 - t^6/9360) = 56.1715,
     // y = -s (t/3 - t^3/42 + t^5/1320 - t^7/75600) = -7.3853; the bearing turns by 22.5 degrees.
     const double midX = -32.800424384129236, midY = -7.385317305808199;
@@ -95,8 +97,7 @@ TEST(SpiralU, PointAtStation)
     EXPECT_NEAR(bearing, 67.5, 1e-9);
 }
 
-TEST(SpiralU, StationsBeyondTheSpiralRaise)
-{
+TEST(SpiralU, StationsBeyondTheSpiralRaise) {
     double x, y, bearing;
     const std::string message = "Arc greater than spiral length";
     EXPECT_EQ(messageOf([&] { forward().PointAtStation(kLength, x, y, bearing); }), "(no error)");
@@ -106,8 +107,7 @@ TEST(SpiralU, StationsBeyondTheSpiralRaise)
     EXPECT_EQ(messageOf([&] { backward().PointAtStation(kLength + 1, x, y, bearing); }), "(no error)");
 }
 
-TEST(SpiralU, StationingRoundTrip)
-{
+TEST(SpiralU, StationingRoundTrip) {
     for (const bool reversed : {true, false}) {
         const TSpiral s = reversed ? forward() : backward();
         for (int k = 0; k <= 10; ++k) {
@@ -142,8 +142,7 @@ TEST(SpiralU, StationingRoundTrip)
     }
 }
 
-TEST(SpiralU, LineIntersection)
-{
+TEST(SpiralU, LineIntersection) {
     const TSpiral s = forward();
     double x, y, station;
     bool found = false;
@@ -181,14 +180,12 @@ struct RecordingSink : ChordSink {
         double x1, y1, x2, y2;
     };
     std::vector<Chord> chords;
-    void addChord(int Layer, double X1, double Y1, double X2, double Y2) override
-    {
+    void addChord(int Layer, double X1, double Y1, double X2, double Y2) override {
         chords.push_back({Layer, X1, Y1, X2, Y2});
     }
 };
 
-TEST(SpiralU, DrawHandsTwoHundredJoinedChordsToTheSink)
-{
+TEST(SpiralU, DrawHandsTwoHundredJoinedChordsToTheSink) {
     for (const bool reversed : {true, false}) {
         const TSpiral s = reversed ? forward() : backward();
         RecordingSink sink;
