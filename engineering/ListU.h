@@ -49,7 +49,8 @@ class TVertList {
     bool IsClosed() const;
     bool PointInside(double X, double Y) const;
     int NearestIndex(double X, double Y) const;
-    // Sum of chord lengths (straight segments) and arc lengths (any other Bulge).
+    // Length along the list as the stationing measures it: chords, arcs and spirals; segments
+    // between coincident points or with a Bulge that marks nothing add nothing.
     double Length() const;
 
     // Stationing along the polyline (arcs and spirals included).
