@@ -6,7 +6,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/QtDialogs.h"
-#include "shell/ScourStart.h"
 #include "shell/ui/ScourMU.h"
 #include "shell/ui/ScourPictures.h"
 
@@ -24,12 +23,8 @@ int main(int argc, char **argv) {
 
     int result = 0;
     try {
-        if (!shell::acceptStartDisclaimer(shell::settingsFileName())) {
-            platform::setDialogs(nullptr);
-            return 0;
-        }
-        platform::showWindow(platform::globalWindow(ScourForm));
-        result = app.exec();
+        if (shell::openLauncher())
+            result = app.exec();
     } catch (const std::exception &e) {
         platform::Application::showException(e);
         result = 1;

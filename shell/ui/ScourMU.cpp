@@ -355,6 +355,13 @@ bool TScourForm::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool shell::openLauncher() {
+    if (!acceptStartDisclaimer(settingsFileName()))
+        return false;
+    platform::showWindow(platform::globalWindow(ScourForm));
+    return true;
+}
+
 void TScourForm::closeEvent(QCloseEvent *event) {
     // Each open document may still need saving; a cancel keeps the program running.
     if (!platform::DocumentWindow::closeQueryAll()) {

@@ -106,6 +106,12 @@ class TScourForm : public QWidget {
 
 extern TScourForm *ScourForm;
 
+namespace shell {
+// The start of the program: asks the disclaimer question when the settings file wants it and,
+// unless the user answers No (false: the program ends), creates and shows the launcher.
+bool openLauncher();
+} // namespace shell
+
 // The launcher's riprap import filters.
 extern const char *const kAbutmentImportFilter; // "Scour input file *.asc, *.scf | *.asc;*.scf"
 extern const char *const kCulvertImportFilter;  // "Culvert input file *.csf | *.csf"

@@ -1,0 +1,159 @@
+// The window-side services: the file-dialog filter form, F1 on controls and menu items that
+// carry a help keyword, the registry of document windows asked before the program ends, and
+// the error handler that shows an exception from any handler and lets the program go on.
+#include "platform/Exception.h"
+#include "platform/Help.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ui/DocumentWindow.h"
+#include "platform/ui/KeywordHelp.h"
+#include "platform/ui/QtDialogs.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+using namespace platform;
+
+TEST(QtDialogs, FilterTakesTheDescriptionPatternsForm) {
+    EXPECT_EQ(qtFileFilter("Scour input file *.asc, *.scf | *.asc;*.scf").toStdString(),
+              "Scour input file *.asc, *.scf (*.asc *.scf)");
+    EXPECT_EQ(qtFileFilter("Culvert input file *.csf | *.csf|All files|*.*").toStdString(),
+              "Culvert input file *.csf (*.csf);;All files (*.*)");
+    EXPECT_EQ(qtFileFilter("").toStdString(), "");
+}
+
+namespace {
+
+// A help folder with one page, and a recorder in place of the browser.
+struct HelpFixture {
+    std::string saved = programFolder();
+    std::string dir = testsupport::tempFolder();
+    std::vector<std::string> opened;
+    DocumentOpener previous;
+    HelpFixture() {
+        setProgramFolder(dir);
+        std::filesystem::create_directory(dir + "help");
+        testsupport::writeFile(dir + "help/H2200.html", "<html></html>");
+        testsupport::writeFile(dir + "help/H4005.html", "<html></html>");
+        installKeywordHelp();
+        previous = setDocumentOpener([this](const std::string &p) {
+            opened.push_back(p);
+            return true;
+        });
+    }
+    ~HelpFixture() {
+        setDocumentOpener(previous);
+        setProgramFolder(saved);
+    }
+};
+
+void pressF1(QWidget *w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+TEST(KeywordHelp, F1OpensTheKeywordOfTheControlOrItsParent) {
+    HelpFixture help;
+    QWidget page;
+    auto *withKeyword = new QLineEdit(&page);
+    auto *inside = new QWidget(&page);
+    auto *plain = new QLineEdit(inside);
+    setHelpKeyword(withKeyword, "HTML/H2200.html");
+    setHelpKeyword(inside, "HTML/H4005.html");
+
+    pressF1(withKeyword);
+    pressF1(plain); // no keyword of its own: its parent's
+    QWidget bare;
+    pressF1(&bare);
+    EXPECT_EQ(help.opened,
+              (std::vector<std::string>{help.dir + "help/H2200.html", help.dir + "help/H4005.html"}));
+}
+
+TEST(KeywordHelp, F1InAMenuOpensTheHighlightedItem) {
+    HelpFixture help;
+    QMenu menu;
+    QAction *a = menu.addAction("Help on input");
+    menu.addAction("Other");
+    setHelpKeyword(a, "HTML/H4005.html");
+    setHelpKeyword(&menu, "HTML/H2200.html");
+    menu.popup(QPoint(0, 0));
+    menu.setActiveAction(a);
+    pressF1(&menu);
+    menu.hide();
+    EXPECT_EQ(help.opened, std::vector<std::string>{help.dir + "help/H4005.html"});
+}
+
+namespace {
+struct FakeDocument : DocumentWindow {
+    bool answer;
+    int asked = 0;
+    explicit FakeDocument(bool a) : answer(a) {}
+    bool closeQuery() override {
+        ++asked;
+        return answer;
+    }
+};
+} // namespace
+
+TEST(DocumentWindow, EachWindowIsAskedUntilOneRefuses) {
+    FakeDocument saved(true), cancelled(false), after(true);
+    EXPECT_FALSE(DocumentWindow::closeQueryAll());
+    EXPECT_EQ(saved.asked, 1);
+    EXPECT_EQ(cancelled.asked, 1);
+    EXPECT_EQ(after.asked, 0);
+    cancelled.answer = true;
+    EXPECT_TRUE(DocumentWindow::closeQueryAll());
+    { FakeDocument gone(false); } // a deleted window leaves the registry
+    EXPECT_TRUE(DocumentWindow::closeQueryAll());
+    EXPECT_EQ(DocumentWindow::documentWindows().size(), 3u);
+}
+
+TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
+    ScriptedDialogs d;
+    QPushButton button("Run");
+    button.resize(80, 30);
+    button.show();
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        raise("Error in x^y with x negative and y not an integer");
+    });
+    auto click = [&] {
+        const QPointF at(10, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, button.mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&button, &press);
+        QApplication::sendEvent(&button, &release);
+    };
+    click();
+    click(); // still answering after the first error
+    // A queued call and a foreign exception type go the same way.
+    QMetaObject::invokeMethod(
+        &button, [] { throw std::runtime_error("out of memory"); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(d.prompts().size(), 3u);
+    EXPECT_EQ(d.prompts()[0].text, "Error in x^y with x negative and y not an integer");
+    EXPECT_EQ(d.prompts()[0].caption, programName());
+    EXPECT_EQ(d.prompts()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(d.prompts()[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(d.prompts()[2].text, "out of memory");
+    EXPECT_TRUE(button.isVisible());
+}
