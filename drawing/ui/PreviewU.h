@@ -1,0 +1,119 @@
+// The print preview ("Report"): the one window that shows recorded pages before they go to the
+// printer. Printing code records its pages, hands them over with ShowPages (or ReplacePages,
+// SetPageCount, SetCurrentPage and show), and the engineer pages through them, zooms, and prints
+// all pages, the current page or a range chosen in the print dialog. The window owns its pages.
+#pragma once
+
+#include "drawing/PreviewLayout.h"
+#include "drawing/lmf.h"
+#include "platform/Canvas.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QScrollArea;
+class QToolBar;
+class TPreviewForm;
+
+// The panel the current page is painted on; the wheel over it scrolls the page.
+class TDrawPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDrawPanel(TPreviewForm *owner, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    TPreviewForm *m_owner;
+};
+
+class TPreviewForm : public QMainWindow {
+    Q_OBJECT
+public:
+    using PageList = std::vector<std::unique_ptr<TlmfImage>>;
+
+    explicit TPreviewForm(QWidget *parent = nullptr);
+    ~TPreviewForm() override;
+
+    // ---- used by printing code
+    // The recorded pages; page n (1-based) is entry n - 1.
+    const PageList &Pages() const { return m_pages; }
+    // Replaces (and frees) every page.
+    void ReplacePages(PageList pages);
+    // ReplacePages, SetPageCount (number of pages), SetCurrentPage (1), and shows the window in
+    // front. The usual end of a print path.
+    void ShowPages(PageList pages);
+    void SetPageCount(int n);
+    void SetCurrentPage(int n);
+    // The page at a 0-based index, or nullptr.
+    TlmfImage *GetPage(int index) const;
+    // Prints pages from..to (1-based) on the printer, one page a sheet, under the title
+    // "LMF Report". An empty or invalid range, or one without recorded pages, starts no job.
+    void PrintPages(int from, int to);
+    void PrintAll();
+    void PrintCurrent();
+
+    int PageCount() const { return m_pageCount; }
+    int CurrentPage() const { return m_currentPage; }
+    int ZoomIndex() const { return m_zoomIndex; }
+    QWidget *PageBox() const;
+    QString statusText() const;
+
+    // Places the page panel for the zoom in force.
+    void LayoutPage();
+    void RepaintPage();
+    // Paints page `index` (0-based) into (0, 0, w, h) of the canvas with a black frame.
+    void DrawPage(platform::Canvas &canvas, int index, int w, int h);
+
+    // ---- handlers
+    void tbtPrintClick();
+    void tbtPrintDialogClick();
+    void tbtPrinterSetupDialogClick();
+    void tbtPrevPageClick();
+    void tbtNextPageClick();
+    void mniScaleClick(int index);
+    void cbxScaleKeyDown(); // Enter in the scale box: a typed value takes effect
+    void btnRefreshClick();
+    void Button1Click();
+    void sbxMainMouseWheel(int delta);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updatePageControls();
+    drawing::PreviewGeometry geometry() const;
+
+    PageList m_pages;
+    int m_pageCount = 1;
+    int m_currentPage = 1;
+    int m_zoomIndex = drawing::kZoomWholePage;
+
+    QToolBar *m_tbrMain = nullptr;
+    QAction *m_tbtPrint = nullptr;
+    QAction *m_tbtPrintDialog = nullptr;
+    QAction *m_tbtPrinterSetupDialog = nullptr;
+    QAction *m_tbtPrevPage = nullptr;
+    QAction *m_tbtNextPage = nullptr;
+    QComboBox *m_cbxScale = nullptr;
+    QPushButton *m_btnRefresh = nullptr;
+    QPushButton *m_button1 = nullptr;
+    QScrollArea *m_sbxMain = nullptr;
+    QWidget *m_sheet = nullptr; // the scrolled area holding the shadow and the page
+    QFrame *m_pnlShadow = nullptr;
+    TDrawPanel *m_pageBox = nullptr;
+};
+
+// The program's preview, created on first use.
+extern TPreviewForm *PreviewForm;
+TPreviewForm &previewForm();

@@ -1,0 +1,146 @@
+// The printer on QPrinter and the Qt print and page-setup dialogs.
+#include "platform/ui/QtPrinter.h"
+
+#include "platform/Exception.h"
+#include "platform/ui/QtDialogs.h"
+
+#include <QAbstractPrintDialog>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace platform {
+
+QtPrinter::QtPrinter(const QString &pdfFile) : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    const bool real = pdfFile.isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+    if (!real) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setResolution(600);
+        m_printer->setOutputFileName(pdfFile);
+    }
+    m_canvas.setPainter(nullptr);
+}
+
+QtPrinter::~QtPrinter() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void QtPrinter::setTitle(const std::string &title) { m_printer->setDocName(QString::fromStdString(title)); }
+std::string QtPrinter::title() const { return m_printer->docName().toStdString(); }
+
+void QtPrinter::setOrientation(Orientation o) {
+    m_printer->setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+Orientation QtPrinter::orientation() const {
+    return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                           : Orientation::Portrait;
+}
+
+int QtPrinter::pageWidth() const { return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width(); }
+int QtPrinter::pageHeight() const {
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
+}
+int QtPrinter::xDpi() const { return m_printer->resolution(); }
+int QtPrinter::yDpi() const { return m_printer->resolution(); }
+
+void QtPrinter::beginDoc() {
+    if (m_inDoc)
+        raise("A printer document is already in progress");
+    m_inDoc = true;
+    m_page = 1;
+    m_canvas.setPainter(nullptr);
+    if (toPdf() && m_printer->outputFileName().isEmpty()) {
+        std::string file;
+        if (!dialogs().saveFileDialog("Print to PDF file", "PDF file *.pdf | *.pdf", "pdf", file) || file.empty())
+            return; // cancelled: the document runs without output
+        m_printer->setOutputFileName(QString::fromStdString(file));
+        m_askedFile = true;
+    }
+    if (!m_painter.begin(m_printer.get())) {
+        m_inDoc = false;
+        raise("The printer can not start the document");
+    }
+    m_canvas.setPainter(&m_painter);
+}
+
+void QtPrinter::newPage() {
+    if (!m_inDoc)
+        return;
+    ++m_page;
+    if (m_painter.isActive() && !m_printer->newPage())
+        raise("The printer can not start a new page");
+}
+
+void QtPrinter::endDoc() {
+    m_inDoc = false;
+    m_page = 0;
+    m_canvas.setPainter(nullptr);
+    if (m_painter.isActive())
+        m_painter.end();
+    if (m_askedFile) // a file asked for one document only: the next one asks again
+        m_printer->setOutputFileName(QString());
+    m_askedFile = false;
+}
+
+void QtPrinter::abort() {
+    if (m_painter.isActive())
+        m_printer->abort();
+    endDoc();
+}
+
+bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
+    QPrinter &qp = printer.qprinter();
+    QPrintDialog dialog(&qp);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(request.minPage, request.maxPage);
+    qp.setFromTo(request.fromPage, request.toPage);
+    if (request.range == PrintRequest::PageRange)
+        dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+    else if (request.range == PrintRequest::CurrentPage)
+        dialog.setPrintRange(QAbstractPrintDialog::CurrentPage);
+    else
+        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    switch (dialog.printRange()) {
+    case QAbstractPrintDialog::PageRange:
+        request.range = PrintRequest::PageRange;
+        request.fromPage = qp.fromPage();
+        request.toPage = qp.toPage();
+        break;
+    case QAbstractPrintDialog::CurrentPage:
+        request.range = PrintRequest::CurrentPage;
+        break;
+    default:
+        request.range = PrintRequest::AllPages;
+        break;
+    }
+    request.copies = qp.copyCount();
+    // The range is printed page by page by the caller; the printer itself prints everything it
+    // is given.
+    qp.setFromTo(0, 0);
+    qp.setPrintRange(QPrinter::AllPages);
+    return true;
+}
+
+bool qtPrinterSetupDialog(QtPrinter &printer) {
+    QPageSetupDialog dialog(&printer.qprinter());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void installQtPrinting() {
+    static QtPrinter *printer = nullptr;
+    installQtTextMeasurer();
+    if (printer)
+        return;
+    printer = new QtPrinter(); // lives until the program ends
+    setPrinter(printer);
+    QtDialogService::setPrintDialogHook([](PrintRequest &r) { return qtPrintDialog(*printer, r); });
+    QtDialogService::setPrinterSetupHook([] { return qtPrinterSetupDialog(*printer); });
+}
+
+} // namespace platform

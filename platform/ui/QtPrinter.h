@@ -1,0 +1,65 @@
+// The printer on QPrinter: the system's default printer where one is set up, otherwise a PDF
+// file (asked for when a document begins, unless one has been chosen in the print dialog, which
+// always offers printing to a PDF file). installQtPrinting() makes it the program's printer,
+// installs the screen text measurer, and fills the print and printer-setup dialogs of the
+// dialog service with Qt's.
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/ui/QtCanvas.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
+
+namespace platform {
+
+class QtPrinter : public Printer {
+public:
+    // pdfFile non-empty: print to that PDF file whatever printers exist.
+    explicit QtPrinter(const QString &pdfFile = QString());
+    ~QtPrinter() override;
+
+    void setTitle(const std::string &title) override;
+    std::string title() const override;
+    void setOrientation(Orientation o) override;
+    Orientation orientation() const override;
+    int pageWidth() const override;
+    int pageHeight() const override;
+    int xDpi() const override;
+    int yDpi() const override;
+    // Starts the document. A PDF printer without a file asks for one; when that is cancelled the
+    // document runs without output (drawing does nothing) and printing() stays false. The
+    // canvas keeps its pen, brush and font across pages and documents.
+    void beginDoc() override;
+    void newPage() override;
+    void endDoc() override;
+    void abort() override;
+    bool printing() const override { return m_painter.isActive(); }
+    int pageNumber() const override { return m_inDoc ? m_page : 0; }
+    Canvas &canvas() override { return m_canvas; }
+
+    QPrinter &qprinter() { return *m_printer; }
+    bool toPdf() const { return m_printer->outputFormat() == QPrinter::PdfFormat; }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QtCanvas m_canvas;
+    bool m_inDoc = false;
+    bool m_askedFile = false;
+    int m_page = 0;
+};
+
+// The Qt print dialog over the printer: page range, current page, print to file.
+bool qtPrintDialog(QtPrinter &printer, PrintRequest &request);
+// The Qt page-setup dialog over the printer.
+bool qtPrinterSetupDialog(QtPrinter &printer);
+
+// Makes a QtPrinter the program's printer (once), installs the Qt text measurer and the Qt print
+// and printer-setup dialogs. Called at program start.
+void installQtPrinting();
+
+} // namespace platform
