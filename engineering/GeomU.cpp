@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -16,18 +17,24 @@ constexpr double Pi = std::numbers::pi;
 
 // Powers are taken in extended precision and rounded once, so exact cases such as (-2)^3 come
 // out exact.
-double checkedPower(long double value)
-{
+double checkedPower(long double value) {
     const double result = static_cast<double>(value);
     if (!std::isfinite(result))
         RaiseError("Error in x^y, result out of range");
     return result;
 }
 
+// A result that left the range of doubles (coordinates near 1e308) raises instead of passing
+// an infinity or NaN on.
+double inRange(double value, const char *routine) {
+    if (!std::isfinite(value))
+        RaiseError(std::string("Error in ") + routine + ", value out of range");
+    return value;
+}
+
 // Angles in degrees reduced to [0, 360) exactly, so multiples of 90 degrees give exact sines
 // and cosines.
-double reduceDegrees(double A)
-{
+double reduceDegrees(double A) {
     double r = std::fmod(A, 360.0);
     if (r < 0)
         r += 360.0;
@@ -40,8 +47,7 @@ struct ClipHits {
     double y[4];
     int count = 0;
 
-    void add(double X, double Y)
-    {
+    void add(double X, double Y) {
         for (int i = 0; i < count; ++i)
             if (SamePointTol(x[i], y[i], X, Y, 1e-4))
                 return;
@@ -55,8 +61,7 @@ struct ClipHits {
 
 // ---- Numbers ----
 
-double Power(double X, double Y)
-{
+double Power(double X, double Y) {
     if (Y == 0)
         return 1.0;
     if (X == 0)
@@ -64,15 +69,15 @@ double Power(double X, double Y)
     if (X < 0) {
         if (std::trunc(Y) != Y)
             RaiseError("Error in x^y with x negative and y not an integer");
-        const long double magnitude = std::exp(static_cast<long double>(Y) * std::log(-static_cast<long double>(X)));
+        const long double magnitude =
+            std::exp(static_cast<long double>(Y) * std::log(-static_cast<long double>(X)));
         const bool odd = std::fmod(Y, 2.0) != 0;
         return checkedPower(odd ? -magnitude : magnitude);
     }
     return checkedPower(std::exp(static_cast<long double>(Y) * std::log(static_cast<long double>(X))));
 }
 
-double IntPower(double X, int N)
-{
+double IntPower(double X, int N) {
     // Repeated squaring: the same product as N multiplications, in a few steps.
     long double result = 1.0L;
     long double factor = X;
@@ -84,31 +89,27 @@ double IntPower(double X, int N)
     return checkedPower(result);
 }
 
-double Log10(double X)
-{
+double Log10(double X) {
     if (!(X > 0) || !std::isfinite(X))
         RaiseError("Error in log(" + FloatToText(15, 4, X) + ")");
     return std::log10(X);
 }
 
-double Sinh(double X)
-{
+double Sinh(double X) {
     const double result = (std::exp(X) - std::exp(-X)) / 2;
     if (!std::isfinite(result))
         RaiseError("Error in sinh(" + FloatToText(15, 4, X) + ")");
     return result;
 }
 
-double Cosh(double X)
-{
+double Cosh(double X) {
     const double result = (std::exp(X) + std::exp(-X)) / 2;
     if (!std::isfinite(result))
         RaiseError("Error in cosh(" + FloatToText(15, 4, X) + ")");
     return result;
 }
 
-double Tanh(double X)
-{
+double Tanh(double X) {
     // Beyond 20 the ratio is 1 to the last bit; the exponentials alone would overflow past 710.
     if (X > 20)
         return 1.0;
@@ -117,10 +118,11 @@ double Tanh(double X)
     return Sinh(X) / Cosh(X);
 }
 
-double RadToDeg(double A) { return A / Pi * 180; }
+double RadToDeg(double A) {
+    return inRange(A / Pi * 180, "RadToDeg");
+}
 
-double SinD(double A)
-{
+double SinD(double A) {
     const double r = reduceDegrees(A);
     if (r == 0 || r == 180)
         return 0.0;
@@ -131,8 +133,7 @@ double SinD(double A)
     return std::sin(r * Pi / 180);
 }
 
-double CosD(double A)
-{
+double CosD(double A) {
     const double r = reduceDegrees(A);
     if (r == 90 || r == 270)
         return 0.0;
@@ -143,8 +144,7 @@ double CosD(double A)
     return std::cos(r * Pi / 180);
 }
 
-double TanD(double A)
-{
+double TanD(double A) {
     const double s = SinD(A);
     const double c = CosD(A);
     if (std::fabs(c) < 1e-20)
@@ -152,14 +152,12 @@ double TanD(double A)
     return s / c;
 }
 
-void SinCos(double A, double &S, double &C)
-{
+void SinCos(double A, double &S, double &C) {
     S = std::sin(A);
     C = std::cos(A);
 }
 
-double ArcSin(double X)
-{
+double ArcSin(double X) {
     if (std::fabs(X) - 1 > 1e-6)
         RaiseError("*****ERROR**** Argument larger than 1 in ArcSin");
     if (std::fabs(X - 1) < 1e-6)
@@ -172,37 +170,43 @@ double ArcSin(double X)
     return X > 0 ? std::atan(q) : Pi + std::atan(q);
 }
 
-double DMin(double A, double B) { return B < A ? B : A; }
+double DMin(double A, double B) {
+    return B < A ? B : A;
+}
 
-double BulgeToAngle(double Bulge) { return 4 * std::atan(Bulge) * 180 / Pi; }
+double BulgeToAngle(double Bulge) {
+    return 4 * std::atan(Bulge) * 180 / Pi;
+}
 
-double AngleToBulge(double Angle) { return TanD(Angle / 4); }
+double AngleToBulge(double Angle) {
+    return TanD(Angle / 4);
+}
 
 // ---- Points, lines and angles ----
 
-double Distance(double x1, double y1, double x2, double y2)
-{
+double Distance(double x1, double y1, double x2, double y2) {
     const double d = std::hypot(x2 - x1, y2 - y1);
     if (!std::isfinite(d))
         RaiseError("Error in distance, coordinates out of range");
     return d;
 }
 
-bool SamePoint(double x1, double y1, double x2, double y2) { return SamePointTol(x1, y1, x2, y2, 1e-6); }
+bool SamePoint(double x1, double y1, double x2, double y2) {
+    return SamePointTol(x1, y1, x2, y2, 1e-6);
+}
 
-bool SamePointTol(double x1, double y1, double x2, double y2, double Tol)
-{
+bool SamePointTol(double x1, double y1, double x2, double y2, double Tol) {
     return std::fabs(x1 - x2) < Tol && std::fabs(y1 - y2) < Tol;
 }
 
-double LineAngle(double x1, double y1, double x2, double y2)
-{
+double LineAngle(double x1, double y1, double x2, double y2) {
     const bool sameX = std::fabs(x1 - x2) < 1e-6;
     if (sameX && std::fabs(y1 - y2) < 1e-6)
         return 0.0;
     if (sameX)
         return y2 >= y1 ? 90.0 : 270.0;
-    const double a = RadToDeg(std::atan((y2 - y1) / (x2 - x1)));
+    // An infinite ratio is fine (atan gives 90 degrees); infinite differences are not.
+    const double a = RadToDeg(std::atan(inRange(y2 - y1, "LineAngle") / inRange(x2 - x1, "LineAngle")));
     double result;
     if (x2 < x1)
         result = a + 180;
@@ -216,15 +220,15 @@ double LineAngle(double x1, double y1, double x2, double y2)
     return result;
 }
 
-double LineBearing(double x1, double y1, double x2, double y2)
-{
+double LineBearing(double x1, double y1, double x2, double y2) {
     return AngleToBearing360(LineAngle(x1, y1, x2, y2));
 }
 
-double AngleToBearing(double A) { return A <= 90 ? 90 - A : 450 - A; }
+double AngleToBearing(double A) {
+    return A <= 90 ? 90 - A : 450 - A;
+}
 
-double AngleToBearing360(double A)
-{
+double AngleToBearing360(double A) {
     double b = AngleToBearing(A);
     if (b > 360)
         b -= 360;
@@ -233,8 +237,7 @@ double AngleToBearing360(double A)
     return b;
 }
 
-double Angle3P(double x1, double y1, double x2, double y2, double x3, double y3)
-{
+double Angle3P(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (SamePointTol(x1, y1, x2, y2, 1e-4) || SamePointTol(x2, y2, x3, y3, 1e-4) ||
         SamePointTol(x1, y1, x3, y3, 1e-4))
         return 0.0;
@@ -250,41 +253,36 @@ double Angle3P(double x1, double y1, double x2, double y2, double x3, double y3)
     return d + 360;
 }
 
-void RotateVector(double Angle, double DX, double DY, double &X, double &Y)
-{
+void RotateVector(double Angle, double DX, double DY, double &X, double &Y) {
     const double length = Distance(0, 0, DX, DY);
     const double a = LineAngle(0, 0, DX, DY) + Angle;
     X = length * CosD(a);
     Y = length * SinD(a);
 }
 
-void PolarPoint(double X0, double Y0, double Angle, double R, double &X, double &Y)
-{
-    X = X0 + R * CosD(Angle);
-    Y = Y0 + R * SinD(Angle);
+void PolarPoint(double X0, double Y0, double Angle, double R, double &X, double &Y) {
+    X = inRange(X0 + R * CosD(Angle), "PolarPoint");
+    Y = inRange(Y0 + R * SinD(Angle), "PolarPoint");
 }
 
 void PolarPointRelative(double RefX, double RefY, double BaseX, double BaseY, double DeltaAngle, double R,
-                        double &X, double &Y)
-{
+                        double &X, double &Y) {
     PolarPoint(BaseX, BaseY, LineAngle(BaseX, BaseY, RefX, RefY) + DeltaAngle, R, X, Y);
 }
 
-void PointAlongLine(double x1, double y1, double x2, double y2, double Dist, double &X, double &Y)
-{
+void PointAlongLine(double x1, double y1, double x2, double y2, double Dist, double &X, double &Y) {
     const double length = Distance(x1, y1, x2, y2);
     if (length <= 1e-4) {
         X = x1;
         Y = y1;
         return;
     }
-    X = x1 + Dist * (x2 - x1) / length;
-    Y = y1 + Dist * (y2 - y1) / length;
+    X = inRange(x1 + Dist * (x2 - x1) / length, "PointAlongLine");
+    Y = inRange(y1 + Dist * (y2 - y1) / length, "PointAlongLine");
 }
 
 void PerpendicularFoot(double Ax, double Ay, double Bx, double By, double Px, double Py, double &X, double &Y,
-                       bool &Found)
-{
+                       bool &Found) {
     Found = false;
     X = 0;
     Y = 0;
@@ -303,16 +301,14 @@ void PerpendicularFoot(double Ax, double Ay, double Bx, double By, double Px, do
 namespace {
 
 // Distance of P from F, signed negative on the left of A->B or on the line itself; never -0.
-double signedOffset(double Ax, double Ay, double Bx, double By, double Px, double Py, double Fx, double Fy)
-{
+double signedOffset(double Ax, double Ay, double Bx, double By, double Px, double Py, double Fx, double Fy) {
     const double d = Distance(Px, Py, Fx, Fy);
     return (d > 0 && Angle3P(Bx, By, Ax, Ay, Px, Py) >= 0) ? -d : d;
 }
 
 } // namespace
 
-double Offset(double Ax, double Ay, double Bx, double By, double Px, double Py)
-{
+double Offset(double Ax, double Ay, double Bx, double By, double Px, double Py) {
     if (SamePoint(Ax, Ay, Bx, By)) {
         ShowWarning("function \"Offset\" to the line with same end points", "Warning");
         return Distance(Ax, Ay, Px, Py);
@@ -326,8 +322,7 @@ double Offset(double Ax, double Ay, double Bx, double By, double Px, double Py)
 }
 
 void Stationoffset(double Ax, double Ay, double Bx, double By, double Px, double Py, double &Station,
-                   double &OffsetValue)
-{
+                   double &OffsetValue) {
     double Fx, Fy;
     bool found;
     PerpendicularFoot(Ax, Ay, Bx, By, Px, Py, Fx, Fy, found);
@@ -339,8 +334,7 @@ void Stationoffset(double Ax, double Ay, double Bx, double By, double Px, double
 }
 
 void PointAtStationOffset(double Ax, double Ay, double Bx, double By, double Station, double OffsetValue,
-                          double &X, double &Y)
-{
+                          double &X, double &Y) {
     double Fx, Fy;
     PointAlongLine(Ax, Ay, Bx, By, Station, Fx, Fy);
     // Turning from the foot back toward A, +90 is the right of A->B; near A the foot looks
@@ -354,8 +348,7 @@ void PointAtStationOffset(double Ax, double Ay, double Bx, double By, double Sta
 // ---- Intersections and containment ----
 
 void LineIntersection(double P1x, double P1y, double P2x, double P2y, double Q1x, double Q1y, double Q2x,
-                      double Q2y, double &X, double &Y)
-{
+                      double Q2y, double &X, double &Y) {
     if (SamePointTol(P2x, P2y, Q1x, Q1y, 1e-4)) {
         X = P2x;
         Y = P2y;
@@ -389,21 +382,18 @@ void LineIntersection(double P1x, double P1y, double P2x, double P2y, double Q1x
 }
 
 void SegmentIntersection(double P1x, double P1y, double P2x, double P2y, double Q1x, double Q1y, double Q2x,
-                         double Q2y, double &X, double &Y, bool &Found)
-{
+                         double Q2y, double &X, double &Y, bool &Found) {
     LineIntersection(P1x, P1y, P2x, P2y, Q1x, Q1y, Q2x, Q2y, X, Y);
     Found = InSegmentRange(P1x, P1y, P2x, P2y, X, Y) && InSegmentRange(Q1x, Q1y, Q2x, Q2y, X, Y);
 }
 
-bool InSegmentRange(double x1, double y1, double x2, double y2, double Px, double Py)
-{
+bool InSegmentRange(double x1, double y1, double x2, double y2, double Px, double Py) {
     if ((x1 - Px) * (x2 - Px) < 1e-4 && (y1 - Py) * (y2 - Py) < 1e-4)
         return true;
     return SamePointTol(x1, y1, Px, Py, 1e-4) || SamePointTol(x2, y2, Px, Py, 1e-4);
 }
 
-bool PointOnSegment(double Ax, double Ay, double Bx, double By, double Px, double Py, double Tol)
-{
+bool PointOnSegment(double Ax, double Ay, double Bx, double By, double Px, double Py, double Tol) {
     const double length = Distance(Ax, Ay, Bx, By);
     if (length < 1e-4)
         return Distance(Ax, Ay, Px, Py) <= 1e-4;
@@ -417,8 +407,7 @@ bool PointOnSegment(double Ax, double Ay, double Bx, double By, double Px, doubl
 }
 
 bool PointOnArc(double StartX, double StartY, double CX, double CY, double EndX, double EndY, double Px,
-                double Py, double RadiusOffset, double Tol)
-{
+                double Py, double RadiusOffset, double Tol) {
     const double r0 = Distance(CX, CY, StartX, StartY) + RadiusOffset;
     if (!(std::fabs(r0 - Distance(CX, CY, Px, Py)) < Tol))
         return false;
@@ -432,8 +421,7 @@ bool PointOnArc(double StartX, double StartY, double CX, double CY, double EndX,
 }
 
 void LineCircleIntersection(double L1x, double L1y, double L2x, double L2y, double CX, double CY, double R,
-                            double Qx, double Qy, double &X, double &Y, bool &Found)
-{
+                            double Qx, double Qy, double &X, double &Y, bool &Found) {
     Found = false;
     X = 0;
     Y = 0;
@@ -462,8 +450,7 @@ void LineCircleIntersection(double L1x, double L1y, double L2x, double L2y, doub
 
 void SegmentArcIntersection(double S1x, double S1y, double S2x, double S2y, double StartX, double StartY,
                             double CX, double CY, double EndX, double EndY, double &X, double &Y,
-                            bool &Found)
-{
+                            bool &Found) {
     const double r = Distance(StartX, StartY, CX, CY);
     for (double radius : {r, -r}) {
         bool found;
@@ -480,8 +467,7 @@ void SegmentArcIntersection(double S1x, double S1y, double S2x, double S2y, doub
 }
 
 void GetCircle3P(double x1, double y1, double x2, double y2, double x3, double y3, double &CX, double &CY,
-                 double &R)
-{
+                 double &R) {
     const double D = 2 * ((x1 - x2) * (y1 - y3) - (x1 - x3) * (y1 - y2));
     if (std::fabs(D) < 1e-20) {
         CX = CY = R = StraightArc;
@@ -502,8 +488,7 @@ void GetCircle3P(double x1, double y1, double x2, double y2, double x3, double y
     R = r;
 }
 
-double ArcBulge3P(double x1, double y1, double x2, double y2, double x3, double y3)
-{
+double ArcBulge3P(double x1, double y1, double x2, double y2, double x3, double y3) {
     double cx, cy, r;
     GetCircle3P(x1, y1, x2, y2, x3, y3, cx, cy, r);
     const bool clockwise = Offset(x1, y1, x3, y3, x2, y2) < 0;
@@ -515,8 +500,7 @@ double ArcBulge3P(double x1, double y1, double x2, double y2, double x3, double 
     return AngleToBulge(theta);
 }
 
-void BulgeToArc(double x1, double y1, double x2, double y2, double Bulge, double &CX, double &CY, double &R)
-{
+void BulgeToArc(double x1, double y1, double x2, double y2, double Bulge, double &CX, double &CY, double &R) {
     if (std::fabs(Bulge) < 1e-4) {
         CX = CY = R = StraightArc;
         return;
@@ -530,8 +514,7 @@ void BulgeToArc(double x1, double y1, double x2, double y2, double Bulge, double
 }
 
 bool PointInQuad(double Px, double Py, double x1, double y1, double x2, double y2, double x3, double y3,
-                 double x4, double y4)
-{
+                 double x4, double y4) {
     const double xs[5] = {x1, x2, x3, x4, x1};
     const double ys[5] = {y1, y2, y3, y4, y1};
     double sum = 0;
@@ -545,16 +528,16 @@ bool PointInQuad(double Px, double Py, double x1, double y1, double x2, double y
     return false;
 }
 
-bool PointInRect(double Px, double Py, double x1, double y1, double x2, double y2)
-{
+bool PointInRect(double Px, double Py, double x1, double y1, double x2, double y2) {
     return PointInQuad(Px, Py, x1, y1, x2, y1, x2, y2, x1, y2);
 }
 
 void ClipLineRectangle(double x1, double y1, double x2, double y2, double Xmin, double Ymin, double Xmax,
-                       double Ymax, double &X1, double &Y1, double &X2, double &Y2)
-{
-    const double edges[4][4] = {
-        {Xmin, Ymin, Xmin, Ymax}, {Xmin, Ymin, Xmax, Ymin}, {Xmax, Ymin, Xmax, Ymax}, {Xmin, Ymax, Xmax, Ymax}};
+                       double Ymax, double &X1, double &Y1, double &X2, double &Y2) {
+    const double edges[4][4] = {{Xmin, Ymin, Xmin, Ymax},
+                                {Xmin, Ymin, Xmax, Ymin},
+                                {Xmax, Ymin, Xmax, Ymax},
+                                {Xmin, Ymax, Xmax, Ymax}};
     ClipHits hits;
     for (const auto &e : edges) {
         double x, y;

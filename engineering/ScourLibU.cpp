@@ -9,15 +9,13 @@
 namespace {
 
 // 11.5 y^(0.123 / D^0.2) D^0.35: the fine-grain form shared by the formulas.
-double fineGrainVelocity(double D, double y)
-{
+double fineGrainVelocity(double D, double y) {
     return 11.5 * Power(y, 0.123 / Power(D, 0.2)) * Power(D, 0.35);
 }
 
 } // namespace
 
-double CriticalVelocity(double D, double y)
-{
+double CriticalVelocity(double D, double y) {
     if (D >= 0.1)
         return 11.5 * Power(y, 0.167) * Power(D, 1.0 / 3.0);
     if (D > 0.001)
@@ -25,8 +23,7 @@ double CriticalVelocity(double D, double y)
     return y < 0 ? Power(y, 0.5) : std::sqrt(y);
 }
 
-double CriticalVelocityClamped(double D, double y)
-{
+double CriticalVelocityClamped(double D, double y) {
     double V;
     if (D >= 0.1) {
         V = 11.5 * Power(y, 0.167) * Power(D, 0.33);
@@ -38,8 +35,7 @@ double CriticalVelocityClamped(double D, double y)
     return V < 1 ? 1.0 : V;
 }
 
-double CriticalVelocityFine(double D, double y)
-{
+double CriticalVelocityFine(double D, double y) {
     double V;
     if (D >= 0.1) {
         V = 11.5 * Power(y, 0.167) * Power(D, 1.0 / 3.0);
@@ -53,7 +49,6 @@ double CriticalVelocityFine(double D, double y)
     return V < 1 ? 1.0 : V;
 }
 
-double CriticalVelocityDm(double D, double y)
-{
+double CriticalVelocityDm(double D, double y) {
     return 11.17 * Power(y, 1.0 / 6.0) * Power(1.25 * D, 1.0 / 3.0);
 }

@@ -33,8 +33,7 @@ enum UnitQuantity {
 // A constant table indexed from 1; an index outside it raises "Index out of range : <i>".
 template <typename T, int N> struct OneBasedRow {
     T items[N];
-    const T &operator[](int i) const
-    {
+    const T &operator[](int i) const {
         if (i < 1 || i > N)
             RaiseError("Index out of range : " + std::to_string(i));
         return items[i - 1];
@@ -43,8 +42,7 @@ template <typename T, int N> struct OneBasedRow {
 
 template <typename T, int Rows, int Cols> struct OneBasedTable {
     OneBasedRow<T, Cols> rows[Rows];
-    const OneBasedRow<T, Cols> &operator[](int i) const
-    {
+    const OneBasedRow<T, Cols> &operator[](int i) const {
         if (i < 1 || i > Rows)
             RaiseError("Index out of range : " + std::to_string(i));
         return rows[i - 1];

@@ -15,16 +15,14 @@
 
 namespace {
 
-bool isReportEditor(const QWidget *w)
-{
+bool isReportEditor(const QWidget *w) {
     return w->property("reportEditor").toBool() || w->inherits("platform::ReportEditor");
 }
 
 // True for a control of Form itself: not inside another window parented to Form, and not the
 // inner part of a compound control (the edit of a combo or spin box, a grid's cell editor, the
 // report editor's pieces).
-bool isOwnControl(const QWidget *w, const QWidget *Form)
-{
+bool isOwnControl(const QWidget *w, const QWidget *Form) {
     if (w->isWindow())
         return false;
     for (const QWidget *p = w->parentWidget(); p && p != Form; p = p->parentWidget()) {
@@ -36,16 +34,14 @@ bool isOwnControl(const QWidget *w, const QWidget *Form)
     return true;
 }
 
-void numberRows(platform::StringGrid *Grid)
-{
+void numberRows(platform::StringGrid *Grid) {
     for (int r = 1; r < Grid->RowCount(); ++r)
         Grid->SetCells(0, r, QString::number(r));
 }
 
 } // namespace
 
-void ClearInputs(QWidget *Form, bool ClearCombos, bool ClearMemos)
-{
+void ClearInputs(QWidget *Form, bool ClearCombos, bool ClearMemos) {
     if (!Form)
         return;
     const QList<QWidget *> controls = Form->findChildren<QWidget *>();
@@ -82,8 +78,7 @@ void ClearInputs(QWidget *Form, bool ClearCombos, bool ClearMemos)
     }
 }
 
-void ClearGridRows(platform::StringGrid *Grid, bool Numbered)
-{
+void ClearGridRows(platform::StringGrid *Grid, bool Numbered) {
     if (!Grid)
         return;
     for (int r = 1; r < Grid->RowCount(); ++r)
@@ -92,8 +87,7 @@ void ClearGridRows(platform::StringGrid *Grid, bool Numbered)
         numberRows(Grid);
 }
 
-void InsertGridRow(platform::StringGrid *Grid, bool Numbered)
-{
+void InsertGridRow(platform::StringGrid *Grid, bool Numbered) {
     if (!Grid)
         return;
     int r = Grid->Row();
@@ -107,8 +101,7 @@ void InsertGridRow(platform::StringGrid *Grid, bool Numbered)
         numberRows(Grid);
 }
 
-void DeleteGridRow(platform::StringGrid *Grid, bool Numbered)
-{
+void DeleteGridRow(platform::StringGrid *Grid, bool Numbered) {
     if (!Grid)
         return;
     const int r = Grid->Row();

@@ -17,18 +17,17 @@ namespace {
 
 // Paints the cells of the fixed columns like headings.
 class FixedColumnDelegate : public QStyledItemDelegate {
-public:
+  public:
     FixedColumnDelegate(StringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
+  protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.column() < m_grid->FixedCols())
             option->backgroundBrush = m_grid->palette().brush(QPalette::Button);
     }
 
-private:
+  private:
     StringGrid *m_grid;
 };
 
@@ -36,8 +35,7 @@ private:
 
 StringGrid::StringGrid(QWidget *parent) : StringGrid(5, 5, parent) {}
 
-StringGrid::StringGrid(int colCount, int rowCount, QWidget *parent) : QTableWidget(parent)
-{
+StringGrid::StringGrid(int colCount, int rowCount, QWidget *parent) : QTableWidget(parent) {
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -50,23 +48,22 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget *parent) : QTableWidg
             [this](int row, int column) { emit cellEdited(column, row + m_fixedRows); });
 }
 
-void StringGrid::checkCell(int col, int row) const
-{
+void StringGrid::checkCell(int col, int row) const {
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
         platform::raise("Grid index out of range");
 }
 
-QString StringGrid::Cells(int col, int row) const
-{
+QString StringGrid::Cells(int col, int row) const {
     checkCell(col, row);
     const QTableWidgetItem *cell = row < m_fixedRows ? horizontalHeaderItem(col) : item(tableRow(row), col);
     return cell ? cell->text() : QString();
 }
 
-std::string StringGrid::CellsUtf8(int col, int row) const { return Cells(col, row).toStdString(); }
+std::string StringGrid::CellsUtf8(int col, int row) const {
+    return Cells(col, row).toStdString();
+}
 
-void StringGrid::writeCell(int col, int row, const QString &text)
-{
+void StringGrid::writeCell(int col, int row, const QString &text) {
     if (row < m_fixedRows) {
         QTableWidgetItem *heading = horizontalHeaderItem(col);
         if (!heading) {
@@ -88,22 +85,21 @@ void StringGrid::writeCell(int col, int row, const QString &text)
     cell->setText(text);
 }
 
-void StringGrid::SetCells(int col, int row, const QString &text)
-{
+void StringGrid::SetCells(int col, int row, const QString &text) {
     checkCell(col, row);
     const QSignalBlocker quiet(this);
     writeCell(col, row, text);
 }
 
-void StringGrid::SetCells(int col, int row, const std::string &text)
-{
+void StringGrid::SetCells(int col, int row, const std::string &text) {
     SetCells(col, row, QString::fromStdString(text));
 }
 
-void StringGrid::SetCells(int col, int row, const char *text) { SetCells(col, row, QString::fromUtf8(text)); }
+void StringGrid::SetCells(int col, int row, const char *text) {
+    SetCells(col, row, QString::fromUtf8(text));
+}
 
-QStringList StringGrid::Rows(int row) const
-{
+QStringList StringGrid::Rows(int row) const {
     checkCell(0, row);
     QStringList texts;
     for (int c = 0; c < ColCount(); ++c)
@@ -111,26 +107,27 @@ QStringList StringGrid::Rows(int row) const
     return texts;
 }
 
-void StringGrid::SetRows(int row, const QStringList &texts)
-{
+void StringGrid::SetRows(int row, const QStringList &texts) {
     checkCell(0, row);
     const QSignalBlocker quiet(this);
     for (int c = 0; c < ColCount(); ++c)
         writeCell(c, row, c < texts.size() ? texts[c] : QString());
 }
 
-int StringGrid::RowCount() const { return rowCount() + m_fixedRows; }
+int StringGrid::RowCount() const {
+    return rowCount() + m_fixedRows;
+}
 
-void StringGrid::SetRowCount(int count)
-{
+void StringGrid::SetRowCount(int count) {
     const QSignalBlocker quiet(this);
     setRowCount(std::max(count, m_fixedRows) - m_fixedRows);
 }
 
-int StringGrid::ColCount() const { return columnCount(); }
+int StringGrid::ColCount() const {
+    return columnCount();
+}
 
-void StringGrid::SetColCount(int count)
-{
+void StringGrid::SetColCount(int count) {
     const QSignalBlocker quiet(this);
     const int old = columnCount();
     setColumnCount(std::max(count, 0));
@@ -139,8 +136,7 @@ void StringGrid::SetColCount(int count)
         setHorizontalHeaderItem(c, new QTableWidgetItem);
 }
 
-void StringGrid::SetFixedRows(int count)
-{
+void StringGrid::SetFixedRows(int count) {
     count = std::clamp(count, 0, 1);
     if (count == m_fixedRows)
         return;
@@ -169,42 +165,36 @@ void StringGrid::SetFixedRows(int count)
     }
 }
 
-void StringGrid::SetFixedCols(int count)
-{
+void StringGrid::SetFixedCols(int count) {
     m_fixedCols = std::max(count, 0);
     viewport()->update();
 }
 
-int StringGrid::Row() const
-{
+int StringGrid::Row() const {
     if (currentRow() >= 0)
         return currentRow() + m_fixedRows;
     return rowCount() > 0 ? m_fixedRows : 0;
 }
 
-void StringGrid::SetRow(int row)
-{
+void StringGrid::SetRow(int row) {
     if (row < m_fixedRows || row >= RowCount())
         return;
     setCurrentCell(tableRow(row), std::max(Col(), 0));
 }
 
-int StringGrid::Col() const
-{
+int StringGrid::Col() const {
     if (currentColumn() >= 0)
         return currentColumn();
     return std::min(m_fixedCols, ColCount() - 1);
 }
 
-void StringGrid::SetCol(int col)
-{
+void StringGrid::SetCol(int col) {
     if (col < 0 || col >= ColCount() || rowCount() == 0)
         return;
     setCurrentCell(tableRow(Row()), col);
 }
 
-void StringGrid::InsertRow(int row)
-{
+void StringGrid::InsertRow(int row) {
     if (row < m_fixedRows || row > RowCount())
         return;
     const int col = Col();
@@ -215,8 +205,7 @@ void StringGrid::InsertRow(int row)
     setCurrentCell(tableRow(row), std::max(col, 0));
 }
 
-void StringGrid::DeleteRow(int row)
-{
+void StringGrid::DeleteRow(int row) {
     if (row < m_fixedRows || row >= RowCount())
         return;
     const int col = Col();
@@ -230,10 +219,11 @@ void StringGrid::DeleteRow(int row)
         setCurrentCell(-1, -1);
 }
 
-void StringGrid::SetColWidths(int col, int width) { setColumnWidth(col, width); }
+void StringGrid::SetColWidths(int col, int width) {
+    setColumnWidth(col, width);
+}
 
-bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
-{
+bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
     if (index.isValid() && index.column() < m_fixedCols)
         return false;
     return QTableWidget::edit(index, trigger, event);

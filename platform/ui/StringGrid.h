@@ -19,7 +19,7 @@ namespace platform {
 
 class StringGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     // A grid of 5 columns and 5 rows with one fixed row and one fixed column.
     explicit StringGrid(QWidget *parent = nullptr);
     StringGrid(int colCount, int rowCount, QWidget *parent = nullptr);
@@ -66,14 +66,14 @@ public:
 
     using QTableWidget::edit;
 
-signals:
+  signals:
     // The user finished editing a cell; (column, row) in the grid's own addressing.
     void cellEdited(int col, int row);
 
-protected:
+  protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
-private:
+  private:
     void checkCell(int col, int row) const;
     void writeCell(int col, int row, const QString &text);
     int tableRow(int row) const { return row - m_fixedRows; }

@@ -12,14 +12,14 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double Eps = 1e-9;
 
-std::string messageOf(const std::function<void()> &call)
-{
+std::string messageOf(const std::function<void()> &call) {
     try {
         call();
     } catch (const platform::Exception &e) {
@@ -34,13 +34,12 @@ struct Pt {
 
 } // namespace
 
-TEST(GeomPower, SpecialCasesAndNegativeBases)
-{
+TEST(GeomPower, SpecialCasesAndNegativeBases) {
     struct Case {
         double x, y, expected;
     } cases[] = {
-        {0, 0, 1},      {0, -1, 0},     {0, 2.5, 0},   {5, 0, 1},      {-2, 3, -8},   {-2, 2, 4},
-        {-2, -1, -0.5}, {-3, 0.0, 1.0}, {4, 0.5, 2.0}, {2, 10, 1024},  {8, -1.0 / 3, 0.5},
+        {0, 0, 1},      {0, -1, 0},     {0, 2.5, 0},   {5, 0, 1},     {-2, 3, -8},        {-2, 2, 4},
+        {-2, -1, -0.5}, {-3, 0.0, 1.0}, {4, 0.5, 2.0}, {2, 10, 1024}, {8, -1.0 / 3, 0.5},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(Power(c.x, c.y), c.expected, 1e-14) << c.x << "^" << c.y;
@@ -55,8 +54,7 @@ TEST(GeomPower, SpecialCasesAndNegativeBases)
     EXPECT_EQ(Power(10, -400), 0.0);
 }
 
-TEST(GeomPower, IntPowerMultipliesNTimes)
-{
+TEST(GeomPower, IntPowerMultipliesNTimes) {
     EXPECT_EQ(IntPower(2, 10), 1024.0);
     EXPECT_EQ(IntPower(-3, 3), -27.0);
     EXPECT_EQ(IntPower(1.5, 2), 2.25);
@@ -65,8 +63,7 @@ TEST(GeomPower, IntPowerMultipliesNTimes)
     EXPECT_NE(messageOf([] { IntPower(1e200, 2); }), "(no error)");
 }
 
-TEST(GeomMath, LogarithmAndHyperbolicFunctions)
-{
+TEST(GeomMath, LogarithmAndHyperbolicFunctions) {
     EXPECT_NEAR(Log10(1000), 3.0, 1e-15);
     EXPECT_NEAR(Log10(0.01), -2.0, 1e-15);
     EXPECT_EQ(messageOf([] { Log10(0); }), "Error in log(0.0000)");
@@ -84,8 +81,7 @@ TEST(GeomMath, LogarithmAndHyperbolicFunctions)
     EXPECT_NE(messageOf([] { Cosh(-800); }), "(no error)");
 }
 
-TEST(GeomMath, DegreeTrigonometryAndBulgeAngles)
-{
+TEST(GeomMath, DegreeTrigonometryAndBulgeAngles) {
     EXPECT_NEAR(SinD(30), 0.5, 1e-15);
     EXPECT_NEAR(CosD(60), 0.5, 1e-15);
     EXPECT_NEAR(SinD(-30), -0.5, 1e-15);
@@ -112,12 +108,11 @@ TEST(GeomMath, DegreeTrigonometryAndBulgeAngles)
     EXPECT_EQ(DMin(2, -1), -1.0);
 }
 
-TEST(GeomMath, ArcSinIsTheArcCosine)
-{
+TEST(GeomMath, ArcSinIsTheArcCosine) {
     struct Case {
         double x, expected;
     } cases[] = {
-        {0.5, Pi / 3}, {-0.5, 2 * Pi / 3}, {0, Pi / 2}, {5e-7, Pi / 2}, {1, 0},
+        {0.5, Pi / 3}, {-0.5, 2 * Pi / 3}, {0, Pi / 2}, {5e-7, Pi / 2},  {1, 0},
         {1 + 5e-7, 0}, {1 - 5e-7, 0},      {-1, Pi},    {-1 - 5e-7, Pi}, {0.8, std::acos(0.8)},
     };
     for (const Case &c : cases)
@@ -126,15 +121,14 @@ TEST(GeomMath, ArcSinIsTheArcCosine)
     EXPECT_EQ(messageOf([] { ArcSin(-1.01); }), "*****ERROR**** Argument larger than 1 in ArcSin");
 }
 
-TEST(GeomAngles, LineAngleAndBearing)
-{
+TEST(GeomAngles, LineAngleAndBearing) {
     struct Case {
         Pt a, b;
         double angle, bearing;
     } cases[] = {
-        {{0, 0}, {0, 5}, 90, 0},     {{0, 0}, {0, -5}, 270, 180},  {{2, 2}, {2, 2}, 0, 90},
-        {{0, 0}, {1, 1}, 45, 45},    {{0, 0}, {-1, 1}, 135, 315},  {{0, 0}, {-1, -1}, 225, 225},
-        {{0, 0}, {1, -1}, 315, 135}, {{0, 0}, {-3, 0}, 180, 270},  {{1, 1}, {1 + std::sqrt(3.0), 2}, 30, 60},
+        {{0, 0}, {0, 5}, 90, 0},     {{0, 0}, {0, -5}, 270, 180}, {{2, 2}, {2, 2}, 0, 90},
+        {{0, 0}, {1, 1}, 45, 45},    {{0, 0}, {-1, 1}, 135, 315}, {{0, 0}, {-1, -1}, 225, 225},
+        {{0, 0}, {1, -1}, 315, 135}, {{0, 0}, {-3, 0}, 180, 270}, {{1, 1}, {1 + std::sqrt(3.0), 2}, 30, 60},
     };
     for (const Case &c : cases) {
         EXPECT_NEAR(LineAngle(c.a.x, c.a.y, c.b.x, c.b.y), c.angle, 1e-12) << c.b.x << "," << c.b.y;
@@ -154,8 +148,7 @@ TEST(GeomAngles, LineAngleAndBearing)
     EXPECT_EQ(AngleToBearing360(500), 310.0);
 }
 
-TEST(GeomAngles, Angle3PIsSignedAtTheMiddlePoint)
-{
+TEST(GeomAngles, Angle3PIsSignedAtTheMiddlePoint) {
     struct Case {
         Pt p1, p2, p3;
         double expected;
@@ -171,8 +164,7 @@ TEST(GeomAngles, Angle3PIsSignedAtTheMiddlePoint)
             << c.p3.x << "," << c.p3.y;
 }
 
-TEST(GeomPoints, PolarPointsAndPointsAlongALine)
-{
+TEST(GeomPoints, PolarPointsAndPointsAlongALine) {
     double x, y;
     RotateVector(90, 1, 0, x, y);
     EXPECT_NEAR(x, 0, Eps);
@@ -199,8 +191,7 @@ TEST(GeomPoints, PolarPointsAndPointsAlongALine)
     EXPECT_EQ(y, 1.0);
 }
 
-TEST(GeomPoints, PerpendicularFootAndOffset)
-{
+TEST(GeomPoints, PerpendicularFootAndOffset) {
     double x, y;
     bool found;
     PerpendicularFoot(0, 0, 10, 0, 3, 5, x, y, found);
@@ -232,15 +223,18 @@ TEST(GeomPoints, PerpendicularFootAndOffset)
     EXPECT_EQ(dialogs.prompts()[0].caption, "Warning");
 }
 
-TEST(GeomPoints, StationOffsetAndPointAtStationOffsetAreInverse)
-{
+TEST(GeomPoints, StationOffsetAndPointAtStationOffsetAreInverse) {
     // Line A(1, 2) -> B(7, 10): unit direction (0.6, 0.8), right normal (0.8, -0.6).
     struct Case {
         double station, offset;
         Pt p;
     } cases[] = {
-        {5, 3, {6.4, 4.2}},   {4, -2, {1.8, 6.4}},    {-3, 2, {0.8, -1.6}}, // behind A
-        {12, -1, {7.4, 12.2}}, {10, 0, {7, 10}},       {2.5, 0, {2.5, 4}},
+        {5, 3, {6.4, 4.2}},
+        {4, -2, {1.8, 6.4}},
+        {-3, 2, {0.8, -1.6}}, // behind A
+        {12, -1, {7.4, 12.2}},
+        {10, 0, {7, 10}},
+        {2.5, 0, {2.5, 4}},
         {0.00005, 4, {1.00003 + 3.2, 2.00004 - 2.4}}, // at A: the foot looks ahead to B
     };
     for (const Case &c : cases) {
@@ -257,15 +251,14 @@ TEST(GeomPoints, StationOffsetAndPointAtStationOffsetAreInverse)
               "error in Stationoffset function");
 }
 
-TEST(GeomIntersections, LineIntersectionAndItsSentinel)
-{
+TEST(GeomIntersections, LineIntersectionAndItsSentinel) {
     struct Case {
         Pt p1, p2, q1, q2, expected;
     } cases[] = {
         {{0, 0}, {4, 4}, {0, 4}, {4, 0}, {2, 2}},
-        {{0, 1}, {5, 1}, {2, 0}, {2, 5}, {2, 1}},     // P horizontal: X from line Q
-        {{0, 0}, {0, 5}, {-1, 3}, {4, 3}, {0, 3}},    // P vertical, Q horizontal
-        {{0, 0}, {2, 1}, {2, 1}, {7, -30}, {2, 1}},   // P2 = Q1: that point
+        {{0, 1}, {5, 1}, {2, 0}, {2, 5}, {2, 1}},         // P horizontal: X from line Q
+        {{0, 0}, {0, 5}, {-1, 3}, {4, 3}, {0, 3}},        // P vertical, Q horizontal
+        {{0, 0}, {2, 1}, {2, 1}, {7, -30}, {2, 1}},       // P2 = Q1: that point
         {{0, 0}, {1, 1}, {0, 1}, {1, 2}, {-1e20, -1e20}}, // parallel
         {{0, 2}, {5, 2}, {1, 2}, {9, 2}, {-1e20, -1e20}}, // both horizontal, on one another
         {{0, 0}, {5, 0}, {0, 3}, {5, 3}, {-1e20, -1e20}}, // both horizontal
@@ -288,8 +281,7 @@ TEST(GeomIntersections, LineIntersectionAndItsSentinel)
     EXPECT_FALSE(found);
 }
 
-TEST(GeomIntersections, PointOnSegmentAndRange)
-{
+TEST(GeomIntersections, PointOnSegmentAndRange) {
     EXPECT_TRUE(InSegmentRange(0, 0, 10, 5, 4, 2));
     EXPECT_TRUE(InSegmentRange(0, 0, 10, 5, 10.00005, 5));
     EXPECT_FALSE(InSegmentRange(0, 0, 10, 5, 11, 2));
@@ -299,33 +291,31 @@ TEST(GeomIntersections, PointOnSegmentAndRange)
         double tol;
         bool expected;
     } cases[] = {
-        {{5, 1e-7}, 1e-6, true},   {{5, 1e-3}, 1e-6, false}, {{10.0000005, 0}, 1e-6, true},
+        {{5, 1e-7}, 1e-6, true},   {{5, 1e-3}, 1e-6, false},  {{10.0000005, 0}, 1e-6, true},
         {{-0.01, 0}, 1e-6, false}, {{5, -0.005}, 0.01, true}, {{-0.005, 0}, 0.01, true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PointOnSegment(0, 0, 10, 0, c.p.x, c.p.y, c.tol), c.expected) << c.p.x << "," << c.p.y;
-    EXPECT_TRUE(PointOnSegment(0, 0, 10, 0, 3, 0)); // short form
+    EXPECT_TRUE(PointOnSegment(0, 0, 10, 0, 3, 0));            // short form
     EXPECT_TRUE(PointOnSegment(2, 2, 2.00001, 2, 2.00005, 2)); // degenerate segment: near A
     EXPECT_FALSE(PointOnSegment(2, 2, 2.00001, 2, 2.001, 2));
 }
 
-TEST(GeomIntersections, PointOnArc)
-{
+TEST(GeomIntersections, PointOnArc) {
     const double h = std::sqrt(0.5);
     // Counter-clockwise quarter from (1, 0) to (0, 1) about the origin.
     EXPECT_TRUE(PointOnArc(1, 0, 0, 0, 0, 1, h, h));
     EXPECT_TRUE(PointOnArc(1, 0, 0, 0, 0, 1, 1, 0));
     EXPECT_TRUE(PointOnArc(1, 0, 0, 0, 0, 1, 0, 1));
     EXPECT_FALSE(PointOnArc(1, 0, 0, 0, 0, 1, 0, -1));
-    EXPECT_FALSE(PointOnArc(1, 0, 0, 0, 0, 1, 0.5, 0.5)); // inside the circle
+    EXPECT_FALSE(PointOnArc(1, 0, 0, 0, 0, 1, 0.5, 0.5));                   // inside the circle
     EXPECT_TRUE(PointOnArc(1, 0, 0, 0, 0, 1, 1.5 * h, 1.5 * h, 0.5, 1e-4)); // radius offset
     // Clockwise quarter from (0, 1) to (1, 0).
     EXPECT_TRUE(PointOnArc(0, 1, 0, 0, 1, 0, h, h));
     EXPECT_FALSE(PointOnArc(0, 1, 0, 0, 1, 0, -1, 0));
 }
 
-TEST(GeomIntersections, LineCircleIntersectionPicksBySide)
-{
+TEST(GeomIntersections, LineCircleIntersectionPicksBySide) {
     struct Case {
         Pt l1, l2, c;
         double r;
@@ -356,8 +346,7 @@ TEST(GeomIntersections, LineCircleIntersectionPicksBySide)
     }
 }
 
-TEST(GeomIntersections, SegmentArcIntersection)
-{
+TEST(GeomIntersections, SegmentArcIntersection) {
     // Counter-clockwise quarter of radius 2 from (2, 0) to (0, 2).
     const double s = std::sqrt(2.0);
     double x, y;
@@ -379,8 +368,7 @@ TEST(GeomIntersections, SegmentArcIntersection)
     EXPECT_FALSE(found);
 }
 
-TEST(GeomCircles, CircleThroughThreePoints)
-{
+TEST(GeomCircles, CircleThroughThreePoints) {
     struct Case {
         Pt p1, p2, p3;
         double cx, cy, r;
@@ -399,8 +387,7 @@ TEST(GeomCircles, CircleThroughThreePoints)
     }
 }
 
-TEST(GeomCircles, BulgeArcsRoundTrip)
-{
+TEST(GeomCircles, BulgeArcsRoundTrip) {
     EXPECT_NEAR(ArcBulge3P(0, 0, 1, -1, 2, 0), 1.0, 1e-12);
     EXPECT_NEAR(ArcBulge3P(0, 0, 1, 1, 2, 0), -1.0, 1e-12);
 
@@ -431,8 +418,7 @@ TEST(GeomCircles, BulgeArcsRoundTrip)
     }
 }
 
-TEST(GeomContainment, PointInQuadAndRect)
-{
+TEST(GeomContainment, PointInQuadAndRect) {
     EXPECT_TRUE(PointInRect(5, 2, 0, 0, 10, 5));
     EXPECT_TRUE(PointInRect(5, 2, 10, 5, 0, 0)); // corners given the other way round
     EXPECT_FALSE(PointInRect(11, 2, 0, 0, 10, 5));
@@ -444,8 +430,7 @@ TEST(GeomContainment, PointInQuadAndRect)
     EXPECT_FALSE(PointInQuad(0, 4, 0, 0, 4, -1, 6, 3, 1, 5));
 }
 
-TEST(GeomContainment, ClipLineRectangle)
-{
+TEST(GeomContainment, ClipLineRectangle) {
     struct Case {
         const char *name;
         Pt a, b;
@@ -468,4 +453,78 @@ TEST(GeomContainment, ClipLineRectangle)
         EXPECT_NEAR(x2, c.out2.x, 1e-9) << c.name;
         EXPECT_NEAR(y2, c.out2.y, 1e-9) << c.name;
     }
+}
+
+// Extreme but finite coordinates: every routine gives finite results or raises a message.
+TEST(GeomContainment, NoNaNOrInfinityForFiniteInput) {
+    platform::ScriptedDialogs dialogs; // Offset warns on a degenerate line
+    const double values[] = {0, 1e-300, 1, -2.5, 1e20, -1e150, 1e300, -1.7e308};
+    auto finite = [](const std::vector<double> &xs) {
+        for (double x : xs)
+            if (!std::isfinite(x))
+                return false;
+        return true;
+    };
+    int raised = 0;
+    for (double a : values)
+        for (double b : values)
+            for (double c : values)
+                for (double d : values) {
+                    auto check = [&](const char *what, const std::function<std::vector<double>()> &f) {
+                        try {
+                            const auto out = f();
+                            EXPECT_TRUE(finite(out)) << what << " " << a << " " << b << " " << c << " " << d;
+                        } catch (const platform::Exception &) {
+                            ++raised;
+                        }
+                    };
+                    double x = 0, y = 0, x2 = 0, y2 = 0, r = 0;
+                    bool found = false;
+                    check("Power", [&] { return std::vector<double>{Power(a, b), IntPower(a, 3)}; });
+                    check("LineAngle", [&] { return std::vector<double>{LineAngle(a, b, c, d)}; });
+                    check("Angle3P", [&] { return std::vector<double>{Angle3P(a, b, c, d, 1, 1)}; });
+                    check("Offset", [&] { return std::vector<double>{Offset(a, b, c, d, 1, 2)}; });
+                    check("Stationoffset", [&] {
+                        Stationoffset(a, b, c, d, 3, -1, x, y);
+                        return std::vector<double>{x, y};
+                    });
+                    check("PointAtStationOffset", [&] {
+                        PointAtStationOffset(a, b, c, d, 5, -2, x, y);
+                        return std::vector<double>{x, y};
+                    });
+                    check("PerpendicularFoot", [&] {
+                        PerpendicularFoot(a, b, c, d, 1, 1, x, y, found);
+                        return found ? std::vector<double>{x, y} : std::vector<double>{};
+                    });
+                    check("LineIntersection", [&] {
+                        LineIntersection(a, b, c, d, 0, 1, 7, -3, x, y);
+                        return std::vector<double>{x, y};
+                    });
+                    check("LineCircleIntersection", [&] {
+                        LineCircleIntersection(a, b, c, d, 1, 1, 5, 0, 0, x, y, found);
+                        return std::vector<double>{x, y};
+                    });
+                    check("GetCircle3P", [&] {
+                        GetCircle3P(a, b, c, d, 2, 7, x, y, r);
+                        return std::vector<double>{x, y, r};
+                    });
+                    check("BulgeToArc", [&] {
+                        BulgeToArc(a, b, c, d, 0.7, x, y, r);
+                        return std::vector<double>{x, y, r};
+                    });
+                    check("ClipLineRectangle", [&] {
+                        ClipLineRectangle(a, b, c, d, -3, -3, 10, 10, x, y, x2, y2);
+                        return std::vector<double>{x, y, x2, y2};
+                    });
+                    check("Trig", [&] {
+                        return std::vector<double>{Tanh(a),
+                                                   TanD(a),
+                                                   SinD(a),
+                                                   CosD(a),
+                                                   AngleToBulge(a),
+                                                   BulgeToAngle(a),
+                                                   AngleToBearing360(a)};
+                    });
+                }
+    EXPECT_GT(raised, 0); // the largest coordinates do raise
 }

@@ -11,13 +11,14 @@
 namespace {
 
 // 11.5 y^(0.123 / D^0.2) D^0.35, written out again here from the formula.
-double fineGrain(double D, double y) { return 11.5 * std::pow(y, 0.123 / std::pow(D, 0.2)) * std::pow(D, 0.35); }
+double fineGrain(double D, double y) {
+    return 11.5 * std::pow(y, 0.123 / std::pow(D, 0.2)) * std::pow(D, 0.35);
+}
 
 } // namespace
 
-TEST(CriticalVelocity, ChoosesTheFormulaByGrainSize)
-{
-    EXPECT_DOUBLE_EQ(CriticalVelocity(0.001, 4), 2.0);  // the square root of y
+TEST(CriticalVelocity, ChoosesTheFormulaByGrainSize) {
+    EXPECT_DOUBLE_EQ(CriticalVelocity(0.001, 4), 2.0); // the square root of y
     EXPECT_DOUBLE_EQ(CriticalVelocity(0.0005, 9), 3.0);
     EXPECT_NEAR(CriticalVelocity(0.0011, 5), 2.2960888987610577, 1e-12);
     EXPECT_NEAR(CriticalVelocity(0.1, 10), 7.840874578868981, 1e-12); // 11.5 10^0.167 0.1^(1/3)
@@ -25,8 +26,7 @@ TEST(CriticalVelocity, ChoosesTheFormulaByGrainSize)
     EXPECT_EQ(CriticalVelocity(0.05, 0), 0.0);
 }
 
-TEST(CriticalVelocity, ClampedUsesTheExponent033AndAFloor)
-{
+TEST(CriticalVelocity, ClampedUsesTheExponent033AndAFloor) {
     // 0.33, not 1/3: 13.4387 against 13.4077.
     EXPECT_NEAR(CriticalVelocityClamped(0.5, 10), 13.438721126838036, 1e-11);
     EXPECT_NEAR(CriticalVelocityClamped(0.05, 10), fineGrain(0.05, 10), 1e-12);
@@ -40,8 +40,7 @@ TEST(CriticalVelocity, ClampedUsesTheExponent033AndAFloor)
     EXPECT_EQ(CriticalVelocityClamped(0.5, 0), 1.0);
 }
 
-TEST(CriticalVelocity, FineReducesBelowOneHundredthOfAFoot)
-{
+TEST(CriticalVelocity, FineReducesBelowOneHundredthOfAFoot) {
     EXPECT_NEAR(CriticalVelocityFine(0.1, 10), 7.840874578868981, 1e-12);
     EXPECT_NEAR(CriticalVelocityFine(0.01, 5), 3.772706606353293, 1e-12); // no reduction at 0.01
     // Just below 0.01: minus (0.5 - D^0.15) * 5.2.
@@ -52,8 +51,7 @@ TEST(CriticalVelocity, FineReducesBelowOneHundredthOfAFoot)
     EXPECT_EQ(CriticalVelocityFine(0.0001, 0.5), 1.0); // about 0.27 - 1.29, below 1
 }
 
-TEST(CriticalVelocity, DmFormulaAndNegativeInput)
-{
+TEST(CriticalVelocity, DmFormulaAndNegativeInput) {
     EXPECT_NEAR(CriticalVelocityDm(0.01, 64), 5.184654727145475, 1e-12); // 11.17 * 2 * 0.0125^(1/3)
     const std::string negative = "Error in x^y with x negative and y not an integer";
     for (auto call : {+[] { CriticalVelocity(0.5, -1); }, +[] { CriticalVelocity(0.0005, -1); },
@@ -68,8 +66,7 @@ TEST(CriticalVelocity, DmFormulaAndNegativeInput)
     }
 }
 
-TEST(UnitTables, LabelsFactorsAndNames)
-{
+TEST(UnitTables, LabelsFactorsAndNames) {
     const char *english[] = {"ft", "cfs", "psf", "fps", "cfs/ft", "sf", "lb/ft/sec"};
     const char *metric[] = {"m", "cms", "N/m^2", "mps", "cms/m", "sm", "KW/m^2"};
     const double factors[] = {0.3048, 0.02832, 47.88, 0.3048, 0.09291, 0.0929};

@@ -22,8 +22,7 @@ namespace {
 
 // A numbered grid of `dataRows` rows: headings "Point#", "Station", "Elevation", row i holds
 // "i", "s<i>", "e<i>".
-void fillGrid(StringGrid &grid, int dataRows)
-{
+void fillGrid(StringGrid &grid, int dataRows) {
     grid.SetColCount(3);
     grid.SetRowCount(dataRows + 1);
     grid.SetRows(0, {"Point#", "Station", "Elevation"});
@@ -31,8 +30,7 @@ void fillGrid(StringGrid &grid, int dataRows)
         grid.SetRows(r, {QString::number(r), QString("s%1").arg(r), QString("e%1").arg(r)});
 }
 
-QStringList column(const StringGrid &grid, int col)
-{
+QStringList column(const StringGrid &grid, int col) {
     QStringList texts;
     for (int r = 0; r < grid.RowCount(); ++r)
         texts << grid.Cells(col, r);
@@ -57,8 +55,7 @@ struct InputWindow {
     QLineEdit *dialogEdit = new QLineEdit("keep", dialog);
     int userEdits = 0;
 
-    InputWindow()
-    {
+    InputWindow() {
         edit->setModified(true);
         readOnly->setReadOnly(true);
         combo->addItems({"Clear water", "Live bed"});
@@ -83,8 +80,7 @@ struct InputWindow {
 
 } // namespace
 
-TEST(ClearInputs, EmptiesEditsChecksGridsAndMemosButNotCombos)
-{
+TEST(ClearInputs, EmptiesEditsChecksGridsAndMemosButNotCombos) {
     InputWindow w;
     ClearInputs(&w.form, false, true);
 
@@ -109,8 +105,7 @@ TEST(ClearInputs, EmptiesEditsChecksGridsAndMemosButNotCombos)
     EXPECT_EQ(w.userEdits, 0);
 }
 
-TEST(ClearInputs, CombosOnlyOnRequestMemosOnlyOnRequest)
-{
+TEST(ClearInputs, CombosOnlyOnRequestMemosOnlyOnRequest) {
     InputWindow w;
     ClearInputs(&w.form, true, false);
     EXPECT_EQ(w.combo->currentIndex(), -1);
@@ -122,8 +117,7 @@ TEST(ClearInputs, CombosOnlyOnRequestMemosOnlyOnRequest)
     EXPECT_EQ(w.userEdits, 0);
 }
 
-TEST(GridRows, ClearGridRowsNumbersEveryRow)
-{
+TEST(GridRows, ClearGridRowsNumbersEveryRow) {
     StringGrid grid;
     fillGrid(grid, 5);
     grid.SetCells(0, 3, "x");
@@ -137,8 +131,7 @@ TEST(GridRows, ClearGridRowsNumbersEveryRow)
     EXPECT_EQ(column(grid, 0), QStringList({"Point#", "", "", "", "", ""}));
 }
 
-TEST(GridRows, InsertGridRowAtTheCurrentRow)
-{
+TEST(GridRows, InsertGridRowAtTheCurrentRow) {
     struct Case {
         int current;
         QStringList stations;
@@ -165,8 +158,7 @@ TEST(GridRows, InsertGridRowAtTheCurrentRow)
     EXPECT_EQ(column(headingOnly, 1), QStringList({"Station", ""}));
 }
 
-TEST(GridRows, DeleteGridRowKeepsTheHeadingRow)
-{
+TEST(GridRows, DeleteGridRowKeepsTheHeadingRow) {
     StringGrid grid;
     fillGrid(grid, 3);
     grid.SetRow(2);

@@ -16,15 +16,13 @@ using platform::StringGrid;
 namespace {
 
 // A numbered grid: headings "Point#", "Station", "Elevation" and rows "i", "s<i>", "e<i>".
-void fill(StringGrid &grid)
-{
+void fill(StringGrid &grid) {
     grid.SetRows(0, {"Point#", "Station", "Elevation"});
     for (int r = 1; r < grid.RowCount(); ++r)
         grid.SetRows(r, {QString::number(r), QString("s%1").arg(r), QString("e%1").arg(r)});
 }
 
-QStringList column(const StringGrid &grid, int col)
-{
+QStringList column(const StringGrid &grid, int col) {
     QStringList texts;
     for (int r = 0; r < grid.RowCount(); ++r)
         texts << grid.Cells(col, r);
@@ -33,8 +31,7 @@ QStringList column(const StringGrid &grid, int col)
 
 } // namespace
 
-TEST(StringGrid, HeadingRowAndNumberColumnAreOrdinaryCells)
-{
+TEST(StringGrid, HeadingRowAndNumberColumnAreOrdinaryCells) {
     StringGrid grid(3, 4);
     EXPECT_EQ(grid.RowCount(), 4);
     EXPECT_EQ(grid.ColCount(), 3);
@@ -60,8 +57,7 @@ TEST(StringGrid, HeadingRowAndNumberColumnAreOrdinaryCells)
     }
 }
 
-TEST(StringGrid, RowCountKeepsTheHeadingRowAndNewRowsAreEmpty)
-{
+TEST(StringGrid, RowCountKeepsTheHeadingRowAndNewRowsAreEmpty) {
     StringGrid grid(3, 3);
     fill(grid);
     grid.SetRowCount(0);
@@ -71,8 +67,7 @@ TEST(StringGrid, RowCountKeepsTheHeadingRowAndNewRowsAreEmpty)
     EXPECT_EQ(column(grid, 1), QStringList({"Station", "", ""}));
 }
 
-TEST(StringGrid, WithoutFixedRowRowZeroIsATableRow)
-{
+TEST(StringGrid, WithoutFixedRowRowZeroIsATableRow) {
     StringGrid grid(3, 3);
     fill(grid);
     grid.SetFixedRows(0);
@@ -84,8 +79,7 @@ TEST(StringGrid, WithoutFixedRowRowZeroIsATableRow)
     EXPECT_EQ(column(grid, 1), QStringList({"Station", "s1", "s2"}));
 }
 
-TEST(StringGrid, CurrentRowDefaultsToTheFirstDataRow)
-{
+TEST(StringGrid, CurrentRowDefaultsToTheFirstDataRow) {
     StringGrid grid(3, 4);
     EXPECT_EQ(grid.Row(), 1);
     grid.SetRow(3);
@@ -96,8 +90,7 @@ TEST(StringGrid, CurrentRowDefaultsToTheFirstDataRow)
     EXPECT_EQ(headingOnly.Row(), 0);
 }
 
-TEST(StringGrid, InsertAndDeleteRowsKeepTheHeadingRow)
-{
+TEST(StringGrid, InsertAndDeleteRowsKeepTheHeadingRow) {
     StringGrid grid(3, 4);
     fill(grid);
     grid.InsertRow(2);
@@ -113,12 +106,12 @@ TEST(StringGrid, InsertAndDeleteRowsKeepTheHeadingRow)
     EXPECT_EQ(grid.Row(), 2);
 }
 
-TEST(StringGrid, OnlyUserEditsAreReportedAsChanges)
-{
+TEST(StringGrid, OnlyUserEditsAreReportedAsChanges) {
     StringGrid grid(3, 4);
     std::vector<std::pair<int, int>> edited;
     int changed = 0;
-    QObject::connect(&grid, &StringGrid::cellEdited, [&](int col, int row) { edited.emplace_back(col, row); });
+    QObject::connect(&grid, &StringGrid::cellEdited,
+                     [&](int col, int row) { edited.emplace_back(col, row); });
     QObject::connect(&grid, &QTableWidget::cellChanged, [&] { ++changed; });
     fill(grid);
     grid.SetCells(1, 2, "7");
@@ -136,8 +129,7 @@ TEST(StringGrid, OnlyUserEditsAreReportedAsChanges)
     EXPECT_EQ(grid.Cells(2, 2), "101.5");
 }
 
-TEST(StringGrid, FixedColumnsAreNotEditable)
-{
+TEST(StringGrid, FixedColumnsAreNotEditable) {
     StringGrid grid(3, 3);
     grid.show();
     grid.setEditTriggers(QAbstractItemView::AllEditTriggers);
