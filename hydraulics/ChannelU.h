@@ -1,0 +1,110 @@
+// The open-channel model: TChannel, a channel with a bed slope and a Manning's n whose geometry
+// a derived class supplies, and TgeneralChannel, an irregular station/elevation section split at
+// its two bank vertices into left overbank, channel and right overbank, each with its own n.
+// Depths are measured from the thalweg (the first lowest point). English units throughout:
+// feet, seconds, Manning's constant 1.486, g = 32.2 ft/s^2.
+#pragma once
+
+#include "engineering/ListU.h"
+#include "engineering/MatrixU.h"
+
+#include <array>
+
+// (Q n / (1.486 A R^0.6667))^2, the friction slope that carries Q through area A of hydraulic
+// radius R; 9999 for an empty section (A below 1e-10, or no radius).
+double FrictionSlope(double Q, double n, double A, double R);
+
+class TChannel {
+public:
+    TChannel(double Slope, double n);
+    virtual ~TChannel() = default;
+
+    double Slope;
+    double n;
+    double EnergySlope = 0.0; // found by GetVelocityAtQD
+
+    // Geometry at depth y; -1e20 here, where there is no geometry.
+    virtual double Area(double y);
+    virtual double WettedPerimeter(double y);
+    virtual double TopWidth(double y);
+    // Velocity(y) x Area(y); 0 for a channel without area.
+    virtual double Discharge(double y);
+    // The depth where A sqrt(A/T) = Q / sqrt(32.2), by bisection below three normal depths.
+    virtual double CriticalDepth(double Q);
+    // FrictionSlope at the critical depth.
+    virtual double CriticalSlope(double Q);
+
+    // Area / WettedPerimeter; 0 for y <= 1e-20 or no perimeter.
+    double HydraulicRadius(double y);
+    // Manning's velocity 1.486/n R^(2/3) sqrt(Slope); 0 without slope or radius.
+    double Velocity(double y);
+    // Normal depth for discharge Q (bisection between 0 and 100); 9999 without slope. A
+    // discharge that no depth in that range carries raises rather than giving a depth at its end.
+    double getwaterdepth(double Q);
+};
+
+class TgeneralChannel : public TChannel {
+public:
+    // Index of the three subsections in the Sub* arrays.
+    enum Subsection { LeftOverbank = 0, MainChannel = 1, RightOverbank = 2 };
+
+    // Copies the points (stations must not decrease); the banks are the vertices at or nearest
+    // to LeftBankX and RightBankX, which must lie within the section's stations, left before
+    // right. The channel's n is TChannel::n.
+    TgeneralChannel(const TVertList &Points, double LeftBankX, double RightBankX, double Slope, double nLeft,
+                    double nChannel, double nRight);
+
+    int Count;
+    int LeftBank, RightBank; // 1-based numbers of the bank vertices
+    double nLeft, nRight;
+    TDoubleArray Stations, Elevations; // 1-based
+
+    // Per subsection, indexed by Subsection; filled by the operations below.
+    std::array<double, 3> SubArea{}, SubTopWidth{}, SubWettedPerimeter{}, SubHydraulicRadius{}, SubVelocity{},
+        SubDischarge{};
+
+    // The 1-based number of the first point of lowest elevation; -1 when no point lies below 99999.
+    int LowestPointIndex() const;
+    double ThalwegElevation() const;
+    // Where the water surface meets the ground left / right of the thalweg; a side that never
+    // rises above WSE is walled at its end station.
+    double LeftWaterEdge(double WSE) const;
+    double RightWaterEdge(double WSE) const;
+
+    // Total flow area at depth y; fills the subsection areas, top widths and perimeters. Each
+    // subsection counts only the water between the two water edges and its own stations.
+    double Area(double y) override;
+    double WettedPerimeter(double y) override;
+    // RightWaterEdge - LeftWaterEdge at the thalweg + y.
+    double TopWidth(double y) override;
+    // QL + QC + QR with Manning velocities at the bed slope; 0 below a depth of 1e-10.
+    double Discharge(double y) override;
+    // Depth of least specific energy: 20 depths up to three normal depths, then 21 around the
+    // best in tenths of a step; never a depth of 0 or less.
+    double CriticalDepth(double Q) override;
+
+    void SubsectionRadii(double y);
+    void SubsectionVelocities(double y);
+    // Finds EnergySlope such that the subsections carry Q at Depth (bisection between 0 and
+    // 10000); fills the velocities and discharges. Below a depth of 1e-10 all are 0.
+    void GetVelocityAtQD(double Q, double Depth);
+
+private:
+    void walk(double y);
+    double subsectionN(int Part) const;
+};
+
+// A channel of an irregular section whose banks may lie between its points: the points are
+// copied, vertices inserted at both bank stations, and the channel built on them. A bank
+// station outside the section raises.
+TgeneralChannel makeSectionChannel(const TVertList &Section, double LeftBank, double RightBank, double Slope,
+                                   double nLeft, double nChannel, double nRight);
+
+// The split of a total discharge Q among left overbank, channel and right overbank at a water
+// surface WSE, with the energy slope that carries it.
+struct DischargeSplit {
+    double QL = 0, QC = 0, QR = 0;
+    double EnergySlope = 0;
+};
+DischargeSplit distributeDischarge(const TVertList &Section, double LeftBank, double RightBank, double nLeft,
+                                   double nChannel, double nRight, double WSE, double Q);
