@@ -1,0 +1,112 @@
+// The scour-parameter table: reads the approach inputs and computes the approach hydraulics on a
+// copy of the module data and of the last run's results.
+#include "abutment/ScourParam.h"
+
+#include "engineering/ScourLibU.h"
+#include "engineering/StringU.h"
+#include "platform/Exception.h"
+
+namespace {
+
+class FieldReader
+{
+public:
+    explicit FieldReader(const ScourFormTexts &form) : m_form(form) {}
+
+    double value(const char *control, int row, int quantity = 0)
+    {
+        m_row = row;
+        double v = 0;
+        if (!TryStrToFloat(m_form.text(control), v))
+            RaiseError("Input error");
+        return quantity == 0 ? v : v / UnitFactors[quantity][Scour().UnitsOption == 2 ? 2 : 1];
+    }
+    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, int quantity = 0)
+    {
+        target[1] = value(l, firstRow, quantity);
+        target[2] = value(c, firstRow + 1, quantity);
+        target[3] = value(r, firstRow + 2, quantity);
+    }
+    bool scourType(const char *control, int row)
+    {
+        m_row = row;
+        return ParseScourType(m_form.text(control));
+    }
+    int row() const { return m_row; }
+
+private:
+    const ScourFormTexts &m_form;
+    int m_row = 0;
+};
+
+// Puts the module data and the results back when it goes out of scope.
+class StateGuard
+{
+public:
+    StateGuard() : m_data(Scour()), m_results(ScourRun()) {}
+    ~StateGuard()
+    {
+        Scour() = m_data;
+        ScourRun() = m_results;
+    }
+    StateGuard(const StateGuard &) = delete;
+    StateGuard &operator=(const StateGuard &) = delete;
+
+private:
+    ScourData m_data;
+    ScourResults m_results;
+};
+
+} // namespace
+
+void ReadScourParameterInput(const ScourFormTexts &Form)
+{
+    ScourData &d = Scour();
+    FieldReader read(Form);
+    try {
+        read.triple(d.ApproachQ, "QLEd", "QCEd", "QREd", 1, uqDischarge);
+        read.triple(d.ApproachWidth, "WLEd", "WCEd", "WREd", 4, uqLength);
+        read.triple(d.ApproachDepth, "d1LEd", "d1CEd", "d1REd", 7, uqLength);
+        d.UpstreamWSEL = read.value("WSELUEd", 70, uqLength);
+        read.triple(d.ApproachD50, "D50LEd", "D50CEd", "D50REd", 13, uqLength);
+        if (d.ShearOption == 1) {
+            read.triple(d.CriticalShear, "TcLEd", "TcCEd", "TcREd", 16, uqShear);
+            read.triple(d.BoundaryShear, "T1LEd", "T1CEd", "T1REd", 19, uqShear);
+        }
+        if (d.ScourTypeOption == 1) {
+            d.ScourTypeLive[1] = read.scourType("ComboBox1", 22);
+            d.ScourTypeLive[2] = read.scourType("ComboBox2", 23);
+            d.ScourTypeLive[3] = read.scourType("ComboBox3", 24);
+        }
+        if (d.SedimentOption == 1)
+            read.triple(d.SedimentParameter, "ThetaLEd", "ThetaCEd", "ThetaREd", 61);
+        d.EnergySlope = read.value("SEd", 86);
+        read.triple(d.LowChordUp, "HcLEd", "HcCEd", "HcREd", 41, uqLength);
+        read.triple(d.HighChordUp, "HhLEd", "HhCEd", "HhREd", 120, uqLength);
+        read.triple(d.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, uqLength);
+    } catch (const platform::Exception &) {
+        RaiseError("Error in input: " + InputFieldNames[read.row()]);
+    }
+}
+
+ScourParameterTable ComputeScourParameters(const ScourFormTexts &Form, int RunMode,
+                                           const std::function<void()> &ComputeApproach)
+{
+    StateGuard keep;
+    ReadScourParameterInput(Form);
+    ScourData &d = Scour();
+    d.OwnerIsAbutment = 1;
+    ScourRun().RunMode = RunMode;
+    ScourEngine().SetPressureFlags();
+    ComputeApproach();
+
+    ScourParameterTable t;
+    const ScourResults &r = ScourRun();
+    t.Velocity = r.ApproachVelocity;
+    t.Froude = r.ApproachFroude;
+    t.CriticalShear = d.CriticalShear;
+    t.BoundaryShear = d.BoundaryShear;
+    t.Live = d.ScourTypeLive;
+    t.SedimentParameter = d.SedimentParameter;
+    return t;
+}
