@@ -3,6 +3,7 @@
 #include "abutment/ScourInput.h"
 
 #include "abutment/ScourData.h"
+#include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 
 #include <algorithm>
@@ -17,25 +18,13 @@ const std::string &emptyText()
     return empty;
 }
 
-// Factors by which metric input is divided (English factors are 1).
-enum class Quantity { Length, Discharge, Shear, Velocity, UnitDischarge, Area };
-
-double metricFactor(Quantity q)
-{
-    switch (q) {
-    case Quantity::Length: return 0.3048;
-    case Quantity::Discharge: return 0.02832;
-    case Quantity::Shear: return 47.88;
-    case Quantity::Velocity: return 0.3048;
-    case Quantity::UnitDischarge: return 0.09291;
-    case Quantity::Area: return 0.0929;
-    }
-    return 1.0;
-}
+// Quantities of the inputs, in the unit tables' order.
+enum class Quantity { Length = uqLength, Discharge = uqDischarge, Shear = uqShear, Velocity = uqVelocity,
+                      UnitDischarge = uqUnitDischarge, Area = uqArea };
 
 double factorOf(Quantity q)
 {
-    return Scour().UnitsOption == 2 ? metricFactor(q) : 1.0;
+    return UnitFactors[static_cast<int>(q)][Scour().UnitsOption == 2 ? 2 : 1];
 }
 
 std::string upper(std::string s)

@@ -1,6 +1,7 @@
 // The launcher window and the table of the windows it opens.
 #include "shell/ui/ScourMU.h"
 
+#include "abutment/ui/ScourMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
@@ -37,8 +38,7 @@ const char *const kCulvertImportFilter = "Culvert input file *.csf | *.csf";
 // applying the settings its entry lists before showing the window.
 const std::vector<TScourForm::LaunchEntry> &TScourForm::launchTable() {
     static const std::vector<LaunchEntry> table = {
-        // TScourMainForm
-        {"AbutButton", {}},
+        {"AbutButton", [] { platform::showWindow(*ScourMainForm()); }},
         // TCulvertMainForm; before showing: RunMenu1 "VLQRH Bottomless Culvert Scour Method",
         // RunMenu2 "HEC-18 Clear-Water Scour for Bottomless Culvert", RunMenu3 and RunMenu4 hidden
         {"CulvertBtn", {}},

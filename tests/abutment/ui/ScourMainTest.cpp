@@ -1,0 +1,262 @@
+// The abutment window as the user meets it: typing into the input pages, the option pages'
+// shown and hidden rows, ReadInput's field-named errors and metric conversion, and the File menu
+// paths with the save prompt, answered through the scripted dialogs.
+#include "abutment/ui/ScourMain.h"
+
+#include "abutment/ScourData.h"
+#include "engineering/StringU.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ui/ReportEditor.h"
+#include "platform/ui/StringGrid.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using platform::MsgResult;
+using platform::ScriptedDialogs;
+
+namespace {
+
+// A window on its own program folder, so its recent-file list starts empty.
+struct Window
+{
+    Window()
+    {
+        folder = testsupport::tempFolder();
+        platform::setProgramFolder(folder);
+        ResetScourData();
+        form = std::make_unique<TScourMainForm>();
+        form->init();
+    }
+    ~Window()
+    {
+        // The list file is written when the window goes; nothing to ask.
+    }
+
+    void type(const char *edit, const char *text)
+    {
+        QLineEdit *e = form->Edit(edit);
+        EXPECT_NE(e, nullptr) << edit;
+        if (!e)
+            return;
+        e->setFocus();
+        e->selectAll();
+        key(e, Qt::Key_Delete, {});
+        for (const char *c = text; *c; ++c)
+            key(e, 0, QString(QChar(*c)));
+    }
+    static void key(QWidget *w, int code, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &release);
+    }
+    void choose(QComboBox *combo, const char *text)
+    {
+        combo->setCurrentText(text);
+    }
+    void cell(platform::StringGrid *grid, int col, int row, const char *text)
+    {
+        grid->SetCells(col, row, text);
+        emit grid->cellEdited(col, row);
+    }
+
+    // A complete English project that passes the input check.
+    void fillValidProject()
+    {
+        const std::pair<const char *, const char *> values[] = {
+            {"PRNameEd", "Bridge over Mill Creek"}, {"PRNOEd", "P-17"}, {"QLEd", "1000"}, {"QCEd", "5000"},
+            {"QREd", "800"}, {"WLEd", "200"}, {"WCEd", "100"}, {"WREd", "150"}, {"d1LEd", "3"}, {"d1CEd", "10"},
+            {"d1REd", "2.5"}, {"WSELEd", "100"}, {"WSELUEd", "101"}, {"Q2hLEd", "900"}, {"Q2hCEd", "5000"},
+            {"Q2hREd", "800"}, {"SFEd", "1"}, {"D50LEd", "0.001"}, {"D50CEd", "0.002"}, {"D50REd", "0.001"},
+            {"ZLEd", "2"}, {"ZREd", "2"}, {"SEd", "0.001"}, {"ALEd", "300"}, {"AcEd", "1000"}, {"ArEd", "240"},
+            {"X1LEd", "0.5"}, {"X1REd", "0.5"}, {"X2LEd", "1"}, {"X2REd", "1"}, {"DegradeLEd", "0"},
+            {"DegradeCEd", "-1"}, {"DegradeREd", "0"}, {"SetbackLEd", "50"}, {"SetbackREd", "60"},
+            {"SkewLEd", "90"}, {"SkewREd", "90"}, {"WBLEd", "100"}, {"WBCEd", "100"}, {"WBREd", "80"},
+            {"HdLEd", "102"}, {"HdCEd", "102"}, {"HdREd", "102"}, {"VuLEd", "2"}, {"VuCEd", "5"},
+            {"VuREd", "2"}, {"HcLEd", "102"}, {"HcCEd", "102"}, {"HcREd", "102"}, {"HhLEd", "105"},
+            {"HhCEd", "105"}, {"HhREd", "105"}, {"UbLEd", "96"}, {"UbCEd", "90"}, {"UbREd", "97"},
+            {"D50BLEd", "0.002"}, {"D50BCEd", "2*0.5+0.002"}, {"D50BREd", "0.001"}};
+        for (auto [edit, text] : values)
+            type(edit, text);
+        choose(form->ComboBox4, "Spill-through");
+        choose(form->ComboBox5, "Vertical wall");
+        choose(form->MigrateEd, "No");
+    }
+
+    std::string readInputError()
+    {
+        try {
+            form->ReadInput();
+        } catch (const std::exception &e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    std::string folder;
+    std::unique_ptr<TScourMainForm> form;
+};
+
+} // namespace
+
+TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus)
+{
+    Window w;
+    EXPECT_EQ(w.form->windowTitle(), "Abutment: NONAME");
+    QStringList tabs;
+    for (int i = 0; i < w.form->PageControl1->count(); ++i)
+        tabs << w.form->PageControl1->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"Project Information", "Approach Section", "Downstream Bridge Data",
+                                 "Upstream Bridge Data", "Pier Data", "Actual Sections", "Output", "Graphic"}));
+    QStringList run;
+    for (QAction *a : w.form->Run1->actions())
+        if (!a->isSeparator())
+            run << a->objectName();
+    EXPECT_EQ(run, QStringList({"RunMenu1", "RunMenu2", "RunMenu4", "RunMenu3"}));
+    EXPECT_EQ(w.form->RunMenu4->text(), "HEC-18 Contraction Scour Modified Laursen''s Method");
+    EXPECT_FALSE(w.form->Draw1->menuAction()->isEnabled());
+    EXPECT_EQ(w.form->StringGrid1->CellsUtf8(3, 0), "Distance from Left Abut. Face to Centerline of Pier (ft/m)");
+    EXPECT_EQ(w.form->StringGrid4->CellsUtf8(3, 0), "Low EL");
+    EXPECT_EQ(w.form->StringGrid2->RowCount(), 501);
+    EXPECT_EQ(w.form->StringGrid3->CellsUtf8(0, 500), "500");
+    EXPECT_EQ(w.form->StringGrid1->CellsUtf8(0, 50), "50");
+    // Every input carries a status-bar hint.
+    for (const std::string &name : scour::inputControlNames()) {
+        QWidget *c = w.form->Edit(name) ? static_cast<QWidget *>(w.form->Edit(name)) : w.form->Combo(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_FALSE(c->statusTip().isEmpty()) << name;
+    }
+}
+
+TEST(ScourMainForm, ReadInputTakesWhatTheUserTyped)
+{
+    Window w;
+    w.fillValidProject();
+    ASSERT_EQ(w.readInputError(), "");
+    const ScourData &s = Scour();
+    EXPECT_DOUBLE_EQ(s.ApproachQ[2], 5000);
+    EXPECT_DOUBLE_EQ(s.BridgeQ[1], 900); // blank override takes the HEC-RAS value
+    EXPECT_EQ(s.AbutmentType[1], 3);
+    EXPECT_EQ(s.AbutmentType[3], 1);
+    EXPECT_EQ(s.LayerCount[2], 2);
+    EXPECT_DOUBLE_EQ(s.BridgeDepth[3], 3.0);
+    EXPECT_EQ(s.PierCount, 0);
+    EXPECT_FALSE(s.HasPiers);
+    EXPECT_EQ(s.LateralMigration, "No");
+}
+
+TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl)
+{
+    Window w;
+    w.fillValidProject();
+    w.type("D50LEd", "");
+    EXPECT_EQ(w.readInputError(), "Error in input: Approach left overbank median soil particle size");
+    w.type("D50LEd", "0.001");
+    w.type("SkewREd", "0");
+    EXPECT_EQ(w.readInputError(), "Error in input: Right embankment angle");
+    w.type("SkewREd", "-45");
+    w.form->CheckBox2->click();
+    w.choose(w.form->ComboBox2, "mixed");
+    EXPECT_EQ(w.readInputError(), "Error in input: Approach channel scour type");
+    w.choose(w.form->ComboBox2, "Clear water");
+    EXPECT_EQ(w.readInputError(), "");
+    EXPECT_FALSE(Scour().ScourTypeLive[2]);
+}
+
+TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation)
+{
+    Window w;
+    w.fillValidProject();
+    w.cell(w.form->StringGrid1, 1, 1, "Pier 1 north");
+    w.cell(w.form->StringGrid1, 2, 1, "85.5");
+    w.cell(w.form->StringGrid1, 3, 1, "40");
+    w.cell(w.form->StringGrid1, 1, 2, "Pier 2");
+    w.cell(w.form->StringGrid1, 3, 2, "80");
+    w.cell(w.form->StringGrid1, 2, 3, "84");
+    w.cell(w.form->StringGrid1, 3, 3, "120");
+    ASSERT_EQ(w.readInputError(), "");
+    EXPECT_EQ(Scour().PierCount, 1);
+    EXPECT_TRUE(Scour().HasPiers);
+    EXPECT_EQ(Scour().PierId[1], "Pier 1 north");
+    EXPECT_DOUBLE_EQ(Scour().PierDistance[1], 40);
+}
+
+TEST(ScourMainForm, MetricProjectsAreConvertedAsTheyAreRead)
+{
+    Window w;
+    w.fillValidProject();
+    w.form->RadioButton12->click();
+    w.cell(w.form->StringGrid2, 1, 1, "0");
+    w.cell(w.form->StringGrid2, 2, 1, "30.48");
+    w.cell(w.form->StringGrid2, 1, 2, "60.96");
+    w.cell(w.form->StringGrid2, 2, 2, "27.432");
+    w.type("WSELAEd", "30");
+    w.type("LeftAPtEd", "3.048");
+    w.type("RightAPtEd", "30.48");
+    w.type("nLAEd", "0.05");
+    w.type("nCAEd", "0.035");
+    w.type("nRAEd", "0.05");
+    ASSERT_EQ(w.readInputError(), "");
+    const ScourData &s = Scour();
+    EXPECT_NEAR(s.ApproachWidth[1], 200 / 0.3048, 1e-9);
+    EXPECT_NEAR(s.ApproachQ[1], 1000 / 0.02832, 1e-9);
+    EXPECT_NEAR(s.BridgeArea[2], 1000 / 0.0929, 1e-9);
+    EXPECT_NEAR(s.UpstreamFaceVelocity[2], 5 / 0.3048, 1e-9);
+    EXPECT_NEAR(s.LayerThickness[1][2], 2 / 0.3048, 1e-9);
+    EXPECT_NEAR(s.ApproachElevation[1], 100, 1e-9);
+    EXPECT_NEAR(s.ApproachLeftBank, 10, 1e-9);
+    EXPECT_NEAR(s.ApproachRightBank, 100, 1e-9);
+    EXPECT_DOUBLE_EQ(s.ApproachN[2], 0.035);
+    EXPECT_DOUBLE_EQ(s.BankSlope[1], 2);
+    EXPECT_DOUBLE_EQ(s.EnergySlope, 0.001);
+    EXPECT_DOUBLE_EQ(s.EmbankmentAngle[1], 90);
+    EXPECT_DOUBLE_EQ(s.ShapeX1[1], 0.5);
+    EXPECT_DOUBLE_EQ(s.SafetyFactor, 1);
+    EXPECT_EQ(w.form->Label("UnitLabel5")->text(), "cms");
+    EXPECT_EQ(w.form->Label("UnitLabel6")->text(), "m");
+}
+
+TEST(ScourMainForm, PagesShowTheRowsOfTheTickedOptions)
+{
+    Window w;
+    w.form->show();
+    w.form->PageControl1->setCurrentIndex(1);
+    EXPECT_FALSE(w.form->Edit("TcLEd")->isVisible());
+    EXPECT_FALSE(w.form->ComboBox1->isVisible());
+    w.form->PageControl1->setCurrentIndex(0);
+    w.form->CheckBox1->click();
+    w.form->CheckBox2->click();
+    w.form->RadioGroup1Items->button(1)->click();
+    w.form->PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(w.form->Edit("TcLEd")->isVisible());
+    EXPECT_TRUE(w.form->ComboBox3->isVisible());
+    EXPECT_FALSE(w.form->Edit("ThetaLEd")->isVisible());
+    EXPECT_EQ(w.form->Label("Label33")->text(), "Section Looking Upstream");
+    w.form->PageControl1->setCurrentIndex(4);
+    EXPECT_EQ(w.form->Panel4->text(), "Location && Scour Data Looking Upstream  (Computed From Pier Module)");
+    w.form->PageControl1->setCurrentIndex(5);
+    EXPECT_EQ(w.form->Label("Label57")->text(), "Approach Section Looking Upstream");
+    EXPECT_EQ(w.form->Label("Label58")->text(), "Bridge Section Looking Upstream");
+    w.form->PageControl1->setCurrentIndex(3);
+    EXPECT_FALSE(w.form->Edit("KfLEd")->isVisible());
+    w.form->hide();
+}
