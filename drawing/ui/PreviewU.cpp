@@ -108,6 +108,7 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QMainWindow(parent) {
     m_cbxScale->installEventFilter(this);
     m_tbrMain->addWidget(m_cbxScale);
     connect(m_cbxScale, &QComboBox::currentIndexChanged, this, [this](int i) { mniScaleClick(i); });
+    connect(m_cbxScale, &QComboBox::activated, this, [this](int i) { mniScaleClick(i); });
     connect(m_cbxScale->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &) {
         m_zoomIndex = drawing::kZoomTyped; // takes effect with Enter
     });

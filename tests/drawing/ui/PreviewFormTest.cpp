@@ -1,0 +1,220 @@
+// The print preview: page count and navigation, zoom, painting, and printing its pages on a
+// fake printer.
+#include "drawing/ui/PreviewU.h"
+
+#include "platform/Exception.h"
+#include "platform/FakePrinter.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pages of 5100 x 6600 dots, each with "page N" at (100, 6000).
+TPreviewForm::PageList makePages(int n) {
+    TPreviewForm::PageList pages;
+    for (int i = 1; i <= n; ++i) {
+        auto page = std::make_unique<TlmfImage>();
+        page->setWidth(5100);
+        page->setHeight(6600);
+        TlmfCanvas canvas(*page);
+        canvas.font.height = 60;
+        canvas.textOut(100, 6000, "page " + std::to_string(i));
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::vector<std::string> sheetTexts(const platform::FakePrinter::Document &doc) {
+    std::vector<std::string> out;
+    for (const auto &sheet : doc.sheets)
+        for (const auto &t : sheet.texts)
+            out.push_back(t.text);
+    return out;
+}
+
+class Preview : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setPrinter(&printer); }
+    void TearDown() override { platform::setPrinter(nullptr); }
+
+    void type(const QString &text) {
+        QLineEdit *edit = form.findChild<QComboBox *>("cbxScale")->lineEdit();
+        edit->selectAll();
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+    }
+
+    platform::FakePrinter printer{5100, 6600, 600};
+    platform::ScriptedDialogs dialogs;
+    TPreviewForm form;
+    QAction *prev = form.findChild<QAction *>("tbtPrevPage");
+    QAction *next = form.findChild<QAction *>("tbtNextPage");
+};
+
+} // namespace
+
+TEST_F(Preview, StartsWithOnePageAtWholePage) {
+    EXPECT_EQ(form.windowTitle(), "Report");
+    EXPECT_EQ(form.PageCount(), 1);
+    EXPECT_EQ(form.CurrentPage(), 1);
+    EXPECT_EQ(form.ZoomIndex(), 8);
+    EXPECT_EQ(form.findChild<QComboBox *>("cbxScale")->currentText(), "Whole Page");
+    EXPECT_FALSE(prev->isVisible());
+    EXPECT_TRUE(form.statusBar()->isHidden());
+}
+
+TEST_F(Preview, PageCountShowsAndHidesTheNavigation) {
+    const int height = form.height();
+    form.ShowPages(makePages(3));
+    EXPECT_FALSE(form.statusBar()->isHidden());
+    EXPECT_TRUE(prev->isVisible());
+    EXPECT_GT(form.height(), height);
+    form.SetPageCount(0);
+    EXPECT_EQ(form.PageCount(), 1);
+    EXPECT_FALSE(prev->isVisible());
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_TRUE(form.statusBar()->isHidden());
+    EXPECT_EQ(form.height(), height);
+}
+
+TEST_F(Preview, NavigationThroughThreePages) {
+    form.ShowPages(makePages(3));
+    EXPECT_EQ(form.statusText(), "Page 1 from 3");
+    EXPECT_FALSE(prev->isEnabled());
+    next->trigger();
+    next->trigger();
+    EXPECT_EQ(form.CurrentPage(), 3);
+    EXPECT_EQ(form.statusText(), "Page 3 from 3");
+    EXPECT_TRUE(prev->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+    form.SetCurrentPage(7);
+    EXPECT_EQ(form.CurrentPage(), 3);
+    form.SetCurrentPage(-2);
+    EXPECT_EQ(form.CurrentPage(), 1);
+    EXPECT_EQ(form.GetPage(2), form.Pages()[2].get());
+    EXPECT_EQ(form.GetPage(3), nullptr);
+    EXPECT_EQ(form.GetPage(-1), nullptr);
+}
+
+TEST_F(Preview, TypedZoomTakesEffectWithEnter) {
+    form.resize(733, 712);
+    form.ShowPages(makePages(1));
+    const double ppi = form.logicalDpiX();
+    const int dpi = static_cast<int>(ppi);
+    type("75");
+    EXPECT_EQ(form.ZoomIndex(), -1);
+    EXPECT_EQ(form.PageBox()->geometry(), QRect(8, 8, 5100 * 75 * dpi / 600 / 100, 6600 * 75 * dpi / 600 / 100));
+    EXPECT_TRUE(form.PageBox()->isVisibleTo(&form));
+    type("120 %");
+    EXPECT_EQ(form.PageBox()->width(), 5100 * 120 * dpi / 600 / 100);
+    type("abc");
+    EXPECT_FALSE(form.PageBox()->isVisibleTo(&form)) << "a page of no size is not shown";
+    // Picking an entry again, even the one shown before the typing, lays out by that entry.
+    auto *box = form.findChild<QComboBox *>("cbxScale");
+    emit box->activated(8);
+    EXPECT_EQ(form.ZoomIndex(), 8);
+    EXPECT_TRUE(form.PageBox()->isVisibleTo(&form));
+}
+
+TEST_F(Preview, PrintCurrentAllAndEmptyRanges) {
+    form.ShowPages(makePages(3));
+    form.SetCurrentPage(2);
+    form.findChild<QPushButton *>("Button1")->click();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printer.documents[0].title, "LMF Report");
+    EXPECT_EQ(sheetTexts(printer.documents[0]), (std::vector<std::string>{"page 2"}));
+    form.findChild<QAction *>("tbtPrint")->trigger();
+    ASSERT_EQ(printer.documents.size(), 2u);
+    EXPECT_EQ(printer.documents[1].sheets.size(), 3u);
+    EXPECT_EQ(sheetTexts(printer.documents[1]), (std::vector<std::string>{"page 1", "page 2", "page 3"}));
+    EXPECT_FALSE(printer.printing());
+    // Full size on the sheet: the text stands where it was recorded.
+    EXPECT_EQ(printer.documents[1].sheets[0].texts[0].y, 6000);
+
+    form.PrintPages(3, 2);
+    form.PrintPages(0, 1);
+    form.PrintPages(1, 4);
+    EXPECT_EQ(printer.documents.size(), 2u) << "no job for an empty or invalid range";
+    TPreviewForm empty;
+    empty.PrintAll();
+    empty.PrintCurrent();
+    EXPECT_EQ(printer.documents.size(), 2u) << "no job without pages";
+}
+
+TEST_F(Preview, PrintDialogRangeIsHonouredAndCancelPrintsNothing) {
+    form.ShowPages(makePages(3));
+    dialogs.cancelPrint();
+    form.findChild<QAction *>("tbtPrintDialog")->trigger();
+    EXPECT_TRUE(printer.documents.empty());
+
+    platform::PrintRequest range;
+    range.range = platform::PrintRequest::PageRange;
+    range.fromPage = 2;
+    range.toPage = 3;
+    dialogs.answerPrint(range);
+    form.findChild<QAction *>("tbtPrintDialog")->trigger();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(sheetTexts(printer.documents[0]), (std::vector<std::string>{"page 2", "page 3"}));
+
+    dialogs.answerPrint(platform::PrintRequest{});
+    form.findChild<QAction *>("tbtPrintDialog")->trigger();
+    ASSERT_EQ(printer.documents.size(), 2u);
+    EXPECT_EQ(printer.documents[1].sheets.size(), 3u);
+    EXPECT_TRUE(dialogs.scriptDone());
+}
+
+TEST_F(Preview, TurnedPaperKeepsThePageUndistorted) {
+    form.ShowPages(makePages(1));
+    printer.setOrientation(platform::Orientation::Landscape); // 6600 x 5100
+    form.PrintAll();
+    const auto &t = printer.documents.at(0).sheets.at(0).texts.at(0);
+    // One scale, 5100 / 6600, in both directions.
+    EXPECT_EQ(t.x, 77);   // 100 x 0.7727
+    EXPECT_EQ(t.y, 4636); // 6000 x 0.7727
+    EXPECT_EQ(t.font.height, 46);
+}
+
+TEST_F(Preview, WithoutPrinterPrintingFails) {
+    form.ShowPages(makePages(1));
+    platform::setPrinter(nullptr);
+    try {
+        form.PrintAll();
+        FAIL() << "printed without a printer";
+    } catch (const platform::Exception &e) {
+        EXPECT_STREQ(e.what(), "Printer not assigned, need Printer4Lazarus package as pre-requirement");
+    }
+}
+
+TEST_F(Preview, PaintsFrameThenPageScaledIntoThePanel) {
+    form.ShowPages(makePages(2));
+    TlmfImage shown;
+    TlmfCanvas canvas(shown);
+    form.DrawPage(canvas, 1, 510, 660);
+    std::vector<std::string> kinds;
+    for (std::size_t i = 0; i < shown.count(); ++i)
+        kinds.push_back(shown.record(i).className());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"TlmfPen", "TlmfBrush", "TlmfRect", "TlmfPen", "TlmfBrush",
+                                               "TlmfFillRect", "TlmfMoveTo", "TlmfFont", "TlmfBrush", "TlmfText"}));
+    const auto &text = dynamic_cast<const TlmfText &>(shown.record(9));
+    EXPECT_EQ(text.Text, "page 2");
+    EXPECT_EQ(text.px, 10);
+    EXPECT_EQ(text.py, 600);
+    TlmfImage none;
+    TlmfCanvas nothing(none);
+    form.DrawPage(nothing, 2, 510, 660);
+    form.DrawPage(nothing, 0, 0, 660);
+    EXPECT_EQ(none.count(), 0u);
+}
