@@ -51,9 +51,15 @@ double FrictionSlope(double Q, double n, double A, double R) {
 
 TChannel::TChannel(double Slope, double n) : Slope(Slope), n(n) {}
 
-double TChannel::Area(double) { return kNoGeometry; }
-double TChannel::WettedPerimeter(double) { return kNoGeometry; }
-double TChannel::TopWidth(double) { return kNoGeometry; }
+double TChannel::Area(double) {
+    return kNoGeometry;
+}
+double TChannel::WettedPerimeter(double) {
+    return kNoGeometry;
+}
+double TChannel::TopWidth(double) {
+    return kNoGeometry;
+}
 
 double TChannel::HydraulicRadius(double y) {
     if (y <= 1e-20)
@@ -125,8 +131,8 @@ double TChannel::CriticalSlope(double Q) {
 
 TgeneralChannel::TgeneralChannel(const TVertList &Points, double LeftBankX, double RightBankX, double Slope,
                                  double nLeft, double nChannel, double nRight)
-    : TChannel(Slope, nChannel), Count(Points.Count()), LeftBank(0), RightBank(0), nLeft(nLeft), nRight(nRight),
-      Stations(Points.Count()), Elevations(Points.Count()) {
+    : TChannel(Slope, nChannel), Count(Points.Count()), LeftBank(0), RightBank(0), nLeft(nLeft),
+      nRight(nRight), Stations(Points.Count()), Elevations(Points.Count()) {
     if (Count < 2)
         RaiseError("The section needs at least two points");
     for (int i = 1; i <= Count; ++i) {
@@ -250,7 +256,8 @@ double TgeneralChannel::Area(double y) {
 
 double TgeneralChannel::WettedPerimeter(double y) {
     walk(y);
-    return SubWettedPerimeter[LeftOverbank] + SubWettedPerimeter[MainChannel] + SubWettedPerimeter[RightOverbank];
+    return SubWettedPerimeter[LeftOverbank] + SubWettedPerimeter[MainChannel] +
+           SubWettedPerimeter[RightOverbank];
 }
 
 double TgeneralChannel::TopWidth(double y) {
@@ -299,7 +306,8 @@ void TgeneralChannel::GetVelocityAtQD(double Q, double Depth) {
     }
     std::array<double, 3> unit{};
     for (int i = 0; i < 3; ++i)
-        unit[static_cast<size_t>(i)] = unitVelocity(SubHydraulicRadius[static_cast<size_t>(i)], subsectionN(i), i);
+        unit[static_cast<size_t>(i)] =
+            unitVelocity(SubHydraulicRadius[static_cast<size_t>(i)], subsectionN(i), i);
     double low = 0, high = 10000;
     for (int iteration = 0; iteration < 101; ++iteration) {
         const double S = (low + high) / 2;
@@ -333,10 +341,11 @@ double TgeneralChannel::CriticalDepth(double Q) {
     double best = step, least = 1e20;
     auto tryDepth = [&](double y) {
         GetVelocityAtQD(Q, y);
-        const double head = (SubVelocity[LeftOverbank] * SubVelocity[LeftOverbank] * SubDischarge[LeftOverbank] +
-                             SubVelocity[MainChannel] * SubVelocity[MainChannel] * SubDischarge[MainChannel] +
-                             SubVelocity[RightOverbank] * SubVelocity[RightOverbank] * SubDischarge[RightOverbank]) /
-                            (2 * kGravity * Q);
+        const double head =
+            (SubVelocity[LeftOverbank] * SubVelocity[LeftOverbank] * SubDischarge[LeftOverbank] +
+             SubVelocity[MainChannel] * SubVelocity[MainChannel] * SubDischarge[MainChannel] +
+             SubVelocity[RightOverbank] * SubVelocity[RightOverbank] * SubDischarge[RightOverbank]) /
+            (2 * kGravity * Q);
         const double E = bottom + y + head;
         if (E < least) {
             least = E;

@@ -15,7 +15,7 @@
 double FrictionSlope(double Q, double n, double A, double R);
 
 class TChannel {
-public:
+  public:
     TChannel(double Slope, double n);
     virtual ~TChannel() = default;
 
@@ -44,7 +44,7 @@ public:
 };
 
 class TgeneralChannel : public TChannel {
-public:
+  public:
     // Index of the three subsections in the Sub* arrays.
     enum Subsection { LeftOverbank = 0, MainChannel = 1, RightOverbank = 2 };
 
@@ -89,7 +89,7 @@ public:
     // 10000); fills the velocities and discharges. Below a depth of 1e-10 all are 0.
     void GetVelocityAtQD(double Q, double Depth);
 
-private:
+  private:
     void walk(double y);
     double subsectionN(int Part) const;
 };

@@ -17,7 +17,9 @@ namespace hecras {
 
 namespace {
 
-char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperChar(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -37,7 +39,9 @@ std::string_view trimView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-std::string trim(std::string_view s) { return std::string(trimView(s)); }
+std::string trim(std::string_view s) {
+    return std::string(trimView(s));
+}
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -63,8 +67,8 @@ std::vector<std::string> commaFields(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        fields.push_back(trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                                  : comma - start)));
+        fields.push_back(trim(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;
@@ -72,7 +76,9 @@ std::vector<std::string> commaFields(std::string_view text) {
     return fields;
 }
 
-std::string stationText(double station) { return FloatToTextTrim(12, 4, station); }
+std::string stationText(double station) {
+    return FloatToTextTrim(12, 4, station);
+}
 
 std::string where(int line, const std::string &file) {
     return " (line " + std::to_string(line + 1) + " of " + file + ")";
@@ -109,7 +115,9 @@ bool fixedField(const std::string &line, size_t col, std::string_view &field) {
     return true;
 }
 
-bool isBlank(std::string_view s) { return trimView(s).empty(); }
+bool isBlank(std::string_view s) {
+    return trimView(s).empty();
+}
 
 bool readTextFile(const std::string &path, std::string &text) {
     std::ifstream in(path, std::ios::binary);
@@ -195,7 +203,8 @@ std::vector<StationElevation> readPoints(const std::vector<std::string> &lines, 
             if (fixedField(line, static_cast<size_t>(16 * k + 8), elevationField) && !isBlank(elevationField))
                 elevation = number(elevationField, lineNo, file);
             else if (points.empty())
-                RaiseError("The first point of " + recordName(record) + " has no elevation" + where(lineNo, file));
+                RaiseError("The first point of " + recordName(record) + " has no elevation" +
+                           where(lineNo, file));
             else
                 elevation = points.back().elevation;
             points.push_back({station, elevation});
@@ -368,7 +377,8 @@ GeometryIndex indexGeometry(const std::vector<std::string> &lines, const std::st
     return index;
 }
 
-SectionData readSection(const std::vector<std::string> &lines, const Record &record, const std::string &FileName) {
+SectionData readSection(const std::vector<std::string> &lines, const Record &record,
+                        const std::string &FileName) {
     if (record.kind != RecordKind::CrossSection)
         RaiseError("Can not find the section at river station: " + FloatToText(10, 3, record.station));
     if (!record.fault.empty())
@@ -379,8 +389,9 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
     if (pointCount == 0)
         RaiseError(capitalised(recordName(record)) + " has no points" + where(record.data, FileName));
     if (pointCount > kMaxPoints)
-        RaiseError(capitalised(recordName(record)) + " has " + std::to_string(pointCount) + " points, more than the " +
-                   std::to_string(kMaxPoints) + " the program can hold" + where(record.data, FileName));
+        RaiseError(capitalised(recordName(record)) + " has " + std::to_string(pointCount) +
+                   " points, more than the " + std::to_string(kMaxPoints) + " the program can hold" +
+                   where(record.data, FileName));
 
     int bankLine = findKey(lines, record, record.data + 1, "BANK STA=");
     if (bankLine < 0)
@@ -395,12 +406,15 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
     int mannLine = findKey(lines, record, record.data + 1, "#MANN=");
     if (mannLine < 0)
         RaiseError("Can not find the Manning's n values of " + recordName(record) + " in : " + FileName);
-    int entries = count(commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]))[0], mannLine, FileName);
+    int entries =
+        count(commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]))[0], mannLine, FileName);
     if (entries < 1)
-        RaiseError(capitalised(recordName(record)) + " has no Manning's n values" + where(mannLine, FileName));
+        RaiseError(capitalised(recordName(record)) + " has no Manning's n values" +
+                   where(mannLine, FileName));
     int entryLines = (entries + 2) / 3;
     if (mannLine + entryLines >= record.end)
-        RaiseError("The Manning's n values of " + recordName(record) + " end early" + where(mannLine, FileName));
+        RaiseError("The Manning's n values of " + recordName(record) + " end early" +
+                   where(mannLine, FileName));
     std::vector<StationElevation> n; // (station, n)
     for (int e = 0; e < entries; ++e) {
         const int lineNo = mannLine + 1 + e / 3;
@@ -408,7 +422,8 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
         const size_t col = static_cast<size_t>(24 * (e % 3));
         std::string_view stationField, nField;
         if (!fixedField(line, col, stationField) || !fixedField(line, col + 8, nField) || isBlank(nField))
-            RaiseError("A Manning's n value of " + recordName(record) + " is missing" + where(lineNo, FileName));
+            RaiseError("A Manning's n value of " + recordName(record) + " is missing" +
+                       where(lineNo, FileName));
         n.push_back({number(stationField, lineNo, FileName), number(nField, lineNo, FileName)});
     }
     // Each part takes the value in force at its start.
@@ -460,7 +475,8 @@ std::vector<DeckPoint> readDeck(const std::vector<std::string> &lines, const Rec
     for (int i = 0; i < total; ++i) {
         const int j = i / 10;
         const size_t col = static_cast<size_t>(8 * (i % 10));
-        const int stationLine = first + j, highLine = first + blockLines + j, lowLine = first + 2 * blockLines + j;
+        const int stationLine = first + j, highLine = first + blockLines + j,
+                  lowLine = first + 2 * blockLines + j;
         std::string_view field;
         if (!fixedField(lines[static_cast<size_t>(stationLine)], col, field) || isBlank(field))
             continue;
@@ -579,11 +595,15 @@ std::vector<std::string> labels(const GeometryIndex &index, const std::vector<in
 }
 } // namespace
 
-std::vector<std::string> THECRasGeometry::StationLabels() const { return labels(m_index, m_index.sections); }
-std::vector<std::string> THECRasGeometry::BridgeLabels() const { return labels(m_index, m_index.bridges); }
+std::vector<std::string> THECRasGeometry::StationLabels() const {
+    return labels(m_index, m_index.sections);
+}
+std::vector<std::string> THECRasGeometry::BridgeLabels() const {
+    return labels(m_index, m_index.bridges);
+}
 
-void THECRasGeometry::deliverSection(const Record &record, TVertList &Points, double &LeftBank, double &RightBank,
-                                     double &nL, double &nC, double &nR) const {
+void THECRasGeometry::deliverSection(const Record &record, TVertList &Points, double &LeftBank,
+                                     double &RightBank, double &nL, double &nC, double &nR) const {
     const SectionData section = readSection(m_lines, record, GeometryFile);
     for (const StationElevation &p : section.points)
         Points.AddPoint(p.station * m_factor, p.elevation * m_factor);
@@ -606,8 +626,8 @@ void THECRasGeometry::ReadSection(double Station, TVertList &Points, double &Lef
     RaiseError("Can not find the section at river station: " + FloatToText(10, 3, Station));
 }
 
-void THECRasGeometry::ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank, double &nL,
-                                    double &nC, double &nR) const {
+void THECRasGeometry::ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank,
+                                    double &nL, double &nC, double &nR) const {
     if (Index < 0 || Index >= static_cast<int>(m_index.sections.size()))
         RaiseError("Index " + std::to_string(Index) + " out of bound");
     deliverSection(m_index.records[static_cast<size_t>(m_index.sections[static_cast<size_t>(Index)])], Points,
@@ -627,17 +647,18 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
         LowChord.AddPoint(p.station * m_factor, p.lowChord * m_factor);
     }
     const Record &downstream = downstreamSection(m_index, bridge);
-    deliverSection(upstream ? upstreamSection(m_index, bridge) : downstream, Points, LeftBank, RightBank, nL, nC,
-                   nR);
+    deliverSection(upstream ? upstreamSection(m_index, bridge) : downstream, Points, LeftBank, RightBank, nL,
+                   nC, nR);
 }
 
 void THECRasGeometry::ReadBridge(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
-                                 double &LeftBank, double &RightBank, double &nL, double &nC, double &nR) const {
+                                 double &LeftBank, double &RightBank, double &nL, double &nC,
+                                 double &nR) const {
     readDeckAndSection(Index, false, HighChord, LowChord, Points, LeftBank, RightBank, nL, nC, nR);
 }
 
-void THECRasGeometry::ReadBridgeUpstream(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
-                                         double &LeftBank, double &RightBank, double &nL, double &nC,
-                                         double &nR) const {
+void THECRasGeometry::ReadBridgeUpstream(int Index, TVertList &HighChord, TVertList &LowChord,
+                                         TVertList &Points, double &LeftBank, double &RightBank, double &nL,
+                                         double &nC, double &nR) const {
     readDeckAndSection(Index, true, HighChord, LowChord, Points, LeftBank, RightBank, nL, nC, nR);
 }

@@ -64,17 +64,17 @@ struct Record {
     double reachLength = 0; // channel reach length to the next section downstream
     double minElevation = 0;
     Place place;
-    int header = 0; // 0-based line numbers
-    int data = -1;  // the "#Sta/Elev=" or "Bridge Culvert" line
-    int end = 0;    // one past the record's last line
+    int header = 0;    // 0-based line numbers
+    int data = -1;     // the "#Sta/Elev=" or "Bridge Culvert" line
+    int end = 0;       // one past the record's last line
     std::string fault; // why the points of a cross section cannot be read (empty when they can)
 };
 
 struct GeometryIndex {
-    std::vector<Record> records;       // every record, in file order
-    std::vector<int> sections;         // positions in records of the cross sections
-    std::vector<int> bridges;          // positions in records of the bridges and culverts
-    bool severalReaches = false;       // the indexed records lie in more than one reach
+    std::vector<Record> records; // every record, in file order
+    std::vector<int> sections;   // positions in records of the cross sections
+    std::vector<int> bridges;    // positions in records of the bridges and culverts
+    bool severalReaches = false; // the indexed records lie in more than one reach
 };
 // Indexes the geometry file's lines; FileName only names the file in messages.
 GeometryIndex indexGeometry(const std::vector<std::string> &lines, const std::string &FileName);
@@ -89,7 +89,8 @@ struct SectionData {
     double nL = 0, nC = 0, nR = 0;
 };
 // The points, bank stations and Manning's n of a cross-section record.
-SectionData readSection(const std::vector<std::string> &lines, const Record &record, const std::string &FileName);
+SectionData readSection(const std::vector<std::string> &lines, const Record &record,
+                        const std::string &FileName);
 
 struct DeckPoint {
     double station;
@@ -113,7 +114,7 @@ const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord);
 // entry per bridge or culvert. Lengths and elevations are in the model's own units until
 // SetTargetUnits asks for others.
 class THECRasGeometry {
-public:
+  public:
     // Resolves the plan and geometry files and indexes the geometry file; raises on failure.
     explicit THECRasGeometry(const std::string &ProjectFileName);
 
@@ -143,8 +144,8 @@ public:
                      double &nC, double &nR) const;
     // The cross section at 0-based Index of RiverStations (tells apart equal stations of two
     // reaches).
-    void ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank, double &nL, double &nC,
-                       double &nR) const;
+    void ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank, double &nL,
+                       double &nC, double &nR) const;
     // The downstream deck of the Index-th (1-based) bridge or culvert as (station, high chord)
     // and (station, low chord) points, and the cross section that follows it.
     void ReadBridge(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points, double &LeftBank,
@@ -153,12 +154,13 @@ public:
     void ReadBridgeUpstream(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
                             double &LeftBank, double &RightBank, double &nL, double &nC, double &nR) const;
 
-private:
+  private:
     void fillIndexLists();
     void deliverSection(const hecras::Record &record, TVertList &Points, double &LeftBank, double &RightBank,
                         double &nL, double &nC, double &nR) const;
-    void readDeckAndSection(int Index, bool upstream, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
-                            double &LeftBank, double &RightBank, double &nL, double &nC, double &nR) const;
+    void readDeckAndSection(int Index, bool upstream, TVertList &HighChord, TVertList &LowChord,
+                            TVertList &Points, double &LeftBank, double &RightBank, double &nL, double &nC,
+                            double &nR) const;
 
     std::vector<std::string> m_lines; // the geometry file, read once
     hecras::GeometryIndex m_index;

@@ -20,7 +20,9 @@ TVertList section(std::initializer_list<std::pair<double, double>> points) {
 }
 
 // (0, 10), (5, 5), (10, 0), (15, 5), (20, 10), banks at 5 and 15: side slopes 1 on 1.
-TVertList vSection() { return section({{0, 10}, {5, 5}, {10, 0}, {15, 5}, {20, 10}}); }
+TVertList vSection() {
+    return section({{0, 10}, {5, 5}, {10, 0}, {15, 5}, {20, 10}});
+}
 
 std::string errorOf(const std::function<void()> &f) {
     try {
@@ -111,7 +113,8 @@ TEST(Channel, SectionEdgesAndThalwegPlaces) {
 
     // The thalweg in the left overbank, water edges 6 and 18 short of the left bank at 20: the
     // channel and the right overbank stay dry instead of taking a negative width.
-    TG ditch(section({{0, 10}, {10, 0}, {20, 5}, {30, 3}, {40, 5}, {50, 10}}), 20, 40, 0.001, 0.05, 0.03, 0.05);
+    TG ditch(section({{0, 10}, {10, 0}, {20, 5}, {30, 3}, {40, 5}, {50, 10}}), 20, 40, 0.001, 0.05, 0.03,
+             0.05);
     EXPECT_DOUBLE_EQ(ditch.Area(4), 24);
     EXPECT_EQ(ditch.SubTopWidth, (std::array<double, 3>{12, 0, 0}));
     EXPECT_EQ(ditch.SubArea[TG::MainChannel], 0);
@@ -128,7 +131,9 @@ TEST(Channel, BanksOutsideTheSectionAreRefused) {
               "The left bank station -1 lies outside the section (stations 0 to 20)");
     EXPECT_EQ(errorOf([] { TG(vSection(), 15, 5, 0.001, 0.05, 0.03, 0.05); }),
               "The left bank station lies right of the right bank station");
-    EXPECT_EQ(errorOf([] { TG(section({{0, 1}, {10, 0}, {5, 1}}), 0, 5, 0.001, 0.05, 0.03, 0.05); }),
+    EXPECT_EQ(errorOf([] {
+                  TG(section({{0, 1}, {10, 0}, {5, 1}}), 0, 5, 0.001, 0.05, 0.03, 0.05);
+              }),
               "The stations of the section decrease at point 3");
     // A wet part without roughness cannot carry flow.
     EXPECT_EQ(errorOf([] { distributeDischarge(vSection(), 5, 15, 0.05, 0, 0.05, 8, 100); }),
@@ -143,7 +148,8 @@ TEST(Channel, NormalDepth) {
     EXPECT_NEAR(channel.getwaterdepth(57.2516), 5, 1e-4);
     EXPECT_EQ(errorOf([&] { channel.getwaterdepth(1e12); }),
               "Error in getwaterdepth, the discharge needs a depth above 100");
-    EXPECT_EQ(errorOf([&] { channel.getwaterdepth(-1); }), "Error in getwaterdepth, the discharge is negative");
+    EXPECT_EQ(errorOf([&] { channel.getwaterdepth(-1); }),
+              "Error in getwaterdepth, the discharge is negative");
     TG level(vSection(), 5, 15, 0, 0.05, 0.03, 0.06);
     EXPECT_EQ(level.getwaterdepth(57.2516), 9999);
 }
@@ -158,7 +164,8 @@ TEST(Channel, CriticalDepthAndFrictionSlope) {
     TG mild(vSection(), 5, 15, 1e-6, 0.05, 0.03, 0.06);
     double yc = mild.CriticalDepth(57.2516);
     EXPECT_NEAR(yc, 2.89568, 0.2);
-    EXPECT_EQ(errorOf([&] { mild.CriticalDepth(0); }), "Error in CriticalDepth, the discharge must be above 0");
+    EXPECT_EQ(errorOf([&] { mild.CriticalDepth(0); }),
+              "Error in CriticalDepth, the discharge must be above 0");
 
     // (100 x 0.03 / (1.486 x 25 x R^0.6667))^2 with R = 25 / (10 sqrt 2).
     EXPECT_NEAR(FrictionSlope(100, 0.03, 25, 25 / (10 * std::sqrt(2.0))), 0.00305076, 1e-8);

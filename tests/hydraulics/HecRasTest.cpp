@@ -50,14 +50,16 @@ struct Bridge {
     Section section;
 };
 
-std::string fileName(const std::string &path) { return std::filesystem::path(path).filename().string(); }
+std::string fileName(const std::string &path) {
+    return std::filesystem::path(path).filename().string();
+}
 
 } // namespace
 
 // ---- The real model: Bridge Scour Example 11, geometry of HEC-RAS 4.01 ----
 
 class RealModel : public ::testing::Test {
-protected:
+  protected:
     THECRasGeometry geometry{sharedData("hecras/bridge-scour-example/SCOUR.PRJ")};
 };
 
@@ -82,9 +84,9 @@ TEST_F(RealModel, ApproachSectionAsTheFileHoldsIt) {
     Section s;
     geometry.ReadSection(10.48, s.points, s.left, s.right, s.nL, s.nC, s.nR);
     std::vector<std::pair<double, double>> expected = {
-        {0, 21.7},     {100, 17.7},  {200, 13.7},  {500, 13.45},  {900, 12.7},   {1100, 11.7},
-        {1215, 8.2},   {1250, 7.6},  {1300, 5.75}, {1350, 7.55},  {1385, 7.8},   {1500, 11.7},
-        {1700, 12.7},  {2100, 13.45}, {2400, 13.7}, {2500, 17.7}, {2600, 21.7}};
+        {0, 21.7},    {100, 17.7},   {200, 13.7},  {500, 13.45}, {900, 12.7}, {1100, 11.7},
+        {1215, 8.2},  {1250, 7.6},   {1300, 5.75}, {1350, 7.55}, {1385, 7.8}, {1500, 11.7},
+        {1700, 12.7}, {2100, 13.45}, {2400, 13.7}, {2500, 17.7}, {2600, 21.7}};
     EXPECT_EQ(points(s.points), expected);
     EXPECT_EQ(s.left, 1100);
     EXPECT_EQ(s.right, 1500);
@@ -98,7 +100,7 @@ TEST_F(RealModel, BridgeDecksWithTheSectionsOnEitherSide) {
     Bridge b;
     geometry.ReadBridge(1, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
                         b.section.nC, b.section.nR);
-    std::vector<std::pair<double, double>> high = {{0, 22},      {865.4, 22}, {865.4, 22},
+    std::vector<std::pair<double, double>> high = {{0, 22},      {865.4, 22},  {865.4, 22},
                                                    {1515.4, 22}, {1515.4, 22}, {3000, 22}};
     std::vector<std::pair<double, double>> low = {{0, 0},       {865.4, 0},  {865.4, 18},
                                                   {1515.4, 18}, {1515.4, 0}, {3000, 0}};
@@ -131,7 +133,8 @@ TEST_F(RealModel, EveryCutShortCopyIsReadOrRefusedWithAMessage) {
         hecras::GeometryIndex index = hecras::indexGeometry(lines, "cut.g01");
         for (int r : index.sections) {
             try {
-                hecras::SectionData s = hecras::readSection(lines, index.records[static_cast<size_t>(r)], "cut.g01");
+                hecras::SectionData s =
+                    hecras::readSection(lines, index.records[static_cast<size_t>(r)], "cut.g01");
                 EXPECT_FALSE(s.points.empty());
             } catch (const platform::Exception &) {
             }
@@ -148,7 +151,7 @@ TEST_F(RealModel, EveryCutShortCopyIsReadOrRefusedWithAMessage) {
 // ---- The test model: SI units, two reaches, CRLF, lower-case file names ----
 
 class CreekModel : public ::testing::Test {
-protected:
+  protected:
     THECRasGeometry geometry{testData("hydraulics/Creek.prj")};
     Section read(double station) {
         Section s;
@@ -177,8 +180,9 @@ TEST_F(CreekModel, IndexKeepsSectionsBridgesAndTheirReaches) {
 
 TEST_F(CreekModel, SectionOverTwoLinesWithManningVaryingAcross) {
     Section s = read(100);
-    EXPECT_EQ(points(s.points), (std::vector<std::pair<double, double>>{
-                                    {0, 20}, {50, 15}, {100, 12}, {150, 5}, {200, 12}, {250, 15}, {300.5, 20}}));
+    EXPECT_EQ(points(s.points),
+              (std::vector<std::pair<double, double>>{
+                  {0, 20}, {50, 15}, {100, 12}, {150, 5}, {200, 12}, {250, 15}, {300.5, 20}}));
     EXPECT_EQ(s.left, 100);
     EXPECT_EQ(s.right, 200);
     // n entries at 0, 50, 100, 180 and 200: each part takes the value in force at its start.
@@ -219,10 +223,11 @@ TEST_F(CreekModel, BridgeDeckValuesWithEmptyFields) {
     Bridge b;
     geometry.ReadBridge(1, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
                         b.section.nC, b.section.nR);
-    EXPECT_EQ(points(b.high),
-              (std::vector<std::pair<double, double>>{{0, 22.4}, {100.25, 22.4}, {150.75, 22.4}, {300, 22.4}}));
+    EXPECT_EQ(points(b.high), (std::vector<std::pair<double, double>>{
+                                  {0, 22.4}, {100.25, 22.4}, {150.75, 22.4}, {300, 22.4}}));
     // The blank low-chord field reads as 0.
-    EXPECT_EQ(points(b.low), (std::vector<std::pair<double, double>>{{0, 17}, {100.25, 0}, {150.75, 17.5}, {300, 17}}));
+    EXPECT_EQ(points(b.low),
+              (std::vector<std::pair<double, double>>{{0, 17}, {100.25, 0}, {150.75, 17.5}, {300, 17}}));
     EXPECT_EQ(points(b.section.points),
               (std::vector<std::pair<double, double>>{{0, 21}, {100, 16}, {200, 16}, {300, 21}}));
     EXPECT_EQ(b.section.nC, 0.035);
@@ -230,7 +235,8 @@ TEST_F(CreekModel, BridgeDeckValuesWithEmptyFields) {
     Bridge u;
     geometry.ReadBridgeUpstream(1, u.high, u.low, u.section.points, u.section.left, u.section.right,
                                 u.section.nL, u.section.nC, u.section.nR);
-    EXPECT_EQ(points(u.high), (std::vector<std::pair<double, double>>{{0, 22.5}, {150.5, 22.5}, {300, 22.5}}));
+    EXPECT_EQ(points(u.high),
+              (std::vector<std::pair<double, double>>{{0, 22.5}, {150.5, 22.5}, {300, 22.5}}));
     EXPECT_EQ(points(u.low), (std::vector<std::pair<double, double>>{{0, 18}, {150.5, 19}, {300, 18}}));
     EXPECT_EQ(u.section.points.Count(), 3); // 5.99, the section before the bridge
     EXPECT_EQ(u.section.right, 1200.255);
@@ -240,8 +246,8 @@ TEST_F(CreekModel, FaultyRecordsAreRefusedWithAMessage) {
     const std::string g = geometry.GeometryFile;
     Bridge b;
     auto bridge = [&](int index) {
-        geometry.ReadBridge(index, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
-                            b.section.nC, b.section.nR);
+        geometry.ReadBridge(index, b.high, b.low, b.section.points, b.section.left, b.section.right,
+                            b.section.nL, b.section.nC, b.section.nR);
     };
     auto upstream = [&](int index) {
         geometry.ReadBridgeUpstream(index, b.high, b.low, b.section.points, b.section.left, b.section.right,
@@ -284,7 +290,8 @@ TEST(HecRasProject, EnglishModelIntoAMetricProject) {
 TEST(HecRasProject, FileNamesBesideTheProject) {
     EXPECT_EQ(hecras::siblingFileName("C:\\Rivers\\Creek.prj", "P03"), "C:\\Rivers\\Creek.P03");
     EXPECT_EQ(hecras::siblingFileName("/data/v1.2/creek", "G01"), "/data/v1.2/creek.G01");
-    EXPECT_EQ(hecras::readProjectInfo({"Proj Title=X", "current plan= p03 ", "Current Plan=p09"}).planId, "P03");
+    EXPECT_EQ(hecras::readProjectInfo({"Proj Title=X", "current plan= p03 ", "Current Plan=p09"}).planId,
+              "P03");
 }
 
 TEST(HecRasProject, MissingPiecesNameWhatIsMissing) {
@@ -298,8 +305,10 @@ TEST(HecRasProject, MissingPiecesNameWhatIsMissing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"no plan line", "Proj Title=M\n", "", true, "Can not find the current plan information in project file"},
-        {"no plan file", "Current Plan=p02\n", "", true, "Can not find the current plan file: " + dir + "m.P02"},
+        {"no plan line", "Proj Title=M\n", "", true,
+         "Can not find the current plan information in project file"},
+        {"no plan file", "Current Plan=p02\n", "", true,
+         "Can not find the current plan file: " + dir + "m.P02"},
         {"plan without geometry", "Current Plan=p01\n", "Plan Title=M\n", true,
          "Can not find the geom file information in plan file: " + dir + "m.p01"},
         {"no geometry file", "Current Plan=p01\n", "Geom File=g01\n", false,
@@ -316,13 +325,15 @@ TEST(HecRasProject, MissingPiecesNameWhatIsMissing) {
             testsupport::writeFile(dir + "m.g01", geometry);
         EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), c.message);
     }
-    EXPECT_EQ(errorOf([&] { THECRasGeometry g(dir + "none.prj"); }), "Can not find the project file: " + dir + "none.prj");
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(dir + "none.prj"); }),
+              "Can not find the project file: " + dir + "none.prj");
 }
 
 TEST(HecRasProject, CurrentGeometryWithoutAPlan) {
     const std::string dir = testsupport::tempFolder();
     testsupport::writeFile(dir + "Only.prj", "Proj Title=Only\r\nCurrent Geom=g04\r\nEnglish Units\r\n");
-    testsupport::writeFile(dir + "only.g04", "Type RM Length L Ch R = 1 ,7 ,0,0,0\r\n#Sta/Elev= 1\r\n       0      10\r\n");
+    testsupport::writeFile(dir + "only.g04",
+                           "Type RM Length L Ch R = 1 ,7 ,0,0,0\r\n#Sta/Elev= 1\r\n       0      10\r\n");
     THECRasGeometry geometry(dir + "Only.prj");
     EXPECT_EQ(geometry.PlanFile, "");
     EXPECT_EQ(fileName(geometry.GeometryFile), "only.g04");
@@ -333,7 +344,8 @@ TEST(HecRasProject, CurrentGeometryWithoutAPlan) {
 
 namespace {
 std::vector<std::string> sectionLines(int count) {
-    std::vector<std::string> lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= " + std::to_string(count)};
+    std::vector<std::string> lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0",
+                                      "#Sta/Elev= " + std::to_string(count)};
     for (int i = 0; i < count; i += 5) {
         std::string line;
         for (int k = i; k < std::min(count, i + 5); ++k) {
@@ -359,16 +371,18 @@ TEST(HecRasLines, LineEndsAndSectionLimits) {
     lines = sectionLines(501);
     index = hecras::indexGeometry(lines, "big.g01");
     ASSERT_EQ(index.sections.size(), 1u); // listed; refused when read
-    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "big.g01"); }),
-              "The section at river station 7 has 501 points, more than the 500 the program can hold (line 2 of "
-              "big.g01)");
+    EXPECT_EQ(
+        errorOf([&] { hecras::readSection(lines, index.records[0], "big.g01"); }),
+        "The section at river station 7 has 501 points, more than the 500 the program can hold (line 2 of "
+        "big.g01)");
 
     // Point lines missing at the end of the file.
     lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 7", "       0      10"};
     index = hecras::indexGeometry(lines, "cut.g01");
-    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "cut.g01"); }),
-              "The points of the section at river station 7 end before the 7 its \"#Sta/Elev\" line announces "
-              "(line 2 of cut.g01)");
+    EXPECT_EQ(
+        errorOf([&] { hecras::readSection(lines, index.records[0], "cut.g01"); }),
+        "The points of the section at river station 7 end before the 7 its \"#Sta/Elev\" line announces "
+        "(line 2 of cut.g01)");
 }
 
 TEST(HecRasLines, DeckOfMorePointsThanTheGridsHold) {
@@ -378,7 +392,8 @@ TEST(HecRasLines, DeckOfMorePointsThanTheGridsHold) {
         lines.push_back("       1       2       3       4       5       6       7       8       9      10");
     hecras::GeometryIndex index = hecras::indexGeometry(lines, "deck.g01");
     EXPECT_EQ(hecras::readDeck(lines, index.records[0], false, "deck.g01").size(), 1u);
-    EXPECT_EQ(errorOf([&] { hecras::readDeck(lines, index.records[0], true, "deck.g01"); }),
-              "The deck of the bridge/culvert at river station 7 has 501 points, more than the 500 the program "
-              "can hold (line 4 of deck.g01)");
+    EXPECT_EQ(
+        errorOf([&] { hecras::readDeck(lines, index.records[0], true, "deck.g01"); }),
+        "The deck of the bridge/culvert at river station 7 has 501 points, more than the 500 the program "
+        "can hold (line 4 of deck.g01)");
 }
