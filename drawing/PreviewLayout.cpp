@@ -9,7 +9,9 @@ namespace drawing {
 
 namespace {
 
-int clampInt(long long v) { return static_cast<int>(std::clamp<long long>(v, 0, INT_MAX / 2)); }
+int clampInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, 0, INT_MAX / 2));
+}
 
 } // namespace
 

@@ -21,7 +21,7 @@ constexpr int kMaxTypedZoom = 1000;
 int typedZoomPercent(const std::string &text);
 
 struct PreviewGeometry {
-    int pageWidth = 0;   // printer page, dots
+    int pageWidth = 0; // printer page, dots
     int pageHeight = 0;
     int printerXDpi = 0;
     int printerYDpi = 0;

@@ -36,17 +36,18 @@ platform::Canvas &PrinterPages::startPage() {
 namespace {
 
 class SortedIndex {
-public:
+  public:
     explicit SortedIndex(std::vector<int> v) : m_v(std::move(v)) { std::sort(m_v.begin(), m_v.end()); }
     bool has(int i) const { return std::binary_search(m_v.begin(), m_v.end(), i); }
 
-private:
+  private:
     std::vector<int> m_v;
 };
 
 } // namespace
 
-ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines, const ReportPrintOptions &o) {
+ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,
+                          const ReportPrintOptions &o) {
     const SortedIndex bold(o.boldLines);
     const SortedIndex breaks(o.pageBreakLines);
     ReportLayout lay;

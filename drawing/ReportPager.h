@@ -16,7 +16,7 @@ namespace drawing {
 
 // Where laid-out pages go.
 class PageTarget {
-public:
+  public:
     virtual ~PageTarget() = default;
     virtual int pageWidth() const = 0;  // dots
     virtual int pageHeight() const = 0; // dots
@@ -28,7 +28,7 @@ public:
 // Records pages of a fixed size, each through its own recording canvas. The pages belong to
 // this object until taken, so a layout that fails leaves nobody else's pages touched.
 class RecordedPages : public PageTarget {
-public:
+  public:
     RecordedPages(int pageWidth, int pageHeight);
     int pageWidth() const override { return m_width; }
     int pageHeight() const override { return m_height; }
@@ -38,7 +38,7 @@ public:
     // Ends the page in progress and hands all pages over.
     std::vector<std::unique_ptr<TlmfImage>> takePages();
 
-private:
+  private:
     int m_width;
     int m_height;
     std::vector<std::unique_ptr<TlmfImage>> m_pages;
@@ -48,27 +48,27 @@ private:
 // Pages straight on the printer, inside a document the caller has begun: the first page is the
 // document's first sheet, each further page a new sheet.
 class PrinterPages : public PageTarget {
-public:
+  public:
     explicit PrinterPages(platform::Printer &printer) : m_printer(printer) {}
     int pageWidth() const override { return m_printer.pageWidth(); }
     int pageHeight() const override { return m_printer.pageHeight(); }
     platform::Canvas &startPage() override;
 
-private:
+  private:
     platform::Printer &m_printer;
     bool m_started = false;
 };
 
 struct ReportPrintOptions {
-    std::string title;        // written at (0, 0) of every page
-    bool writeTitle = true;   // false: no title at all (the direct printout)
-    std::string date;         // the date as the caller wants it shown, e.g. the short date
-    platform::Font font;      // body and header font, its height in page dots
+    std::string title;      // written at (0, 0) of every page
+    bool writeTitle = true; // false: no title at all (the direct printout)
+    std::string date;       // the date as the caller wants it shown, e.g. the short date
+    platform::Font font;    // body and header font, its height in page dots
     // Left edge of the body: a negative margin means four line heights, otherwise inches at
     // xDpi dots per inch.
     double leftMarginInches = -1.0;
     int xDpi = 0;
-    std::vector<int> boldLines;      // 0-based indices of lines printed bold
+    std::vector<int> boldLines; // 0-based indices of lines printed bold
     // 0-based indices of lines that start a new page; the line itself is not printed and keeps
     // its slot empty, so the next line stands one line lower than on a first page.
     std::vector<int> pageBreakLines;
@@ -85,7 +85,8 @@ struct ReportLayout {
 };
 
 // Lays the lines out on pages of the target. Raises when the font measures no height.
-ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines, const ReportPrintOptions &options);
+ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,
+                          const ReportPrintOptions &options);
 
 // The font of a report editor taken to the printer: cell height (positive) =
 // printerDpi x editorHeight / editorPixelsPerInch, to the nearest dot; black. editorHeight is the

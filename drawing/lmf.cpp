@@ -22,15 +22,21 @@ int clampToInt(double v) {
 }
 
 // Pixel rounding: nearest integer, exact halves to even.
-int roundPixel(double v) { return clampToInt(std::nearbyint(v)); }
+int roundPixel(double v) {
+    return clampToInt(std::nearbyint(v));
+}
 
 } // namespace
 
 // ---- records -------------------------------------------------------------------------------
 
-void TlmfMoveTo::Replay(const TlmfImage &image, Canvas &canvas) const { canvas.moveTo(image.MapX(px), image.MapY(py)); }
+void TlmfMoveTo::Replay(const TlmfImage &image, Canvas &canvas) const {
+    canvas.moveTo(image.MapX(px), image.MapY(py));
+}
 
-void TlmfLineTo::Replay(const TlmfImage &image, Canvas &canvas) const { canvas.lineTo(image.MapX(px), image.MapY(py)); }
+void TlmfLineTo::Replay(const TlmfImage &image, Canvas &canvas) const {
+    canvas.lineTo(image.MapX(px), image.MapY(py));
+}
 
 void TlmfLine::Replay(const TlmfImage &image, Canvas &canvas) const {
     canvas.line(image.MapX(px), image.MapY(py), image.MapX(px1), image.MapY(py1));
@@ -59,13 +65,21 @@ void TlmfClip::Replay(const TlmfImage &image, Canvas &canvas) const {
         canvas.setClipRect(mappedRect(image));
 }
 
-void TlmfRect::Replay(const TlmfImage &image, Canvas &canvas) const { canvas.rectangle(mappedRect(image)); }
+void TlmfRect::Replay(const TlmfImage &image, Canvas &canvas) const {
+    canvas.rectangle(mappedRect(image));
+}
 
-void TlmfFillRect::Replay(const TlmfImage &image, Canvas &canvas) const { canvas.fillRect(mappedRect(image)); }
+void TlmfFillRect::Replay(const TlmfImage &image, Canvas &canvas) const {
+    canvas.fillRect(mappedRect(image));
+}
 
-void TlmfEllipse::Replay(const TlmfImage &image, Canvas &canvas) const { canvas.ellipse(mappedRect(image)); }
+void TlmfEllipse::Replay(const TlmfImage &image, Canvas &canvas) const {
+    canvas.ellipse(mappedRect(image));
+}
 
-void TlmfGraph::Replay(const TlmfImage &image, Canvas &canvas) const { canvas.stretchDraw(mappedRect(image), Graph); }
+void TlmfGraph::Replay(const TlmfImage &image, Canvas &canvas) const {
+    canvas.stretchDraw(mappedRect(image), Graph);
+}
 
 std::vector<platform::Point> TlmfPolyline::mappedPoints(const TlmfImage &image) const {
     std::vector<platform::Point> pts;
@@ -75,7 +89,9 @@ std::vector<platform::Point> TlmfPolyline::mappedPoints(const TlmfImage &image) 
     return pts;
 }
 
-void TlmfPolyline::Replay(const TlmfImage &image, Canvas &canvas) const { canvas.polyline(mappedPoints(image)); }
+void TlmfPolyline::Replay(const TlmfImage &image, Canvas &canvas) const {
+    canvas.polyline(mappedPoints(image));
+}
 
 void TlmfPolygon::Replay(const TlmfImage &image, Canvas &canvas) const {
     canvas.polygon(mappedPoints(image), Winding);
@@ -92,7 +108,9 @@ void TlmfFont::Replay(const TlmfImage &image, Canvas &canvas) const {
     canvas.font.orientation = Rotation;
 }
 
-void TlmfBrush::Replay(const TlmfImage &, Canvas &canvas) const { canvas.brush = Brush; }
+void TlmfBrush::Replay(const TlmfImage &, Canvas &canvas) const {
+    canvas.brush = Brush;
+}
 
 void TlmfPen::Replay(const TlmfImage &image, Canvas &canvas) const {
     canvas.pen = Pen;
@@ -102,8 +120,12 @@ void TlmfPen::Replay(const TlmfImage &image, Canvas &canvas) const {
 
 // ---- page ----------------------------------------------------------------------------------
 
-int TlmfImage::MapX(int x) const { return clampToInt(OffsetX + std::trunc(x * ScaleX)); }
-int TlmfImage::MapY(int y) const { return clampToInt(OffsetY + std::trunc(y * ScaleY)); }
+int TlmfImage::MapX(int x) const {
+    return clampToInt(OffsetX + std::trunc(x * ScaleX));
+}
+int TlmfImage::MapY(int y) const {
+    return clampToInt(OffsetY + std::trunc(y * ScaleY));
+}
 
 void TlmfImage::Draw(Canvas &canvas, const platform::Rect &rect) {
     const double rw = static_cast<double>(rect.right) - rect.left;
@@ -172,7 +194,8 @@ void TlmfCanvas::requiredState(int need) {
         m_page.add(std::move(r));
     }
     const bool dashed = pen.style == platform::PenStyle::Dash || pen.style == platform::PenStyle::Dot ||
-                        pen.style == platform::PenStyle::DashDot || pen.style == platform::PenStyle::DashDotDot;
+                        pen.style == platform::PenStyle::DashDot ||
+                        pen.style == platform::PenStyle::DashDotDot;
     if ((need & NeedBrush) || ((need & NeedPen) && dashed)) {
         auto r = std::make_unique<TlmfBrush>();
         r->Brush = brush;
@@ -255,7 +278,9 @@ void TlmfCanvas::textOut(int x, int y, const std::string &text) {
     m_page.add(std::move(r));
 }
 
-void TlmfCanvas::textRect(const platform::Rect &, int x, int y, const std::string &text) { textOut(x, y, text); }
+void TlmfCanvas::textRect(const platform::Rect &, int x, int y, const std::string &text) {
+    textOut(x, y, text);
+}
 
 void TlmfCanvas::setPixel(int x, int y, platform::Color color) {
     auto r = anchor<TlmfColor>(x, y);
@@ -289,8 +314,10 @@ void TlmfCanvas::stretchDraw(const platform::Rect &rc, const platform::Bitmap &b
     m_page.add(std::move(r));
 }
 
-void TlmfCanvas::copyRect(const platform::Rect &dest, const platform::Bitmap *source, const platform::Rect &sourceRect) {
-    if (!source || dest.width() == 0 || dest.height() == 0 || sourceRect.width() == 0 || sourceRect.height() == 0)
+void TlmfCanvas::copyRect(const platform::Rect &dest, const platform::Bitmap *source,
+                          const platform::Rect &sourceRect) {
+    if (!source || dest.width() == 0 || dest.height() == 0 || sourceRect.width() == 0 ||
+        sourceRect.height() == 0)
         return;
     platform::Bitmap part;
     part.width = std::abs(sourceRect.width());

@@ -15,7 +15,7 @@ class TlmfImage;
 
 // Base of every record: replays itself onto a target canvas through the page's mapping.
 class TlmfObject {
-public:
+  public:
     virtual ~TlmfObject() = default;
     virtual void Replay(const TlmfImage &image, platform::Canvas &canvas) const = 0;
     virtual std::unique_ptr<TlmfObject> clone() const = 0;
@@ -23,30 +23,32 @@ public:
 };
 
 template <class Derived, class Base> class TlmfRecord : public Base {
-public:
-    std::unique_ptr<TlmfObject> clone() const override { return std::make_unique<Derived>(static_cast<const Derived &>(*this)); }
+  public:
+    std::unique_ptr<TlmfObject> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived &>(*this));
+    }
 };
 
 class TlmfAnchor : public TlmfObject {
-public:
+  public:
     int px = 0;
     int py = 0;
 };
 
 class TlmfMoveTo : public TlmfRecord<TlmfMoveTo, TlmfAnchor> {
-public:
+  public:
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfMoveTo"; }
 };
 
 class TlmfLineTo : public TlmfRecord<TlmfLineTo, TlmfAnchor> {
-public:
+  public:
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfLineTo"; }
 };
 
 class TlmfLine : public TlmfRecord<TlmfLine, TlmfAnchor> {
-public:
+  public:
     int px1 = 0;
     int py1 = 0;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
@@ -54,7 +56,7 @@ public:
 };
 
 class TlmfText : public TlmfRecord<TlmfText, TlmfAnchor> {
-public:
+  public:
     std::string Text;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfText"; }
@@ -62,7 +64,7 @@ public:
 
 // A pixel; the colour is kept as four 16-bit channels (8-bit value v stored as v * 257).
 class TlmfColor : public TlmfRecord<TlmfColor, TlmfAnchor> {
-public:
+  public:
     unsigned short r = 0, g = 0, b = 0, a = 0;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfColor"; }
@@ -70,7 +72,7 @@ public:
 };
 
 class TlmfClip : public TlmfRecord<TlmfClip, TlmfObject> {
-public:
+  public:
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfClip"; }
@@ -79,26 +81,26 @@ public:
 };
 
 class TlmfRect : public TlmfRecord<TlmfRect, TlmfClip> {
-public:
+  public:
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfRect"; }
 };
 
 class TlmfFillRect : public TlmfRecord<TlmfFillRect, TlmfRect> {
-public:
+  public:
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfFillRect"; }
 };
 
 class TlmfEllipse : public TlmfRecord<TlmfEllipse, TlmfClip> {
-public:
+  public:
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfEllipse"; }
 };
 
 // A picture stretched into the rectangle.
 class TlmfGraph : public TlmfRecord<TlmfGraph, TlmfClip> {
-public:
+  public:
     platform::Bitmap Graph;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfGraph"; }
@@ -106,24 +108,24 @@ public:
 
 // The corner fields hold the recording canvas's clip rectangle and take no part in the replay.
 class TlmfPolyline : public TlmfRecord<TlmfPolyline, TlmfRect> {
-public:
+  public:
     std::vector<platform::Point> Points;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfPolyline"; }
 
-protected:
+  protected:
     std::vector<platform::Point> mappedPoints(const TlmfImage &image) const;
 };
 
 class TlmfPolygon : public TlmfRecord<TlmfPolygon, TlmfPolyline> {
-public:
+  public:
     bool Winding = false;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfPolygon"; }
 };
 
 class TlmfFont : public TlmfRecord<TlmfFont, TlmfObject> {
-public:
+  public:
     platform::Font Font;
     int Height = 0;
     int Rotation = 0;
@@ -132,14 +134,14 @@ public:
 };
 
 class TlmfBrush : public TlmfRecord<TlmfBrush, TlmfObject> {
-public:
+  public:
     platform::Brush Brush;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfBrush"; }
 };
 
 class TlmfPen : public TlmfRecord<TlmfPen, TlmfObject> {
-public:
+  public:
     platform::Pen Pen;
     void Replay(const TlmfImage &image, platform::Canvas &canvas) const override;
     const char *className() const override { return "TlmfPen"; }
@@ -153,7 +155,7 @@ struct TlmfList {
 };
 
 class TlmfImage {
-public:
+  public:
     TlmfImage() = default;
     TlmfImage(const TlmfImage &) = delete;
     TlmfImage &operator=(const TlmfImage &) = delete;
@@ -190,7 +192,7 @@ public:
     double ScaleX = 1.0;
     double ScaleY = 1.0;
 
-private:
+  private:
     TlmfList m_ops;
     std::mutex m_lock;
 };
@@ -200,7 +202,7 @@ private:
 // measured through the program's text measurer. Defaults: font "Sans" 10 points, pen black
 // solid, brush clear with no colour; clipping off.
 class TlmfCanvas : public platform::Canvas {
-public:
+  public:
     explicit TlmfCanvas(TlmfImage &page);
 
     void moveTo(int x, int y) override;
@@ -222,7 +224,8 @@ public:
     void stretchDraw(const platform::Rect &r, const platform::Bitmap &bitmap) override;
     // Records the source rectangle of a picture stretched into dest; nothing when there is no
     // source or either rectangle has no width or height.
-    void copyRect(const platform::Rect &dest, const platform::Bitmap *source, const platform::Rect &sourceRect);
+    void copyRect(const platform::Rect &dest, const platform::Bitmap *source,
+                  const platform::Rect &sourceRect);
     // The recording canvas has no pixels to read: every pixel reads as 0.
     platform::Color pixel(int, int) const { return 0; }
 
@@ -230,7 +233,7 @@ public:
     // character height in pixels of a 96 pixels-per-inch canvas.
     platform::Font effectiveFont() const;
 
-private:
+  private:
     enum Need { NeedFont = 1, NeedPen = 2, NeedBrush = 4 };
     void requiredState(int need);
 

@@ -20,7 +20,9 @@ std::string pointsText(const std::vector<Point> &points) {
 }
 } // namespace
 
-void FakePrinterCanvas::log(const std::string &call) { m_printer.currentSheet().calls.push_back(call); }
+void FakePrinterCanvas::log(const std::string &call) {
+    m_printer.currentSheet().calls.push_back(call);
+}
 
 void FakePrinterCanvas::moveTo(int x, int y) {
     m_penPos = {x, y};
@@ -36,10 +38,18 @@ void FakePrinterCanvas::line(int x1, int y1, int x2, int y2) {
     log("line " + rectText({x1, y1, x2, y2}) + " pen " + std::to_string(pen.width));
 }
 
-void FakePrinterCanvas::rectangle(const Rect &r) { log("rectangle " + rectText(r)); }
-void FakePrinterCanvas::fillRect(const Rect &r) { log("fillRect " + rectText(r)); }
-void FakePrinterCanvas::ellipse(const Rect &r) { log("ellipse " + rectText(r)); }
-void FakePrinterCanvas::polyline(const std::vector<Point> &points) { log("polyline " + pointsText(points)); }
+void FakePrinterCanvas::rectangle(const Rect &r) {
+    log("rectangle " + rectText(r));
+}
+void FakePrinterCanvas::fillRect(const Rect &r) {
+    log("fillRect " + rectText(r));
+}
+void FakePrinterCanvas::ellipse(const Rect &r) {
+    log("ellipse " + rectText(r));
+}
+void FakePrinterCanvas::polyline(const std::vector<Point> &points) {
+    log("polyline " + pointsText(points));
+}
 void FakePrinterCanvas::polygon(const std::vector<Point> &points, bool winding) {
     log(std::string(winding ? "polygon winding " : "polygon ") + pointsText(points));
 }
@@ -49,7 +59,9 @@ void FakePrinterCanvas::textOut(int x, int y, const std::string &text) {
     m_printer.currentSheet().texts.push_back({x, y, text, font});
 }
 
-void FakePrinterCanvas::textRect(const Rect &, int x, int y, const std::string &text) { textOut(x, y, text); }
+void FakePrinterCanvas::textRect(const Rect &, int x, int y, const std::string &text) {
+    textOut(x, y, text);
+}
 
 void FakePrinterCanvas::setPixel(int x, int y, Color color) {
     log("setPixel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(color));
@@ -68,7 +80,8 @@ Size FakePrinterCanvas::textExtent(const std::string &text) {
 }
 
 void FakePrinterCanvas::stretchDraw(const Rect &r, const Bitmap &bitmap) {
-    log("stretchDraw " + rectText(r) + " " + std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height));
+    log("stretchDraw " + rectText(r) + " " + std::to_string(bitmap.width) + "x" +
+        std::to_string(bitmap.height));
 }
 
 FakePrinter::FakePrinter(int width, int height, int dpi)
@@ -87,7 +100,9 @@ void FakePrinter::beginDoc() {
     m_printing = true;
 }
 
-void FakePrinter::newPage() { currentSheet(), documents.back().sheets.emplace_back(); }
+void FakePrinter::newPage() {
+    currentSheet(), documents.back().sheets.emplace_back();
+}
 
 void FakePrinter::endDoc() {
     if (!m_printing)

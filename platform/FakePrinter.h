@@ -21,7 +21,7 @@ class FakePrinter;
 
 // Canvas of the fake printer. Drawing outside a document throws std::logic_error.
 class FakePrinterCanvas : public Canvas {
-public:
+  public:
     explicit FakePrinterCanvas(FakePrinter &printer) : m_printer(printer) {}
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
@@ -41,14 +41,14 @@ public:
     Size textExtent(const std::string &text) override;
     void stretchDraw(const Rect &r, const Bitmap &bitmap) override;
 
-private:
+  private:
     void log(const std::string &call);
     FakePrinter &m_printer;
     Rect m_clip = kNoClip;
 };
 
 class FakePrinter : public Printer {
-public:
+  public:
     // A portrait page of width x height dots at dpi dots per inch in both directions.
     FakePrinter(int width = 5100, int height = 6600, int dpi = 600);
 
@@ -78,13 +78,15 @@ public:
     void endDoc() override;
     void abort() override;
     bool printing() const override { return m_printing; }
-    int pageNumber() const override { return m_printing ? static_cast<int>(documents.back().sheets.size()) : 0; }
+    int pageNumber() const override {
+        return m_printing ? static_cast<int>(documents.back().sheets.size()) : 0;
+    }
     Canvas &canvas() override { return m_canvas; }
 
     // The sheet in progress; throws std::logic_error outside a document.
     Sheet &currentSheet();
 
-private:
+  private:
     std::string m_title;
     Orientation m_orientation = Orientation::Portrait;
     int m_width;

@@ -10,7 +10,9 @@
 
 TOutputForm *OutputForm = nullptr;
 
-TOutputForm &outputForm() { return platform::globalWindow(OutputForm); }
+TOutputForm &outputForm() {
+    return platform::globalWindow(OutputForm);
+}
 
 TOutputForm::TOutputForm(QWidget *parent) : QMainWindow(parent) {
     setObjectName("OutputForm");
@@ -37,6 +39,10 @@ TOutputForm::TOutputForm(QWidget *parent) : QMainWindow(parent) {
     connect(Print1, &QAction::triggered, this, &TOutputForm::Print1Click);
 }
 
-void TOutputForm::Close1Click() { close(); }
+void TOutputForm::Close1Click() {
+    close();
+}
 
-void TOutputForm::Print1Click() { PrintMemoDefault(*Memo1, ""); }
+void TOutputForm::Print1Click() {
+    PrintMemoDefault(*Memo1, "");
+}

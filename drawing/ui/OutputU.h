@@ -15,7 +15,7 @@ class ReportEditor;
 
 class TOutputForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TOutputForm(QWidget *parent = nullptr);
 
     platform::ReportEditor *Memo1 = nullptr;

@@ -24,7 +24,9 @@
 
 TPreviewForm *PreviewForm = nullptr;
 
-TPreviewForm &previewForm() { return platform::globalWindow(PreviewForm); }
+TPreviewForm &previewForm() {
+    return platform::globalWindow(PreviewForm);
+}
 
 // ---- page panel ------------------------------------------------------------------------------
 
@@ -81,16 +83,19 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QMainWindow(parent) {
         return a;
     };
     QStyle *st = style();
-    m_tbtPrint = action("tbtPrint", "Print", themeIcon("document-print", st, QStyle::SP_DialogSaveButton, false),
-                        &TPreviewForm::tbtPrintClick);
-    m_tbtPrintDialog = action("tbtPrintDialog", "Print dialog",
-                              themeIcon("document-print-preview", st, QStyle::SP_FileDialogDetailedView, false),
-                              &TPreviewForm::tbtPrintDialogClick);
-    m_tbtPrinterSetupDialog =
-        action("tbtPrinterSetupDialog", "Print Setup", themeIcon("document-properties", st, QStyle::SP_FileIcon, false),
-               &TPreviewForm::tbtPrinterSetupDialogClick);
-    m_tbtPrevPage = action("tbtPrevPage", "Previous Page", themeIcon("go-previous", st, QStyle::SP_ArrowLeft, true),
-                           &TPreviewForm::tbtPrevPageClick);
+    m_tbtPrint =
+        action("tbtPrint", "Print", themeIcon("document-print", st, QStyle::SP_DialogSaveButton, false),
+               &TPreviewForm::tbtPrintClick);
+    m_tbtPrintDialog =
+        action("tbtPrintDialog", "Print dialog",
+               themeIcon("document-print-preview", st, QStyle::SP_FileDialogDetailedView, false),
+               &TPreviewForm::tbtPrintDialogClick);
+    m_tbtPrinterSetupDialog = action("tbtPrinterSetupDialog", "Print Setup",
+                                     themeIcon("document-properties", st, QStyle::SP_FileIcon, false),
+                                     &TPreviewForm::tbtPrinterSetupDialogClick);
+    m_tbtPrevPage =
+        action("tbtPrevPage", "Previous Page", themeIcon("go-previous", st, QStyle::SP_ArrowLeft, true),
+               &TPreviewForm::tbtPrevPageClick);
     m_tbtNextPage = action("tbtNextPage", "Next Page", themeIcon("go-next", st, QStyle::SP_ArrowRight, true),
                            &TPreviewForm::tbtNextPageClick);
     m_tbrMain->addSeparator();
@@ -163,11 +168,17 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QMainWindow(parent) {
 
 TPreviewForm::~TPreviewForm() = default;
 
-QWidget *TPreviewForm::PageBox() const { return m_pageBox; }
+QWidget *TPreviewForm::PageBox() const {
+    return m_pageBox;
+}
 
-QString TPreviewForm::statusText() const { return statusBar()->currentMessage(); }
+QString TPreviewForm::statusText() const {
+    return statusBar()->currentMessage();
+}
 
-void TPreviewForm::ReplacePages(PageList pages) { m_pages = std::move(pages); }
+void TPreviewForm::ReplacePages(PageList pages) {
+    m_pages = std::move(pages);
+}
 
 void TPreviewForm::ShowPages(PageList pages) {
     ReplacePages(std::move(pages));
@@ -251,9 +262,13 @@ void TPreviewForm::PrintPages(int from, int to) {
     printer.endDoc();
 }
 
-void TPreviewForm::PrintAll() { PrintPages(1, static_cast<int>(m_pages.size())); }
+void TPreviewForm::PrintAll() {
+    PrintPages(1, static_cast<int>(m_pages.size()));
+}
 
-void TPreviewForm::PrintCurrent() { PrintPages(m_currentPage, m_currentPage); }
+void TPreviewForm::PrintCurrent() {
+    PrintPages(m_currentPage, m_currentPage);
+}
 
 drawing::PreviewGeometry TPreviewForm::geometry() const {
     drawing::PreviewGeometry g;
@@ -349,8 +364,12 @@ void TPreviewForm::tbtPrinterSetupDialogClick() {
         LayoutPage();
 }
 
-void TPreviewForm::tbtPrevPageClick() { SetCurrentPage(m_currentPage - 1); }
-void TPreviewForm::tbtNextPageClick() { SetCurrentPage(m_currentPage + 1); }
+void TPreviewForm::tbtPrevPageClick() {
+    SetCurrentPage(m_currentPage - 1);
+}
+void TPreviewForm::tbtNextPageClick() {
+    SetCurrentPage(m_currentPage + 1);
+}
 
 void TPreviewForm::mniScaleClick(int index) {
     m_zoomIndex = index;
@@ -371,7 +390,9 @@ void TPreviewForm::btnRefreshClick() {
     m_sbxMain->viewport()->update();
 }
 
-void TPreviewForm::Button1Click() { PrintCurrent(); }
+void TPreviewForm::Button1Click() {
+    PrintCurrent();
+}
 
 void TPreviewForm::sbxMainMouseWheel(int delta) {
     QScrollBar *bar = m_sbxMain->verticalScrollBar();

@@ -24,20 +24,20 @@ class TPreviewForm;
 // The panel the current page is painted on; the wheel over it scrolls the page.
 class TDrawPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TDrawPanel(TPreviewForm *owner, QWidget *parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
-private:
+  private:
     TPreviewForm *m_owner;
 };
 
 class TPreviewForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     using PageList = std::vector<std::unique_ptr<TlmfImage>>;
 
     explicit TPreviewForm(QWidget *parent = nullptr);
@@ -85,12 +85,12 @@ public:
     void Button1Click();
     void sbxMainMouseWheel(int delta);
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void updatePageControls();
     drawing::PreviewGeometry geometry() const;
 

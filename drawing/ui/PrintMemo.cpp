@@ -67,7 +67,9 @@ void PrintSynMemo(const QPlainTextEdit &editor, const std::string &title, double
     printEditor(editor, title, leftMarginInches, true);
 }
 
-void PrintMemoDefault(const QPlainTextEdit &editor, const std::string &title) { PrintMemo(editor, title, -1.0); }
+void PrintMemoDefault(const QPlainTextEdit &editor, const std::string &title) {
+    PrintMemo(editor, title, -1.0);
+}
 
 void PrintSynMemoDefault(const QPlainTextEdit &editor, const std::string &title) {
     PrintSynMemo(editor, title, -1.0);

@@ -15,10 +15,13 @@
 
 namespace platform {
 
-QColor toQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor toQColor(Color c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 Color fromQColor(const QColor &c) {
-    return static_cast<Color>(c.red()) | (static_cast<Color>(c.green()) << 8) | (static_cast<Color>(c.blue()) << 16);
+    return static_cast<Color>(c.red()) | (static_cast<Color>(c.green()) << 8) |
+           (static_cast<Color>(c.blue()) << 16);
 }
 
 namespace {
@@ -27,7 +30,8 @@ namespace {
 // face and style.
 double cellPerPixel(const QFont &face) {
     static QHash<QString, double> cache;
-    const QString key = face.family() + QChar('|') + QString::number(face.bold()) + QString::number(face.italic());
+    const QString key =
+        face.family() + QChar('|') + QString::number(face.bold()) + QString::number(face.italic());
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -99,11 +103,21 @@ void QtCanvas::applyPen() {
     QPen p(toQColor(pen.color));
     p.setWidth(pen.width < 0 ? 0 : pen.width);
     switch (pen.style) {
-    case PenStyle::Dash: p.setStyle(Qt::DashLine); break;
-    case PenStyle::Dot: p.setStyle(Qt::DotLine); break;
-    case PenStyle::DashDot: p.setStyle(Qt::DashDotLine); break;
-    case PenStyle::DashDotDot: p.setStyle(Qt::DashDotDotLine); break;
-    default: p.setStyle(Qt::SolidLine); break;
+    case PenStyle::Dash:
+        p.setStyle(Qt::DashLine);
+        break;
+    case PenStyle::Dot:
+        p.setStyle(Qt::DotLine);
+        break;
+    case PenStyle::DashDot:
+        p.setStyle(Qt::DashDotLine);
+        break;
+    case PenStyle::DashDotDot:
+        p.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        p.setStyle(Qt::SolidLine);
+        break;
     }
     m_painter->setPen(p);
 }
@@ -115,7 +129,9 @@ void QtCanvas::applyBrush() {
         m_painter->setBrush(QBrush(toQColor(brush.color)));
 }
 
-void QtCanvas::moveTo(int x, int y) { m_penPos = {x, y}; }
+void QtCanvas::moveTo(int x, int y) {
+    m_penPos = {x, y};
+}
 
 void QtCanvas::lineTo(int x, int y) {
     if (m_painter) {
@@ -234,7 +250,8 @@ Size QtCanvas::textExtent(const std::string &text) {
 
 void QtCanvas::stretchDraw(const Rect &r, const Bitmap &bitmap) {
     if (!m_painter || bitmap.width <= 0 || bitmap.height <= 0 ||
-        bitmap.pixels.size() < static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
+        bitmap.pixels.size() <
+            static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
         return;
     QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
     for (int y = 0; y < bitmap.height; ++y)

@@ -27,7 +27,7 @@ Font fromQFont(const QFont &font, double pixelsPerInch);
 double screenPixelsPerInch();
 
 class QtCanvas : public Canvas {
-public:
+  public:
     // Draws with the painter (not owned); without one every call draws nothing and text is
     // measured on the screen.
     explicit QtCanvas(QPainter *painter = nullptr) : m_painter(painter) {}
@@ -52,7 +52,7 @@ public:
     Size textExtent(const std::string &text) override;
     void stretchDraw(const Rect &r, const Bitmap &bitmap) override;
 
-private:
+  private:
     void applyPen();
     void applyBrush();
     QPainter *m_painter;
@@ -61,7 +61,7 @@ private:
 
 // Measures with Qt's font metrics on the screen.
 class QtTextMeasurer : public TextMeasurer {
-public:
+  public:
     Size measure(const Font &font, const std::string &text) override;
 };
 

@@ -12,7 +12,8 @@
 
 namespace platform {
 
-QtPrinter::QtPrinter(const QString &pdfFile) : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+QtPrinter::QtPrinter(const QString &pdfFile)
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     const bool real = pdfFile.isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
     if (!real) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -27,11 +28,16 @@ QtPrinter::~QtPrinter() {
         m_painter.end();
 }
 
-void QtPrinter::setTitle(const std::string &title) { m_printer->setDocName(QString::fromStdString(title)); }
-std::string QtPrinter::title() const { return m_printer->docName().toStdString(); }
+void QtPrinter::setTitle(const std::string &title) {
+    m_printer->setDocName(QString::fromStdString(title));
+}
+std::string QtPrinter::title() const {
+    return m_printer->docName().toStdString();
+}
 
 void QtPrinter::setOrientation(Orientation o) {
-    m_printer->setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_printer->setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
 }
 
 Orientation QtPrinter::orientation() const {
@@ -39,12 +45,18 @@ Orientation QtPrinter::orientation() const {
                                                                            : Orientation::Portrait;
 }
 
-int QtPrinter::pageWidth() const { return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width(); }
+int QtPrinter::pageWidth() const {
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width();
+}
 int QtPrinter::pageHeight() const {
     return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
 }
-int QtPrinter::xDpi() const { return m_printer->resolution(); }
-int QtPrinter::yDpi() const { return m_printer->resolution(); }
+int QtPrinter::xDpi() const {
+    return m_printer->resolution();
+}
+int QtPrinter::yDpi() const {
+    return m_printer->resolution();
+}
 
 void QtPrinter::beginDoc() {
     if (m_inDoc)
@@ -54,7 +66,8 @@ void QtPrinter::beginDoc() {
     m_canvas.setPainter(nullptr);
     if (toPdf() && m_printer->outputFileName().isEmpty()) {
         std::string file;
-        if (!dialogs().saveFileDialog("Print to PDF file", "PDF file *.pdf | *.pdf", "pdf", file) || file.empty())
+        if (!dialogs().saveFileDialog("Print to PDF file", "PDF file *.pdf | *.pdf", "pdf", file) ||
+            file.empty())
             return; // cancelled: the document runs without output
         m_printer->setOutputFileName(QString::fromStdString(file));
         m_askedFile = true;

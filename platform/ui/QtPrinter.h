@@ -17,7 +17,7 @@
 namespace platform {
 
 class QtPrinter : public Printer {
-public:
+  public:
     // pdfFile non-empty: print to that PDF file whatever printers exist.
     explicit QtPrinter(const QString &pdfFile = QString());
     ~QtPrinter() override;
@@ -44,7 +44,7 @@ public:
     QPrinter &qprinter() { return *m_printer; }
     bool toPdf() const { return m_printer->outputFormat() == QPrinter::PdfFormat; }
 
-private:
+  private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QtCanvas m_canvas;

@@ -97,8 +97,12 @@ std::vector<std::string> ReportEditor::lines() const {
     return out;
 }
 
-int ReportEditor::lineCount() const { return document()->isEmpty() ? 0 : document()->blockCount(); }
+int ReportEditor::lineCount() const {
+    return document()->isEmpty() ? 0 : document()->blockCount();
+}
 
-bool ReportEditor::isMarked(int line) const { return std::binary_search(m_marked.begin(), m_marked.end(), line); }
+bool ReportEditor::isMarked(int line) const {
+    return std::binary_search(m_marked.begin(), m_marked.end(), line);
+}
 
 } // namespace platform

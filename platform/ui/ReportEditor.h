@@ -13,7 +13,7 @@ namespace platform {
 
 class ReportEditor : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     // Read-only (text can still be selected and copied), no word wrap, both scroll bars as
     // needed, "Courier New" of 12 pixels, black on white. Carries the dynamic property
     // "reportEditor" = true, which the routines that clear a window's inputs use to skip it.
@@ -34,7 +34,7 @@ public:
     const std::vector<int> &markedLines() const { return m_marked; }
     bool isMarked(int line) const;
 
-private:
+  private:
     std::vector<int> m_marked;
 };
 

@@ -23,7 +23,8 @@ std::vector<std::string> classes(const TlmfImage &page) {
 template <class R> const R &rec(const TlmfImage &page, std::size_t i) {
     auto *r = dynamic_cast<const R *>(&page.record(i));
     if (!r)
-        throw std::logic_error(std::string("record ") + std::to_string(i) + " is a " + page.record(i).className());
+        throw std::logic_error(std::string("record ") + std::to_string(i) + " is a " +
+                               page.record(i).className());
     return *r;
 }
 
@@ -44,27 +45,77 @@ TEST(TlmfCanvas, EachCallAppendsItsAttributesThenItsRecord) {
     const platform::Bitmap pic{1, 1, {0}};
     const std::vector<Case> cases = {
         {"text out", [](TlmfCanvas &c) { c.textOut(10, 20, "A"); }, {"TlmfFont", "TlmfBrush", "TlmfText"}},
-        {"two line-to", [](TlmfCanvas &c) { c.lineTo(1, 1); c.lineTo(2, 2); },
+        {"two line-to",
+         [](TlmfCanvas &c) {
+             c.lineTo(1, 1);
+             c.lineTo(2, 2);
+         },
          {"TlmfPen", "TlmfLineTo", "TlmfPen", "TlmfLineTo"}},
-        {"dotted pen adds the brush", [](TlmfCanvas &c) { c.pen.style = platform::PenStyle::Dot; c.lineTo(1, 1); },
+        {"dotted pen adds the brush",
+         [](TlmfCanvas &c) {
+             c.pen.style = platform::PenStyle::Dot;
+             c.lineTo(1, 1);
+         },
          {"TlmfPen", "TlmfBrush", "TlmfLineTo"}},
         {"move to", [](TlmfCanvas &c) { c.moveTo(1, 1); }, {"TlmfMoveTo"}},
         {"line", [](TlmfCanvas &c) { c.line(1, 2, 3, 4); }, {"TlmfPen", "TlmfLine"}},
-        {"rectangle", [](TlmfCanvas &c) { c.rectangle({0, 0, 5, 5}); }, {"TlmfPen", "TlmfBrush", "TlmfRect"}},
-        {"fill", [](TlmfCanvas &c) { c.fillRect({0, 0, 5, 5}); }, {"TlmfPen", "TlmfBrush", "TlmfFillRect"}},
-        {"ellipse", [](TlmfCanvas &c) { c.ellipse({0, 0, 5, 5}); }, {"TlmfPen", "TlmfBrush", "TlmfEllipse"}},
-        {"polyline", [](TlmfCanvas &c) { c.polyline({{0, 0}, {1, 1}}); }, {"TlmfPen", "TlmfPolyline"}},
-        {"polygon", [](TlmfCanvas &c) { c.polygon({{0, 0}, {1, 1}, {2, 0}}); },
+        {"rectangle",
+         [](TlmfCanvas &c) {
+             c.rectangle({0, 0, 5, 5});
+         },
+         {"TlmfPen", "TlmfBrush", "TlmfRect"}},
+        {"fill",
+         [](TlmfCanvas &c) {
+             c.fillRect({0, 0, 5, 5});
+         },
+         {"TlmfPen", "TlmfBrush", "TlmfFillRect"}},
+        {"ellipse",
+         [](TlmfCanvas &c) {
+             c.ellipse({0, 0, 5, 5});
+         },
+         {"TlmfPen", "TlmfBrush", "TlmfEllipse"}},
+        {"polyline",
+         [](TlmfCanvas &c) {
+             c.polyline({{0, 0}, {1, 1}});
+         },
+         {"TlmfPen", "TlmfPolyline"}},
+        {"polygon",
+         [](TlmfCanvas &c) {
+             c.polygon({{0, 0}, {1, 1}, {2, 0}});
+         },
          {"TlmfPen", "TlmfBrush", "TlmfPolygon"}},
         {"empty polygon records nothing", [](TlmfCanvas &c) { c.polygon({}); }, {}},
-        {"text in a rectangle", [](TlmfCanvas &c) { c.textRect({0, 0, 1, 1}, 5, 6, "x"); },
+        {"text in a rectangle",
+         [](TlmfCanvas &c) {
+             c.textRect({0, 0, 1, 1}, 5, 6, "x");
+         },
          {"TlmfFont", "TlmfBrush", "TlmfText"}},
         {"pixel", [](TlmfCanvas &c) { c.setPixel(1, 1, platform::clRed); }, {"TlmfColor"}},
-        {"clip", [](TlmfCanvas &c) { c.setClipRect({1, 2, 3, 4}); }, {"TlmfClip"}},
-        {"stretch-draw", [pic](TlmfCanvas &c) { c.stretchDraw({0, 0, 4, 4}, pic); }, {"TlmfGraph"}},
-        {"copy without source", [](TlmfCanvas &c) { c.copyRect({0, 0, 4, 4}, nullptr, {0, 0, 1, 1}); }, {}},
-        {"copy of an empty area", [pic](TlmfCanvas &c) { c.copyRect({0, 0, 4, 4}, &pic, {0, 0, 0, 1}); }, {}},
-        {"measuring empty text", [](TlmfCanvas &c) { EXPECT_EQ(c.textExtent(""), (platform::Size{0, 0})); }, {}},
+        {"clip",
+         [](TlmfCanvas &c) {
+             c.setClipRect({1, 2, 3, 4});
+         },
+         {"TlmfClip"}},
+        {"stretch-draw",
+         [pic](TlmfCanvas &c) {
+             c.stretchDraw({0, 0, 4, 4}, pic);
+         },
+         {"TlmfGraph"}},
+        {"copy without source",
+         [](TlmfCanvas &c) {
+             c.copyRect({0, 0, 4, 4}, nullptr, {0, 0, 1, 1});
+         },
+         {}},
+        {"copy of an empty area",
+         [pic](TlmfCanvas &c) {
+             c.copyRect({0, 0, 4, 4}, &pic, {0, 0, 0, 1});
+         },
+         {}},
+        {"measuring empty text",
+         [](TlmfCanvas &c) {
+             EXPECT_EQ(c.textExtent(""), (platform::Size{0, 0}));
+         },
+         {}},
         {"measuring records the font", [](TlmfCanvas &c) { c.textHeight("I"); }, {"TlmfFont"}},
     };
     for (const auto &tc : cases) {
@@ -107,7 +158,7 @@ TEST(TlmfCanvas, RecordsCarryTheStateAtTheCall) {
 
 // Replays a page into a recording canvas, whose records then show what the replay drew.
 class Replay : public ::testing::Test {
-protected:
+  protected:
     TlmfImage source;
     TlmfImage target;
     TlmfCanvas out{target};
@@ -123,8 +174,9 @@ TEST_F(Replay, MapsCutTowardZeroAndScalesPenAndFont) {
     in.textOut(0, 0, "char");
     source.Draw(out, {100, 200, 105, 210}); // scale 0.005
 
-    ASSERT_EQ(classes(target), (std::vector<std::string>{"TlmfMoveTo", "TlmfPen", "TlmfLine", "TlmfFont", "TlmfBrush",
-                                                         "TlmfText", "TlmfFont", "TlmfBrush", "TlmfText"}));
+    ASSERT_EQ(classes(target),
+              (std::vector<std::string>{"TlmfMoveTo", "TlmfPen", "TlmfLine", "TlmfFont", "TlmfBrush",
+                                        "TlmfText", "TlmfFont", "TlmfBrush", "TlmfText"}));
     EXPECT_EQ(rec<TlmfMoveTo>(target, 0).px, 100);
     EXPECT_EQ(rec<TlmfMoveTo>(target, 0).py, 200);
     const auto &l = rec<TlmfLine>(target, 2);
@@ -208,8 +260,8 @@ TEST(TlmfImage, CopyHasTheSameRecordsAndSizeAndStandsAlone) {
     a.Clear();
     EXPECT_EQ(b.width(), 300);
     EXPECT_EQ(b.height(), 400);
-    EXPECT_EQ(classes(b), (std::vector<std::string>{"TlmfFont", "TlmfBrush", "TlmfText", "TlmfPen", "TlmfBrush",
-                                                    "TlmfPolygon"}));
+    EXPECT_EQ(classes(b), (std::vector<std::string>{"TlmfFont", "TlmfBrush", "TlmfText", "TlmfPen",
+                                                    "TlmfBrush", "TlmfPolygon"}));
     EXPECT_EQ(rec<TlmfText>(b, 2).Text, "x");
     EXPECT_TRUE(rec<TlmfPolygon>(b, 5).Winding);
     EXPECT_EQ(rec<TlmfPolygon>(b, 5).Points.size(), 3u);

@@ -9,7 +9,9 @@ using drawing::PreviewPlacement;
 
 namespace {
 // A letter page at 600 dpi on a 96 ppi screen.
-PreviewGeometry letter(int clientWidth, int clientHeight) { return {5100, 6600, 600, 600, 96, clientWidth, clientHeight}; }
+PreviewGeometry letter(int clientWidth, int clientHeight) {
+    return {5100, 6600, 600, 600, 96, clientWidth, clientHeight};
+}
 
 void expectPlacement(const PreviewPlacement &p, const PreviewPlacement &e, const std::string &name) {
     EXPECT_EQ(p.left, e.left) << name;

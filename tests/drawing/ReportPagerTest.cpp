@@ -15,14 +15,14 @@ namespace {
 
 // Every character 10 dots wide; the height is the font's pixel height.
 class KnownMeasurer : public platform::TextMeasurer {
-public:
+  public:
     platform::Size measure(const platform::Font &font, const std::string &text) override {
         return {static_cast<int>(text.size()) * 10, std::abs(font.height)};
     }
 };
 
 class Pager : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { m_previous = platform::setTextMeasurer(&m_measurer); }
     void TearDown() override {
         platform::setTextMeasurer(m_previous);
@@ -30,7 +30,8 @@ protected:
     }
 
     // Lays the lines out straight on the fake printer and returns its sheets.
-    std::vector<FakePrinter::Sheet> print(const std::vector<std::string> &lines, drawing::ReportPrintOptions o,
+    std::vector<FakePrinter::Sheet> print(const std::vector<std::string> &lines,
+                                          drawing::ReportPrintOptions o,
                                           drawing::ReportLayout *layout = nullptr) {
         printer.beginDoc();
         drawing::PrinterPages target(printer);

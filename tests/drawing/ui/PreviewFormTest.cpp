@@ -42,7 +42,7 @@ std::vector<std::string> sheetTexts(const platform::FakePrinter::Document &doc) 
 }
 
 class Preview : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::setPrinter(&printer); }
     void TearDown() override { platform::setPrinter(nullptr); }
 
@@ -116,7 +116,8 @@ TEST_F(Preview, TypedZoomTakesEffectWithEnter) {
     const int dpi = static_cast<int>(ppi);
     type("75");
     EXPECT_EQ(form.ZoomIndex(), -1);
-    EXPECT_EQ(form.PageBox()->geometry(), QRect(8, 8, 5100 * 75 * dpi / 600 / 100, 6600 * 75 * dpi / 600 / 100));
+    EXPECT_EQ(form.PageBox()->geometry(),
+              QRect(8, 8, 5100 * 75 * dpi / 600 / 100, 6600 * 75 * dpi / 600 / 100));
     EXPECT_TRUE(form.PageBox()->isVisibleTo(&form));
     type("120 %");
     EXPECT_EQ(form.PageBox()->width(), 5100 * 120 * dpi / 600 / 100);
@@ -206,8 +207,9 @@ TEST_F(Preview, PaintsFrameThenPageScaledIntoThePanel) {
     std::vector<std::string> kinds;
     for (std::size_t i = 0; i < shown.count(); ++i)
         kinds.push_back(shown.record(i).className());
-    EXPECT_EQ(kinds, (std::vector<std::string>{"TlmfPen", "TlmfBrush", "TlmfRect", "TlmfPen", "TlmfBrush",
-                                               "TlmfFillRect", "TlmfMoveTo", "TlmfFont", "TlmfBrush", "TlmfText"}));
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"TlmfPen", "TlmfBrush", "TlmfRect", "TlmfPen", "TlmfBrush",
+                                        "TlmfFillRect", "TlmfMoveTo", "TlmfFont", "TlmfBrush", "TlmfText"}));
     const auto &text = dynamic_cast<const TlmfText &>(shown.record(9));
     EXPECT_EQ(text.Text, "page 2");
     EXPECT_EQ(text.px, 10);

@@ -1,8 +1,8 @@
 // Report printing from editors into the preview and the output window, with a fake printer and
 // a measurer of known sizes.
+#include "drawing/ui/PrintMemo.h"
 #include "drawing/ui/OutputU.h"
 #include "drawing/ui/PreviewU.h"
-#include "drawing/ui/PrintMemo.h"
 
 #include "platform/Clock.h"
 #include "platform/Exception.h"
@@ -21,7 +21,7 @@
 namespace {
 
 class KnownMeasurer : public platform::TextMeasurer {
-public:
+  public:
     platform::Size measure(const platform::Font &font, const std::string &text) override {
         if (failing)
             return {0, 0};
@@ -47,7 +47,7 @@ std::vector<platform::PrintedText> pageTexts(platform::FakePrinter &printer, con
 }
 
 class PrintMemoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous = platform::setTextMeasurer(&measurer);
         platform::setPrinter(&printer);
@@ -61,7 +61,9 @@ protected:
     }
 
     // The editor's 12-pixel font on the 600-dpi printer.
-    int lineHeight() const { return static_cast<int>(std::nearbyint(600 * 12 / platform::screenPixelsPerInch())); }
+    int lineHeight() const {
+        return static_cast<int>(std::nearbyint(600 * 12 / platform::screenPixelsPerInch()));
+    }
 
     KnownMeasurer measurer;
     platform::TextMeasurer *previous = nullptr;
@@ -107,7 +109,8 @@ TEST_F(PrintMemoTest, HighlightingEditorPrintsBySize) {
     auto texts = pageTexts(printer, *previewForm().Pages()[0]);
     // 12 pixels are 9 points at 96 pixels per inch: 600 x 9 / 96 dots, 9/12 of the pixel form.
     const double points = 12 * 72.0 / platform::screenPixelsPerInch();
-    EXPECT_EQ(texts[2].font.height, static_cast<int>(std::nearbyint(600 * points / platform::screenPixelsPerInch())));
+    EXPECT_EQ(texts[2].font.height,
+              static_cast<int>(std::nearbyint(600 * points / platform::screenPixelsPerInch())));
 }
 
 TEST_F(PrintMemoTest, SecondReportReplacesFirstAndAFailedOneKeepsIt) {
