@@ -15,8 +15,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -122,38 +120,37 @@ TEST(DocumentWindow, EachWindowIsAskedUntilOneRefuses) {
     EXPECT_EQ(DocumentWindow::documentWindows().size(), 3u);
 }
 
+namespace {
+// A control whose key handler fails the way a handler of the program does.
+struct FailingControl : QWidget {
+    int handled = 0;
+    void keyPressEvent(QKeyEvent *) override {
+        ++handled;
+        platform::raise("Error in x^y with x negative and y not an integer");
+    }
+};
+} // namespace
+
 TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
     ScriptedDialogs d;
-    QPushButton button("Run");
-    button.resize(80, 30);
-    button.show();
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
-        raise("Error in x^y with x negative and y not an integer");
-    });
-    auto click = [&] {
-        const QPointF at(10, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, at, button.mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, button.mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&button, &press);
-        QApplication::sendEvent(&button, &release);
-    };
-    click();
-    click(); // still answering after the first error
+    FailingControl control;
+    control.show();
+    // Delivered through the application like a user's key, twice: still answering after an error.
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&control, &press);
+    }
     // A queued call and a foreign exception type go the same way.
     QMetaObject::invokeMethod(
-        &button, [] { throw std::runtime_error("out of memory"); }, Qt::QueuedConnection);
+        &control, [] { throw std::runtime_error("out of memory"); }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(control.handled, 2);
     ASSERT_EQ(d.prompts().size(), 3u);
     EXPECT_EQ(d.prompts()[0].text, "Error in x^y with x negative and y not an integer");
     EXPECT_EQ(d.prompts()[0].caption, programName());
     EXPECT_EQ(d.prompts()[0].icon, MsgIcon::Error);
     EXPECT_EQ(d.prompts()[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(d.prompts()[2].text, "out of memory");
-    EXPECT_TRUE(button.isVisible());
+    EXPECT_TRUE(control.isVisible());
 }
