@@ -5,10 +5,10 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 
+// Fills the module data only; the results of the last run are left alone.
 inline void fillEngineFixture()
 {
     ResetScourData();
-    ResetScourRun();
     ScourData &d = Scour();
     d.ShearOption = 2;
     d.ScourTypeOption = 2;

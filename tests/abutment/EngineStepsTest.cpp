@@ -20,6 +20,7 @@ constexpr double Tol = 1e-9;
 ScourEngine engineInMode(int mode)
 {
     fillEngineFixture();
+    ResetScourRun();
     ScourRun().RunMode = mode;
     return ScourEngine();
 }
