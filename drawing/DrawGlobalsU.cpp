@@ -11,7 +11,9 @@ DrawGlobals &drawGlobals() {
     return g;
 }
 
-void resetDrawGlobals() { drawGlobals() = DrawGlobals{}; }
+void resetDrawGlobals() {
+    drawGlobals() = DrawGlobals{};
+}
 
 } // namespace drawing
 
@@ -25,13 +27,16 @@ struct LayerStyle {
 
 // Entry k = 1 .. 20 belongs to layer 62 - k: layer 61 first, layer 42 last.
 constexpr std::array<LayerStyle, 20> kLayerStyles{{
-    {"TEXT", "CONTINUOUS", 4},     {"DIMENSIONS", "CONTINUOUS", 9}, {"HIDE2", "HIDE2", 1},
-    {"CEN2", "CENTER2", 3},        {"HID", "HIDDEN", 1},            {"STREAM", "STREAM", 4},
-    {"EXCONT", "CONTINUOUS", 14},  {"PROCONT", "CONTINUOUS", 6},    {"TREE", "CONTINUOUS", 3},
-    {"EXROAD", "HIDDEN", 1},       {"DASH", "DASHED", 1},           {"RE", "CONTINUOUS", 5},
-    {"GUIDE", "CONTINUOUS", 2},    {"HATCH", "CONTINUOUS", 2},      {"SHADE", "CONTINUOUS", 17},
-    {"BORD", "CONTINUOUS", 7},     {"ACADASE", "CONTINUOUS", 7},    {"ACOUSTIC", "DNDLONG", 2},
-    {"DEFAULT", "CONTINUOUS", 7},  {"COGOTEXT", "CONTINUOUS", 4},
+    {"TEXT", "CONTINUOUS", 4},    {"DIMENSIONS", "CONTINUOUS", 9},
+    {"HIDE2", "HIDE2", 1},        {"CEN2", "CENTER2", 3},
+    {"HID", "HIDDEN", 1},         {"STREAM", "STREAM", 4},
+    {"EXCONT", "CONTINUOUS", 14}, {"PROCONT", "CONTINUOUS", 6},
+    {"TREE", "CONTINUOUS", 3},    {"EXROAD", "HIDDEN", 1},
+    {"DASH", "DASHED", 1},        {"RE", "CONTINUOUS", 5},
+    {"GUIDE", "CONTINUOUS", 2},   {"HATCH", "CONTINUOUS", 2},
+    {"SHADE", "CONTINUOUS", 17},  {"BORD", "CONTINUOUS", 7},
+    {"ACADASE", "CONTINUOUS", 7}, {"ACOUSTIC", "DNDLONG", 2},
+    {"DEFAULT", "CONTINUOUS", 7}, {"COGOTEXT", "CONTINUOUS", 4},
 }};
 
 } // namespace

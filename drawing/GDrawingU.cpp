@@ -11,7 +11,7 @@
 namespace {
 
 // Paper sizes in inches.
-constexpr double kGap = 0.03125;      // extension-line gap and overshoot, text offset
+constexpr double kGap = 0.03125;       // extension-line gap and overshoot, text offset
 constexpr double kArrowSize = 0.09375; // arrow head length
 
 } // namespace
@@ -31,9 +31,13 @@ template <class T> T *TDrawing::append(std::unique_ptr<T> Object) {
     return raw;
 }
 
-TGObject *TDrawing::Add(std::unique_ptr<TGObject> Object) { return append(std::move(Object)); }
+TGObject *TDrawing::Add(std::unique_ptr<TGObject> Object) {
+    return append(std::move(Object));
+}
 
-void TDrawing::Clear() { m_items.clear(); }
+void TDrawing::Clear() {
+    m_items.clear();
+}
 
 void TDrawing::ResetExtents() {
     MinX = 1e10;
@@ -58,9 +62,13 @@ void TDrawing::SetLayerVisible(int Layer, bool Visible) {
         m_layerVisible[static_cast<std::size_t>(Layer)] = Visible;
 }
 
-void TDrawing::CopyLayers(const TDrawing &Source) { m_layerVisible = Source.m_layerVisible; }
+void TDrawing::CopyLayers(const TDrawing &Source) {
+    m_layerVisible = Source.m_layerVisible;
+}
 
-double TDrawing::TextLength(const std::string &Text, double Height) const { return TextWidthRatio(Text) * Height; }
+double TDrawing::TextLength(const std::string &Text, double Height) const {
+    return TextWidthRatio(Text) * Height;
+}
 
 // ---- Factory operations ----
 
@@ -82,7 +90,8 @@ TLine *TDrawing::LineTo(std::uint8_t Layer, bool ColorByLayer, double X, double 
 
 TPolyLine *TDrawing::AddPolyLine(TVertList Vertices, std::uint8_t Layer, bool ColorByLayer,
                                  bool LineStyleByLayer) {
-    return append(std::make_unique<TPolyLine>(this, std::move(Vertices), Layer, ColorByLayer, LineStyleByLayer));
+    return append(
+        std::make_unique<TPolyLine>(this, std::move(Vertices), Layer, ColorByLayer, LineStyleByLayer));
 }
 
 TColorObj *TDrawing::AddColor(platform::Color Color, std::uint8_t Layer) {
@@ -145,8 +154,8 @@ TTriangle *TDrawing::AddTriangle(std::uint8_t Layer, bool ColorByLayer, double X
     return append(std::make_unique<TTriangle>(this, X, Y, Size, Layer, ColorByLayer, LineStyleByLayer));
 }
 
-TArrow *TDrawing::AddArrow(std::uint8_t Layer, bool ColorByLayer, double X, double Y, double Size, double Angle,
-                           bool LineStyleByLayer) {
+TArrow *TDrawing::AddArrow(std::uint8_t Layer, bool ColorByLayer, double X, double Y, double Size,
+                           double Angle, bool LineStyleByLayer) {
     return append(std::make_unique<TArrow>(this, X, Y, Size, Angle, Layer, ColorByLayer, LineStyleByLayer));
 }
 
@@ -263,7 +272,8 @@ void TDrawing::AddVertDimension(const std::string &Text, std::uint8_t Layer, dou
 }
 
 void TDrawing::AddLeader(const std::string &Text, int, double X1, double Y1, double X2, double Y2, double X3,
-                         double Y3, double TextSize, double Scale, std::uint8_t Layer, bool UseAnnotationLayers) {
+                         double Y3, double TextSize, double Scale, std::uint8_t Layer,
+                         bool UseAnnotationLayers) {
     // Every terminator is an arrow head at the target.
     const double s = Scale;
     const double g = kGap * s;

@@ -18,7 +18,7 @@
 inline constexpr std::uint8_t DimensionLayer = 60;
 
 class TDrawing {
-public:
+  public:
     // Empty, extents reset, layers 0, 1, 60 and 61 shown.
     TDrawing();
     ~TDrawing();
@@ -68,8 +68,8 @@ public:
     TLineStyle *AddLineStyle(int Style, int Scale, std::uint8_t Layer, bool Force);
     TTextJustify *AddTextJustify(std::uint8_t Horizontal, std::uint8_t Vertical, std::uint8_t Layer);
     // On the text layer when UseTextLayer, which is also the text's ColorByLayer.
-    TText *AddText(const std::string &Text, std::uint8_t Layer, double X, double Y, double Height, double Angle,
-                   bool UseTextLayer);
+    TText *AddText(const std::string &Text, std::uint8_t Layer, double X, double Y, double Height,
+                   double Angle, bool UseTextLayer);
     // A justification object for Code, the text, and a justification object restoring the
     // previous justification. Codes (horizontal, vertical): 0 (1, 1), 1 (0, 2), -1 (2, 2),
     // 2 (1, 2), 3 (0, 1), -3 (2, 1); any other code adds no justification before the text.
@@ -80,20 +80,21 @@ public:
     TArrow *AddArrow(std::uint8_t Layer, bool ColorByLayer, double X, double Y, double Size, double Angle,
                      bool LineStyleByLayer);
     // Lines P1-P2 and P2-P3 and an arrow head of length Size at P1 pointing from P2 to P1.
-    void AddArrowLine(std::uint8_t Layer, bool ColorByLayer, double X1, double Y1, double X2, double Y2, double X3,
-                      double Y3, double Size, bool LineStyleByLayer);
+    void AddArrowLine(std::uint8_t Layer, bool ColorByLayer, double X1, double Y1, double X2, double Y2,
+                      double X3, double Y3, double Size, bool LineStyleByLayer);
     // Dimensions between two points with the dimension line at y = DimPos (horizontal) or
     // x = DimPos (vertical). TextSize and the arrow size are inches on paper; Scale is the world
     // units per inch. A TextSize of 0 or less puts the text outside.
-    void AddHorzDimension(const std::string &Text, std::uint8_t Layer, double X1, double Y1, double X2, double Y2,
-                          double DimPos, double TextSize, double Scale, bool UseAnnotationLayers);
-    void AddVertDimension(const std::string &Text, std::uint8_t Layer, double X1, double Y1, double X2, double Y2,
-                          double DimPos, double TextSize, double Scale, bool UseAnnotationLayers);
+    void AddHorzDimension(const std::string &Text, std::uint8_t Layer, double X1, double Y1, double X2,
+                          double Y2, double DimPos, double TextSize, double Scale, bool UseAnnotationLayers);
+    void AddVertDimension(const std::string &Text, std::uint8_t Layer, double X1, double Y1, double X2,
+                          double Y2, double DimPos, double TextSize, double Scale, bool UseAnnotationLayers);
     // An arrow line from the target P1 over the elbow P2 to P3, and the text beside P3.
-    void AddLeader(const std::string &Text, int Terminator, double X1, double Y1, double X2, double Y2, double X3,
-                   double Y3, double TextSize, double Scale, std::uint8_t Layer, bool UseAnnotationLayers);
+    void AddLeader(const std::string &Text, int Terminator, double X1, double Y1, double X2, double Y2,
+                   double X3, double Y3, double TextSize, double Scale, std::uint8_t Layer,
+                   bool UseAnnotationLayers);
 
-private:
+  private:
     template <class T> T *append(std::unique_ptr<T> Object);
 
     std::vector<std::unique_ptr<TGObject>> m_items;

@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
-using drawing::DrawView;
 using drawing::drawGlobals;
+using drawing::DrawView;
 using platform::Canvas;
 
 namespace {
 
 // Keeps the canvas pen's colour, style and width and puts them back on every way out.
 class PenKeeper {
-public:
+  public:
     explicit PenKeeper(Canvas &canvas)
         : m_canvas(canvas), color(canvas.pen.color), style(canvas.pen.style), width(canvas.pen.width) {}
     ~PenKeeper() {
@@ -30,25 +30,27 @@ public:
     PenKeeper(const PenKeeper &) = delete;
     PenKeeper &operator=(const PenKeeper &) = delete;
 
-private:
+  private:
     Canvas &m_canvas;
 
-public:
+  public:
     const platform::Color color;
     const platform::PenStyle style;
     const int width;
 };
 
 // (DX, DY) + ((x - CX) ScaleX, (y - CY) ScaleY) turned by Angle degrees.
-void transformPoint(double x, double y, double CX, double CY, double DX, double DY, double ScaleX, double ScaleY,
-                    double Angle, double &ox, double &oy) {
+void transformPoint(double x, double y, double CX, double CY, double DX, double DY, double ScaleX,
+                    double ScaleY, double Angle, double &ox, double &oy) {
     double u, v;
     RotateVector(Angle, (x - CX) * ScaleX, (y - CY) * ScaleY, u, v);
     ox = DX + u;
     oy = DY + v;
 }
 
-std::uint8_t copyLayer(std::uint8_t given, std::uint8_t own) { return given == 0 ? own : given; }
+std::uint8_t copyLayer(std::uint8_t given, std::uint8_t own) {
+    return given == 0 ? own : given;
+}
 
 // Pen colour and style of a shape from its flags, its layer and the plot state.
 void applyLayerPen(Canvas &canvas, const TGObject &object, platform::Color saved, bool monochromeFirst) {
@@ -66,7 +68,7 @@ void applyLayerPen(Canvas &canvas, const TGObject &object, platform::Color saved
 
 // Draws the chords of a spiral on the canvas, clipped to the visible window.
 class CanvasChords : public ChordSink {
-public:
+  public:
     CanvasChords(DrawView &panel, Canvas &canvas) : m_panel(panel), m_canvas(canvas) {}
     void addChord(int, double X1, double Y1, double X2, double Y2) override {
         double ax, ay, bx, by;
@@ -76,7 +78,7 @@ public:
         m_canvas.lineTo(m_panel.WorldToPixelX(bx), m_panel.WorldToPixelY(by));
     }
 
-private:
+  private:
     DrawView &m_panel;
     Canvas &m_canvas;
 };
@@ -92,7 +94,9 @@ void TGObject::setFlags(bool colorByLayer, bool lineStyleByLayer) {
                                       (lineStyleByLayer ? GFlag::LineStyleByLayer : 0));
 }
 
-void TGObject::takeHandle() { Handle = ++drawGlobals().EntityCounter; }
+void TGObject::takeHandle() {
+    Handle = ++drawGlobals().EntityCounter;
+}
 
 void TGObject::setBox(double xmin, double ymin, double xmax, double ymax) {
     XMin = xmin;
@@ -144,8 +148,8 @@ void TGObject::WriteDXF(std::ostream &, std::uint16_t, int, double) {}
 
 // ---- TLine ----
 
-TLine::TLine(TDrawing *Owner, double X1, double Y1, double X2, double Y2, std::uint8_t Layer, bool ColorByLayer,
-             bool LineStyleByLayer)
+TLine::TLine(TDrawing *Owner, double X1, double Y1, double X2, double Y2, std::uint8_t Layer,
+             bool ColorByLayer, bool LineStyleByLayer)
     : TGObjectR(Owner) {
     X = X1;
     Y = Y1;
@@ -161,8 +165,9 @@ TLine::TLine(TDrawing *Owner, double X1, double Y1, double X2, double Y2, std::u
 }
 
 std::unique_ptr<TGObject> TLine::TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                                 double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                                 bool ColorByLayer, bool LineStyleByLayer) const {
+                                                 double DX, double DY, double ScaleX, double ScaleY,
+                                                 double Angle, bool ColorByLayer,
+                                                 bool LineStyleByLayer) const {
     double x1, y1, x2, y2;
     transformPoint(X, Y, CX, CY, DX, DY, ScaleX, ScaleY, Angle, x1, y1);
     transformPoint(X2, Y2, CX, CY, DX, DY, ScaleX, ScaleY, Angle, x2, y2);
@@ -326,16 +331,30 @@ void TPolyLine::DrawImpl(DrawView &Panel, Canvas &Canvas) {
         const double start = LineAngle(cx, cy, p0.X, p0.Y);
         const double sweep = BulgeToAngle(b);
         constexpr int chords = 500;
+        // An arc reaching beyond the safe window has each chord cut to the visible window.
+        const bool clip = !BoxInsideSafeWindow(&Panel, TBox{cx - r, cy - r, cx + r, cy + r});
+        double lx = 0.0, ly = 0.0;
         for (int k = 0; k <= chords; ++k) {
             double x, y;
             PolarPoint(cx, cy, start + sweep * k / chords, r, x, y);
-            if (k == 0)
-                Canvas.moveTo(px(x), py(y));
-            else
+            if (k == 0) {
+                if (!clip)
+                    Canvas.moveTo(px(x), py(y));
+            } else if (!clip) {
                 Canvas.lineTo(px(x), py(y));
+            } else {
+                double ax, ay, bx, by;
+                if (ClipLineBoundary(&Panel, ax, ay, lx, ly, x, y, bx, by)) {
+                    Canvas.moveTo(px(ax), py(ay));
+                    Canvas.lineTo(px(bx), py(by));
+                }
+            }
+            lx = x;
+            ly = y;
         }
-        Canvas.moveTo(px(p1.X), py(p1.Y));
-        penKnown = true;
+        penKnown = !clip;
+        if (penKnown)
+            Canvas.moveTo(px(p1.X), py(p1.Y));
         penX = p1.X;
         penY = p1.Y;
     }
@@ -463,8 +482,8 @@ void TText::LayOut(double h) {
 }
 
 std::unique_ptr<TGObject> TText::TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                                 double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                                 bool ColorByLayer, bool) const {
+                                                 double DX, double DY, double ScaleX, double ScaleY,
+                                                 double Angle, bool ColorByLayer, bool) const {
     double x, y;
     transformPoint(X, Y, CX, CY, DX, DY, ScaleX, ScaleY, Angle, x, y);
     // The copy keeps this text's justification: a rotated plot must not move its texts.
@@ -565,9 +584,10 @@ void TArrow::HeadPoints(double &P1x, double &P1y, double &P2x, double &P2y) cons
     P2y = Y + oy;
 }
 
-std::unique_ptr<TGObject> TArrow::TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                                  double DX, double DY, double ScaleX, double ScaleY,
-                                                  double Angle, bool ColorByLayer, bool LineStyleByLayer) const {
+std::unique_ptr<TGObject> TArrow::TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX,
+                                                  double CY, double DX, double DY, double ScaleX,
+                                                  double ScaleY, double Angle, bool ColorByLayer,
+                                                  bool LineStyleByLayer) const {
     double x, y;
     transformPoint(X, Y, CX, CY, DX, DY, ScaleX, ScaleY, Angle, x, y);
     return std::make_unique<TArrow>(NewOwner, x, y, Size * ScaleX, this->Angle + Angle,
@@ -645,8 +665,8 @@ void TLineStyle::DrawOnPanel(DrawView &Panel, int Mode) {
     const auto &g = drawGlobals();
     // On a plot page the width counts printer dots: scaled, and never thinner than one screen
     // pixel's worth.
-    canvas.pen.width =
-        g.Monochrome ? std::max(PenWidth * g.PrintPixelFactor, g.PrintPixelFactor) : static_cast<int>(PenWidth);
+    canvas.pen.width = g.Monochrome ? std::max(PenWidth * g.PrintPixelFactor, g.PrintPixelFactor)
+                                    : static_cast<int>(PenWidth);
 }
 
 TTextJustify::TTextJustify(std::uint8_t Horizontal, std::uint8_t Vertical, std::uint8_t Layer)
@@ -668,7 +688,8 @@ void TTextJustify::ExportDXF(DrawView *) {
     drawGlobals().CurrentVertJustify = Vertical;
 }
 
-std::unique_ptr<TGObject> TTextJustify::TransformedCopy(TDrawing *, std::uint8_t Layer, double, double, double,
-                                                        double, double, double, double, bool, bool) const {
+std::unique_ptr<TGObject> TTextJustify::TransformedCopy(TDrawing *, std::uint8_t Layer, double, double,
+                                                        double, double, double, double, double, bool,
+                                                        bool) const {
     return std::make_unique<TTextJustify>(Horizontal, Vertical, Layer);
 }

@@ -25,7 +25,7 @@ namespace drawing {
 // objects never keep a reference to it. A null view stands for any target that is not a plot
 // panel: objects neither draw on it nor export to it.
 class DrawView {
-public:
+  public:
     virtual ~DrawView() = default;
 
     // True when the view's current drawing shows the layer.
@@ -82,7 +82,7 @@ enum : std::uint8_t {
 };
 
 class TGObject {
-public:
+  public:
     // A bare object: no flags, ObjectID 0, nothing else set. Owner is not kept.
     explicit TGObject(TDrawing *Owner = nullptr);
     virtual ~TGObject() = default;
@@ -123,7 +123,7 @@ public:
     // The object's DXF entity; written by the DXF writer's entity routines.
     virtual void WriteDXF(std::ostream &File, std::uint16_t LineType, int Color, double LineScale);
 
-protected:
+  protected:
     void setFlags(bool colorByLayer, bool lineStyleByLayer);
     // Adds 1 to the entity counter and takes it as Handle.
     void takeHandle();
@@ -133,7 +133,7 @@ protected:
 
 // An object with a reference point.
 class TGObjectR : public TGObject {
-public:
+  public:
     using TGObject::TGObject;
     double X = 0.0;
     double Y = 0.0;
@@ -142,29 +142,32 @@ public:
 // ---- Lines and polylines ----
 
 class TLine : public TGObjectR {
-public:
+  public:
     TLine(TDrawing *Owner, double X1, double Y1, double X2, double Y2, std::uint8_t Layer, bool ColorByLayer,
           bool LineStyleByLayer);
     double X2 = 0.0;
     double Y2 = 0.0;
 
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
     void UpdateExtents(TDrawing *Owner) override;
     void DrawImpl(drawing::DrawView &Panel, platform::Canvas &Canvas) override;
     void WriteDXF(std::ostream &File, std::uint16_t LineType, int Color, double LineScale) override;
 };
 
 class TPolyLine : public TGObject {
-public:
+  public:
     // Takes the vertices over.
-    TPolyLine(TDrawing *Owner, TVertList Vertices, std::uint8_t Layer, bool ColorByLayer, bool LineStyleByLayer);
+    TPolyLine(TDrawing *Owner, TVertList Vertices, std::uint8_t Layer, bool ColorByLayer,
+              bool LineStyleByLayer);
     TVertList Vertices;
 
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
     void UpdateExtents(TDrawing *Owner) override;
     void DrawImpl(drawing::DrawView &Panel, platform::Canvas &Canvas) override;
     void WriteDXF(std::ostream &File, std::uint16_t LineType, int Color, double LineScale) override;
@@ -174,7 +177,7 @@ public:
 
 // Equilateral triangle marker, apex up.
 class TTriangle : public TGObject {
-public:
+  public:
     // Centred (centroid) at (X, Y) with side Size.
     TTriangle(TDrawing *Owner, double X, double Y, double Size, std::uint8_t Layer, bool ColorByLayer,
               bool LineStyleByLayer);
@@ -186,20 +189,21 @@ public:
     double X3 = 0.0, Y3 = 0.0;
 
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
     void UpdateExtents(TDrawing *Owner) override;
     void DrawImpl(drawing::DrawView &Panel, platform::Canvas &Canvas) override;
     void WriteDXF(std::ostream &File, std::uint16_t LineType, int Color, double LineScale) override;
 
-private:
+  private:
     TTriangle() = default;
     void construct(TDrawing *Owner, std::uint8_t Layer, bool ColorByLayer, bool LineStyleByLayer);
 };
 
 // Annotation text at the insertion point (X, Y), justified by the current justification.
 class TText : public TGObjectR {
-public:
+  public:
     TText(TDrawing *Owner, double X, double Y, const std::string &Text, double Height, double Angle,
           std::uint8_t Layer, bool ColorByLayer);
     // The same with its own justification codes (a copy keeps the justification of its original).
@@ -221,8 +225,9 @@ public:
     void LayOut(double h);
 
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
     void UpdateExtents(TDrawing *Owner) override;
     void DrawImpl(drawing::DrawView &Panel, platform::Canvas &Canvas) override;
     void WriteDXF(std::ostream &File, std::uint16_t LineType, int Color, double LineScale) override;
@@ -233,9 +238,9 @@ inline constexpr double TextCellFactor = 1.2380952380952381;
 
 // Filled arrow head with its tip at (X, Y), pointing at Angle degrees.
 class TArrow : public TGObjectR {
-public:
-    TArrow(TDrawing *Owner, double X, double Y, double Size, double Angle, std::uint8_t Layer, bool ColorByLayer,
-           bool LineStyleByLayer);
+  public:
+    TArrow(TDrawing *Owner, double X, double Y, double Size, double Angle, std::uint8_t Layer,
+           bool ColorByLayer, bool LineStyleByLayer);
     double Size = 0.0;
     double Angle = 0.0;
 
@@ -243,8 +248,9 @@ public:
     void HeadPoints(double &P1x, double &P1y, double &P2x, double &P2y) const;
 
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
     void UpdateExtents(TDrawing *Owner) override;
     void DrawImpl(drawing::DrawView &Panel, platform::Canvas &Canvas) override;
     void WriteDXF(std::ostream &File, std::uint16_t LineType, int Color, double LineScale) override;
@@ -254,36 +260,38 @@ public:
 
 // Colours what follows: pen and font colour on a panel, the DXF colour in an export.
 class TColorObj : public TGObject {
-public:
+  public:
     TColorObj(platform::Color Color, std::uint8_t Layer);
     platform::Color Color = 0;
 
     void ExportDXF(drawing::DrawView *Target) override;
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
     void DrawOnPanel(drawing::DrawView &Panel, int Mode) override;
 };
 
 // Pen style (0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 custom pattern) and width in
 // pixels of what follows.
 class TLineStyle : public TGObject {
-public:
+  public:
     TLineStyle(int Style, int PenWidth, std::uint8_t Layer);
     std::int32_t Style = 0;
     std::int32_t PenWidth = 1;
 
     void ExportDXF(drawing::DrawView *Target) override;
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
     void DrawOnPanel(drawing::DrawView &Panel, int Mode) override;
 };
 
 // Sets the current justification that the texts constructed after it take; also whenever it is
 // drawn or exported, whatever the target.
 class TTextJustify : public TGObject {
-public:
+  public:
     TTextJustify(std::uint8_t Horizontal, std::uint8_t Vertical, std::uint8_t Layer);
     std::uint8_t Horizontal = 0;
     std::uint8_t Vertical = 0;
@@ -291,8 +299,9 @@ public:
     void Draw(drawing::DrawView *Target, int Mode) override;
     void ExportDXF(drawing::DrawView *Target) override;
     std::unique_ptr<TGObject> TransformedCopy(TDrawing *NewOwner, std::uint8_t Layer, double CX, double CY,
-                                              double DX, double DY, double ScaleX, double ScaleY, double Angle,
-                                              bool ColorByLayer, bool LineStyleByLayer) const override;
+                                              double DX, double DY, double ScaleX, double ScaleY,
+                                              double Angle, bool ColorByLayer,
+                                              bool LineStyleByLayer) const override;
 };
 
 // ---- CAD text codes ----
@@ -370,7 +379,8 @@ bool NeedsOwnDash(const platform::Canvas &Canvas);
 // "-" dash, "." dot, " " gap, repeated along a line; styles 0 and 6 have none (raises).
 std::string PatternOfStyle(int Style);
 // A segment in the canvas pen, its end pixel included; own dashes where needed.
-void StyledLine(drawing::DrawView &Panel, platform::Canvas &Canvas, double X1, double Y1, double X2, double Y2);
+void StyledLine(drawing::DrawView &Panel, platform::Canvas &Canvas, double X1, double Y1, double X2,
+                double Y2);
 // A polyline in the canvas pen with own dashes, clipped to the visible window, the pattern
 // running on across the vertices of each visible run.
 void StyledPolyline(drawing::DrawView &Panel, platform::Canvas &Canvas, const TVertList &Vertices,

@@ -43,7 +43,7 @@ const std::array<Color, 256> DxfPalette{
     0xBF00FF, 0xEAAAFF, 0x8D00BD, 0xAD7EBD, 0x600081, 0x765681, 0x4E0068, 0x5F4568, 0x3B004F, 0x49354F, // 220
     0x7F00FF, 0xD4AAFF, 0x5E00BD, 0x9D7EBD, 0x400081, 0x6B5681, 0x340068, 0x564568, 0x27004F, 0x42354F, // 230
     0x3F00FF, 0xBFAAFF, 0x2E00BD, 0x8D7EBD, 0x1F0081, 0x605681, 0x190068, 0x4E4568, 0x13004F, 0x3B354F, // 240
-    0x333333, 0x505050, 0x696969, 0x828282, 0xBEBEBE, 0xFFFFFF, // 250
+    0x333333, 0x505050, 0x696969, 0x828282, 0xBEBEBE, 0xFFFFFF,                                         // 250
 };
 
 namespace {
@@ -52,9 +52,15 @@ constexpr Color kRed = 0x0000FF;
 constexpr Color kGreen = 0x00FF00;
 constexpr Color kCyan = 0xFFFF00;
 
-int red(Color c) { return static_cast<int>(c & 0xFF); }
-int green(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-int blue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+int red(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+int green(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+int blue(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 } // namespace
 
@@ -325,8 +331,9 @@ bool drawsAnything(const std::vector<Element> &elements) {
 
 // Draws with a solid pen and puts the pen style back afterwards.
 class DashWalker {
-public:
-    DashWalker(DrawView &panel, Canvas &canvas) : m_panel(panel), m_canvas(canvas), m_style(canvas.pen.style) {
+  public:
+    DashWalker(DrawView &panel, Canvas &canvas)
+        : m_panel(panel), m_canvas(canvas), m_style(canvas.pen.style) {
         m_canvas.pen.style = platform::PenStyle::Solid;
     }
     ~DashWalker() { m_canvas.pen.style = m_style; }
@@ -347,7 +354,7 @@ public:
     }
     int width() const { return m_canvas.pen.width; }
 
-private:
+  private:
     DrawView &m_panel;
     Canvas &m_canvas;
     platform::PenStyle m_style;
@@ -482,7 +489,8 @@ void StyledLine(DrawView &Panel, Canvas &Canvas, double X1, double Y1, double X2
 
 void StyledPolyline(DrawView &Panel, Canvas &Canvas, const TVertList &Vertices, bool ConvertArcs) {
     const std::string pattern = PatternOfStyle(PenStyleCode(Canvas.pen.style));
-    const TVertList chords = ConvertArcs ? Vertices.ArcsToChords(drawing::drawGlobals().ArcChords) : TVertList();
+    const TVertList chords =
+        ConvertArcs ? Vertices.ArcsToChords(drawing::drawGlobals().ArcChords) : TVertList();
     const TVertList &work = ConvertArcs ? chords : Vertices;
     const auto &v = work.Vertices();
     // Visible parts of the segments, joined into runs where one ends at the next one's start;

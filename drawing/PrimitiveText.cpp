@@ -9,11 +9,11 @@
 
 namespace {
 
-const std::string kDegree = "\xC2\xB0";      // °
-const std::string kPlusMinus = "\xC2\xB1";   // ±
-const std::string kDiameter = "\xC3\x98";    // Ø
-const std::string kQuarter = "\xC2\xBC";     // ¼
-const std::string kHalf = "\xC2\xBD";        // ½
+const std::string kDegree = "\xC2\xB0";       // °
+const std::string kPlusMinus = "\xC2\xB1";    // ±
+const std::string kDiameter = "\xC3\x98";     // Ø
+const std::string kQuarter = "\xC2\xBC";      // ¼
+const std::string kHalf = "\xC2\xBD";         // ½
 const std::string kThreeQuarter = "\xC2\xBE"; // ¾
 
 // The shown text of a symbol number that has no single character.
@@ -34,7 +34,9 @@ std::string symbolText(int n) {
     return "???";
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 

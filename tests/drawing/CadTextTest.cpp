@@ -16,7 +16,8 @@ TEST(CadText, DecodeForDisplay) {
         {"%%d", deg},
         {"%%D", deg},
         {"Angle 30%%d %%p0.5", "Angle 30" + deg + " " + pm + "0.5"},
-        {"%%c24 pile", "\xC3\x98" "24 pile"},
+        {"%%c24 pile", "\xC3\x98"
+                       "24 pile"},
         {"%%127", deg},
         {"%%383", deg}, // numbers are taken modulo 256
         {"%%135", "5"},

@@ -29,7 +29,7 @@ struct Op {
 };
 
 class RecordingCanvas : public platform::Canvas {
-public:
+  public:
     std::vector<Op> ops;
 
     void moveTo(int x, int y) override {
@@ -41,27 +41,38 @@ public:
         m_penPos = {x, y};
     }
     void line(int x1, int y1, int x2, int y2) override { record("line", {{x1, y1}, {x2, y2}}); }
-    void rectangle(const platform::Rect &r) override { record("rect", {{r.left, r.top}, {r.right, r.bottom}}); }
-    void fillRect(const platform::Rect &r) override { record("fill", {{r.left, r.top}, {r.right, r.bottom}}); }
-    void ellipse(const platform::Rect &r) override { record("ellipse", {{r.left, r.top}, {r.right, r.bottom}}); }
+    void rectangle(const platform::Rect &r) override {
+        record("rect", {{r.left, r.top}, {r.right, r.bottom}});
+    }
+    void fillRect(const platform::Rect &r) override {
+        record("fill", {{r.left, r.top}, {r.right, r.bottom}});
+    }
+    void ellipse(const platform::Rect &r) override {
+        record("ellipse", {{r.left, r.top}, {r.right, r.bottom}});
+    }
     void polyline(const std::vector<platform::Point> &points) override { record("polyline", points); }
     void polygon(const std::vector<platform::Point> &points, bool) override { record("polygon", points); }
     void textOut(int x, int y, const std::string &text) override {
         record("text", {{x, y}});
         ops.back().text = text;
     }
-    void textRect(const platform::Rect &, int x, int y, const std::string &text) override { textOut(x, y, text); }
+    void textRect(const platform::Rect &, int x, int y, const std::string &text) override {
+        textOut(x, y, text);
+    }
     void setPixel(int x, int y, platform::Color color) override {
         record("pixel", {{x, y}});
         ops.back().pen.color = color;
     }
     void setClipRect(const platform::Rect &r) override { m_clip = r; }
     platform::Rect clipRect() const override { return m_clip; }
-    platform::Size textExtent(const std::string &text) override { return platform::textMeasurer().measure(font, text); }
+    platform::Size textExtent(const std::string &text) override {
+        return platform::textMeasurer().measure(font, text);
+    }
 
     std::vector<Op> ofKind(const std::string &kind) const {
         std::vector<Op> out;
-        std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), [&](const Op &o) { return o.kind == kind; });
+        std::copy_if(ops.begin(), ops.end(), std::back_inserter(out),
+                     [&](const Op &o) { return o.kind == kind; });
         return out;
     }
     std::vector<std::string> kinds() const {
@@ -71,7 +82,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void record(const char *kind, std::vector<platform::Point> pts) {
         ops.push_back({kind, std::move(pts), pen, brush, font, {}});
     }
@@ -80,7 +91,7 @@ private:
 
 // World point (X0, Y0) at the lower-left pixel corner (0, Height); Scale world units per pixel.
 class TestView : public drawing::DrawView {
-public:
+  public:
     TestView(const TDrawing *drawing, double x0, double y0, double scale, int width = 100, int height = 50)
         : m_drawing(drawing), m_x0(x0), m_y0(y0), m_width(width), m_height(height) {
         Scale = scale;
@@ -105,7 +116,7 @@ public:
                 object->Draw(this, mode);
     }
 
-private:
+  private:
     void update() {
         ViewLeft = PixelToWorldX(0);
         ViewRight = PixelToWorldX(m_width);
@@ -129,7 +140,7 @@ private:
 // Every character is as wide as the font's pixel height: a text of n characters has a width
 // ratio of n.
 class SquareMeasurer : public platform::TextMeasurer {
-public:
+  public:
     platform::Font lastFont;
     platform::Size measure(const platform::Font &font, const std::string &text) override {
         lastFont = font;
@@ -143,7 +154,7 @@ public:
 };
 
 class DrawFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         drawing::resetDrawGlobals();
         m_previous = platform::setTextMeasurer(&measurer);
@@ -154,10 +165,12 @@ protected:
     }
     SquareMeasurer measurer;
 
-private:
+  private:
     platform::TextMeasurer *m_previous = nullptr;
 };
 
-inline platform::Point pt(int x, int y) { return {x, y}; }
+inline platform::Point pt(int x, int y) {
+    return {x, y};
+}
 
 } // namespace drawtest

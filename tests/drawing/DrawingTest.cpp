@@ -36,7 +36,8 @@ std::string describe(const TGObject &o) {
                num(t->Angle) + " j " + std::to_string(t->HorzJustify) + "," + std::to_string(t->VertJustify) +
                " '" + t->Text + "'";
     if (auto *j = dynamic_cast<const TTextJustify *>(&o))
-        return "justify " + flags(o) + " " + std::to_string(j->Horizontal) + "," + std::to_string(j->Vertical);
+        return "justify " + flags(o) + " " + std::to_string(j->Horizontal) + "," +
+               std::to_string(j->Vertical);
     if (auto *s = dynamic_cast<const TLineStyle *>(&o))
         return "style " + flags(o) + " " + std::to_string(s->Style) + "," + std::to_string(s->PenWidth);
     if (dynamic_cast<const TColorObj *>(&o))
@@ -61,7 +62,8 @@ class Drawing : public DrawFixture {};
 
 TEST_F(Drawing, NewDrawing) {
     TDrawing d;
-    EXPECT_EQ(std::vector<double>({d.MinX, d.MinY, d.MaxX, d.MaxY}), std::vector<double>({1e10, 1e10, -1e10, -1e10}));
+    EXPECT_EQ(std::vector<double>({d.MinX, d.MinY, d.MaxX, d.MaxY}),
+              std::vector<double>({1e10, 1e10, -1e10, -1e10}));
     std::vector<int> shown;
     for (int layer = 0; layer < 256; ++layer)
         if (d.LayerVisible(layer))
@@ -97,8 +99,8 @@ TEST_F(Drawing, PenMovesAndLines) {
     d.LineTo(1, false, 1, 2, false);
     d.LineTo(1, true, 3, 4, true);
     d.AddArrowLine(5, true, 0, 0, 10, 0, 10, 5, 0.5, false);
-    EXPECT_EQ(describe(d), (Lines{"line 1 0,0 1,2", "line 1cs 1,2 3,4", "line 5c 0,0 10,0", "line 5c 10,0 10,5",
-                                  "arrow 5c 0,0 size 0.5 at 180"}));
+    EXPECT_EQ(describe(d), (Lines{"line 1 0,0 1,2", "line 1cs 1,2 3,4", "line 5c 0,0 10,0",
+                                  "line 5c 10,0 10,5", "arrow 5c 0,0 size 0.5 at 180"}));
     EXPECT_EQ(d.PenX, 3); // the arrow line leaves the pen alone
     EXPECT_EQ(d.PenY, 4);
 
@@ -171,8 +173,9 @@ TEST_F(Drawing, HorizontalDimensionWithTheTextOutside) {
     // A text wider than the distance, points given right to left: the text goes left of A.
     TDrawing wide;
     wide.AddHorzDimension("1234567890", 4, 10, 0, 0, 0, 2, 0.125, 10, false);
-    EXPECT_EQ(describe(wide, 6), (Lines{"justify 1 2,1", "text 4 -1.09375,2.3125 h 1.25 at 0 j 2,1 '1234567890'",
-                                        "justify 1 0,0"}));
+    EXPECT_EQ(
+        describe(wide, 6),
+        (Lines{"justify 1 2,1", "text 4 -1.09375,2.3125 h 1.25 at 0 j 2,1 '1234567890'", "justify 1 0,0"}));
     EXPECT_EQ(describe(wide.Item(0)), "line 4 0,0.3125 0,2.3125"); // no annotation layers: layer 4, no flags
 }
 
@@ -242,22 +245,26 @@ TEST_F(Drawing, AwkwardShapesDrawWithoutError) {
     d.SetLayerVisible(57, true);
     d.AddColor(0xFFFFFF, 1);
     d.AddLineStyle(0, 1, 1, true);
-    d.AddLine(1, false, 5, 5, 5, 5, false);                 // a point
-    d.AddLine(1, false, -1e12, 3, 1e12, 4, false);          // far beyond the window
-    d.AddLine(57, true, -1e9, -1e9, 1e9, 1e9, true);        // dashed by layer, through corners
-    d.AddLine(1, false, 0, 0, 100, 50, false);              // corner to corner
+    d.AddLine(1, false, 5, 5, 5, 5, false);          // a point
+    d.AddLine(1, false, -1e12, 3, 1e12, 4, false);   // far beyond the window
+    d.AddLine(57, true, -1e9, -1e9, 1e9, 1e9, true); // dashed by layer, through corners
+    d.AddLine(1, false, 0, 0, 100, 50, false);       // corner to corner
     TVertList v;
     v.AddVertix(0, 0, 1.0);
     v.AddVertix(0, 0, 0.5); // coincident vertices with bulges
     v.AddVertix(1e8, 0, -0.3);
     v.AddPoint(1e8, 1e8);
     d.AddPolyLine(v, 1, false, false);
+    TVertList wideArc; // an arc across the window, its middle a million units below
+    wideArc.AddVertix(-1e6, 25, 1.0);
+    wideArc.AddPoint(1e6, 25);
+    d.AddPolyLine(wideArc, 1, false, false);
     d.AddText("%%", 1, 10, 10, 1, 0, false);
     d.AddText("ends in %%", 1, 10, 10, 1, 45, true);
     d.AddText("", 1, 10, 10, 0, 0, false);
     d.AddTriangle(1, false, 20, 20, 0, false);
-    d.AddHorzDimension("0.00", 1, 5, 5, 5, 5, 5, 0.125, 10, true);   // zero length
-    d.AddVertDimension("", 1, 5, 5, 5, 5, 5, 0, 0, false);           // nothing at all
+    d.AddHorzDimension("0.00", 1, 5, 5, 5, 5, 5, 0.125, 10, true); // zero length
+    d.AddVertDimension("", 1, 5, 5, 5, 5, 5, 0, 0, false);         // nothing at all
     d.AddLeader("x", 1, 1, 1, 1, 1, 1, 1, 0, 10, 1, true);
     d.AddLineStyle(5, 3, 1, false); // wide custom pattern for what follows
     d.AddLine(1, false, -1e6, 25, 1e6, 25, false);
@@ -270,6 +277,12 @@ TEST_F(Drawing, AwkwardShapesDrawWithoutError) {
             TestView view(&d, 0, 0, scale);
             ASSERT_NO_THROW(view.redraw(d)) << scale;
             ASSERT_NO_THROW(view.redraw(d, 1)) << scale;
+            // Nothing reaches the canvas beyond the 16-bit pixel range.
+            for (const Op &o : view.back.ops)
+                for (const platform::Point &p : o.pts) {
+                    ASSERT_LE(std::abs(p.x), 32768) << o.kind << " at scale " << scale;
+                    ASSERT_LE(std::abs(p.y), 32768) << o.kind << " at scale " << scale;
+                }
         }
     }
 }

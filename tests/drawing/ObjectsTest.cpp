@@ -13,7 +13,7 @@ constexpr platform::Color kRed = 0x0000FF, kCyan = 0xFFFF00;
 
 // An object with a given box that counts its drawings, exports and its own end.
 class Probe : public TGObject {
-public:
+  public:
     Probe(std::uint8_t layer, double xmin, double ymin, double xmax, double ymax, int *freed = nullptr)
         : m_freed(freed) {
         Layer = layer;
@@ -32,7 +32,7 @@ public:
     int written = 0;
     std::vector<double> args;
 
-private:
+  private:
     int *m_freed;
 };
 
@@ -170,7 +170,7 @@ TEST_F(Objects, TransformedCopies) {
 TEST_F(Objects, RotatedTextsKeepTheirJustification) {
     TDrawing d;
     TText *early = d.AddText("A", 1, 0, 0, 1, 0, false); // before any justification object
-    d.AddAlignedText("B", 2, 5, 5, 1, 0, 1, false);       // centre, middle
+    d.AddAlignedText("B", 2, 5, 5, 1, 0, 1, false);      // centre, middle
     EXPECT_EQ(early->HorzJustify, 0);
     EXPECT_EQ(early->VertJustify, 0);
 
@@ -349,10 +349,11 @@ TEST_F(Objects, TextAnchorsForEachJustification) {
     };
     const double cell = 26.0 / 21.0;
     const Case cases[] = {
-        {0, 3, 0, 10, 20},        {1, 3, 0, 8, 20},         {2, 3, 0, 6, 20},
-        {1, 0, 0, 8, 20 + cell},  {1, 1, 0, 8, 20 + cell},  {1, 2, 0, 8, 20 + cell / 2},
-        {0, 0, 0, 10, 20 + cell}, {2, 2, 0, 6, 20 + cell / 2}, {1, 3, 90, 10, 18},
-        {0, 0, 90, 10 - cell, 20},
+        {0, 3, 0, 10, 20},        {1, 3, 0, 8, 20},
+        {2, 3, 0, 6, 20},         {1, 0, 0, 8, 20 + cell},
+        {1, 1, 0, 8, 20 + cell},  {1, 2, 0, 8, 20 + cell / 2},
+        {0, 0, 0, 10, 20 + cell}, {2, 2, 0, 6, 20 + cell / 2},
+        {1, 3, 90, 10, 18},       {0, 0, 90, 10 - cell, 20},
     };
     for (const Case &c : cases) {
         TDrawing d;
@@ -412,7 +413,8 @@ TEST_F(Objects, SmallTextsAndTextColours) {
     d.AddText("%%dC", 1, 10, 20, 0.4, 0, false)->Draw(&view, 0); // below half a pixel: one-pixel font
     ASSERT_EQ(c.kinds(), (std::vector<std::string>{"text"}));
     EXPECT_EQ(c.ops[0].font.height, -1);
-    EXPECT_EQ(c.ops[0].text, "\xC2\xB0" "C");
+    EXPECT_EQ(c.ops[0].text, "\xC2\xB0"
+                             "C");
 
     FillLayerStyleTable();
     c.ops.clear();
@@ -440,7 +442,8 @@ TEST_F(Objects, ArrowHead) {
     EXPECT_NEAR(p2x, 10 + 0.167, 1e-12);
     EXPECT_NEAR(p2y, 19, 1e-12);
     // The box is the same whatever the angle.
-    EXPECT_EQ(std::vector<double>({a->XMin, a->YMin, a->XMax, a->YMax}), std::vector<double>({9, 19, 10, 20}));
+    EXPECT_EQ(std::vector<double>({a->XMin, a->YMin, a->XMax, a->YMax}),
+              std::vector<double>({9, 19, 10, 20}));
     EXPECT_EQ(std::vector<double>({d.MinX, d.MinY, d.MaxX, d.MaxY}), std::vector<double>({9, 19, 10, 20}));
 
     TestView view(&d, 0, 0, 0.1, 400, 400);

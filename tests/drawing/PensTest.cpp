@@ -12,7 +12,9 @@ namespace {
 constexpr platform::Color kRed = 0x0000FF, kGreen = 0x00FF00, kCyan = 0xFFFF00, kSilver = 0xC0C0C0;
 constexpr platform::Color kCurrent = 0x123456;
 
-platform::Color rgb(int r, int g, int b) { return static_cast<platform::Color>(r | (g << 8) | (b << 16)); }
+platform::Color rgb(int r, int g, int b) {
+    return static_cast<platform::Color>(r | (g << 8) | (b << 16));
+}
 
 class Pens : public DrawFixture {};
 
@@ -23,10 +25,10 @@ TEST_F(Pens, LayerPenColour) {
         platform::Color screen;
     };
     const Case cases[] = {
-        {61, 0, kCyan},     {60, 0, kSilver},   {59, 0, kRed},      // HIDE2, DXF colour 1
-        {55, 0, 0x0000A1},  {47, 0, 0x454594},  {58, 0, kGreen},    // EXCONT 14, SHADE 17, CEN2 3
-        {10, 3, kGreen},    {10, 1, kRed},      {10, 2, kRed},      {10, 4, kCyan},
-        {10, 0, kCurrent},  {62, 1, kRed},      {63, 1, kCurrent},
+        {61, 0, kCyan},    {60, 0, kSilver},  {59, 0, kRed},   // HIDE2, DXF colour 1
+        {55, 0, 0x0000A1}, {47, 0, 0x454594}, {58, 0, kGreen}, // EXCONT 14, SHADE 17, CEN2 3
+        {10, 3, kGreen},   {10, 1, kRed},     {10, 2, kRed},     {10, 4, kCyan},
+        {10, 0, kCurrent}, {62, 1, kRed},     {63, 1, kCurrent},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LayerPenColor(c.layer, c.style, kCurrent), c.screen) << c.layer << " style " << c.style;
@@ -81,8 +83,8 @@ TEST_F(Pens, DxfColours) {
         platform::Color color;
         int dxf;
     };
-    const Case objects[] = {{rgb(255, 255, 255), 7}, {rgb(255, 255, 0), 2}, {rgb(0, 255, 255), 4},
-                            {rgb(0, 128, 0), 3},     {rgb(255, 0, 0), 1},   {rgb(0, 0, 255), 5},
+    const Case objects[] = {{rgb(255, 255, 255), 7}, {rgb(255, 255, 0), 2},   {rgb(0, 255, 255), 4},
+                            {rgb(0, 128, 0), 3},     {rgb(255, 0, 0), 1},     {rgb(0, 0, 255), 5},
                             {rgb(255, 0, 255), 6},   {rgb(128, 128, 128), 9}, {rgb(192, 192, 192), 7},
                             {rgb(0, 255, 0), 3},     {rgb(255, 51, 48), 20}};
     for (const Case &c : objects)
@@ -163,8 +165,8 @@ TEST_F(Pens, DashedLineEndsExactlyAtTheEndPoint) {
     c.pen.width = 3;
     DashedLine(view, c, "---  ", 0, 40, 40, 40);
     // Three dashes to 24, gaps to 30 and 36, the fourth dash cut at the end point.
-    const std::vector<Seg> expected{{pt(0, 10), pt(8, 10)}, {pt(8, 10), pt(16, 10)}, {pt(16, 10), pt(24, 10)},
-                                    {pt(36, 10), pt(40, 10)}};
+    const std::vector<Seg> expected{
+        {pt(0, 10), pt(8, 10)}, {pt(8, 10), pt(16, 10)}, {pt(16, 10), pt(24, 10)}, {pt(36, 10), pt(40, 10)}};
     EXPECT_EQ(segments(c), expected);
     EXPECT_EQ(c.ops.back().pts[1], pt(40, 10));
     for (const Op &o : c.ofKind("line"))
@@ -176,7 +178,7 @@ TEST_F(Pens, DashedLineEndsExactlyAtTheEndPoint) {
     EXPECT_EQ(segments(c), (std::vector<Seg>{{pt(0, 10), pt(5, 10)}}));
 
     c.ops.clear();
-    drawGlobals().PrintPixelFactor = 2; // a plot page: 16-dot dashes
+    drawGlobals().PrintPixelFactor = 2;        // a plot page: 16-dot dashes
     DashedLine(view, c, "-  ", 0, 40, 36, 40); // dash to 16, gaps of 12 to the end
     EXPECT_EQ(segments(c), (std::vector<Seg>{{pt(0, 10), pt(16, 10)}}));
 }
@@ -214,10 +216,8 @@ TEST_F(Pens, DashedPolylineRunsThePatternAcrossVertices) {
     run.AddPoint(10, 10);
     DashedPolyline(view, c, run, "---  ");
     // The second dash turns the corner: 2 units to the vertex, 6 up the next leg.
-    const std::vector<Seg> expected{{pt(0, 50), pt(8, 50)},
-                                    {pt(8, 50), pt(10, 50)},
-                                    {pt(10, 50), pt(10, 44)},
-                                    {pt(10, 44), pt(10, 40)}};
+    const std::vector<Seg> expected{
+        {pt(0, 50), pt(8, 50)}, {pt(8, 50), pt(10, 50)}, {pt(10, 50), pt(10, 44)}, {pt(10, 44), pt(10, 40)}};
     EXPECT_EQ(segments(c), expected);
 }
 
