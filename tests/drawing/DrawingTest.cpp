@@ -209,6 +209,39 @@ TEST_F(Drawing, VerticalDimensions) {
                                  }));
 }
 
+TEST_F(Drawing, DimensionDrawsInTheAnnotationColours) {
+    FillLayerStyleTable();
+    TDrawing d;
+    d.AddColor(0xFFFFFF, 1);
+    d.AddLineStyle(0, 1, 1, true);
+    d.AddHorzDimension("10.00", 1, 0, 0, 10, 0, 2, 0.125, 10, true);
+    TestView view(&d, -5, -5, 0.1, 400, 200);
+    view.redraw(d);
+    const RecordingCanvas &c = view.back;
+    EXPECT_EQ(c.ofKind("line").size(), 3u);
+    for (const Op &o : c.ofKind("line"))
+        EXPECT_EQ(o.pen.color, 0xC0C0C0u);
+    for (const Op &o : c.ofKind("polygon"))
+        EXPECT_EQ(o.brush.color, 0xC0C0C0u);
+    ASSERT_EQ(c.ofKind("text").size(), 1u);
+    const Op text = c.ofKind("text")[0];
+    EXPECT_EQ(text.font.color, 0xFFFF00u);
+    // 1.25 units at 0.1 per pixel: 12.5 pixels, rounded to 12 (half to even), so 1.2 units high
+    // and 6 wide; centred, bottom: the cell's top-left is 3 left and 1.2 x 26/21 above (5, 2.3125).
+    EXPECT_EQ(text.font.height, -12);
+    EXPECT_EQ(text.pts[0], pt(view.WorldToPixelX(2.0), view.WorldToPixelY(2.3125 + 1.2 * 26.0 / 21.0)));
+    EXPECT_EQ(c.pen.color, 0xFFFFFFu); // the colour object's pen, kept by every shape
+
+    // A plot page leaves colour objects out and draws every shape black.
+    drawGlobals().Monochrome = true;
+    TestView page(&d, -5, -5, 0.1, 400, 200);
+    for (const auto &o : d.Items())
+        if (!dynamic_cast<const TColorObj *>(o.get()))
+            o->Draw(&page, 0);
+    for (const Op &o : page.back.ops)
+        EXPECT_EQ(o.kind == "text" ? o.font.color : o.pen.color, platform::clBlack) << o.kind;
+}
+
 TEST_F(Drawing, DimensionsWithoutATextSizeUseTheDefault) {
     TDrawing d;
     d.AddHorzDimension("1", 1, 0, 0, 100, 0, 2, 0, 10, true); // size 0: default 0.125, placed outside
