@@ -728,7 +728,7 @@ void TScourMainForm::FormCreate()
     UpdateCaption();
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentWidget(TabSheet9);
-    Draw1->menuAction()->setEnabled(false);
+    Draw1->setEnabled(false);
     ScourResults1->setEnabled(false);
     FileFilter = "Scour input file *.asc, *.scf | *.asc;*.scf";
     DefaultExtension = "asc";
@@ -885,10 +885,14 @@ void TScourMainForm::SetFormTexts(const ScourFormTexts &Texts)
 {
     const bool wasLoading = m_loading;
     m_loading = true;
-    for (const auto &[name, e] : m_edits)
-        e->setText(q(Texts.text(name)));
-    for (const auto &[name, c] : m_combos)
-        c->setCurrentText(q(Texts.text(name)));
+    // Controls the texts do not name keep their own (a file holds the scour-type combo texts
+    // only while the user decides the scour types).
+    for (const auto &[name, value] : Texts.Texts) {
+        if (QLineEdit *e = Edit(name))
+            e->setText(q(value));
+        else if (QComboBox *c = Combo(name))
+            c->setCurrentText(q(value));
+    }
     QCheckBox *boxes[8] = {nullptr, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7};
     for (int i = 1; i <= 7; ++i)
         boxes[i]->setChecked(Texts.Checked[i]);
@@ -1056,7 +1060,7 @@ void TScourMainForm::loadDocument(const std::string &, const std::string &text)
     SetFormTexts(texts);
     updateUnitLabels();
     afterFileChange();
-    Draw1->menuAction()->setEnabled(true);
+    Draw1->setEnabled(true);
 }
 
 void TScourMainForm::clearDocument()
@@ -1116,7 +1120,7 @@ void TScourMainForm::New1Click()
         return;
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentWidget(TabSheet9);
-    Draw1->menuAction()->setEnabled(false);
+    Draw1->setEnabled(false);
     ScourResults1->setEnabled(false);
 }
 
@@ -1133,13 +1137,13 @@ void TScourMainForm::OpenRecentFile(int Index)
 void TScourMainForm::Save1Click()
 {
     if (m_document.save())
-        Draw1->menuAction()->setEnabled(true);
+        Draw1->setEnabled(true);
 }
 
 void TScourMainForm::Saveas1Click()
 {
     if (m_document.saveAs())
-        Draw1->menuAction()->setEnabled(true);
+        Draw1->setEnabled(true);
 }
 
 void TScourMainForm::Exit1Click()

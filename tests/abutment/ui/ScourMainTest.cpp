@@ -133,7 +133,7 @@ TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus)
             run << a->objectName();
     EXPECT_EQ(run, QStringList({"RunMenu1", "RunMenu2", "RunMenu4", "RunMenu3"}));
     EXPECT_EQ(w.form->RunMenu4->text(), "HEC-18 Contraction Scour Modified Laursen''s Method");
-    EXPECT_FALSE(w.form->Draw1->menuAction()->isEnabled());
+    EXPECT_FALSE(w.form->Draw1->isEnabled());
     EXPECT_EQ(w.form->StringGrid1->CellsUtf8(3, 0), "Distance from Left Abut. Face to Centerline of Pier (ft/m)");
     EXPECT_EQ(w.form->StringGrid4->CellsUtf8(3, 0), "Low EL");
     EXPECT_EQ(w.form->StringGrid2->RowCount(), 501);

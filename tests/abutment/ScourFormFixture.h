@@ -1,0 +1,29 @@
+// A complete, valid English abutment project as control texts, shared by the input-check and
+// project-file tests.
+#pragma once
+
+#include "abutment/ScourInput.h"
+
+inline ScourFormTexts validScourForm()
+{
+    ScourFormTexts f;
+    scour::setGridHeadings(f);
+    const std::pair<const char *, const char *> values[] = {
+        {"PRNameEd", "Bridge over Mill Creek"}, {"PRNOEd", "P-17"}, {"Desc1Ed", "Route 9, north abutment"},
+        {"QLEd", "1000"}, {"QCEd", "5000"}, {"QREd", "800"}, {"WLEd", "200"}, {"WCEd", "100"}, {"WREd", "150"},
+        {"d1LEd", "3"}, {"d1CEd", "10"}, {"d1REd", "2.5"}, {"WSELEd", "100"}, {"WSELUEd", "101"},
+        {"Q2hLEd", "900"}, {"Q2hCEd", "5000"}, {"Q2hREd", "800"}, {"SFEd", "1"}, {"D50LEd", "0.001"},
+        {"D50CEd", "0.002"}, {"D50REd", "0.001"}, {"ZLEd", "2"}, {"ZREd", "2"}, {"SEd", "0.001"},
+        {"ALEd", "300"}, {"AcEd", "1000"}, {"ArEd", "240"}, {"ComboBox4", "Spill-through"},
+        {"ComboBox5", "Vertical wall"}, {"X1LEd", "0.5"}, {"X1REd", "0.5"}, {"X2LEd", "1"}, {"X2REd", "1"},
+        {"DegradeLEd", "0"}, {"DegradeCEd", "-1"}, {"DegradeREd", "0"}, {"SetbackLEd", "50"},
+        {"SetbackREd", "60"}, {"SkewLEd", "90"}, {"SkewREd", "90"}, {"WBLEd", "100"}, {"WBCEd", "100"},
+        {"WBREd", "80"}, {"HdLEd", "102"}, {"HdCEd", "99"}, {"HdREd", "102"}, {"VuLEd", "2"}, {"VuCEd", "5"},
+        {"VuREd", "2"}, {"HcLEd", "102"}, {"HcCEd", "102"}, {"HcREd", "102"}, {"HhLEd", "105"},
+        {"HhCEd", "105"}, {"HhREd", "105"}, {"UbLEd", "96"}, {"UbCEd", "90"}, {"UbREd", "97"},
+        {"D50BLEd", "0.002"}, {"D50BCEd", "2*0.5+0.002"}, {"D50BREd", "0.001"}, {"MigrateEd", "No"},
+        {"ComboBox1", "Live bed"}, {"ComboBox2", "Live bed"}, {"ComboBox3", "Clear water"}};
+    for (auto [name, text] : values)
+        f.setText(name, text);
+    return f;
+}
