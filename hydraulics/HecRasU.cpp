@@ -95,6 +95,10 @@ double number(std::string_view field, int line, const std::string &file, bool bl
     double value = 0;
     if (!TryStrToFloat(text, value))
         RaiseError("Can not assign a double from " + text + where(line, file));
+    // No length or elevation of a river model comes near this; a larger one would overflow
+    // when converted between units.
+    if (std::fabs(value) > 1e12)
+        RaiseError("The number " + text + " is out of range" + where(line, file));
     return value;
 }
 

@@ -376,6 +376,17 @@ TEST(HecRasLines, LineEndsAndSectionLimits) {
         "The section at river station 7 has 501 points, more than the 500 the program can hold (line 2 of "
         "big.g01)");
 
+    // A value no river model holds, and one that is no number.
+    lines = sectionLines(2);
+    lines[2] = "       0  1E+300       1      10";
+    index = hecras::indexGeometry(lines, "odd.g01");
+    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "odd.g01"); }),
+              "The number 1E+300 is out of range (line 3 of odd.g01)");
+    lines[2] = "       0    12.x       1      10";
+    index = hecras::indexGeometry(lines, "odd.g01");
+    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "odd.g01"); }),
+              "Can not assign a double from 12.x (line 3 of odd.g01)");
+
     // Point lines missing at the end of the file.
     lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 7", "       0      10"};
     index = hecras::indexGeometry(lines, "cut.g01");
