@@ -125,9 +125,9 @@ bool ProjectDocument::checkSave()
 
 void ProjectDocument::becomeFile(const std::string &name)
 {
+    removeRecent(name);
     if (hasName() && m_fileName != name)
         pushRecent(m_fileName);
-    removeRecent(name);
     m_fileName = name;
     m_projectFolder = folderOf(name);
 }
