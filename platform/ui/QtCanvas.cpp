@@ -271,11 +271,7 @@ Size QtTextMeasurer::measure(const Font &font, const std::string &text) {
 
 void installQtTextMeasurer() {
     static QtTextMeasurer measurer;
-    static bool installed = false;
-    if (!installed) {
-        setTextMeasurer(&measurer);
-        installed = true;
-    }
+    setTextMeasurer(&measurer);
 }
 
 } // namespace platform

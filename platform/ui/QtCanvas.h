@@ -65,7 +65,7 @@ class QtTextMeasurer : public TextMeasurer {
     Size measure(const Font &font, const std::string &text) override;
 };
 
-// Installs the Qt measurer as the program's text measurer (once; later calls do nothing).
+// Makes the Qt measurer the program's text measurer.
 void installQtTextMeasurer();
 
 } // namespace platform
