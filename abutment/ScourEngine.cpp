@@ -3,8 +3,8 @@
 // and raises a message naming the quantity, so no NaN or infinity reaches a result.
 #include "abutment/ScourEngine.h"
 
-#include "engineering/ScourLibU.h"
 #include "engineering/GeomU.h"
+#include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 #include "platform/Dialogs.h"
 
@@ -16,7 +16,8 @@ const char *const ContractionNotConvergedText = "After 10 cycle contraction scou
 const char *const AbutmentNotConvergedText = "After 10 cycle abutment scour not converged";
 const char *const OverbankFasterText =
     "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback";
-const char *const FinerBridgeSoilText = "WARNING: Soil D50 at bridge is way smaller than D50 of the approach!";
+const char *const FinerBridgeSoilText =
+    "WARNING: Soil D50 at bridge is way smaller than D50 of the approach!";
 const char *const CoarseGrainText =
     "Grain size larger than cohesive soil! The cohesive soil method may not apply!";
 
@@ -26,26 +27,23 @@ const char *const PartNames[4] = {"", "left overbank", "channel", "right overban
 const char *const SideNames[4] = {"", "left abutment", "channel", "right abutment"};
 constexpr int Sides[2] = {LeftPart, RightPart};
 
-constexpr double G = 32.2;          // ft/s^2
+constexpr double G = 32.2;           // ft/s^2
 constexpr double WaterWeight = 62.4; // lb/ft^3
 constexpr double ManningK = 1.486;
 constexpr int MaxLayerCycles = 10;
 constexpr int MaxSolverPasses = 100;
 constexpr double CohesiveD50Limit = 0.0006561679790026247; // 0.2 mm in feet
 
-std::string partText(const std::string &what, int part)
-{
+std::string partText(const std::string &what, int part) {
     return what + " of the " + PartNames[part];
 }
 
-std::string sideText(const std::string &what, int side)
-{
+std::string sideText(const std::string &what, int side) {
     return what + " at the " + SideNames[side];
 }
 
 // A / B where B may be zero for some input.
-double divide(double a, double b, const std::string &what)
-{
+double divide(double a, double b, const std::string &what) {
     if (b == 0.0)
         RaiseError("Division by zero in " + what);
     const double r = a / b;
@@ -55,20 +53,17 @@ double divide(double a, double b, const std::string &what)
 }
 
 // A / B, or 0 when B is zero.
-double divideOrZero(double a, double b)
-{
+double divideOrZero(double a, double b) {
     return b == 0.0 ? 0.0 : a / b;
 }
 
-double squareRoot(double x, const std::string &what)
-{
+double squareRoot(double x, const std::string &what) {
     if (x < 0.0)
         RaiseError("Square root of a negative number in " + what);
     return std::sqrt(x);
 }
 
-double clampTo(double v, double low, double high)
-{
+double clampTo(double v, double low, double high) {
     if (v > high)
         v = high;
     if (v < low)
@@ -76,40 +71,34 @@ double clampTo(double v, double low, double high)
     return v;
 }
 
-bool isShort(int setbackClass)
-{
+bool isShort(int setbackClass) {
     return setbackClass == 1 || setbackClass == 4;
 }
 
-int boundedLayerCount(int part)
-{
+int boundedLayerCount(int part) {
     return std::clamp(Scour().LayerCount[part], 1, MaxSoilLayers);
 }
 
-double bedElevation(int part)
-{
+double bedElevation(int part) {
     const ScourData &d = Scour();
     return d.DownstreamWSEL - d.Submergence[part] - ScourRun().AdjustedDepth[part];
 }
 
 // Ys + (Yc - Ys)(1 - B/(5 yc))^m for a side whose setback lies within five channel depths.
-double blendDepth(int side, double ys, double yc)
-{
+double blendDepth(int side, double ys, double yc) {
     const ScourData &d = Scour();
     const double channelDepth = d.BridgeDepth[ChannelPart];
-    const double weight =
-        1.0 - divide(d.Setback[side], 5.0 * channelDepth, sideText("setback blend of the contraction depth", side));
+    const double weight = 1.0 - divide(d.Setback[side], 5.0 * channelDepth,
+                                       sideText("setback blend of the contraction depth", side));
     return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]));
 }
 
-struct AmpPoint
-{
+struct AmpPoint {
     double x;
     double factor;
 };
 
-template <std::size_t N> double ampCurve(const AmpPoint (&t)[N], double ratio)
-{
+template <std::size_t N> double ampCurve(const AmpPoint (&t)[N], double ratio) {
     if (ratio <= t[0].x)
         return t[0].factor;
     if (ratio > t[N - 1].x)
@@ -120,43 +109,39 @@ template <std::size_t N> double ampCurve(const AmpPoint (&t)[N], double ratio)
     return t[k - 1].factor + (t[k].factor - t[k - 1].factor) / (t[k].x - t[k - 1].x) * (ratio - t[k - 1].x);
 }
 
-const AmpPoint Curve1[] = {{1.0, 1.2},   {1.05, 1.48},  {1.1, 1.63},  {1.15, 1.705}, {1.2, 1.74},
-                           {1.25, 1.756}, {1.3, 1.754},  {1.4, 1.7},   {1.5, 1.6},    {1.6, 1.49},
-                           {1.7, 1.4},    {1.8, 1.33},   {1.9, 1.27},  {2.0, 1.225},  {2.1, 1.19},
-                           {2.2, 1.16},   {2.3, 1.14},   {2.4, 1.13},  {2.5, 1.12},   {2.6, 1.115},
-                           {2.7, 1.105},  {2.8, 1.102},  {2.9, 1.101}, {3.0, 1.1}};
+const AmpPoint Curve1[] = {{1.0, 1.2},    {1.05, 1.48}, {1.1, 1.63},  {1.15, 1.705}, {1.2, 1.74},
+                           {1.25, 1.756}, {1.3, 1.754}, {1.4, 1.7},   {1.5, 1.6},    {1.6, 1.49},
+                           {1.7, 1.4},    {1.8, 1.33},  {1.9, 1.27},  {2.0, 1.225},  {2.1, 1.19},
+                           {2.2, 1.16},   {2.3, 1.14},  {2.4, 1.13},  {2.5, 1.12},   {2.6, 1.115},
+                           {2.7, 1.105},  {2.8, 1.102}, {2.9, 1.101}, {3.0, 1.1}};
 
-const AmpPoint Curve2[] = {{1.0, 1.2},   {1.05, 1.5},  {1.1, 1.615}, {1.15, 1.66}, {1.2, 1.675},
-                           {1.25, 1.68},  {1.3, 1.675}, {1.35, 1.645}, {1.4, 1.595}, {1.45, 1.52},
-                           {1.5, 1.43},   {1.6, 1.32},  {1.7, 1.26},  {1.8, 1.225}, {1.9, 1.195},
-                           {2.0, 1.175},  {2.1, 1.16},  {2.2, 1.145}, {2.3, 1.135}, {2.4, 1.13},
-                           {2.5, 1.125},  {2.6, 1.12},  {2.7, 1.115}, {2.8, 1.11},  {2.9, 1.105},
-                           {3.0, 1.1}};
+const AmpPoint Curve2[] = {
+    {1.0, 1.2},    {1.05, 1.5},  {1.1, 1.615}, {1.15, 1.66}, {1.2, 1.675}, {1.25, 1.68}, {1.3, 1.675},
+    {1.35, 1.645}, {1.4, 1.595}, {1.45, 1.52}, {1.5, 1.43},  {1.6, 1.32},  {1.7, 1.26},  {1.8, 1.225},
+    {1.9, 1.195},  {2.0, 1.175}, {2.1, 1.16},  {2.2, 1.145}, {2.3, 1.135}, {2.4, 1.13},  {2.5, 1.125},
+    {2.6, 1.12},   {2.7, 1.115}, {2.8, 1.11},  {2.9, 1.105}, {3.0, 1.1}};
 
-const AmpPoint Curve3[] = {{1.0, 1.0},   {1.025, 2.1}, {1.05, 2.4},  {1.1, 2.58},  {1.15, 2.62},
-                           {1.2, 2.62},   {1.3, 2.55},  {1.4, 2.47},  {1.5, 2.38},  {1.6, 2.285},
-                           {1.7, 2.2},    {1.8, 2.125}, {1.9, 2.05},  {2.0, 1.98},  {2.1, 1.92},
-                           {2.2, 1.86},   {2.3, 1.8},   {2.4, 1.75},  {2.5, 1.7},   {2.6, 1.65},
-                           {2.7, 1.6},    {2.8, 1.56},  {2.9, 1.52},  {3.0, 1.48},  {3.1, 1.445},
-                           {3.2, 1.415},  {3.3, 1.39},  {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.305},
-                           {3.7, 1.29},   {3.8, 1.27},  {3.9, 1.25},  {4.0, 1.23},  {4.1, 1.21},
-                           {4.2, 1.2},    {4.3, 1.19},  {4.4, 1.18},  {4.5, 1.17},  {4.6, 1.16},
-                           {4.7, 1.15},   {4.8, 1.14},  {4.9, 1.13},  {5.0, 1.125}};
+const AmpPoint Curve3[] = {{1.0, 1.0},   {1.025, 2.1}, {1.05, 2.4}, {1.1, 2.58},  {1.15, 2.62}, {1.2, 2.62},
+                           {1.3, 2.55},  {1.4, 2.47},  {1.5, 2.38}, {1.6, 2.285}, {1.7, 2.2},   {1.8, 2.125},
+                           {1.9, 2.05},  {2.0, 1.98},  {2.1, 1.92}, {2.2, 1.86},  {2.3, 1.8},   {2.4, 1.75},
+                           {2.5, 1.7},   {2.6, 1.65},  {2.7, 1.6},  {2.8, 1.56},  {2.9, 1.52},  {3.0, 1.48},
+                           {3.1, 1.445}, {3.2, 1.415}, {3.3, 1.39}, {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.305},
+                           {3.7, 1.29},  {3.8, 1.27},  {3.9, 1.25}, {4.0, 1.23},  {4.1, 1.21},  {4.2, 1.2},
+                           {4.3, 1.19},  {4.4, 1.18},  {4.5, 1.17}, {4.6, 1.16},  {4.7, 1.15},  {4.8, 1.14},
+                           {4.9, 1.13},  {5.0, 1.125}};
 
-const AmpPoint Curve4[] = {{1.0, 1.0},   {1.05, 1.5},  {1.1, 1.75},  {1.15, 1.89}, {1.2, 1.98},
-                           {1.25, 2.07},  {1.3, 2.12},  {1.4, 2.18},  {1.5, 2.19},  {1.6, 2.18},
-                           {1.7, 2.15},   {1.8, 2.1},   {1.9, 2.05},  {2.0, 2.0},   {2.1, 1.95},
-                           {2.2, 1.9},    {2.3, 1.855}, {2.4, 1.8},   {2.5, 1.75},  {2.6, 1.7},
-                           {2.7, 1.65},   {2.8, 1.6},   {2.9, 1.55},  {3.0, 1.505}, {3.1, 1.465},
-                           {3.2, 1.42},   {3.3, 1.39},  {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.31},
-                           {3.7, 1.29},   {3.8, 1.27},  {3.9, 1.255}, {4.0, 1.235}, {4.1, 1.215},
-                           {4.2, 1.2},    {4.3, 1.19},  {4.4, 1.18},  {4.5, 1.17},  {4.6, 1.16},
-                           {4.7, 1.15},   {4.8, 1.14},  {4.9, 1.135}, {5.0, 1.13}};
+const AmpPoint Curve4[] = {{1.0, 1.0},   {1.05, 1.5}, {1.1, 1.75},  {1.15, 1.89}, {1.2, 1.98},  {1.25, 2.07},
+                           {1.3, 2.12},  {1.4, 2.18}, {1.5, 2.19},  {1.6, 2.18},  {1.7, 2.15},  {1.8, 2.1},
+                           {1.9, 2.05},  {2.0, 2.0},  {2.1, 1.95},  {2.2, 1.9},   {2.3, 1.855}, {2.4, 1.8},
+                           {2.5, 1.75},  {2.6, 1.7},  {2.7, 1.65},  {2.8, 1.6},   {2.9, 1.55},  {3.0, 1.505},
+                           {3.1, 1.465}, {3.2, 1.42}, {3.3, 1.39},  {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.31},
+                           {3.7, 1.29},  {3.8, 1.27}, {3.9, 1.255}, {4.0, 1.235}, {4.1, 1.215}, {4.2, 1.2},
+                           {4.3, 1.19},  {4.4, 1.18}, {4.5, 1.17},  {4.6, 1.16},  {4.7, 1.15},  {4.8, 1.14},
+                           {4.9, 1.135}, {5.0, 1.13}};
 
 // Amplification factor for a unit-discharge ratio, by the scour type of the part the ratio
 // belongs to and the abutment type of the side.
-double amplification(double ratio, bool live, int abutmentType)
-{
+double amplification(double ratio, bool live, int abutmentType) {
     const bool verticalOrWingwall = abutmentType == 1 || abutmentType == 2;
     if (live)
         return verticalOrWingwall ? AmpCurve1(ratio) : AmpCurve2(ratio);
@@ -165,21 +150,18 @@ double amplification(double ratio, bool live, int abutmentType)
 
 } // namespace
 
-ScourResults &ScourRun()
-{
+ScourResults &ScourRun() {
     static ScourResults results;
     return results;
 }
 
-void ResetScourRun()
-{
+void ResetScourRun() {
     ScourRun() = ScourResults{};
 }
 
 // ---- Free routines ----
 
-double FallVelocity(double D50)
-{
+double FallVelocity(double D50) {
     static const double Size[13] = {10, 5, 3, 2, 1, 0.7, 0.5, 0.3, 0.2, 0.1, 0.07, 0.05, 0.03};
     static const double Speed[13] = {0.45,  0.34,  0.27, 0.22,   0.103,  0.101, 0.075,
                                      0.043, 0.027, 0.01, 0.0053, 0.0029, 0.001};
@@ -198,30 +180,34 @@ double FallVelocity(double D50)
     return w / 0.3048;
 }
 
-double AmpCurve1(double Ratio) { return ampCurve(Curve1, Ratio); }
-double AmpCurve2(double Ratio) { return ampCurve(Curve2, Ratio); }
-double AmpCurve3(double Ratio) { return ampCurve(Curve3, Ratio); }
-double AmpCurve4(double Ratio) { return ampCurve(Curve4, Ratio); }
+double AmpCurve1(double Ratio) {
+    return ampCurve(Curve1, Ratio);
+}
+double AmpCurve2(double Ratio) {
+    return ampCurve(Curve2, Ratio);
+}
+double AmpCurve3(double Ratio) {
+    return ampCurve(Curve3, Ratio);
+}
+double AmpCurve4(double Ratio) {
+    return ampCurve(Curve4, Ratio);
+}
 
-double BankSlopeExponent(double Z)
-{
+double BankSlopeExponent(double Z) {
     return clampTo(4.5 - Z, 1.0, 4.0);
 }
 
-bool AnyOvertopping()
-{
+bool AnyOvertopping() {
     const ScourResults &r = ScourRun();
     return r.OvertopFlow[1] || r.OvertopFlow[2] || r.OvertopFlow[3];
 }
 
-int MaxLayerCount()
-{
+int MaxLayerCount() {
     const ScourData &d = Scour();
     return std::max({d.LayerCount[1], d.LayerCount[2], d.LayerCount[3]});
 }
 
-double DepthToLayerBottom(int Part, int K)
-{
+double DepthToLayerBottom(int Part, int K) {
     const ScourData &d = Scour();
     double depth = 0;
     for (int k = 1; k <= std::min(K, MaxSoilLayers); ++k)
@@ -229,8 +215,7 @@ double DepthToLayerBottom(int Part, int K)
     return depth;
 }
 
-int LayerAtElevation(int Part, double Elevation)
-{
+int LayerAtElevation(int Part, double Elevation) {
     const int count = boundedLayerCount(Part);
     const double bed = bedElevation(Part);
     for (int k = 1; k < count; ++k)
@@ -241,8 +226,7 @@ int LayerAtElevation(int Part, double Elevation)
 
 // ---- The run ----
 
-void ScourEngine::RunMethod(int Mode)
-{
+void ScourEngine::RunMethod(int Mode) {
     if (Mode < 1 || Mode > 4)
         RaiseError("Unknown scour method " + std::to_string(Mode));
     ResetScourRun();
@@ -268,18 +252,15 @@ void ScourEngine::RunMethod(int Mode)
         ShowWarning(FinerBridgeSoilText, "Warning");
 }
 
-bool ScourEngine::DataOwnedHere()
-{
+bool ScourEngine::DataOwnedHere() {
     return Scour().OwnerIsAbutment != 0;
 }
 
-void ScourEngine::ClaimData()
-{
+void ScourEngine::ClaimData() {
     Scour().OwnerIsAbutment = 1;
 }
 
-void ScourEngine::SetNchrpDefaults()
-{
+void ScourEngine::SetNchrpDefaults() {
     ScourData &d = Scour();
     d.SedimentOption = 1;
     for (int i = 1; i <= 3; ++i)
@@ -289,8 +270,7 @@ void ScourEngine::SetNchrpDefaults()
         d.SafetyFactor = 1.0;
 }
 
-void ScourEngine::ComputeScour()
-{
+void ScourEngine::ComputeScour() {
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.FinerBridgeSoil = {};
@@ -350,8 +330,7 @@ void ScourEngine::ComputeScour()
     r.RockAtAbutment = RockTest(true);
 }
 
-void ScourEngine::ComputeCohesiveScour()
-{
+void ScourEngine::ComputeCohesiveScour() {
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.FinerBridgeSoil = {};
@@ -403,8 +382,7 @@ void ScourEngine::ComputeCohesiveScour()
 
 // ---- Approach section and bridge opening ----
 
-void ScourEngine::SetPressureFlags()
-{
+void ScourEngine::SetPressureFlags() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     BoolTriple pressure{}, overtop{};
@@ -424,8 +402,7 @@ void ScourEngine::SetPressureFlags()
     }
 }
 
-void ScourEngine::ComputeApproachHydraulics()
-{
+void ScourEngine::ComputeApproachHydraulics() {
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.TotalApproachQ = d.ApproachQ[1] + d.ApproachQ[2] + d.ApproachQ[3];
@@ -475,8 +452,7 @@ void ScourEngine::ComputeApproachHydraulics()
     r.TotalApproachQNet = d.ApproachQ[1] + d.ApproachQ[2] + d.ApproachQ[3];
 }
 
-void ScourEngine::ComputeAdjustedDepths()
-{
+void ScourEngine::ComputeAdjustedDepths() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const double yc = d.BridgeDepth[ChannelPart];
@@ -496,8 +472,7 @@ void ScourEngine::ComputeAdjustedDepths()
     r.AdjustedDepth[ChannelPart] = yc;
 }
 
-void ScourEngine::ClassifySetbacks()
-{
+void ScourEngine::ClassifySetbacks() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
@@ -515,8 +490,7 @@ void ScourEngine::ClassifySetbacks()
     }
 }
 
-void ScourEngine::ComputeFlowSeparation()
-{
+void ScourEngine::ComputeFlowSeparation() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
@@ -536,8 +510,7 @@ void ScourEngine::ComputeFlowSeparation()
     }
 }
 
-void ScourEngine::ComputeBridgeVelocities()
-{
+void ScourEngine::ComputeBridgeVelocities() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     // Class 1 (short) sides flow with the channel; the others carry their own velocity.
@@ -567,7 +540,8 @@ void ScourEngine::ComputeBridgeVelocities()
         const double strip = 5.0 * y * yc; // the strip of five channel depths beside the channel
         const std::string whatS = partText(what, s);
         auto stripVelocity = [&] {
-            return otherShort ? divide(qt, strip + area[2] + area[o], whatS) : divide(qC + q, strip + area[2], whatS);
+            return otherShort ? divide(qt, strip + area[2] + area[o], whatS)
+                              : divide(qC + q, strip + area[2], whatS);
         };
         switch (r.SetbackClass[s]) {
         case 2:
@@ -579,7 +553,8 @@ void ScourEngine::ComputeBridgeVelocities()
         default: { // 3, medium: from the strip velocity toward the overbank's own
             const double va = stripVelocity();
             const double own = divideOrZero(q, 0.75 * d.ApproachWidth[s] * y);
-            return va - divide(va - own, 0.75 * d.ApproachWidth[s] - 5.0 * yc, whatS) * (d.Setback[s] - 5.0 * yc);
+            return va -
+                   divide(va - own, 0.75 * d.ApproachWidth[s] - 5.0 * yc, whatS) * (d.Setback[s] - 5.0 * yc);
         }
         }
     };
@@ -590,8 +565,7 @@ void ScourEngine::ComputeBridgeVelocities()
     r.OverbankFaster = r.BridgeVelocity[1] > vC + 0.0001 || r.BridgeVelocity[3] > vC + 0.0001;
 }
 
-void ScourEngine::ComputeBridgeUnitQ()
-{
+void ScourEngine::ComputeBridgeUnitQ() {
     ScourData &d = Scour();
     const ScourResults &r = ScourRun();
     if (d.UnitQOption != 2)
@@ -602,22 +576,20 @@ void ScourEngine::ComputeBridgeUnitQ()
 
 // ---- Contraction loop ----
 
-void ScourEngine::SetLayerD50()
-{
+void ScourEngine::SetLayerD50() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
         r.BridgeD50[i] = d.LayerD50[std::clamp(r.ControlLayer[i], 1, MaxSoilLayers)][i];
 }
 
-void ScourEngine::LiveBedContractionDepth()
-{
+void ScourEngine::LiveBedContractionDepth() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     if (r.RunMode == 4) {
         for (int i = 1; i <= 3; ++i) {
-            const double shearVelocity = squareRoot(G * d.ApproachDepth[i] * d.EnergySlope,
-                                                    partText("shear velocity", i));
+            const double shearVelocity =
+                squareRoot(G * d.ApproachDepth[i] * d.EnergySlope, partText("shear velocity", i));
             const double ratio = shearVelocity / FallVelocity(d.ApproachD50[i]);
             r.LaursenK1[i] = ratio < 0.5 ? 0.59 : (ratio <= 2.0 ? 0.64 : 0.69);
         }
@@ -638,20 +610,20 @@ void ScourEngine::LiveBedContractionDepth()
         }
         r.LiveBedDepth[i] = depth;
         if (d.ScourTypeOption == 1 && depth > 1000.0)
-            ShowWarning("Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. "
-                        "Do not override the scour type (live bed or clear water)",
-                        "Warning!");
+            ShowWarning(
+                "Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. "
+                "Do not override the scour type (live bed or clear water)",
+                "Warning!");
     }
 }
 
-double ScourEngine::askBridgeN(int Part, bool EchoToWindow)
-{
+double ScourEngine::askBridgeN(int Part, bool EchoToWindow) {
     ScourData &d = Scour();
     double n = d.BridgeN[Part];
     bool answered = false;
     while (n < 0.0001) {
-        std::string answer = platform::dialogs().inputBox("Manning n values", "Input Manning n values spectrum nL,nC,nR",
-                                                          "0.06,0.025,0.06");
+        std::string answer = platform::dialogs().inputBox(
+            "Manning n values", "Input Manning n values spectrum nL,nC,nR", "0.06,0.025,0.06");
         ReplaceAll(",", " ", answer);
         Triple values{};
         bool ok = true;
@@ -674,8 +646,7 @@ double ScourEngine::askBridgeN(int Part, bool EchoToWindow)
     return n;
 }
 
-double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForAbutment)
-{
+double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForAbutment) {
     const ScourData &d = Scour();
     const ScourResults &r = ScourRun();
     const double q2 = d.BridgeUnitQ[Part];
@@ -719,15 +690,13 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
     return DMin(depth, q2); // the velocity q2/y is not allowed below 1 ft/s
 }
 
-void ScourEngine::ClearWaterContractionScour()
-{
+void ScourEngine::ClearWaterContractionScour() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
         r.ClearWaterDepth[i] = clearWaterDepth(i, Scour().BridgeCriticalVelocity[i], false);
 }
 
-void ScourEngine::ClearWaterScourForAbutment()
-{
+void ScourEngine::ClearWaterScourForAbutment() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
         r.AbutClearWaterDepth[i] = clearWaterDepth(i, r.AbutCriticalVelocity[i], true);
@@ -735,8 +704,7 @@ void ScourEngine::ClearWaterScourForAbutment()
 
 namespace {
 
-double bridgeCriticalVelocity(double depth, double d50)
-{
+double bridgeCriticalVelocity(double depth, double d50) {
     if (depth < 0.0001)
         return -99.0;
     switch (Scour().ClearWaterMethod) {
@@ -751,8 +719,7 @@ double bridgeCriticalVelocity(double depth, double d50)
 
 } // namespace
 
-void ScourEngine::ComputeBridgeCriticalVelocity()
-{
+void ScourEngine::ComputeBridgeCriticalVelocity() {
     ScourData &d = Scour();
     const ScourResults &r = ScourRun();
     if (d.CriticalVelocityOption != 2)
@@ -761,8 +728,7 @@ void ScourEngine::ComputeBridgeCriticalVelocity()
         d.BridgeCriticalVelocity[i] = bridgeCriticalVelocity(r.ClearWaterDepth[i], r.BridgeD50[i]);
 }
 
-void ScourEngine::ComputeAbutCriticalVelocity()
-{
+void ScourEngine::ComputeAbutCriticalVelocity() {
     ScourResults &r = ScourRun();
     if (Scour().CriticalVelocityOption != 2)
         return;
@@ -770,43 +736,40 @@ void ScourEngine::ComputeAbutCriticalVelocity()
         r.AbutCriticalVelocity[i] = bridgeCriticalVelocity(r.AbutClearWaterDepth[i], r.BridgeD50[i]);
 }
 
-void ScourEngine::TestLiveAtBridge()
-{
+void ScourEngine::TestLiveAtBridge() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
         r.LiveAtBridge[i] = r.BridgeVelocity[i] >= Scour().BridgeCriticalVelocity[i];
 }
 
-void ScourEngine::TestLiveAtBridgeAbut()
-{
+void ScourEngine::TestLiveAtBridgeAbut() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
         r.LiveAtBridge[i] = r.BridgeVelocity[i] >= r.AbutCriticalVelocity[i];
 }
 
-bool ScourEngine::FinerBridgeSoilTest(int Part)
-{
+bool ScourEngine::FinerBridgeSoilTest(int Part) {
     ScourResults &r = ScourRun();
     if (r.BridgeD50[Part] < 0.0007)
         r.VeryFineBridgeSoil = true;
-    return r.LiveBedDepth[Part] < r.ClearWaterDepth[Part] && Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
+    return r.LiveBedDepth[Part] < r.ClearWaterDepth[Part] &&
+           Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
 }
 
-bool ScourEngine::AbutFinerBridgeSoilTest(int Part)
-{
+bool ScourEngine::AbutFinerBridgeSoilTest(int Part) {
     const ScourResults &r = ScourRun();
     return r.LiveBedDepth[Part] < r.AbutClearWaterDepth[Part] &&
            Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
 }
 
-void ScourEngine::ChooseContractionDepth(int Cycle)
-{
+void ScourEngine::ChooseContractionDepth(int Cycle) {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     auto rule = [&](int p) {
         if (!d.ScourTypeLive[p])
             return r.ClearWaterDepth[p];
-        const double y = d.ScourTypeOption == 1 ? r.LiveBedDepth[p] : DMin(r.ClearWaterDepth[p], r.LiveBedDepth[p]);
+        const double y =
+            d.ScourTypeOption == 1 ? r.LiveBedDepth[p] : DMin(r.ClearWaterDepth[p], r.LiveBedDepth[p]);
         r.FinerBridgeSoil[p] = FinerBridgeSoilTest(p);
         return y;
     };
@@ -827,8 +790,7 @@ void ScourEngine::ChooseContractionDepth(int Cycle)
     }
 }
 
-void ScourEngine::ChooseAbutContractionDepth(int Cycle)
-{
+void ScourEngine::ChooseAbutContractionDepth(int Cycle) {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     auto rule = [&](int p) {
@@ -856,8 +818,7 @@ void ScourEngine::ChooseAbutContractionDepth(int Cycle)
     }
 }
 
-void ScourEngine::ComputePressureFactors()
-{
+void ScourEngine::ComputePressureFactors() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
         // A contraction depth of nothing leaves no room for a separation zone to enlarge.
@@ -872,8 +833,7 @@ void ScourEngine::ComputePressureFactors()
     }
 }
 
-void ScourEngine::ComputePressureDepths()
-{
+void ScourEngine::ComputePressureDepths() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
         double depth = r.ContractionDepth[i];
@@ -883,16 +843,14 @@ void ScourEngine::ComputePressureDepths()
     }
 }
 
-void ScourEngine::ComputeFreeContractionScour()
-{
+void ScourEngine::ComputeFreeContractionScour() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
         r.ContractionScourFree[i] =
             r.ContractionDepth[i] < 0.0001 ? 0.0 : std::max(r.ContractionDepth[i] - r.AdjustedDepth[i], 0.0);
 }
 
-void ScourEngine::ComputeContractionScour()
-{
+void ScourEngine::ComputeContractionScour() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
@@ -907,19 +865,17 @@ void ScourEngine::ComputeContractionScour()
     }
 }
 
-void ScourEngine::CutAtLayerTop(int Part, int K, bool ForAbutment)
-{
+void ScourEngine::CutAtLayerTop(int Part, int K, bool ForAbutment) {
     ScourResults &r = ScourRun();
     const double top = K <= 1 ? 0.0 : DepthToLayerBottom(Part, K - 1);
     if (ForAbutment)
         r.AbutmentScourDesign[Part] = top;
     else
-        r.ContractionScour[Part] =
-            divide(top, Scour().SafetyFactor, partText("contraction scour at the top of the soil layer", Part));
+        r.ContractionScour[Part] = divide(top, Scour().SafetyFactor,
+                                          partText("contraction scour at the top of the soil layer", Part));
 }
 
-bool ScourEngine::ContractionLayersConverged()
-{
+bool ScourEngine::ContractionLayersConverged() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     bool all = true;
@@ -931,23 +887,21 @@ bool ScourEngine::ContractionLayersConverged()
         } else if (r.ControlLayer[p] > k) {
             // The scour stops at the top of the layer in force.
             CutAtLayerTop(p, r.ControlLayer[p], false);
-            r.ContractionScourElevation[p] =
-                d.DownstreamWSEL - r.AdjustedDepth[p] - d.SafetyFactor * r.ContractionScour[p] - d.Submergence[p];
+            r.ContractionScourElevation[p] = d.DownstreamWSEL - r.AdjustedDepth[p] -
+                                             d.SafetyFactor * r.ContractionScour[p] - d.Submergence[p];
         }
     }
     return all;
 }
 
-bool ScourEngine::RockTest(bool /*ForAbutment*/)
-{
+bool ScourEngine::RockTest(bool /*ForAbutment*/) {
     const ScourResults &r = ScourRun();
     return r.BridgeD50[1] > 99.0 || r.BridgeD50[2] > 99.0 || r.BridgeD50[3] > 99.0;
 }
 
 // ---- Abutment loop ----
 
-void ScourEngine::SetAbutLayerD50()
-{
+void ScourEngine::SetAbutLayerD50() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
@@ -958,22 +912,21 @@ void ScourEngine::SetAbutLayerD50()
         r.BridgeD50[ChannelPart] = r.BridgeD50[RightPart];
 }
 
-void ScourEngine::TestSetbackWithinOverbank()
-{
+void ScourEngine::TestSetbackWithinOverbank() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides)
         r.SetbackWithinOverbank[s] = d.Setback[s] <= d.BridgeWidth[s] + 0.0001;
 }
 
-void ScourEngine::ComputeVelocityFactor()
-{
+void ScourEngine::ComputeVelocityFactor() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides) {
         double kv;
         if (d.Flow2DOption == 1) {
-            kv = std::fabs(d.AverageVelocity2D[s]) < 0.0001 ? 9999.0 : d.FaceVelocity2D[s] / d.AverageVelocity2D[s];
+            kv = std::fabs(d.AverageVelocity2D[s]) < 0.0001 ? 9999.0
+                                                            : d.FaceVelocity2D[s] / d.AverageVelocity2D[s];
         } else {
             const double q2 = d.BridgeUnitQ[s];
             kv = q2 < 1e-10 ? 1.0 : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5);
@@ -982,8 +935,7 @@ void ScourEngine::ComputeVelocityFactor()
     }
 }
 
-void ScourEngine::ComputeSpiralFlowFactor()
-{
+void ScourEngine::ComputeSpiralFlowFactor() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides) {
@@ -1003,8 +955,7 @@ void ScourEngine::ComputeSpiralFlowFactor()
     }
 }
 
-void ScourEngine::ComputeShapeFactors()
-{
+void ScourEngine::ComputeShapeFactors() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides) {
@@ -1027,16 +978,14 @@ void ScourEngine::ComputeShapeFactors()
     }
 }
 
-void ScourEngine::ComputeSkewFactor()
-{
+void ScourEngine::ComputeSkewFactor() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides)
         r.SkewFactorK2[s] = Power(d.EmbankmentAngle[s] / 90.0, 0.13);
 }
 
-void ScourEngine::ComputeAmplification()
-{
+void ScourEngine::ComputeAmplification() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
@@ -1068,8 +1017,7 @@ void ScourEngine::ComputeAmplification()
     }
 }
 
-void ScourEngine::AbutmentScourDepth()
-{
+void ScourEngine::AbutmentScourDepth() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides) {
@@ -1088,19 +1036,18 @@ void ScourEngine::AbutmentScourDepth()
 namespace {
 
 // The depth used for design is never below the recommended minimum.
-void applyMinimum(int s)
-{
+void applyMinimum(int s) {
     ScourResults &r = ScourRun();
     r.MinimumScourApplied[s] = r.AbutmentScourDesign[s] < MinimumAbutmentScour;
     r.AbutmentScourUsed[s] = r.MinimumScourApplied[s] ? MinimumAbutmentScour : r.AbutmentScourDesign[s];
     const ScourData &d = Scour();
-    r.AbutmentScourElevation[s] = d.DownstreamWSEL - r.AdjustedDepth[s] - r.AbutmentScourUsed[s] - d.Submergence[s];
+    r.AbutmentScourElevation[s] =
+        d.DownstreamWSEL - r.AdjustedDepth[s] - r.AbutmentScourUsed[s] - d.Submergence[s];
 }
 
 } // namespace
 
-void ScourEngine::ComputeAbutmentScour()
-{
+void ScourEngine::ComputeAbutmentScour() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     AbutmentScourDepth();
@@ -1116,8 +1063,7 @@ void ScourEngine::ComputeAbutmentScour()
     }
 }
 
-bool ScourEngine::AbutmentLayersConverged()
-{
+bool ScourEngine::AbutmentLayersConverged() {
     ScourResults &r = ScourRun();
     bool all = true;
     for (int s : Sides) {
@@ -1135,8 +1081,7 @@ bool ScourEngine::AbutmentLayersConverged()
 
 // ---- Cohesive soil ----
 
-double ScourEngine::cohesiveDepth(int Part, double N)
-{
+double ScourEngine::cohesiveDepth(int Part, double N) {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     constexpr double Rho = 1.936; // slug/ft^3
@@ -1163,8 +1108,7 @@ double ScourEngine::cohesiveDepth(int Part, double N)
     return ultimate;
 }
 
-void ScourEngine::CohesiveContractionDepth()
-{
+void ScourEngine::CohesiveContractionDepth() {
     ScourResults &r = ScourRun();
     r.CoarseGrainWarned = false;
     for (int i = 1; i <= 3 && !r.CoarseGrainWarned; ++i) {
@@ -1180,8 +1124,7 @@ void ScourEngine::CohesiveContractionDepth()
     }
 }
 
-void ScourEngine::CohesiveAbutContractionDepth()
-{
+void ScourEngine::CohesiveAbutContractionDepth() {
     ScourResults &r = ScourRun();
     const Triple shear = r.CohesiveCriticalShear;
     for (int i = 1; i <= 3; ++i)
@@ -1189,8 +1132,7 @@ void ScourEngine::CohesiveAbutContractionDepth()
     r.CohesiveCriticalShear = shear; // the reported values stay those of the contraction loop
 }
 
-void ScourEngine::ChooseCohesiveContractionDepth()
-{
+void ScourEngine::ChooseCohesiveContractionDepth() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.ContractionDepth[ChannelPart] = r.ClearWaterDepth[ChannelPart];
@@ -1205,8 +1147,7 @@ void ScourEngine::ChooseCohesiveContractionDepth()
     }
 }
 
-void ScourEngine::ChooseCohesiveAbutContractionDepth()
-{
+void ScourEngine::ChooseCohesiveAbutContractionDepth() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.AbutContractionDepth[ChannelPart] = r.AbutClearWaterDepth[ChannelPart];
@@ -1217,18 +1158,17 @@ void ScourEngine::ChooseCohesiveAbutContractionDepth()
         else if (b > 5.0 * d.BridgeDepth[ChannelPart])
             r.AbutContractionDepth[s] = r.AbutClearWaterDepth[s];
         else
-            r.AbutContractionDepth[s] = blendDepth(s, r.AbutClearWaterDepth[s], r.AbutClearWaterDepth[ChannelPart]);
+            r.AbutContractionDepth[s] =
+                blendDepth(s, r.AbutClearWaterDepth[s], r.AbutClearWaterDepth[ChannelPart]);
     }
 }
 
 // ---- Final check ----
 
-void ScourEngine::checkResultsFinite() const
-{
+void ScourEngine::checkResultsFinite() const {
     const ScourData &d = Scour();
     const ScourResults &r = ScourRun();
-    struct Named
-    {
+    struct Named {
         const Triple *values;
         const char *name;
     };

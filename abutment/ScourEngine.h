@@ -16,8 +16,7 @@ using IntTriple = std::array<int, 4>;   // [1..3]
 
 // Results of the last run. Triples are indexed 1 left overbank, 2 channel, 3 right overbank;
 // abutment values use 1 for the left and 3 for the right abutment.
-struct ScourResults
-{
+struct ScourResults {
     int RunMode = 0;           // 1 agency method, 2 NCHRP 24-20, 3 cohesive soil, 4 modified Laursen
     bool ResultsValid = false; // set only when a run's computation has completed
 
@@ -91,7 +90,7 @@ struct ScourResults
 
 // The one results record.
 ScourResults &ScourRun();
-// Clears every result (PressureFactor back to 1, not valid); RunMode is kept.
+// Clears every result: nothing valid, the pressure factors back to 1, the run mode 0.
 void ResetScourRun();
 
 // The smallest design abutment scour depth, ft.
@@ -112,9 +111,8 @@ int LayerAtElevation(int Part, double Elevation);
 // The computation. Steps that the culvert variant replaces are virtual; so are the hooks through
 // which a window clears its output, reads its input, writes its reports and echoes a Manning n
 // answer. A bare engine (tests) works on module data that the caller has filled.
-class ScourEngine
-{
-public:
+class ScourEngine {
+  public:
     virtual ~ScourEngine() = default;
 
     // The whole run of one method (1..4). Errors propagate; the results are then not valid.
@@ -183,7 +181,7 @@ public:
     void CohesiveAbutContractionDepth();
     void ChooseCohesiveAbutContractionDepth();
 
-protected:
+  protected:
     // The clear-water flow depth of one part, shared by the contraction and abutment twins.
     double clearWaterDepth(int Part, double CriticalVelocity, bool ForAbutment);
     // The bridge Manning n of a part, asking for the three values while it is below 0.0001.

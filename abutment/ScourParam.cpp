@@ -8,59 +8,52 @@
 
 namespace {
 
-class FieldReader
-{
-public:
+class FieldReader {
+  public:
     explicit FieldReader(const ScourFormTexts &form) : m_form(form) {}
 
-    double value(const char *control, int row, int quantity = 0)
-    {
+    double value(const char *control, int row, int quantity = 0) {
         m_row = row;
         double v = 0;
         if (!TryStrToFloat(m_form.text(control), v))
             RaiseError("Input error");
         return quantity == 0 ? v : v / UnitFactors[quantity][Scour().UnitsOption == 2 ? 2 : 1];
     }
-    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, int quantity = 0)
-    {
+    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, int quantity = 0) {
         target[1] = value(l, firstRow, quantity);
         target[2] = value(c, firstRow + 1, quantity);
         target[3] = value(r, firstRow + 2, quantity);
     }
-    bool scourType(const char *control, int row)
-    {
+    bool scourType(const char *control, int row) {
         m_row = row;
         return ParseScourType(m_form.text(control));
     }
     int row() const { return m_row; }
 
-private:
+  private:
     const ScourFormTexts &m_form;
     int m_row = 0;
 };
 
 // Puts the module data and the results back when it goes out of scope.
-class StateGuard
-{
-public:
+class StateGuard {
+  public:
     StateGuard() : m_data(Scour()), m_results(ScourRun()) {}
-    ~StateGuard()
-    {
+    ~StateGuard() {
         Scour() = m_data;
         ScourRun() = m_results;
     }
     StateGuard(const StateGuard &) = delete;
     StateGuard &operator=(const StateGuard &) = delete;
 
-private:
+  private:
     ScourData m_data;
     ScourResults m_results;
 };
 
 } // namespace
 
-void ReadScourParameterInput(const ScourFormTexts &Form)
-{
+void ReadScourParameterInput(const ScourFormTexts &Form) {
     ScourData &d = Scour();
     FieldReader read(Form);
     try {
@@ -90,8 +83,7 @@ void ReadScourParameterInput(const ScourFormTexts &Form)
 }
 
 ScourParameterTable ComputeScourParameters(const ScourFormTexts &Form, int RunMode,
-                                           const std::function<void()> &ComputeApproach)
-{
+                                           const std::function<void()> &ComputeApproach) {
     StateGuard keep;
     ReadScourParameterInput(Form);
     ScourData &d = Scour();

@@ -8,9 +8,8 @@
 
 #include <functional>
 
-struct ScourParameterTable
-{
-    Triple Velocity{};          // ft/s
+struct ScourParameterTable {
+    Triple Velocity{}; // ft/s
     Triple Froude{};
     Triple CriticalShear{};     // psf
     Triple BoundaryShear{};     // psf

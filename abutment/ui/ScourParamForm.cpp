@@ -14,15 +14,13 @@
 
 namespace {
 
-QString q(const std::string &s)
-{
+QString q(const std::string &s) {
     return QString::fromStdString(s);
 }
 
 } // namespace
 
-TScourParamForm::TScourParamForm(QWidget *parent) : QDialog(parent)
-{
+TScourParamForm::TScourParamForm(QWidget *parent) : QDialog(parent) {
     setObjectName("ScourParamForm");
     setWindowTitle("Scour Parameter table");
     setModal(true);
@@ -32,8 +30,7 @@ TScourParamForm::TScourParamForm(QWidget *parent) : QDialog(parent)
     for (int c = 0; c < 3; ++c)
         grid->addWidget(new QLabel(heads[c], this), 0, c + 1, Qt::AlignHCenter);
 
-    struct Row
-    {
+    struct Row {
         QLabel **label;
         const char *labelName;
         const char *caption;
@@ -75,14 +72,12 @@ TScourParamForm::TScourParamForm(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
-QLineEdit *TScourParamForm::Edit(const std::string &Name) const
-{
+QLineEdit *TScourParamForm::Edit(const std::string &Name) const {
     auto it = m_edits.find(Name);
     return it == m_edits.end() ? nullptr : it->second;
 }
 
-void TScourParamForm::ShowParameters(const ScourParameterTable &Table, int UnitsOption)
-{
+void TScourParamForm::ShowParameters(const ScourParameterTable &Table, int UnitsOption) {
     const int u = UnitsOption == 2 ? 2 : 1;
     const double velocity = UnitFactors[uqVelocity][u];
     const double shear = UnitFactors[uqShear][u];
@@ -101,13 +96,11 @@ void TScourParamForm::ShowParameters(const ScourParameterTable &Table, int Units
     }
 }
 
-void TScourParamForm::BitBtn1Click()
-{
+void TScourParamForm::BitBtn1Click() {
     accept();
 }
 
-TScourParamForm *ScourParamForm()
-{
+TScourParamForm *ScourParamForm() {
     static TScourParamForm *form = nullptr;
     if (!form)
         form = new TScourParamForm();

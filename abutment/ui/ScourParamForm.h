@@ -14,10 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TScourParamForm : public QDialog
-{
+class TScourParamForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TScourParamForm(QWidget *parent = nullptr);
 
     // Shows the values in the units of UnitsOption (1 English, 2 metric SI).
@@ -34,7 +33,7 @@ public:
     QLabel *Label6 = nullptr; // k2
     QPushButton *BitBtn1 = nullptr;
 
-private:
+  private:
     std::map<std::string, QLineEdit *> m_edits;
 };
 

@@ -16,21 +16,18 @@
 
 namespace {
 
-class FormScourEngine : public ScourEngine
-{
-public:
+class FormScourEngine : public ScourEngine {
+  public:
     explicit FormScourEngine(TScourMainForm &form) : m_form(form) {}
 
     void ClearOutput() override { m_form.Memo1->clearReport(); }
     void ReadInput() override { m_form.ReadInput(); }
-    void WriteReports() override
-    {
+    void WriteReports() override {
         m_form.PageControl1->setCurrentWidget(m_form.TabSheet4);
         m_form.Draw1->setEnabled(true);
         m_form.ScourResults1->setEnabled(true);
     }
-    void BridgeNEntered() override
-    {
+    void BridgeNEntered() override {
         const char *edits[4] = {"", "nLBEd", "nCBEd", "nRBEd"};
         for (int i = 1; i <= 3; ++i)
             if (QLineEdit *edit = m_form.Edit(edits[i]))
@@ -47,19 +44,17 @@ public:
     void ComputeShapeFactors() override { m_form.ComputeShapeFactors(); }
     void AbutmentScourDepth() override { m_form.AbutmentScourDepth(); }
 
-private:
+  private:
     TScourMainForm &m_form;
 };
 
 } // namespace
 
-void RunScourMethod(TScourMainForm &Form, int Mode)
-{
+void RunScourMethod(TScourMainForm &Form, int Mode) {
     FormScourEngine(Form).RunMethod(Mode);
 }
 
-void ShowScourParameters(TScourMainForm &Form, int RunMode)
-{
+void ShowScourParameters(TScourMainForm &Form, int RunMode) {
     TScourParamForm *dialog = ScourParamForm();
     Form.ReadOptions();
     const ScourParameterTable table =

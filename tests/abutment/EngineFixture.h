@@ -6,8 +6,7 @@
 #include "abutment/ScourEngine.h"
 
 // Fills the module data only; the results of the last run are left alone.
-inline void fillEngineFixture()
-{
+inline void fillEngineFixture() {
     ResetScourData();
     ScourData &d = Scour();
     d.ShearOption = 2;

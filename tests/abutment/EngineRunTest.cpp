@@ -21,40 +21,34 @@ constexpr double Tol = 1e-9;
 
 // An engine whose input read refills the module data, as the window's input read does, and
 // which records the order of its window hooks.
-class FixtureEngine : public ScourEngine
-{
-public:
+class FixtureEngine : public ScourEngine {
+  public:
     std::function<void()> fill = fillEngineFixture;
     std::vector<std::string> calls;
 
     void ClearOutput() override { calls.push_back("clear"); }
-    void ReadInput() override
-    {
+    void ReadInput() override {
         calls.push_back("read");
         fill();
     }
-    void WriteReports() override
-    {
+    void WriteReports() override {
         calls.push_back(ScourRun().ResultsValid ? "reports of a valid run" : "reports of an invalid run");
     }
     void BridgeNEntered() override { calls.push_back("n entered"); }
 };
 
-void expectTriple(const Triple &actual, double l, double c, double r, const char *what)
-{
+void expectTriple(const Triple &actual, double l, double c, double r, const char *what) {
     EXPECT_NEAR(actual[1], l, Tol) << what << " left";
     EXPECT_NEAR(actual[2], c, Tol) << what << " channel";
     EXPECT_NEAR(actual[3], r, Tol) << what << " right";
 }
 
-void expectSides(const Triple &actual, double l, double r, const char *what)
-{
+void expectSides(const Triple &actual, double l, double r, const char *what) {
     EXPECT_NEAR(actual[1], l, Tol) << what << " left";
     EXPECT_NEAR(actual[3], r, Tol) << what << " right";
 }
 
-std::string errorOfRun(ScourEngine &e, int mode)
-{
+std::string errorOfRun(ScourEngine &e, int mode) {
     try {
         e.RunMethod(mode);
     } catch (const platform::Exception &ex) {
@@ -66,8 +60,7 @@ std::string errorOfRun(ScourEngine &e, int mode)
 } // namespace
 
 // Hydraulics shared by every method on the fixture: a medium left and a short right abutment.
-void expectFixtureHydraulics()
-{
+void expectFixtureHydraulics() {
     const ScourResults &r = ScourRun();
     expectTriple(r.ApproachVelocity, 2.5, 6.666666666666667, 2.857142857142857, "V1");
     expectTriple(r.ApproachUnitQ, 10, 80, 10, "q1");
@@ -83,8 +76,7 @@ void expectFixtureHydraulics()
     EXPECT_EQ(r.PressureFactor, (Triple{0, 1, 1, 1}));
 }
 
-TEST(EngineRun, AgencyMethod)
-{
+TEST(EngineRun, AgencyMethod) {
     FixtureEngine e;
     e.RunMethod(1);
     const ScourResults &r = ScourRun();
@@ -93,9 +85,11 @@ TEST(EngineRun, AgencyMethod)
     EXPECT_EQ(Scour().OwnerIsAbutment, 1);
     expectFixtureHydraulics();
     expectTriple(Scour().SedimentParameter, 0.6403608242729133, 0.6391264055391073, 0.6407681668419858, "k2");
-    expectTriple(r.ClearWaterDepth, 6.957486711210386, 16.26629601247654, 8.227470395191919, "clear water y2");
+    expectTriple(r.ClearWaterDepth, 6.957486711210386, 16.26629601247654, 8.227470395191919,
+                 "clear water y2");
     expectTriple(r.LiveBedDepth, 6.389411368016847, 11.637026607778616, 6.518448235484577, "live bed y2");
-    expectTriple(Scour().BridgeCriticalVelocity, 2.9866365643206687, 4.68738145748535, 3.207907243550427, "Vc");
+    expectTriple(Scour().BridgeCriticalVelocity, 2.9866365643206687, 4.68738145748535, 3.207907243550427,
+                 "Vc");
     expectTriple(r.ContractionDepth, 6.389411368016847, 11.637026607778616, 6.988035151077442, "y2");
     expectTriple(r.ContractionScour, 1.3894113680168472, 0.0, 2.488035151077442, "ys");
     expectTriple(r.ContractionScourElevation, 93.61058863198315, 87.0, 93.01196484892256, "contraction EL");
@@ -115,8 +109,7 @@ TEST(EngineRun, AgencyMethod)
     EXPECT_EQ(e.calls, (std::vector<std::string>{"clear", "read", "reports of a valid run"}));
 }
 
-TEST(EngineRun, NchrpMethodTakesSafetyFactorOne)
-{
+TEST(EngineRun, NchrpMethodTakesSafetyFactorOne) {
     FixtureEngine e;
     e.fill = [] {
         fillEngineFixture();
@@ -129,9 +122,11 @@ TEST(EngineRun, NchrpMethodTakesSafetyFactorOne)
     EXPECT_EQ(Scour().SedimentOption, 1);
     expectFixtureHydraulics();
     expectTriple(Scour().SedimentParameter, 0.857, 0.857, 0.857, "k2");
-    expectTriple(r.ClearWaterDepth, 10.050883088497866, 25.12609343114321, 12.337336016767154, "clear water y2");
+    expectTriple(r.ClearWaterDepth, 10.050883088497866, 25.12609343114321, 12.337336016767154,
+                 "clear water y2");
     expectTriple(r.LiveBedDepth, 7.4863992337853675, 11.515817763766972, 8.040505848021692, "live bed y2");
-    expectTriple(Scour().BridgeCriticalVelocity, 2.2270700605794675, 3.2688676430586368, 2.3044647792221538, "Vc");
+    expectTriple(Scour().BridgeCriticalVelocity, 2.2270700605794675, 3.2688676430586368, 2.3044647792221538,
+                 "Vc");
     expectTriple(r.ContractionScour, 2.4863992337853675, 0.0, 3.859336758586913, "ys");
     expectSides(r.AmplificationFactor, 1.1990603746569621, 1.2, "alpha");
     expectSides(r.AbutmentFlowDepth, 8.976644670094277, 10.031204110304296, "y2a");
@@ -139,8 +134,7 @@ TEST(EngineRun, NchrpMethodTakesSafetyFactorOne)
     expectSides(r.AbutmentScourUsed, 6.0, 6.0, "ysa used");
 }
 
-TEST(EngineRun, CohesiveSoil)
-{
+TEST(EngineRun, CohesiveSoil) {
     platform::ScriptedDialogs dialogs;
     FixtureEngine e;
     e.RunMethod(3);
@@ -150,10 +144,12 @@ TEST(EngineRun, CohesiveSoil)
         EXPECT_FALSE(Scour().ScourTypeLive[i]);
     // Every bridge D50 (0.002 ft) is coarser than 0.2 mm: one warning in the one cycle.
     EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{"Grain size larger than cohesive soil! The cohesive soil method may not apply!"}));
+              (std::vector<std::string>{
+                  "Grain size larger than cohesive soil! The cohesive soil method may not apply!"}));
     EXPECT_TRUE(r.CoarseGrainWarned);
     expectTriple(r.CohesiveCriticalShear, 0.008, 0.016, 0.008, "tau c");
-    expectTriple(r.UltimateScour, 2.3189169859418493, 5.470081172670474, 3.1426288145792904, "ultimate scour");
+    expectTriple(r.UltimateScour, 2.3189169859418493, 5.470081172670474, 3.1426288145792904,
+                 "ultimate scour");
     expectTriple(r.ContractionScour, 2.318916985941849, 5.470081172670476, 4.135957349722144, "ys");
     expectTriple(r.ContractionScourElevation, 92.68108301405815, 81.52991882732952, 91.36404265027785, "EL");
     expectSides(r.AmplificationFactor, 1.384271566638826, 1.0, "alpha");
@@ -163,8 +159,7 @@ TEST(EngineRun, CohesiveSoil)
     EXPECT_EQ(r.PressureFactor, (Triple{0, 1, 1, 1}));
 }
 
-TEST(EngineRun, CohesiveSoilAsksForTheBridgeN)
-{
+TEST(EngineRun, CohesiveSoilAsksForTheBridgeN) {
     platform::ScriptedDialogs dialogs;
     dialogs.answerInput("0.04,0.03,0.04");
     FixtureEngine e;
@@ -181,11 +176,11 @@ TEST(EngineRun, CohesiveSoilAsksForTheBridgeN)
     // D50 below 0.2 mm: tau_c = 0.5 (0.006 (304.8 D)^-2 + 0.05 D^-0.4) 0.0208854
     const double d = 0.0005;
     EXPECT_NEAR(ScourRun().CohesiveCriticalShear[2],
-                0.5 * (0.006 * std::pow(304.8 * d, -2.0) * 0.0208854 + 0.05 * std::pow(d, -0.4) * 0.0208854), 1e-12);
+                0.5 * (0.006 * std::pow(304.8 * d, -2.0) * 0.0208854 + 0.05 * std::pow(d, -0.4) * 0.0208854),
+                1e-12);
 }
 
-TEST(EngineRun, ModifiedLaursenWithSafetyFactor)
-{
+TEST(EngineRun, ModifiedLaursenWithSafetyFactor) {
     FixtureEngine e;
     e.fill = [] {
         fillEngineFixture();
@@ -196,7 +191,8 @@ TEST(EngineRun, ModifiedLaursenWithSafetyFactor)
     EXPECT_EQ(Scour().SafetyFactor, 1.5);
     expectTriple(r.LaursenK1, 0.64, 0.64, 0.64, "k1");
     expectTriple(r.LiveBedDepth, 4.334816260611947, 13.27452402302087, 13.27452402302087, "live bed y2");
-    expectTriple(r.ClearWaterDepth, 9.269520050859391, 23.172772462778397, 11.378222448183356, "clear water y2");
+    expectTriple(r.ClearWaterDepth, 9.269520050859391, 23.172772462778397, 11.378222448183356,
+                 "clear water y2");
     expectTriple(r.ContractionScour, 0.0, 0.2745240230208701, 7.052192316923053, "ys");
     expectTriple(r.ContractionScourElevation, 95.0, 86.5882139654687, 84.92171152461542, "EL");
     expectSides(r.AbutmentScourDesign, 0.29655961427767963, 13.322854731409606, "design ysa");
@@ -206,8 +202,7 @@ TEST(EngineRun, ModifiedLaursenWithSafetyFactor)
     expectSides(r.AbutmentScourElevation, 89.0, 82.1771452685904, "abutment EL");
 }
 
-TEST(EngineRun, ScourThroughAnUpperLayer)
-{
+TEST(EngineRun, ScourThroughAnUpperLayer) {
     // Right overbank: 1 ft of gravel (0.05 ft) over fine sand (0.0005 ft); all clear water.
     FixtureEngine e;
     e.fill = [] {
@@ -231,8 +226,7 @@ TEST(EngineRun, ScourThroughAnUpperLayer)
     EXPECT_EQ(MaxLayerCount(), 2);
 }
 
-TEST(EngineRun, ScourStopsAtTheTopOfACoarseLowerLayer)
-{
+TEST(EngineRun, ScourStopsAtTheTopOfACoarseLowerLayer) {
     // Right overbank: 2 ft of fine sand over cobbles (0.3 ft): the second cycle's scour ends
     // inside the sand, so the scour is cut at the interface.
     FixtureEngine e;
@@ -257,8 +251,7 @@ TEST(EngineRun, ScourStopsAtTheTopOfACoarseLowerLayer)
     EXPECT_NEAR(r.AbutmentScourUsed[3], 6.0, Tol);
 }
 
-TEST(EngineRun, PressureFlowUnderASubmergedDeck)
-{
+TEST(EngineRun, PressureFlowUnderASubmergedDeck) {
     FixtureEngine e;
     e.fill = [] {
         fillEngineFixture();
@@ -284,8 +277,7 @@ TEST(EngineRun, PressureFlowUnderASubmergedDeck)
     expectSides(r.AbutmentScourElevation, 86.00649118592126, 86.53425460052111, "abutment EL");
 }
 
-TEST(EngineRun, SameInputGivesTheSameNumbers)
-{
+TEST(EngineRun, SameInputGivesTheSameNumbers) {
     FixtureEngine e;
     e.fill = [] {
         fillEngineFixture();
@@ -301,8 +293,7 @@ TEST(EngineRun, SameInputGivesTheSameNumbers)
     EXPECT_EQ(first.AbutmentScourElevation, second.AbutmentScourElevation);
 }
 
-TEST(EngineRun, FailedRunLeavesNoValidResults)
-{
+TEST(EngineRun, FailedRunLeavesNoValidResults) {
     platform::ScriptedDialogs dialogs;
     FixtureEngine e;
     e.RunMethod(1);
@@ -338,8 +329,7 @@ TEST(EngineRun, FailedRunLeavesNoValidResults)
     EXPECT_FALSE(ScourRun().ResultsValid);
 }
 
-TEST(EngineRun, WarningsComeAfterTheReports)
-{
+TEST(EngineRun, WarningsComeAfterTheReports) {
     platform::ScriptedDialogs dialogs;
     FixtureEngine e;
     e.fill = [] {
@@ -362,8 +352,7 @@ TEST(EngineRun, WarningsComeAfterTheReports)
     EXPECT_EQ(e.calls.back(), "reports of a valid run");
 }
 
-TEST(EngineRun, RockUnderTheBridge)
-{
+TEST(EngineRun, RockUnderTheBridge) {
     FixtureEngine e;
     e.fill = [] {
         fillEngineFixture();
@@ -374,8 +363,7 @@ TEST(EngineRun, RockUnderTheBridge)
     EXPECT_TRUE(ScourRun().RockAtAbutment);
 }
 
-TEST(EngineRun, WaterThatNeverReachesAnAbutment)
-{
+TEST(EngineRun, WaterThatNeverReachesAnAbutment) {
     FixtureEngine e;
     e.fill = [] {
         fillEngineFixture();

@@ -17,16 +17,14 @@ namespace {
 
 constexpr double Tol = 1e-9;
 
-ScourEngine engineInMode(int mode)
-{
+ScourEngine engineInMode(int mode) {
     fillEngineFixture();
     ResetScourRun();
     ScourRun().RunMode = mode;
     return ScourEngine();
 }
 
-std::string errorOf(const std::function<void()> &f)
-{
+std::string errorOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const platform::Exception &e) {
@@ -37,44 +35,37 @@ std::string errorOf(const std::function<void()> &f)
 
 } // namespace
 
-TEST(EngineSteps, FallVelocityInterpolatesTheTableInMillimetres)
-{
-    struct Case
-    {
+TEST(EngineSteps, FallVelocityInterpolatesTheTableInMillimetres) {
+    struct Case {
         double mm, ftPerSecond;
     } cases[] = {
-        {12, 0.45 / 0.3048},  // 10 mm or more: the first row
-        {10, 0.45 / 0.3048},
-        {5, 0.34 / 0.3048},   // on a row
-        {4, 0.305 / 0.3048},  // halfway between 5 and 3 mm
-        {0.6, 0.088 / 0.3048}, // halfway between 0.7 and 0.5 mm
-        {0.03, 0.001 / 0.3048},
-        {0.02, 0.001 / 0.3048}, // below the table: the last row
+        {12, 0.45 / 0.3048},                            // 10 mm or more: the first row
+        {10, 0.45 / 0.3048},    {5, 0.34 / 0.3048},     // on a row
+        {4, 0.305 / 0.3048},                            // halfway between 5 and 3 mm
+        {0.6, 0.088 / 0.3048},                          // halfway between 0.7 and 0.5 mm
+        {0.03, 0.001 / 0.3048}, {0.02, 0.001 / 0.3048}, // below the table: the last row
     };
     for (const Case &c : cases)
         EXPECT_NEAR(FallVelocity(c.mm / 304.8), c.ftPerSecond, 1e-9) << c.mm << " mm";
 }
 
-TEST(EngineSteps, AmplificationCurvesAtAndBetweenTheirNodes)
-{
-    struct Case
-    {
+TEST(EngineSteps, AmplificationCurvesAtAndBetweenTheirNodes) {
+    struct Case {
         double (*curve)(double);
         double ratio, factor;
     } cases[] = {
-        {AmpCurve1, 0.9, 1.2},    {AmpCurve1, 1.0, 1.2},     {AmpCurve1, 1.025, 1.34},
-        {AmpCurve1, 1.25, 1.756}, {AmpCurve1, 3.0, 1.1},     {AmpCurve1, 6.0, 1.1},
-        {AmpCurve2, 1.3, 1.675},  {AmpCurve2, 1.325, 1.66},  {AmpCurve2, 6.0, 1.1},
+        {AmpCurve1, 0.9, 1.2},     {AmpCurve1, 1.0, 1.2},    {AmpCurve1, 1.025, 1.34},
+        {AmpCurve1, 1.25, 1.756},  {AmpCurve1, 3.0, 1.1},    {AmpCurve1, 6.0, 1.1},
+        {AmpCurve2, 1.3, 1.675},   {AmpCurve2, 1.325, 1.66}, {AmpCurve2, 6.0, 1.1},
         {AmpCurve3, 1.0125, 1.55}, {AmpCurve3, 1.15, 2.62},  {AmpCurve3, 5.0, 1.125},
-        {AmpCurve3, 9.0, 1.125},  {AmpCurve4, 0.5, 1.0},     {AmpCurve4, 4.95, 1.1325},
+        {AmpCurve3, 9.0, 1.125},   {AmpCurve4, 0.5, 1.0},    {AmpCurve4, 4.95, 1.1325},
         {AmpCurve4, 3.0, 1.505},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(c.curve(c.ratio), c.factor, Tol) << c.ratio;
 }
 
-TEST(EngineSteps, BankSlopeExponentIsLimitedToOneToFour)
-{
+TEST(EngineSteps, BankSlopeExponentIsLimitedToOneToFour) {
     EXPECT_DOUBLE_EQ(BankSlopeExponent(4.0), 1.0);
     EXPECT_DOUBLE_EQ(BankSlopeExponent(6.0), 1.0);
     EXPECT_DOUBLE_EQ(BankSlopeExponent(0.5), 4.0);
@@ -82,8 +73,7 @@ TEST(EngineSteps, BankSlopeExponentIsLimitedToOneToFour)
     EXPECT_DOUBLE_EQ(BankSlopeExponent(2.0), 2.5);
 }
 
-TEST(EngineSteps, ApproachHydraulicsOfOnePart)
-{
+TEST(EngineSteps, ApproachHydraulicsOfOnePart) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     d.ApproachQ[1] = 1000;
@@ -108,21 +98,19 @@ TEST(EngineSteps, ApproachHydraulicsOfOnePart)
     EXPECT_NEAR(r.TotalApproachQ, 1000 + 8000 + 1500, Tol);
 }
 
-TEST(EngineSteps, ScourTypeDecision)
-{
+TEST(EngineSteps, ScourTypeDecision) {
     // The left part moves at 2.0 fps against a critical velocity of 3.147 fps, with a boundary
     // shear (0.312 psf) above the critical one (0.04 psf).
-    struct Case
-    {
+    struct Case {
         int mode, method, option;
         bool userLive, live;
         double k2;
     } cases[] = {
         {1, 1, 2, false, true, 0.6500121053293064}, // shear decides
         {1, 0, 2, false, true, 0.6500121053293064},
-        {1, 2, 2, false, false, 0.857},             // Laursen: velocity decides
-        {3, 1, 2, false, false, 0.857},             // cohesive: always clear water
-        {1, 1, 1, false, false, 0.857},             // the user's choice stands
+        {1, 2, 2, false, false, 0.857}, // Laursen: velocity decides
+        {3, 1, 2, false, false, 0.857}, // cohesive: always clear water
+        {1, 1, 1, false, false, 0.857}, // the user's choice stands
         {3, 1, 1, true, false, 0.857},
     };
     for (const Case &c : cases) {
@@ -142,8 +130,7 @@ TEST(EngineSteps, ScourTypeDecision)
     }
 }
 
-TEST(EngineSteps, OvertoppingCutsTheApproachDischarge)
-{
+TEST(EngineSteps, OvertoppingCutsTheApproachDischarge) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     d.ApproachQ[1] = 1000;
@@ -163,8 +150,7 @@ TEST(EngineSteps, OvertoppingCutsTheApproachDischarge)
     EXPECT_NEAR(r.TotalApproachQNet, 774.900068741598 + 9500, 1e-9);
 }
 
-TEST(EngineSteps, KTwoWithoutBoundaryShearIsAnError)
-{
+TEST(EngineSteps, KTwoWithoutBoundaryShearIsAnError) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     d.ShearOption = 1;
@@ -176,8 +162,7 @@ TEST(EngineSteps, KTwoWithoutBoundaryShearIsAnError)
               "Division by zero in sediment transport parameter k2 of the channel");
 }
 
-TEST(EngineSteps, CulvertPressureFlowOnlyWhenAllPartsAreSubmerged)
-{
+TEST(EngineSteps, CulvertPressureFlowOnlyWhenAllPartsAreSubmerged) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     d.UpstreamWSEL = 111;
@@ -193,17 +178,15 @@ TEST(EngineSteps, CulvertPressureFlowOnlyWhenAllPartsAreSubmerged)
     EXPECT_TRUE(ScourRun().PressureFlow[1] && ScourRun().PressureFlow[2] && ScourRun().PressureFlow[3]);
 }
 
-TEST(EngineSteps, AdjustedDepthAtTheAbutmentToe)
-{
+TEST(EngineSteps, AdjustedDepthAtTheAbutmentToe) {
     // Channel depth 10, overbank depth 4: the bank slope of Z = 2 reaches the overbank 12 ft out.
-    struct Case
-    {
+    struct Case {
         double setback, z, adjusted;
     } cases[] = {
-        {0.0, 2, 10},     // abutment at the channel edge
-        {13.0, 2, 4},     // toe on the overbank
-        {6.0, 2, 7},      // toe on the bank slope: 10 - 6/2
-        {12.0, 2, 4},     // exactly at the top of the slope: 10 - 12/2 = 4
+        {0.0, 2, 10},          // abutment at the channel edge
+        {13.0, 2, 4},          // toe on the overbank
+        {6.0, 2, 7},           // toe on the bank slope: 10 - 6/2
+        {12.0, 2, 4},          // exactly at the top of the slope: 10 - 12/2 = 4
         {0.0002, 0.00009, 10}, // a flat slope never reaches the overbank
     };
     for (const Case &c : cases) {
@@ -218,22 +201,18 @@ TEST(EngineSteps, AdjustedDepthAtTheAbutmentToe)
     }
 }
 
-TEST(EngineSteps, SetbackClasses)
-{
+TEST(EngineSteps, SetbackClasses) {
     // Channel depth 10 at the bridge: five channel depths are 50 ft.
-    struct Case
-    {
+    struct Case {
         double setback, approachWidth;
         int cls;
     } cases[] = {
-        {60, 40, 4},  // beyond 5 yc, and 5 yc covers three quarters of the overbank
-        {50, 60, 4},
-        {90, 100, 2}, // beyond three quarters of the overbank
-        {75, 100, 2}, // exactly three quarters
-        {60, 100, 3}, // medium
-        {50, 100, 3}, // exactly 5 yc
-        {49.9, 100, 1},
-        {0, 100, 1},
+        {60, 40, 4},                  // beyond 5 yc, and 5 yc covers three quarters of the overbank
+        {50, 60, 4},    {90, 100, 2}, // beyond three quarters of the overbank
+        {75, 100, 2},                 // exactly three quarters
+        {60, 100, 3},                 // medium
+        {50, 100, 3},                 // exactly 5 yc
+        {49.9, 100, 1}, {0, 100, 1},
     };
     for (const Case &c : cases) {
         ScourEngine e = engineInMode(1);
@@ -246,8 +225,7 @@ TEST(EngineSteps, SetbackClasses)
     }
 }
 
-TEST(EngineSteps, PressureFlowSeparationThickness)
-{
+TEST(EngineSteps, PressureFlowSeparationThickness) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     d.UpstreamWSEL = 108;
@@ -266,12 +244,10 @@ TEST(EngineSteps, PressureFlowSeparationThickness)
     EXPECT_NEAR(r.OpeningHeight[3], 14, Tol);
 }
 
-TEST(EngineSteps, BridgeVelocitiesOfTheSixteenClassPairs)
-{
+TEST(EngineSteps, BridgeVelocitiesOfTheSixteenClassPairs) {
     // Widths 50/100/60, depths 3/10/4, discharges 300/5000/400; approach overbank widths 200
     // and 160 with setbacks 80 and 70 for the medium interpolation.
-    struct Case
-    {
+    struct Case {
         int left, right;
         double vL, vC, vR;
     } cases[] = {
@@ -311,8 +287,7 @@ TEST(EngineSteps, BridgeVelocitiesOfTheSixteenClassPairs)
     }
 }
 
-TEST(EngineSteps, BridgeVelocityOfAnEmptyOverbankAndOfAnEmptyChannel)
-{
+TEST(EngineSteps, BridgeVelocityOfAnEmptyOverbankAndOfAnEmptyChannel) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -328,10 +303,8 @@ TEST(EngineSteps, BridgeVelocityOfAnEmptyOverbankAndOfAnEmptyChannel)
               "Division by zero in flow velocity under the bridge of the channel");
 }
 
-TEST(EngineSteps, ClearWaterDepthOfEachMethod)
-{
-    struct Case
-    {
+TEST(EngineSteps, ClearWaterDepthOfEachMethod) {
+    struct Case {
         const char *what;
         int mode, method, shearOption, cvOption;
         double d50, q2, depth;
@@ -364,8 +337,7 @@ TEST(EngineSteps, ClearWaterDepthOfEachMethod)
     }
 }
 
-TEST(EngineSteps, AbutmentLoopLaursenHasNoNchrpCases)
-{
+TEST(EngineSteps, AbutmentLoopLaursenHasNoNchrpCases) {
     ScourEngine e = engineInMode(2);
     ScourData &d = Scour();
     d.ClearWaterMethod = 2;
@@ -377,8 +349,7 @@ TEST(EngineSteps, AbutmentLoopLaursenHasNoNchrpCases)
     EXPECT_NEAR(ScourRun().AbutClearWaterDepth[2], 8.97066400022023, 1e-9);
 }
 
-TEST(EngineSteps, CoastalZoneSolverThatDoesNotSettle)
-{
+TEST(EngineSteps, CoastalZoneSolverThatDoesNotSettle) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     d.ClearWaterMethod = 0;
@@ -388,8 +359,7 @@ TEST(EngineSteps, CoastalZoneSolverThatDoesNotSettle)
               "Can not solve clear water contraction scour after 100 cylces");
 }
 
-TEST(EngineSteps, ManningNIsAskedForUntilTheAnswerIsANumber)
-{
+TEST(EngineSteps, ManningNIsAskedForUntilTheAnswerIsANumber) {
     platform::ScriptedDialogs dialogs;
     dialogs.answerInput("0.05,abc,0.05").answerInput("0.05,0.02,0.045");
     ScourEngine e = engineInMode(2);
@@ -412,8 +382,7 @@ TEST(EngineSteps, ManningNIsAskedForUntilTheAnswerIsANumber)
                 std::pow(0.02 * 20 / 1.486, 6.0 / 7.0) * std::pow(62.4 / 0.2, 3.0 / 7.0), 1e-9);
 }
 
-TEST(EngineSteps, LiveBedDepth)
-{
+TEST(EngineSteps, LiveBedDepth) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -438,11 +407,9 @@ TEST(EngineSteps, LiveBedDepth)
     EXPECT_NEAR(r.LiveBedDepth[3], 13.27452402302087, 1e-9);
 }
 
-TEST(EngineSteps, LaursenExponentKOneFromShearAndFallVelocity)
-{
+TEST(EngineSteps, LaursenExponentKOneFromShearAndFallVelocity) {
     // u* = sqrt(32.2 y S); w from the fall-velocity table for the approach D50 of 1 mm.
-    struct Case
-    {
+    struct Case {
         double slope, k1;
     } cases[] = {{0.00001, 0.59}, {0.0005, 0.64}, {0.05, 0.69}};
     for (const Case &c : cases) {
@@ -454,8 +421,7 @@ TEST(EngineSteps, LaursenExponentKOneFromShearAndFallVelocity)
     }
 }
 
-TEST(EngineSteps, LargeUserChosenLiveBedDepthWarnsAndGoesOn)
-{
+TEST(EngineSteps, LargeUserChosenLiveBedDepthWarnsAndGoesOn) {
     platform::ScriptedDialogs dialogs;
     ScourEngine e = engineInMode(1);
     Scour().ScourTypeOption = 1;
@@ -468,11 +434,9 @@ TEST(EngineSteps, LargeUserChosenLiveBedDepthWarnsAndGoesOn)
     EXPECT_NEAR(ScourRun().LiveBedDepth[2], 12 * std::pow(1000.0, 0.857), 1e-6);
 }
 
-TEST(EngineSteps, ContractionDepthChoice)
-{
+TEST(EngineSteps, ContractionDepthChoice) {
     // Channel depth 10 at the bridge; channel clear-water 20 and live-bed 15; left 8 and 6.
-    struct Case
-    {
+    struct Case {
         const char *what;
         double setback, z;
         int typeOption;
@@ -504,8 +468,7 @@ TEST(EngineSteps, ContractionDepthChoice)
     }
 }
 
-TEST(EngineSteps, SideWhoseLayerStoppedKeepsItsDepth)
-{
+TEST(EngineSteps, SideWhoseLayerStoppedKeepsItsDepth) {
     ScourEngine e = engineInMode(1);
     ScourResults &r = ScourRun();
     Scour().ScourTypeLive = {false, false, false, false};
@@ -518,8 +481,7 @@ TEST(EngineSteps, SideWhoseLayerStoppedKeepsItsDepth)
     EXPECT_NE(r.ContractionDepth[3], 1);
 }
 
-TEST(EngineSteps, FinerBridgeSoilWhenLiveBedGovernsOverMuchFinerSoil)
-{
+TEST(EngineSteps, FinerBridgeSoilWhenLiveBedGovernsOverMuchFinerSoil) {
     ScourEngine e = engineInMode(1);
     ScourResults &r = ScourRun();
     Scour().ScourTypeLive = {false, false, true, false};
@@ -538,8 +500,7 @@ TEST(EngineSteps, FinerBridgeSoilWhenLiveBedGovernsOverMuchFinerSoil)
     EXPECT_FALSE(r.VeryFineBridgeSoil);
 }
 
-TEST(EngineSteps, PressureFactors)
-{
+TEST(EngineSteps, PressureFactors) {
     ScourEngine e = engineInMode(1);
     ScourResults &r = ScourRun();
     r.PressureFlow = {false, true, true, false};
@@ -552,10 +513,8 @@ TEST(EngineSteps, PressureFactors)
     EXPECT_EQ(r.PressureFactor, (Triple{0, 1.5, 1.5, 1.5})); // a culvert takes the largest
 }
 
-TEST(EngineSteps, VelocityAndSpiralFlowFactors)
-{
-    struct KvCase
-    {
+TEST(EngineSteps, VelocityAndSpiralFlowFactors) {
+    struct KvCase {
         int option;
         double face, average, q1, q2, kv;
     } kvCases[] = {
@@ -576,13 +535,12 @@ TEST(EngineSteps, VelocityAndSpiralFlowFactors)
         EXPECT_NEAR(ScourRun().VelocityFactorKv[1], c.kv, Tol) << c.face << " " << c.q2;
     }
 
-    struct KfCase
-    {
+    struct KfCase {
         int option;
         bool live;
         double froude, kf;
     } kfCases[] = {
-        {2, true, 0.9, 4.0}, {2, true, 0.1, 1.4}, {2, true, 0.5, 2.54},
+        {2, true, 0.9, 4.0},    {2, true, 0.1, 1.4},      {2, true, 0.5, 2.54},
         {2, false, 0.3, 1.885}, {2, false, 0.00005, 1.4}, {1, true, 0.9, 5.5}, // the user's Kf as given
     };
     for (const KfCase &c : kfCases) {
@@ -596,10 +554,8 @@ TEST(EngineSteps, VelocityAndSpiralFlowFactors)
     }
 }
 
-TEST(EngineSteps, ShapeAndSkewFactors)
-{
-    struct Case
-    {
+TEST(EngineSteps, ShapeAndSkewFactors) {
+    struct Case {
         int type;
         double ratio, k1;
     } cases[] = {
@@ -623,8 +579,7 @@ TEST(EngineSteps, ShapeAndSkewFactors)
     EXPECT_EQ(errorOf([&] { e.ComputeSkewFactor(); }), "Error in x^y with x negative and y not an integer");
 }
 
-TEST(EngineSteps, AmplificationBySetbackClass)
-{
+TEST(EngineSteps, AmplificationBySetbackClass) {
     ScourEngine e = engineInMode(2);
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -651,10 +606,8 @@ TEST(EngineSteps, AmplificationBySetbackClass)
     EXPECT_NEAR(r.AmplificationFactor[1], 2.62 + (1.63 - 2.62) * 0.3, Tol);
 }
 
-TEST(EngineSteps, AbutmentScourWithSafetyFactorAndMinimum)
-{
-    struct Case
-    {
+TEST(EngineSteps, AbutmentScourWithSafetyFactorAndMinimum) {
+    struct Case {
         const char *what;
         int mode;
         double flowDepth, safety, contraction, design, used;
@@ -690,8 +643,7 @@ TEST(EngineSteps, AbutmentScourWithSafetyFactorAndMinimum)
     }
 }
 
-TEST(EngineSteps, SoilLayerAtAnElevation)
-{
+TEST(EngineSteps, SoilLayerAtAnElevation) {
     fillEngineFixture();
     ScourData &d = Scour();
     d.LayerCount[2] = 3;

@@ -27,10 +27,8 @@
 
 namespace {
 
-struct RunWindow
-{
-    RunWindow()
-    {
+struct RunWindow {
+    RunWindow() {
         platform::setProgramFolder(testsupport::tempFolder());
         ResetScourData();
         ResetScourRun();
@@ -42,8 +40,7 @@ struct RunWindow
     std::unique_ptr<TScourMainForm> form;
 };
 
-std::string errorOf(const std::function<void()> &f)
-{
+std::string errorOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const platform::Exception &e) {
@@ -54,8 +51,7 @@ std::string errorOf(const std::function<void()> &f)
 
 // Opens the scour-parameter table and closes it with OK once it is up; returns the texts of
 // the left, channel and right edits of each row.
-std::string showAndClose(TScourMainForm &form)
-{
+std::string showAndClose(TScourMainForm &form) {
     std::string shown;
     QTimer::singleShot(0, [&shown] {
         TScourParamForm *dialog = ScourParamForm();
@@ -68,8 +64,7 @@ std::string showAndClose(TScourMainForm &form)
 
 } // namespace
 
-TEST(EngineRunWindow, RunMenuOrderAndCaptions)
-{
+TEST(EngineRunWindow, RunMenuOrderAndCaptions) {
     RunWindow w;
     const QList<QAction *> items = w.form->Run1->actions();
     ASSERT_EQ(items.size(), 5);
@@ -81,8 +76,7 @@ TEST(EngineRunWindow, RunMenuOrderAndCaptions)
     EXPECT_EQ(w.form->RunMenu4->text().toStdString(), "HEC-18 Contraction Scour Modified Laursen''s Method");
 }
 
-TEST(EngineRunWindow, EveryMethodCompletesFromTheMenu)
-{
+TEST(EngineRunWindow, EveryMethodCompletesFromTheMenu) {
     platform::ScriptedDialogs dialogs;
     dialogs.autoOk = true;
     RunWindow w;
@@ -107,8 +101,7 @@ TEST(EngineRunWindow, EveryMethodCompletesFromTheMenu)
     EXPECT_EQ(w.text("nRBEd"), "0.035");
 }
 
-TEST(EngineRunWindow, SecondRunGivesTheSameNumbers)
-{
+TEST(EngineRunWindow, SecondRunGivesTheSameNumbers) {
     platform::ScriptedDialogs dialogs;
     RunWindow w;
     w.form->Edit("WSELUEd")->setText("106"); // overtopping cuts the approach discharge
@@ -120,8 +113,7 @@ TEST(EngineRunWindow, SecondRunGivesTheSameNumbers)
     EXPECT_EQ(ScourRun().AbutmentScourUsed, first.AbutmentScourUsed);
 }
 
-TEST(EngineRunWindow, FailedRunClearsTheOutputAndTheResults)
-{
+TEST(EngineRunWindow, FailedRunClearsTheOutputAndTheResults) {
     platform::ScriptedDialogs dialogs;
     RunWindow w;
     w.form->RunMethod(1);
@@ -133,8 +125,7 @@ TEST(EngineRunWindow, FailedRunClearsTheOutputAndTheResults)
     EXPECT_EQ(w.form->Memo1->lineCount(), 0);
 }
 
-TEST(EngineRunWindow, ScourParameterTable)
-{
+TEST(EngineRunWindow, ScourParameterTable) {
     platform::ScriptedDialogs dialogs;
     RunWindow w;
     EXPECT_EQ(showAndClose(*w.form), "Scour Parameter table");
@@ -154,8 +145,7 @@ TEST(EngineRunWindow, ScourParameterTable)
     EXPECT_TRUE(t->Edit("V1LEd")->isReadOnly());
 }
 
-TEST(EngineRunWindow, ScourParameterTableInMetricUnits)
-{
+TEST(EngineRunWindow, ScourParameterTableInMetricUnits) {
     platform::ScriptedDialogs dialogs;
     RunWindow w;
     ScourFormTexts f = validScourForm();
@@ -172,8 +162,7 @@ TEST(EngineRunWindow, ScourParameterTableInMetricUnits)
     EXPECT_EQ(t->Edit("T1LEd")->text().toStdString(), "29.4066");
 }
 
-TEST(EngineRunWindow, ScourParameterTableLeavesTheLastRunAlone)
-{
+TEST(EngineRunWindow, ScourParameterTableLeavesTheLastRunAlone) {
     platform::ScriptedDialogs dialogs;
     RunWindow w;
     w.form->RunMethod(1);
@@ -191,8 +180,7 @@ TEST(EngineRunWindow, ScourParameterTableLeavesTheLastRunAlone)
     EXPECT_EQ(ScourParamForm()->Edit("V1LEd")->text().toStdString(), "3.018");
 }
 
-TEST(EngineRunWindow, ScourParameterTableNamesABadField)
-{
+TEST(EngineRunWindow, ScourParameterTableNamesABadField) {
     platform::ScriptedDialogs dialogs;
     RunWindow w;
     w.form->Edit("D50LEd")->setText("");
