@@ -57,7 +57,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setPlainText(kCredits);
-    Memo1->setMinimumSize(420, 200);
+    Memo1->setMinimumSize(460, 250);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
@@ -68,6 +69,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {
     layout->addWidget(Panel1);
     layout->addWidget(Memo1, 1);
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a dialog border: not resizable
 
     FormCreate();
     adjustSize();

@@ -26,6 +26,7 @@ TDisclaimerForm::TDisclaimerForm(QWidget *parent) : QDialog(parent) {
     Memo1->setReadOnly(true);
     Memo1->setPlainText(kDisclaimer);
     Memo1->setMinimumSize(440, 220);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setObjectName("BitBtn1");
