@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using platform::MsgResult;
@@ -259,4 +260,144 @@ TEST(ScourMainForm, PagesShowTheRowsOfTheTickedOptions)
     w.form->PageControl1->setCurrentIndex(3);
     EXPECT_FALSE(w.form->Edit("KfLEd")->isVisible());
     w.form->hide();
+}
+
+TEST(ScourMainForm, SavedProjectReopensWithEveryInput)
+{
+    Window w;
+    ScriptedDialogs dialogs;
+    w.fillValidProject();
+    w.form->CheckBox2->click();
+    w.choose(w.form->ComboBox1, "Live bed");
+    w.choose(w.form->ComboBox2, "Clear water");
+    w.choose(w.form->ComboBox3, "Live bed");
+    w.form->RadioGroup2Items->button(2)->click();
+    w.cell(w.form->StringGrid1, 1, 1, "North pier  A");
+    w.cell(w.form->StringGrid1, 2, 1, "85.5");
+    w.cell(w.form->StringGrid1, 3, 1, "40");
+    const ScourFormTexts before = w.form->FormTexts();
+
+    dialogs.answerFile(w.folder + "mill");
+    w.form->Saveas1->trigger();
+    const std::string name = w.folder + "mill.asc";
+    EXPECT_EQ(w.form->windowTitle(), QString::fromStdString("Abutment: " + name));
+    EXPECT_TRUE(w.form->Draw1->isEnabled());
+    EXPECT_FALSE(w.form->Document().isChanged());
+
+    // New clears edits, check boxes and grids, and keeps the combo texts and radio buttons.
+    w.form->Memo1->setLines({"report line"});
+    w.form->New1->trigger();
+    EXPECT_EQ(w.form->windowTitle(), "Abutment: NONAME");
+    EXPECT_EQ(w.form->Edit("QLEd")->text(), "");
+    EXPECT_FALSE(w.form->CheckBox2->isChecked());
+    EXPECT_EQ(w.form->ComboBox2->currentText(), "Clear water");
+    EXPECT_TRUE(w.form->RadioGroup2Items->button(2)->isChecked());
+    EXPECT_EQ(w.form->StringGrid1->CellsUtf8(2, 1), "");
+    EXPECT_EQ(w.form->StringGrid1->CellsUtf8(0, 1), "1");
+    EXPECT_EQ(w.form->Memo1->lineCount(), 1);
+    EXPECT_FALSE(w.form->Draw1->isEnabled());
+    ASSERT_EQ(w.form->RecentFiles(), std::vector<std::string>{name});
+    QAction *recent = w.form->findChild<QAction *>("RecentFile1");
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->text(), QString::fromStdString("&1 " + name));
+
+    recent->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.form->ProjectFileName(), name);
+    EXPECT_TRUE(w.form->RecentFiles().empty());
+    EXPECT_EQ(w.form->findChild<QAction *>("RecentFile1"), nullptr);
+    const ScourFormTexts after = w.form->FormTexts();
+    EXPECT_EQ(after.Texts, before.Texts);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(after.Checked[i], before.Checked[i]) << i;
+    EXPECT_EQ(after.ClearWaterItem, 2);
+    EXPECT_EQ(after.StringGrid1.Rows, before.StringGrid1.Rows);
+    EXPECT_FALSE(w.form->Document().isChanged());
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST(ScourMainForm, EveryKindOfUserChangeAsksToSave)
+{
+    Window w;
+    ScriptedDialogs dialogs;
+    w.fillValidProject();
+    dialogs.answerFile(w.folder + "p.asc");
+    w.form->Saveas1->trigger();
+    const std::function<void()> changes[] = {
+        [&] { w.type("Desc1Ed", "x"); },                                 // edit on a page
+        [&] { w.type("nCAEd", "0.03"); },                                // edit in a panel
+        [&] { w.cell(w.form->StringGrid3, 1, 1, "5"); },                 // grid cell
+        [&] { w.form->ComboBox4->setCurrentIndex(1); },                  // combo box
+        [&] { w.form->CheckBox7->click(); },                             // check box
+        [&] { w.form->RadioGroup1Items->button(1)->click(); },           // radio button
+        [&] { w.form->RadioButton12->click(); },                         // units
+    };
+    for (const auto &change : changes) {
+        w.form->Document().clearModified();
+        ASSERT_FALSE(w.form->Document().isChanged());
+        change();
+        EXPECT_TRUE(w.form->Document().isChanged());
+    }
+    // Answering No lets the window go (hidden, not freed).
+    w.form->show();
+    dialogs.answer(MsgResult::No);
+    w.form->Exit1->trigger();
+    EXPECT_FALSE(w.form->isVisible());
+    EXPECT_EQ(dialogs.messages().back(), w.folder + "p.asc has changed, save?");
+}
+
+TEST(ScourMainForm, CancelledCloseKeepsTheWindowAndItsData)
+{
+    Window w;
+    ScriptedDialogs dialogs;
+    w.form->show();
+    w.type("QLEd", "1234");
+    dialogs.answer(MsgResult::Cancel);
+    w.form->close();
+    EXPECT_TRUE(w.form->isVisible());
+    // Yes with a save that the input check refuses: the error is shown and the window stays.
+    dialogs.answer(MsgResult::Yes);
+    w.form->close();
+    EXPECT_TRUE(w.form->isVisible());
+    EXPECT_EQ(dialogs.messages().back(), "Error in input: Approach channel discharge");
+    EXPECT_EQ(w.form->Edit("QLEd")->text(), "1234");
+    w.form->Document().clearModified();
+    w.form->hide();
+}
+
+TEST(ScourMainForm, FailedOpenLeavesTheWindowAsItWas)
+{
+    Window w;
+    ScriptedDialogs dialogs;
+    w.fillValidProject();
+    w.form->Document().clearModified();
+    testsupport::writeFile(w.folder + "bad.asc", "ABUTSCOUR:V033004\nNew name\n\n\n\n2 2 x 2 2 1 1 1 2 1 0 0 0\n");
+    dialogs.answerFile(w.folder + "bad.asc");
+    EXPECT_THROW(w.form->Open1Click(), std::exception);
+    EXPECT_EQ(w.form->ProjectFileName(), "NONAME");
+    EXPECT_EQ(w.form->Edit("PRNameEd")->text(), "Bridge over Mill Creek");
+    EXPECT_EQ(w.form->Edit("QLEd")->text(), "1000");
+}
+
+TEST(ScourMainForm, OpeningAnOlderFileDoesNotCountAsAChange)
+{
+    Window w;
+    ScriptedDialogs dialogs;
+    const std::string name = w.folder + "old.asc";
+    testsupport::writeFile(name, "ABUTSCOUR:V033004\r\nOld\r\n\r\n\r\n\r\n1 2 2 2 2 0 2 1 2 2 0 0 0\r\n"
+                                 "100 900 5000 800 1 101\r\n1: 2:4990 3:\r\n1000 5000 800 1\r\n200 100 150\r\n3 10 2\r\n"
+                                 "0.001 0.002 0.001\r\n0.1 0.1 0.1\r\n0.2 0.2 0.2\r\nWingwall\r\nVertical\r\n");
+    dialogs.answerFile(name);
+    w.form->Open1Click();
+    EXPECT_EQ(w.form->windowTitle(), QString::fromStdString("Abutment: " + name));
+    EXPECT_FALSE(w.form->Document().isChanged());
+    EXPECT_EQ(w.form->ComboBox4->currentText(), "Wingwall");
+    EXPECT_EQ(w.form->Edit("T1CEd")->text(), "0.2");
+    EXPECT_TRUE(w.form->CheckBox1->isChecked());
+    EXPECT_TRUE(w.form->CheckBox7->isChecked());
+    EXPECT_TRUE(w.form->RadioButton12->isChecked());
+    EXPECT_TRUE(w.form->RadioGroup2Items->button(1)->isChecked());
+    EXPECT_TRUE(w.form->RadioGroup1Items->button(1)->isChecked());
+    EXPECT_EQ(w.form->Edit("Q2oCEd")->text(), "4990");
+    EXPECT_EQ(w.form->Label("UnitLabel5")->text(), "cms");
 }
