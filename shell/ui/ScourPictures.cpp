@@ -42,7 +42,7 @@ void drawAbutment(QPainter &p) {
     // Water with the scoured bed, the sloping bank, the abutment wall and the deck above.
     p.setPen(Qt::NoPen);
     p.setBrush(kWater);
-    p.drawRect(QRectF(30, 52, 70, 30));
+    p.drawRect(QRectF(30, 52, 70, 48));
     QPainterPath bed;
     bed.moveTo(0, 100);
     bed.lineTo(0, 38);
@@ -104,7 +104,7 @@ void drawPier(QPainter &p) {
     // The deck, the pier in the flow and the scour hole around its footing.
     p.setPen(Qt::NoPen);
     p.setBrush(kWater);
-    p.drawRect(QRectF(0, 44, 100, 36));
+    p.drawRect(QRectF(0, 44, 100, 56));
     QPainterPath bed;
     bed.moveTo(0, 100);
     bed.lineTo(0, 80);
