@@ -1,0 +1,56 @@
+// Runs a method on a project given as control texts, the way a window does (read the texts,
+// compute, write the report), and returns the report; with a fixed time stamp.
+#pragma once
+
+#include "ScourFormFixture.h"
+
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
+#include "abutment/ScourReport.h"
+
+#include <string>
+
+inline const platform::DateTime ReportTestTime{2024, 3, 14, 15, 9, 26};
+
+class FormReportEngine : public ScourEngine {
+  public:
+    FormReportEngine(const ScourFormTexts &form, bool culvert) : m_form(form), m_culvert(culvert) {}
+
+    ReportSink report;
+
+    bool DataOwnedHere() override { return Scour().OwnerIsAbutment == (m_culvert ? 0 : 1); }
+    void ClaimData() override { Scour().OwnerIsAbutment = m_culvert ? 0 : 1; }
+    void SetNchrpDefaults() override {
+        if (!m_culvert)
+            return ScourEngine::SetNchrpDefaults();
+        // The culvert keeps its clear-water method and safety factor.
+        Scour().SedimentOption = 1;
+        for (int i = 1; i <= 3; ++i)
+            Scour().SedimentParameter[i] = 0.857;
+    }
+    void ReadInput() override {
+        scour::ReadInputContext context;
+        context.IsCulvert = m_culvert;
+        scour::readInput(m_form, context);
+    }
+    void WriteReports() override { WriteScourReport(report, m_form, ReportTimeStamp(ReportTestTime)); }
+
+  private:
+    const ScourFormTexts &m_form;
+    bool m_culvert;
+};
+
+inline ReportSink runReport(const ScourFormTexts &form, int mode, bool culvert = false) {
+    ResetScourData();
+    ResetScourRun();
+    FormReportEngine engine(form, culvert);
+    engine.RunMethod(mode);
+    return engine.report;
+}
+
+inline std::string reportText(const ReportSink &report) {
+    std::string text;
+    for (const std::string &line : report.Lines)
+        text += line + "\n";
+    return text;
+}

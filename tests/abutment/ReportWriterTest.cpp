@@ -1,0 +1,297 @@
+// The abutment report of whole runs compared with reviewed texts (one per method, one metric
+// project with every override), and the rows that depend on the run: override discharges, soil
+// layers, long texts, the culvert words, abutments the water does not reach, missing critical
+// velocities, overtopping, warnings and notes.
+#include "ReportFixture.h"
+
+#include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The line that starts with the given text after its prefix, or "" when there is none.
+std::string lineWith(const ReportSink &out, const std::string &start) {
+    for (const std::string &line : out.Lines)
+        if (line.size() >= 5 && line.compare(5, start.size(), start) == 0)
+            return line;
+    return "";
+}
+
+int indexWith(const ReportSink &out, const std::string &start) {
+    for (int i = 0; i < out.lineCount(); ++i)
+        if (out.Lines[i].size() >= 5 && out.Lines[i].compare(5, start.size(), start) == 0)
+            return i;
+    return -1;
+}
+
+bool hasLineWith(const ReportSink &out, const std::string &start) {
+    return indexWith(out, start) >= 0;
+}
+
+// The report written again from the module data and results as they now stand.
+ReportSink rewrite(const ScourFormTexts &form) {
+    ReportSink out;
+    WriteScourReport(out, form, "now");
+    return out;
+}
+
+std::vector<std::string> markedTexts(const ReportSink &out) {
+    std::vector<std::string> texts;
+    for (int m : out.MarkedLines)
+        texts.push_back(out.Lines[m].substr(5));
+    return texts;
+}
+
+ScourFormTexts cohesiveForm() {
+    ScourFormTexts f = validScourForm();
+    f.setText("nLBEd", "0.035");
+    f.setText("nCBEd", "0.03");
+    f.setText("nRBEd", "0.035");
+    return f;
+}
+
+// Every option ticked, with the override values, in metric units.
+ScourFormTexts metricOverridesForm() {
+    ScourFormTexts f = validScourForm();
+    f.MetricUnits = true;
+    for (int i = 1; i <= 7; ++i)
+        f.Checked[i] = true;
+    const std::pair<const char *, const char *> values[] = {
+        {"TcLEd", "2"},       {"TcCEd", "3"},     {"TcREd", "2"},       {"T1LEd", "5"},
+        {"T1CEd", "9"},       {"T1REd", "4"},     {"ThetaLEd", "0.64"}, {"ThetaCEd", "0.69"},
+        {"ThetaREd", "0.64"}, {"Q2LEd", "1.2"},   {"Q2CEd", "5"},       {"Q2REd", "1.1"},
+        {"VCLEd", "0.5"},     {"VCCEd", "0.9"},   {"VCREd", "0.5"},     {"VfaceLEd", "1.5"},
+        {"VFaceREd", "1.4"},  {"VaveLEd", "1.0"}, {"VaveREd", "1.2"},   {"KfLEd", "1.5"},
+        {"KfREd", "1.6"},     {"Q2oLEd", "900"}};
+    for (auto [name, text] : values)
+        f.setText(name, text);
+    return f;
+}
+
+struct WholeReport {
+    const char *file;
+    int mode;
+    ScourFormTexts (*form)();
+    std::vector<int> marks;
+};
+
+class ReportWhole : public ::testing::TestWithParam<WholeReport> {
+  protected:
+    platform::ScriptedDialogs dialogs; // the run's warnings are answered OK
+};
+
+} // namespace
+
+TEST_P(ReportWhole, MatchesTheReviewedText) {
+    const WholeReport &c = GetParam();
+    const ReportSink report = runReport(c.form(), c.mode);
+    const std::string actual = reportText(report);
+    const std::string expected =
+        testsupport::readFile(testsupport::testData(std::string("abutment/") + c.file));
+    if (actual != expected) {
+        // Left beside the test binary for review.
+        std::ofstream(std::string(c.file) + ".actual", std::ios::binary) << actual;
+    }
+    EXPECT_EQ(actual, expected) << "new text written to " << c.file << ".actual";
+    EXPECT_EQ(report.MarkedLines, c.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportFixtures, ReportWhole,
+    ::testing::Values(
+        WholeReport{"report-mode1.txt", 1, validScourForm, {125, 129, 137, 141, 146, 147, 148, 151}},
+        WholeReport{"report-mode2.txt", 2, validScourForm, {125, 129, 137, 140, 144, 145, 146, 149}},
+        WholeReport{"report-mode3.txt", 3, cohesiveForm, {126, 130, 134, 136}},
+        WholeReport{"report-mode4.txt", 4, validScourForm, {126, 130, 134}},
+        WholeReport{
+            "report-metric-overrides.txt", 1, metricOverridesForm, {120, 124, 132, 136, 141, 142, 143}}),
+    [](const ::testing::TestParamInfo<WholeReport> &info) {
+        std::string name = info.param.file;
+        name = name.substr(7, name.size() - 11);
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
+
+TEST(ReportEcho, OverrideDischargeRowOnlyWhenAnEditIsFilled) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    EXPECT_FALSE(hasLineWith(runReport(f, 1), "Override discharge under Bridge"));
+    f.setText("Q2oREd", "800");
+    EXPECT_EQ(lineWith(runReport(f, 1), "Override discharge under Bridge"),
+              "60:  " + PadRight("Override discharge under Bridge (cfs):", 62) + std::string(10, ' ') +
+                  std::string(15, ' ') + PadLeft("800", 15));
+}
+
+TEST(ReportEcho, SoilLayersAsTypedWithBlankColumnsBelowShallowParts) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    f.setText("D50BCEd", "1*0.3+2*0.02+0.001");
+    const ReportSink out = runReport(f, 1);
+    const int first = indexWith(out, "Median particle size under bridge, D50(ft): Layer 1");
+    ASSERT_GT(first, 0);
+    const std::string label = "Median particle size under bridge, D50(ft): Layer ";
+    EXPECT_EQ(out.Lines[first].substr(5),
+              PadRight(label + "1", 62) + PadLeft("0.002", 10) + PadLeft("1*0.3", 15) + PadLeft("0.001", 15));
+    EXPECT_EQ(out.Lines[first + 1].substr(5), PadRight(label + "2", 62) + std::string(10, ' ') +
+                                                  PadLeft("2*0.02", 15) + std::string(15, ' '));
+    EXPECT_EQ(out.Lines[first + 2].substr(5),
+              PadRight(label + "3", 62) + std::string(10, ' ') + PadLeft("0.001", 15) + std::string(15, ' '));
+    EXPECT_FALSE(hasLineWith(out, label + "4"));
+}
+
+TEST(ReportEcho, LongTextsAreCutToTheirColumns) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    f.setText("QLEd", "1000.000000000");      // 14 characters in a column of 10
+    f.setText("QCEd", "5000.00000000000000"); // 19 in 15
+    const std::string line = lineWith(runReport(f, 1), "Approach section discharge (cfs):");
+    EXPECT_EQ(line.size(), 107u);
+    EXPECT_EQ(line.substr(67, 10), "1000.00000");
+    EXPECT_EQ(line.substr(77, 15), "5000.0000000000");
+}
+
+TEST(ReportEcho, CulvertWordsTypeLineAndEnteredSafetyFactor) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    f.setText("SFEd", "1.3");
+    const ReportSink out = runReport(f, 2, true);
+    EXPECT_EQ(out.Lines[3].substr(5), StarCenter(60, "Velmoria Scour Program - Bottomless Culvert Scour"));
+    EXPECT_EQ(out.Lines[4].substr(5), StarCenter(60, "HEC-18 Clear-Water Scour Method"));
+    // The culvert computation keeps the entered factor in every method, and the echo says so.
+    EXPECT_TRUE(hasLineWith(out, "Calibration/safety factor (See F-1): 1.3"));
+    EXPECT_FALSE(hasLineWith(out, "Calibration/safety factor for NCHRP"));
+    EXPECT_TRUE(hasLineWith(out, "Downstream Culvert Data:"));
+    EXPECT_TRUE(hasLineWith(out, "Reserved for override 2-D velocity at side wall"));
+    EXPECT_TRUE(hasLineWith(out, "Culvert flow width (W) measured normal to flow (ft):"));
+    EXPECT_TRUE(hasLineWith(out, "Hydraulic depth (A/W) (ft):"));
+    EXPECT_EQ(lineWith(out, "Culvert type:").substr(5),
+              PadRight("Culvert type:", 57) + std::string(15, ' ') + PadLeft("Spill-through", 15));
+    EXPECT_TRUE(hasLineWith(out, "Pressure flow, Yes or NO: (Yes if #81>#83 at channel)"));
+    EXPECT_FALSE(hasLineWith(out, "X1: "));
+    EXPECT_FALSE(hasLineWith(out, "Ratio (X1/X2):"));
+    EXPECT_TRUE(hasLineWith(out, "Upstream Culvert Data"));
+    // Culvert words of the results; no ratio or amplification lines in the second method.
+    EXPECT_TRUE(hasLineWith(out, "Total Culvert Scour At Side wall:"));
+    EXPECT_FALSE(hasLineWith(out, "Side wall unit discharge ratio"));
+    EXPECT_TRUE(hasLineWith(out, "Wall scour flow depth (y2a)adj(HEC-18 6.9.2+#122)(ft):"));
+    EXPECT_TRUE(hasLineWith(out, "Final side wall scour depth (ysa)adj(#135*#136*#71)(ft):"));
+    EXPECT_TRUE(hasLineWith(out, "Aggr/Degr + Side wall scour EL.("));
+}
+
+TEST(ReportEcho, AbutmentWindowNchrpEchoesItsFixedFactor) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    f.setText("SFEd", "1.3");
+    EXPECT_TRUE(hasLineWith(runReport(f, 2), "Calibration/safety factor for NCHRP 24-20 method: 1.0"));
+    EXPECT_TRUE(hasLineWith(runReport(f, 4), "Calibration/safety factor (See F-1): 1.3"));
+    EXPECT_EQ(Scour().ReportProjectName, "Bridge over Mill Creek");
+}
+
+TEST(ReportResults, WaterReachingNeitherAbutmentLeavesOnlyTheFloodLine) {
+    platform::ScriptedDialogs dialogs;
+    const ScourFormTexts f = validScourForm();
+    runReport(f, 1);
+    ScourRun().SetbackWithinOverbank[1] = ScourRun().SetbackWithinOverbank[3] = false;
+    const ReportSink out = rewrite(f);
+    const int head = indexWith(out, "Total Bridge Scour At Abutment:");
+    ASSERT_GT(head, 0);
+    EXPECT_EQ(out.Lines[head + 2].substr(5),
+              "Flood water never reach the abutment, no abutment scour is expected");
+    EXPECT_FALSE(hasLineWith(out, "Interpolated contraction scour flow depth"));
+    EXPECT_FALSE(hasLineWith(out, "Note: N/A"));
+    // Only the two contraction marks and the overbank warning are left.
+    EXPECT_EQ(
+        markedTexts(out),
+        (std::vector<std::string>{
+            lineWith(out, "Interpolated scour flow depth").substr(5),
+            lineWith(out, "Final contraction scour depth").substr(5),
+            "WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback"}));
+}
+
+TEST(ReportResults, WaterReachingOnlyTheRightAbutmentShowsNotApplicableOnTheLeft) {
+    platform::ScriptedDialogs dialogs;
+    const ScourFormTexts f = validScourForm();
+    runReport(f, 1);
+    ScourRun().SetbackWithinOverbank[1] = false;
+    const ReportSink out = rewrite(f);
+    for (const char *row : {"Abut. scour flow depth (y2a)adj", "Initial abutment scour depth (ysa)",
+                            "Final abutment scour depth (ysa)adj", "Aggr/Degr + Abutment scour EL."}) {
+        const std::string line = lineWith(out, row);
+        ASSERT_EQ(line.size(), 107u) << row;
+        EXPECT_EQ(line.substr(67, 10), "       N/A") << row;
+        EXPECT_NE(line.substr(92, 15), PadLeft("N/A", 15)) << row;
+    }
+    // Rows without the rule keep the left value.
+    EXPECT_EQ(lineWith(out, "Interpolated contraction scour flow depth").substr(67, 10), "     5.637");
+    const int note = indexWith(out, "Note: N/A (Not Applicable)");
+    ASSERT_GT(note, 0);
+    EXPECT_EQ(out.Lines[note].substr(5),
+              "Note: N/A (Not Applicable) is due to abutment setback is larger than flow "
+              "width at bridge section.");
+    EXPECT_EQ(out.Lines[note + 1].substr(5),
+              "      Since flood water never reaches the abutment, program can not "
+              "determine the abutment scour!");
+    EXPECT_EQ(out.Lines[note - 1].substr(5), "");
+}
+
+TEST(ReportResults, MissingCriticalVelocitiesPrintNotApplicable) {
+    platform::ScriptedDialogs dialogs;
+    const ScourFormTexts f = validScourForm();
+    runReport(f, 1);
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    d.BridgeCriticalVelocity = {0, -99.0, 0.0, 2.4115};
+    // An abutment loop that went a layer deeper shows its own critical velocity row.
+    r.AbutControlLayer[1] = 2;
+    r.AbutCriticalVelocity = {0, -99.0, 0, 3.25};
+    const ReportSink out = rewrite(f);
+    EXPECT_EQ(lineWith(out, "Critical velocity (fps):").substr(5),
+              PadRight("Critical velocity (fps):", 62) + PadLeft("N/A", 10) + PadLeft("N/A", 15) +
+                  PadLeft("2.412", 15));
+    EXPECT_EQ(lineWith(out, "Critical Velocity (fps):").substr(5),
+              PadRight("Critical Velocity (fps):", 62) + PadLeft("N/A", 10) + std::string(15, ' ') +
+                  PadLeft("3.25", 15));
+    EXPECT_TRUE(hasLineWith(out, "Clear water contraction scour flow depth (y2)ft:"));
+}
+
+TEST(ReportResults, OvertoppingRowsWarningsAndNotes) {
+    platform::ScriptedDialogs dialogs;
+    const ScourFormTexts f = validScourForm();
+    runReport(f, 4);
+    ScourResults &r = ScourRun();
+    r.OvertopFlow[2] = true;
+    r.TotalApproachQNet = 6543.219;
+    r.VeryFineBridgeSoil = true;
+    r.RockAtContraction = true;
+    r.OverbankFaster = false;
+    ReportSink out = rewrite(f);
+    EXPECT_EQ(lineWith(out, "Total contribution"),
+              "96:  Total contribution to flow under bridge (cfs): 6543.22");
+    EXPECT_TRUE(hasLineWith(out, "Adjusted discharge for overtopping flow (Que) (cfs):"));
+    EXPECT_EQ(markedTexts(out).back(), "Note: Large critical velocity is consistent with rock");
+    EXPECT_EQ(markedTexts(out)[2],
+              "Warning: grain size smaller than fine sand (0.0007 ft); cohesive soil method may apply");
+
+    // The cohesive method has no fine-sand warning and no abutment section.
+    runReport(cohesiveForm(), 3);
+    ScourRun().VeryFineBridgeSoil = true;
+    out = rewrite(cohesiveForm());
+    EXPECT_FALSE(hasLineWith(out, "Warning: grain size smaller than fine sand"));
+    EXPECT_FALSE(hasLineWith(out, "Total Bridge Scour At Abutment:"));
+
+    // Metric projects name the metric size.
+    ScourFormTexts metric = validScourForm();
+    metric.MetricUnits = true;
+    runReport(metric, 1);
+    ScourRun().VeryFineBridgeSoil = true;
+    EXPECT_TRUE(
+        hasLineWith(rewrite(metric),
+                    "Warning: grain size smaller than fine sand (0.0002 m); cohesive soil method may apply"));
+}
