@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -360,7 +361,14 @@ void AddDefaultExt(std::string &FileName, const std::string &Ext) {
 }
 
 bool TryStrToFloat(const std::string &S, double &Value) {
-    std::string t = trimmed(S);
+    // Works on a view of the trimmed text: numbers are read by the hundred thousand from
+    // model files, so no copy is made.
+    size_t first = 0, last = S.size();
+    while (first < last && isTrimChar(S[first]))
+        ++first;
+    while (last > first && isTrimChar(S[last - 1]))
+        --last;
+    const std::string_view t(S.data() + first, last - first);
     size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
@@ -415,7 +423,7 @@ bool TryStrToFloat(const std::string &S, double &Value) {
         return true;
     }
     // from_chars takes no leading '+'; the grammar has been checked above.
-    std::string body = t.substr(mantStart);
+    const std::string_view body = t.substr(mantStart);
     double v = 0;
     auto r = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
