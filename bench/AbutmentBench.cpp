@@ -1,0 +1,163 @@
+// The abutment module at its largest: a project with every grid full (50 piers, 500 approach and
+// 500 bridge-section points, 500 deck points) and three soil layers under each part. Timed: a run
+// of each method from the input check to the report lines and marks, and opening and saving the
+// project file (file text, control texts, module data and back).
+#include "bench/BenchSupport.h"
+
+#include "abutment/ProjectDocument.h"
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
+#include "abutment/ScourFile.h"
+#include "abutment/ScourInput.h"
+#ifdef SCOUR_BENCH_REPORT
+#include "abutment/ScourReport.h"
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The control texts of the largest project: a bridge over a wide flood plain in English units,
+// every option left to the program, all four grids filled to their last row.
+ScourFormTexts largestProject()
+{
+    ScourFormTexts f;
+    const std::pair<const char *, const char *> values[] = {
+        {"PRNameEd", "Bridge over the Long River flood plain"}, {"PRNOEd", "B-2041"},
+        {"Desc1Ed", "Twin spans on a skewed crossing"}, {"Desc2Ed", "Design flood, full grids"},
+        {"QLEd", "1000"}, {"QCEd", "5000"}, {"QREd", "800"}, {"WLEd", "200"}, {"WCEd", "100"}, {"WREd", "150"},
+        {"d1LEd", "3"}, {"d1CEd", "10"}, {"d1REd", "2.5"}, {"WSELEd", "100"}, {"WSELUEd", "101"},
+        {"Q2hLEd", "900"}, {"Q2hCEd", "5000"}, {"Q2hREd", "800"}, {"SFEd", "1"}, {"D50LEd", "0.001"},
+        {"D50CEd", "0.002"}, {"D50REd", "0.001"}, {"ZLEd", "2"}, {"ZREd", "2"}, {"SEd", "0.001"},
+        {"ALEd", "300"}, {"AcEd", "1000"}, {"ArEd", "240"}, {"X1LEd", "0.5"}, {"X1REd", "0.5"},
+        {"X2LEd", "1"}, {"X2REd", "1"}, {"DegradeLEd", "0"}, {"DegradeCEd", "-1"}, {"DegradeREd", "0"},
+        {"SetbackLEd", "50"}, {"SetbackREd", "60"}, {"SkewLEd", "90"}, {"SkewREd", "90"}, {"WBLEd", "100"},
+        {"WBCEd", "100"}, {"WBREd", "80"}, {"HdLEd", "102"}, {"HdCEd", "102"}, {"HdREd", "102"},
+        {"VuLEd", "2"}, {"VuCEd", "5"}, {"VuREd", "2"}, {"HcLEd", "102"}, {"HcCEd", "102"}, {"HcREd", "102"},
+        {"HhLEd", "105"}, {"HhCEd", "105"}, {"HhREd", "105"}, {"UbLEd", "96"}, {"UbCEd", "90"},
+        {"UbREd", "97"}, {"D50BLEd", "1*0.002+2*0.004+0.01"}, {"D50BCEd", "2*0.002+3*0.005+0.02"},
+        {"D50BREd", "1*0.001+2*0.003+0.008"}, {"ComboBox4", "Spill-through"}, {"ComboBox5", "Vertical wall"},
+        {"MigrateEd", "No"}, {"LAbutOffEd", "10"}, {"WSELAEd", "101"}, {"LeftAPtEd", "1800"},
+        {"RightAPtEd", "3200"}, {"nLAEd", "0.06"}, {"nCAEd", "0.035"}, {"nRAEd", "0.06"},
+        {"LeftBPtEd", "1900"}, {"RightBPtEd", "3100"}, {"nLBEd", "0.05"}, {"nCBEd", "0.03"},
+        {"nRBEd", "0.05"}};
+    for (auto [name, text] : values)
+        f.setText(name, text);
+
+    scour::setGridHeadings(f);
+    using bench::number;
+    for (int r = 1; r <= MaxPierRows; ++r) {
+        f.StringGrid1.setCell(1, r, "Pier " + std::to_string(r));
+        f.StringGrid1.setCell(2, r, number(84.0 + 0.01 * r, 2));
+        f.StringGrid1.setCell(3, r, number(60.0 + 40.0 * r, 1));
+    }
+    // A flood plain falling to a channel in the middle of 5,000 ft.
+    auto ground = [](double station) {
+        const double fromCentre = std::fabs(station - 2500.0);
+        return fromCentre < 300 ? 90.0 + fromCentre / 60.0 : 95.0 + (fromCentre - 300.0) / 440.0;
+    };
+    for (int r = 1; r <= MaxSectionPoints; ++r) {
+        const double station = 10.0 * (r - 1);
+        f.StringGrid2.setCell(1, r, number(station, 1));
+        f.StringGrid2.setCell(2, r, number(ground(station) + 0.5, 2));
+        f.StringGrid3.setCell(1, r, number(station, 1));
+        f.StringGrid3.setCell(2, r, number(ground(station), 2));
+        f.StringGrid4.setCell(1, r, number(station, 1));
+        f.StringGrid4.setCell(2, r, "105");
+        f.StringGrid4.setCell(3, r, "102");
+    }
+    return f;
+}
+
+// The engine as the window drives it, without the window: the input check reads the control
+// texts, and the report goes into a line sink.
+class BenchEngine : public ScourEngine
+{
+public:
+    explicit BenchEngine(const ScourFormTexts &form) : m_form(form) {}
+
+    void ReadInput() override { scour::readInput(m_form, {}); }
+#ifdef SCOUR_BENCH_REPORT
+    void ClearOutput() override { Report.Clear(); }
+    void WriteReports() override { WriteScourReport(Report, m_form, "1/2/2024 9:30:00 AM"); }
+    ReportSink Report;
+#else
+    // REPORT: the report writer (abutment/ScourReport.cpp) has not landed yet; the run is timed
+    // without its report until it does.
+#endif
+
+private:
+    const ScourFormTexts &m_form;
+};
+
+void AbutmentRun(benchmark::State &state)
+{
+    const int mode = static_cast<int>(state.range(0));
+    const ScourFormTexts form = largestProject();
+    bench::SilentDialogs dialogs;
+    ResetScourData();
+    BenchEngine engine(form);
+    try {
+        engine.RunMethod(mode); // a failing run stops here, before any timing
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    for (auto _ : state) {
+        engine.RunMethod(mode);
+        benchmark::DoNotOptimize(ScourRun().ResultsValid);
+    }
+#ifdef SCOUR_BENCH_REPORT
+    state.counters["report_lines"] = static_cast<double>(engine.Report.lineCount());
+    state.counters["marked"] = static_cast<double>(engine.Report.MarkedLines.size());
+#endif
+    if (dialogs.Inputs != 0)
+        state.SkipWithError("the run asked for input");
+}
+BENCHMARK(AbutmentRun)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The project file of the largest project, as the window would save it.
+std::string largestProjectText()
+{
+    const ScourFormTexts form = largestProject();
+    ResetScourData();
+    scour::readInput(form, {});
+    return scour::writeProjectText(form, Scour(), false);
+}
+
+void ProjectOpen(benchmark::State &state)
+{
+    const std::string path = bench::scratchFolder() + "open.asc";
+    scour::ProjectDocument::writeFileSafely(path, largestProjectText());
+    for (auto _ : state) {
+        const std::string text = scour::ProjectDocument::readWholeFile(path);
+        const ScourFormTexts form = scour::readProjectText(text, false);
+        ResetScourData();
+        scour::readInput(form, {});
+        benchmark::DoNotOptimize(Scour().ApproachPointCount);
+    }
+    state.counters["bytes"] = static_cast<double>(scour::ProjectDocument::readWholeFile(path).size());
+}
+BENCHMARK(ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ProjectSave(benchmark::State &state)
+{
+    const std::string path = bench::scratchFolder() + "save.asc";
+    const ScourFormTexts form = scour::readProjectText(largestProjectText(), false);
+    for (auto _ : state) {
+        // Saving checks the inputs first, as the window does, then writes what it read.
+        scour::readInput(form, {});
+        scour::ProjectDocument::writeFileSafely(path, scour::writeProjectText(form, Scour(), false));
+    }
+    // What was saved opens to the same text.
+    if (scour::writeProjectText(scour::readProjectText(scour::ProjectDocument::readWholeFile(path), false),
+                                Scour(), false) != scour::ProjectDocument::readWholeFile(path))
+        state.SkipWithError("the saved project does not read back to the same text");
+}
+BENCHMARK(ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
