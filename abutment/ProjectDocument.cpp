@@ -18,16 +18,15 @@ namespace fs = std::filesystem;
 
 namespace scour {
 
-std::string folderOf(const std::string &path)
-{
+std::string folderOf(const std::string &path) {
     const auto slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-ProjectDocument::ProjectDocument(DocumentHost &host) : m_host(host), m_projectFolder(platform::programFolder()) {}
+ProjectDocument::ProjectDocument(DocumentHost &host)
+    : m_host(host), m_projectFolder(platform::programFolder()) {}
 
-void ProjectDocument::clearModified()
-{
+void ProjectDocument::clearModified() {
     m_modified = false;
     try {
         m_host.snapshotDocumentOptions();
@@ -36,8 +35,7 @@ void ProjectDocument::clearModified()
     }
 }
 
-bool ProjectDocument::isChanged()
-{
+bool ProjectDocument::isChanged() {
     if (m_modified)
         return true;
     if (!hasName())
@@ -49,31 +47,26 @@ bool ProjectDocument::isChanged()
     }
 }
 
-void ProjectDocument::pushRecent(const std::string &name)
-{
+void ProjectDocument::pushRecent(const std::string &name) {
     removeRecent(name);
     m_recent.insert(m_recent.begin(), name);
     trimRecent();
 }
 
-void ProjectDocument::removeRecent(const std::string &name)
-{
+void ProjectDocument::removeRecent(const std::string &name) {
     m_recent.erase(std::remove(m_recent.begin(), m_recent.end(), name), m_recent.end());
 }
 
-void ProjectDocument::trimRecent()
-{
+void ProjectDocument::trimRecent() {
     if (static_cast<int>(m_recent.size()) > MaxRecentFiles)
         m_recent.resize(MaxRecentFiles);
 }
 
-std::string ProjectDocument::historyPathForReading() const
-{
+std::string ProjectDocument::historyPathForReading() const {
     return platform::dataFilePath(m_host.documentHistoryFileName());
 }
 
-void ProjectDocument::loadRecentFiles()
-{
+void ProjectDocument::loadRecentFiles() {
     m_recent.clear();
     std::ifstream in(historyPathForReading(), std::ios::binary);
     std::string line;
@@ -88,8 +81,7 @@ void ProjectDocument::loadRecentFiles()
     trimRecent();
 }
 
-bool ProjectDocument::saveRecentFiles()
-{
+bool ProjectDocument::saveRecentFiles() {
     std::vector<std::string> list = m_recent;
     if (hasName()) {
         list.erase(std::remove(list.begin(), list.end(), m_fileName), list.end());
@@ -108,8 +100,7 @@ bool ProjectDocument::saveRecentFiles()
     }
 }
 
-bool ProjectDocument::checkSave()
-{
+bool ProjectDocument::checkSave() {
     if (!isChanged())
         return true;
     switch (platform::askYesNoCancel(m_fileName + " has changed, save?")) {
@@ -123,8 +114,7 @@ bool ProjectDocument::checkSave()
     }
 }
 
-void ProjectDocument::becomeFile(const std::string &name)
-{
+void ProjectDocument::becomeFile(const std::string &name) {
     removeRecent(name);
     if (hasName() && m_fileName != name)
         pushRecent(m_fileName);
@@ -132,8 +122,7 @@ void ProjectDocument::becomeFile(const std::string &name)
     m_projectFolder = folderOf(name);
 }
 
-bool ProjectDocument::newDocument()
-{
+bool ProjectDocument::newDocument() {
     if (!checkSave())
         return false;
     m_host.clearDocument();
@@ -145,8 +134,7 @@ bool ProjectDocument::newDocument()
     return true;
 }
 
-bool ProjectDocument::open()
-{
+bool ProjectDocument::open() {
     if (!checkSave())
         return false;
     std::string name = m_projectFolder;
@@ -155,8 +143,7 @@ bool ProjectDocument::open()
     return openFile(name);
 }
 
-bool ProjectDocument::openFile(std::string name)
-{
+bool ProjectDocument::openFile(std::string name) {
     AddDefaultExt(name, m_host.documentDefaultExtension());
     const std::string text = readWholeFile(name);
     m_host.loadDocument(name, text);
@@ -166,8 +153,7 @@ bool ProjectDocument::openFile(std::string name)
     return true;
 }
 
-bool ProjectDocument::openRecent(int index)
-{
+bool ProjectDocument::openRecent(int index) {
     if (index < 0 || index >= static_cast<int>(m_recent.size()))
         return false;
     if (!checkSave())
@@ -182,8 +168,7 @@ bool ProjectDocument::openRecent(int index)
     return openFile(name);
 }
 
-bool ProjectDocument::save()
-{
+bool ProjectDocument::save() {
     if (!hasName())
         return saveAs();
     const std::string text = m_host.documentText();
@@ -192,8 +177,7 @@ bool ProjectDocument::save()
     return true;
 }
 
-bool ProjectDocument::saveAs()
-{
+bool ProjectDocument::saveAs() {
     const std::string text = m_host.documentText();
     std::string name = m_projectFolder;
     if (!platform::dialogs().saveFileDialog("Save As", m_host.documentFileFilter(),
@@ -207,8 +191,7 @@ bool ProjectDocument::saveAs()
     return true;
 }
 
-bool ProjectDocument::closeQuery()
-{
+bool ProjectDocument::closeQuery() {
     try {
         return checkSave();
     } catch (const std::exception &e) {
@@ -218,13 +201,11 @@ bool ProjectDocument::closeQuery()
     }
 }
 
-void ProjectDocument::finish()
-{
+void ProjectDocument::finish() {
     saveRecentFiles();
 }
 
-void ProjectDocument::writeFileSafely(const std::string &fileName, const std::string &text)
-{
+void ProjectDocument::writeFileSafely(const std::string &fileName, const std::string &text) {
     const std::string temp = fileName + ".saving~";
     auto fail = [&](const std::string &reason) {
         std::error_code ignored;
@@ -246,8 +227,7 @@ void ProjectDocument::writeFileSafely(const std::string &fileName, const std::st
         fail(ec.message());
 }
 
-std::string ProjectDocument::readWholeFile(const std::string &fileName)
-{
+std::string ProjectDocument::readWholeFile(const std::string &fileName) {
     std::error_code ec;
     if (!fs::is_regular_file(fileName, ec))
         RaiseError("File " + fileName + " does not exists!");

@@ -13,9 +13,8 @@
 
 namespace scour {
 
-class DocumentHost
-{
-public:
+class DocumentHost {
+  public:
     virtual ~DocumentHost() = default;
 
     // The text of the project file; checks the inputs first and raises on a bad one.
@@ -38,9 +37,8 @@ public:
     virtual std::string documentHistoryFileName() const = 0;
 };
 
-class ProjectDocument
-{
-public:
+class ProjectDocument {
+  public:
     static constexpr const char *NoName = "NONAME";
     static constexpr int MaxRecentFiles = 6;
 
@@ -92,7 +90,7 @@ public:
     // Whole text of a file; raises "File <name> does not exists!" when it is missing.
     static std::string readWholeFile(const std::string &fileName);
 
-private:
+  private:
     void pushRecent(const std::string &name);
     void removeRecent(const std::string &name);
     void trimRecent();

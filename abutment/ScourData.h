@@ -21,11 +21,10 @@ constexpr int LeftPart = 1;
 constexpr int ChannelPart = 2;
 constexpr int RightPart = 3;
 
-using Triple = std::array<double, 4>;                             // [1..3]
+using Triple = std::array<double, 4>;                                    // [1..3]
 using LayerTable = std::array<std::array<double, 4>, MaxSoilLayers + 1>; // [layer 1..3][part 1..3]
 
-struct ScourData
-{
+struct ScourData {
     // Option flags (set by ReadOptions from the Project Info page).
     int ShearOption = 0;            // 1 user gives critical and boundary shear, 2 program
     int ScourTypeOption = 0;        // 1 user decides live bed / clear water, 2 program
@@ -139,16 +138,16 @@ void ResetScourData();
 
 // Constant tables. Option texts are indexed by the option value (index 0 unused where the option
 // starts at 1).
-extern const std::array<std::string, 2> ScourTypeNames;               // [false], [true]
-extern const std::array<std::string, 3> ShearOptionTexts;             // [1..2]
-extern const std::array<std::string, 3> ScourTypeOptionTexts;         // [1..2]
-extern const std::array<std::string, 3> UnitQOptionTexts;             // [1..2]
-extern const std::array<std::string, 3> CriticalVelocityOptionTexts;  // [1..2]
-extern const std::array<std::string, 3> SedimentOptionTexts;          // [1..2]
-extern const std::array<std::string, 3> ClearWaterMethodTexts;        // [0..2]
-extern const std::array<std::string, 5> SetbackClassNames;            // [1..4]
-extern const std::array<std::string, 3> Flow2DOptionTexts;            // [1..2]
-extern const std::array<std::string, 3> KfOptionTexts;                // [1..2]
-extern const std::array<std::string, 3> OrientationTexts;             // [1..2]
-extern const std::array<double, 4> AbutmentShapeK1;                   // [1..3]
-extern const std::array<std::string, 129> InputFieldNames;            // [1..128]
+extern const std::array<std::string, 2> ScourTypeNames;              // [false], [true]
+extern const std::array<std::string, 3> ShearOptionTexts;            // [1..2]
+extern const std::array<std::string, 3> ScourTypeOptionTexts;        // [1..2]
+extern const std::array<std::string, 3> UnitQOptionTexts;            // [1..2]
+extern const std::array<std::string, 3> CriticalVelocityOptionTexts; // [1..2]
+extern const std::array<std::string, 3> SedimentOptionTexts;         // [1..2]
+extern const std::array<std::string, 3> ClearWaterMethodTexts;       // [0..2]
+extern const std::array<std::string, 5> SetbackClassNames;           // [1..4]
+extern const std::array<std::string, 3> Flow2DOptionTexts;           // [1..2]
+extern const std::array<std::string, 3> KfOptionTexts;               // [1..2]
+extern const std::array<std::string, 3> OrientationTexts;            // [1..2]
+extern const std::array<double, 4> AbutmentShapeK1;                  // [1..3]
+extern const std::array<std::string, 129> InputFieldNames;           // [1..128]

@@ -12,8 +12,7 @@ namespace {
 
 const char *const Signature = "ABUTSCOUR:V033004";
 
-std::string trimmed(const std::string &s)
-{
+std::string trimmed(const std::string &s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
@@ -22,8 +21,7 @@ std::string trimmed(const std::string &s)
 }
 
 // A whole-line text: line breaks would split the record, so they become blanks.
-std::string wholeLine(const std::string &s)
-{
+std::string wholeLine(const std::string &s) {
     std::string out = s;
     for (char &c : out)
         if (c == '\n' || c == '\r')
@@ -31,8 +29,7 @@ std::string wholeLine(const std::string &s)
     return out;
 }
 
-[[noreturn]] void refuse(int row)
-{
+[[noreturn]] void refuse(int row) {
     RaiseError("Error in input: " + InputFieldNames[row]);
 }
 
@@ -40,24 +37,21 @@ std::string wholeLine(const std::string &s)
 // words slide into its place, and a field of several words would push them on; so a blank field
 // that reads as 0 is written "0", blanks inside a soil-layer text are dropped, and any other such
 // text is refused with its field's name.
-struct WordField
-{
+struct WordField {
     const char *Control;
     int Row;                  // field-name row for a refusal
     bool BlankIsZero = false; // a blank text reads as 0 (the bridge n without bridge points)
     bool Compact = false;     // blanks inside carry no meaning (soil-layer notation)
 };
 
-class LineWriter
-{
-public:
+class LineWriter {
+  public:
     explicit LineWriter(const ScourFormTexts &form) : m_form(form) {}
 
     void line(const std::string &s) { m_out += s + "\n"; }
 
     // Tail: words that always follow the fields on the line (so no field of it is trailing).
-    void words(std::initializer_list<WordField> fields, const std::string &tail = {})
-    {
+    void words(std::initializer_list<WordField> fields, const std::string &tail = {}) {
         std::vector<std::string> texts;
         std::vector<const WordField *> specs;
         for (const WordField &f : fields) {
@@ -91,13 +85,12 @@ public:
 
     const std::string &text() const { return m_out; }
 
-private:
+  private:
     const ScourFormTexts &m_form;
     std::string m_out;
 };
 
-std::string intLine(std::initializer_list<int> values)
-{
+std::string intLine(std::initializer_list<int> values) {
     std::string out;
     for (int v : values) {
         if (!out.empty())
@@ -108,8 +101,7 @@ std::string intLine(std::initializer_list<int> values)
 }
 
 // A grid cell written as one word of a row line.
-std::string cellWord(const GridTexts &grid, int col, int row, int fieldRow, bool last = false)
-{
+std::string cellWord(const GridTexts &grid, int col, int row, int fieldRow, bool last = false) {
     std::string t = trimmed(grid.cell(col, row));
     if (t.empty() && last)
         return t;
@@ -120,18 +112,23 @@ std::string cellWord(const GridTexts &grid, int col, int row, int fieldRow, bool
 
 } // namespace
 
-std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert)
-{
+std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert) {
     LineWriter w(Form);
     w.line(Signature);
     w.line(wholeLine(Form.text("PRNameEd")));
     w.line(wholeLine(Form.text("PRNOEd")));
     w.line(wholeLine(Form.text("Desc1Ed")));
     w.line(wholeLine(Form.text("Desc2Ed")));
-    w.line(intLine({d.ShearOption, d.ScourTypeOption, d.UnitQOption, d.CriticalVelocityOption, d.SedimentOption,
-                    d.ClearWaterMethod, d.UnitsOption, d.InterpolationOption, d.Flow2DOption, d.OrientationOption,
-                    d.ApproachPointCount, d.BridgePointCount, d.DeckPointCount}));
-    w.words({{"WSELEd", 56}, {"Q2hLEd", 88}, {"Q2hCEd", 89}, {"Q2hREd", 90}, {"SFEd", 60}, {"WSELUEd", 70},
+    w.line(
+        intLine({d.ShearOption, d.ScourTypeOption, d.UnitQOption, d.CriticalVelocityOption, d.SedimentOption,
+                 d.ClearWaterMethod, d.UnitsOption, d.InterpolationOption, d.Flow2DOption,
+                 d.OrientationOption, d.ApproachPointCount, d.BridgePointCount, d.DeckPointCount}));
+    w.words({{"WSELEd", 56},
+             {"Q2hLEd", 88},
+             {"Q2hCEd", 89},
+             {"Q2hREd", 90},
+             {"SFEd", 60},
+             {"WSELUEd", 70},
              {"WSELAEd", 111}});
     // The overrides carry a prefix, so a blank one still takes its place.
     {
@@ -146,7 +143,11 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
         w.line(out);
     }
     w.words({{"QLEd", 1}, {"QCEd", 2}, {"QREd", 3}}, std::to_string(d.KfOption));
-    w.words({{"WLEd", 4}, {"WCEd", 5}, {"WREd", 6}, {"nLBEd", 115, true}, {"nCBEd", 116, true},
+    w.words({{"WLEd", 4},
+             {"WCEd", 5},
+             {"WREd", 6},
+             {"nLBEd", 115, true},
+             {"nCBEd", 116, true},
              {"nRBEd", 117, true}});
     w.words({{"d1LEd", 7}, {"d1CEd", 8}, {"d1REd", 9}});
     w.words({{"D50LEd", 13}, {"D50CEd", 14}, {"D50REd", 15}, {"ZLEd", 84}, {"ZREd", 85}, {"SEd", 86}});
@@ -166,17 +167,32 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
     if (IsCulvert)
         w.words({{"SetbackLEd", 27}, {"SetbackREd", 28}, {"SkewLEd", 66}, {"SkewREd", 67}});
     else
-        w.words({{"SetbackLEd", 27}, {"SetbackREd", 28}, {"X1LEd", 64}, {"X1REd", 65}, {"X2LEd", 68},
-                 {"X2REd", 69}, {"SkewLEd", 66}, {"SkewREd", 67}});
+        w.words({{"SetbackLEd", 27},
+                 {"SetbackREd", 28},
+                 {"X1LEd", 64},
+                 {"X1REd", 65},
+                 {"X2LEd", 68},
+                 {"X2REd", 69},
+                 {"SkewLEd", 66},
+                 {"SkewREd", 67}});
     w.words({{"ALEd", 71}, {"AcEd", 72}, {"ArEd", 73}});
     if (d.KfOption == 1)
         w.words({{"KfLEd", 118}, {"KfREd", 119}});
     w.words({{"DegradeLEd", 74}, {"DegradeCEd", 75}, {"DegradeREd", 76}});
     w.words({{"WBLEd", 38}, {"WBCEd", 39}, {"WBREd", 40}});
-    w.words({{"HcLEd", 41}, {"HcCEd", 42}, {"HcREd", 43}, {"HhLEd", 120}, {"HhCEd", 121}, {"HhREd", 122},
-             {"UbLEd", 126}, {"UbCEd", 127}, {"UbREd", 128}});
+    w.words({{"HcLEd", 41},
+             {"HcCEd", 42},
+             {"HcREd", 43},
+             {"HhLEd", 120},
+             {"HhCEd", 121},
+             {"HhREd", 122},
+             {"UbLEd", 126},
+             {"UbCEd", 127},
+             {"UbREd", 128}});
     w.words({{"HdLEd", 78}, {"HdCEd", 79}, {"HdREd", 80}, {"VuLEd", 123}, {"VuCEd", 124}, {"VuREd", 125}});
-    w.words({{"D50BLEd", 47, false, true}, {"D50BCEd", 48, false, true}, {"D50BREd", 49, false, true},
+    w.words({{"D50BLEd", 47, false, true},
+             {"D50BCEd", 48, false, true},
+             {"D50BREd", 49, false, true},
              {"MigrateEd", 77}});
     if (d.UnitQOption == 1)
         w.words({{"Q2LEd", 50}, {"Q2CEd", 51}, {"Q2REd", 52}});
@@ -221,11 +237,9 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
 
 namespace {
 
-class LineReader
-{
-public:
-    explicit LineReader(const std::string &text)
-    {
+class LineReader {
+  public:
+    explicit LineReader(const std::string &text) {
         size_t start = 0;
         while (start < text.size()) {
             size_t end = text.find('\n', start);
@@ -239,26 +253,24 @@ public:
         }
     }
     // The next line; past the end of the file an empty one.
-    const std::string &next()
-    {
+    const std::string &next() {
         static const std::string empty;
         return m_pos < m_lines.size() ? m_lines[m_pos++] : empty;
     }
 
-private:
+  private:
     std::vector<std::string> m_lines;
     size_t m_pos = 0;
 };
 
-void toEdits(ScourFormTexts &f, const std::string &line, std::initializer_list<const char *> names, int firstWord = 1)
-{
+void toEdits(ScourFormTexts &f, const std::string &line, std::initializer_list<const char *> names,
+             int firstWord = 1) {
     int n = firstWord;
     for (const char *name : names)
         f.setText(name, GetWord(line, n++));
 }
 
-void checkCount(int count, int capacity)
-{
+void checkCount(int count, int capacity) {
     if (count > capacity)
         RaiseError("The file lists " + std::to_string(count) + " rows where the grid holds " +
                    std::to_string(capacity));
@@ -266,8 +278,7 @@ void checkCount(int count, int capacity)
 
 } // namespace
 
-ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert)
-{
+ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert) {
     ScourFormTexts f;
     setGridHeadings(f);
     LineReader in(Text);
@@ -287,8 +298,8 @@ ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert)
     // Option flags and point counts.
     const std::string options = in.next();
     const int shear = WordToInt(options, 1), scourType = WordToInt(options, 2), unitQ = WordToInt(options, 3),
-              critVel = WordToInt(options, 4), sediment = WordToInt(options, 5), clearWater = WordToInt(options, 6),
-              units = WordToInt(options, 7);
+              critVel = WordToInt(options, 4), sediment = WordToInt(options, 5),
+              clearWater = WordToInt(options, 6), units = WordToInt(options, 7);
     int flow2D = 2, orientation = 1, approachCount = 0, bridgeCount = 0, deckCount = 0;
     if (WordCount(options) > 8) {
         flow2D = WordToInt(options, 9);

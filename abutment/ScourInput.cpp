@@ -12,35 +12,36 @@
 
 namespace {
 
-const std::string &emptyText()
-{
+const std::string &emptyText() {
     static const std::string empty;
     return empty;
 }
 
 // Quantities of the inputs, in the unit tables' order.
-enum class Quantity { Length = uqLength, Discharge = uqDischarge, Shear = uqShear, Velocity = uqVelocity,
-                      UnitDischarge = uqUnitDischarge, Area = uqArea };
+enum class Quantity {
+    Length = uqLength,
+    Discharge = uqDischarge,
+    Shear = uqShear,
+    Velocity = uqVelocity,
+    UnitDischarge = uqUnitDischarge,
+    Area = uqArea
+};
 
-double factorOf(Quantity q)
-{
+double factorOf(Quantity q) {
     return UnitFactors[static_cast<int>(q)][Scour().UnitsOption == 2 ? 2 : 1];
 }
 
-std::string upper(std::string s)
-{
+std::string upper(std::string s) {
     for (char &c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-bool contains(const std::string &s, const char *what)
-{
+bool contains(const std::string &s, const char *what) {
     return s.find(what) != std::string::npos;
 }
 
-double toReal(const std::string &text)
-{
+double toReal(const std::string &text) {
     double v = 0;
     if (!TryStrToFloat(text, v))
         RaiseError("Input error");
@@ -49,52 +50,45 @@ double toReal(const std::string &text)
 
 // Reads the form while remembering the field-name row of each read, so that any failure becomes
 // "Error in input: " + that field's name.
-class InputReader
-{
-public:
+class InputReader {
+  public:
     explicit InputReader(const ScourFormTexts &form) : m_form(form) {}
 
     int Row = 0;
 
-    double value(const std::string &control, int row)
-    {
+    double value(const std::string &control, int row) {
         Row = row;
         return toReal(m_form.text(control));
     }
-    double value(const std::string &control, int row, Quantity q)
-    {
+    double value(const std::string &control, int row, Quantity q) {
         Row = row;
         return toReal(m_form.text(control)) / factorOf(q);
     }
-    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow)
-    {
+    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow) {
         target[1] = value(l, firstRow);
         target[2] = value(c, firstRow + 1);
         target[3] = value(r, firstRow + 2);
     }
-    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, Quantity q)
-    {
+    void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, Quantity q) {
         target[1] = value(l, firstRow, q);
         target[2] = value(c, firstRow + 1, q);
         target[3] = value(r, firstRow + 2, q);
     }
     const std::string &text(const std::string &control) const { return m_form.text(control); }
 
-private:
+  private:
     const ScourFormTexts &m_form;
 };
 
 } // namespace
 
-const std::string &GridTexts::cell(int col, int row) const
-{
+const std::string &GridTexts::cell(int col, int row) const {
     if (row < 0 || row >= rowCount() || col < 0 || col >= static_cast<int>(Rows[row].size()))
         return emptyText();
     return Rows[row][col];
 }
 
-void GridTexts::setCell(int col, int row, const std::string &text)
-{
+void GridTexts::setCell(int col, int row, const std::string &text) {
     if (row < 0 || col < 0)
         return;
     if (row >= rowCount())
@@ -105,14 +99,12 @@ void GridTexts::setCell(int col, int row, const std::string &text)
     r[col] = text;
 }
 
-const std::string &ScourFormTexts::text(const std::string &name) const
-{
+const std::string &ScourFormTexts::text(const std::string &name) const {
     auto it = Texts.find(name);
     return it == Texts.end() ? emptyText() : it->second;
 }
 
-void ReadOptions(const ScourFormTexts &Form)
-{
+void ReadOptions(const ScourFormTexts &Form) {
     ScourData &s = Scour();
     auto flag = [&](int box) { return Form.Checked[box] ? 1 : 2; };
     s.ShearOption = flag(1);
@@ -124,17 +116,22 @@ void ReadOptions(const ScourFormTexts &Form)
     s.KfOption = flag(7);
     // Item 0 is the modified Neill method (1), item 1 the Coastal Zone (0), item 2 Laursen (2).
     switch (Form.ClearWaterItem) {
-    case 1: s.ClearWaterMethod = 0; break;
-    case 2: s.ClearWaterMethod = 2; break;
-    default: s.ClearWaterMethod = 1; break;
+    case 1:
+        s.ClearWaterMethod = 0;
+        break;
+    case 2:
+        s.ClearWaterMethod = 2;
+        break;
+    default:
+        s.ClearWaterMethod = 1;
+        break;
     }
     s.UnitsOption = Form.MetricUnits ? 2 : 1;
     s.InterpolationOption = 1;
     s.OrientationOption = Form.OrientationItem == 1 ? 2 : 1;
 }
 
-void ParseSoilLayers(const std::string &Text, int Part)
-{
+void ParseSoilLayers(const std::string &Text, int Part) {
     const int n = CharCount(Text, "+") + 1;
     if (n > MaxSoilLayers)
         RaiseError("Maximum soil layer can not exceed 3");
@@ -163,8 +160,7 @@ void ParseSoilLayers(const std::string &Text, int Part)
     }
 }
 
-bool ParseScourType(const std::string &Text)
-{
+bool ParseScourType(const std::string &Text) {
     const std::string u = upper(Text);
     if (contains(u, "LIVE"))
         return true;
@@ -173,8 +169,7 @@ bool ParseScourType(const std::string &Text)
     RaiseError("Error in scour type : " + Text);
 }
 
-int ParseAbutmentTypeText(const std::string &Text)
-{
+int ParseAbutmentTypeText(const std::string &Text) {
     const std::string u = upper(Text);
     if (contains(u, "VERT"))
         return 1;
@@ -187,8 +182,8 @@ int ParseAbutmentTypeText(const std::string &Text)
 
 namespace scour {
 
-void readScourTypes(const ScourFormTexts &Form, const std::function<int(const std::string &)> &ParseAbutmentType)
-{
+void readScourTypes(const ScourFormTexts &Form,
+                    const std::function<int(const std::string &)> &ParseAbutmentType) {
     ScourData &s = Scour();
     s.AbutmentType[1] = ParseAbutmentType(Form.text("ComboBox4"));
     s.AbutmentType[3] = ParseAbutmentType(Form.text("ComboBox5"));
@@ -204,8 +199,8 @@ namespace {
 // Reads a point grid: rows until the first one whose key column is blank, at most the array's
 // capacity (a further filled row fails with the grid's first field row).
 template <typename Store>
-int readGrid(InputReader &in, const GridTexts &grid, int keyColumn, int capacity, int overflowRow, Store store)
-{
+int readGrid(InputReader &in, const GridTexts &grid, int keyColumn, int capacity, int overflowRow,
+             Store store) {
     int count = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (IsBlank(grid.cell(keyColumn, r)))
@@ -220,8 +215,7 @@ int readGrid(InputReader &in, const GridTexts &grid, int keyColumn, int capacity
     return count;
 }
 
-void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx)
-{
+void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx) {
     ScourData &s = Scour();
     const auto L = Quantity::Length;
 
@@ -424,8 +418,7 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
 
 } // namespace
 
-void readInput(const ScourFormTexts &Form, const ReadInputContext &Context)
-{
+void readInput(const ScourFormTexts &Form, const ReadInputContext &Context) {
     ReadOptions(Form);
     InputReader in(Form);
     try {
@@ -436,24 +429,23 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context)
     }
 }
 
-const std::vector<std::string> &inputControlNames()
-{
+const std::vector<std::string> &inputControlNames() {
     static const std::vector<std::string> names = {
         // Project information.
         "PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed",
         // Approach section.
         "QLEd", "QCEd", "QREd", "WLEd", "WCEd", "WREd", "d1LEd", "d1CEd", "d1REd", "D50LEd", "D50CEd",
-        "D50REd", "TcLEd", "TcCEd", "TcREd", "T1LEd", "T1CEd", "T1REd", "ComboBox1", "ComboBox2",
-        "ComboBox3", "ThetaLEd", "ThetaCEd", "ThetaREd", "SEd", "WSELAEd",
+        "D50REd", "TcLEd", "TcCEd", "TcREd", "T1LEd", "T1CEd", "T1REd", "ComboBox1", "ComboBox2", "ComboBox3",
+        "ThetaLEd", "ThetaCEd", "ThetaREd", "SEd", "WSELAEd",
         // Downstream bridge data.
         "WSELEd", "Q2hLEd", "Q2hCEd", "Q2hREd", "Q2oLEd", "Q2oCEd", "Q2oREd", "WBLEd", "WBCEd", "WBREd",
         "ALEd", "AcEd", "ArEd", "HdLEd", "HdCEd", "HdREd", "DegradeLEd", "DegradeCEd", "DegradeREd",
-        "D50BLEd", "D50BCEd", "D50BREd", "Q2LEd", "Q2CEd", "Q2REd", "VCLEd", "VCCEd", "VCREd",
-        "ComboBox4", "ComboBox5", "SetbackLEd", "SetbackREd", "SkewLEd", "SkewREd", "X1LEd", "X1REd",
-        "X2LEd", "X2REd", "ZLEd", "ZREd", "SFEd", "VfaceLEd", "VFaceREd", "VaveLEd", "VaveREd",
+        "D50BLEd", "D50BCEd", "D50BREd", "Q2LEd", "Q2CEd", "Q2REd", "VCLEd", "VCCEd", "VCREd", "ComboBox4",
+        "ComboBox5", "SetbackLEd", "SetbackREd", "SkewLEd", "SkewREd", "X1LEd", "X1REd", "X2LEd", "X2REd",
+        "ZLEd", "ZREd", "SFEd", "VfaceLEd", "VFaceREd", "VaveLEd", "VaveREd",
         // Upstream bridge data.
-        "WSELUEd", "HcLEd", "HcCEd", "HcREd", "HhLEd", "HhCEd", "HhREd", "UbLEd", "UbCEd", "UbREd",
-        "VuLEd", "VuCEd", "VuREd", "KfLEd", "KfREd", "MigrateEd",
+        "WSELUEd", "HcLEd", "HcCEd", "HcREd", "HhLEd", "HhCEd", "HhREd", "UbLEd", "UbCEd", "UbREd", "VuLEd",
+        "VuCEd", "VuREd", "KfLEd", "KfREd", "MigrateEd",
         // Pier data.
         "LAbutOffEd",
         // Actual sections.
@@ -462,8 +454,7 @@ const std::vector<std::string> &inputControlNames()
     return names;
 }
 
-void setGridHeadings(ScourFormTexts &Form)
-{
+void setGridHeadings(ScourFormTexts &Form) {
     auto head = [](GridTexts &g, int rows, std::vector<std::string> titles) {
         for (int c = 0; c < static_cast<int>(titles.size()); ++c)
             g.setCell(c, 0, titles[c]);

@@ -10,8 +10,7 @@
 #include <vector>
 
 // Cells of a string grid, row 0 being the heading row; cells outside the grid read as empty.
-struct GridTexts
-{
+struct GridTexts {
     std::vector<std::vector<std::string>> Rows;
 
     int rowCount() const { return static_cast<int>(Rows.size()); }
@@ -20,19 +19,18 @@ struct GridTexts
     void setCell(int col, int row, const std::string &text);
 };
 
-struct ScourFormTexts
-{
+struct ScourFormTexts {
     // Texts of single-line edits and combo boxes, by control name; a name not present is empty.
     std::map<std::string, std::string> Texts;
     // CheckBox1..CheckBox7 (index 0 unused).
     bool Checked[8] = {};
-    int ClearWaterItem = 0;  // RadioGroup2 item index
+    int ClearWaterItem = 0;   // RadioGroup2 item index
     bool MetricUnits = false; // RadioButton12 selected (else RadioButton11)
-    int OrientationItem = 0; // RadioGroup1 item index
-    GridTexts StringGrid1;   // piers: number, ID, scour elevation, distance
-    GridTexts StringGrid2;   // approach section: number, station, elevation
-    GridTexts StringGrid3;   // bridge section: number, station, elevation
-    GridTexts StringGrid4;   // deck: number, station, high chord, low chord
+    int OrientationItem = 0;  // RadioGroup1 item index
+    GridTexts StringGrid1;    // piers: number, ID, scour elevation, distance
+    GridTexts StringGrid2;    // approach section: number, station, elevation
+    GridTexts StringGrid3;    // bridge section: number, station, elevation
+    GridTexts StringGrid4;    // deck: number, station, high chord, low chord
 
     const std::string &text(const std::string &name) const;
     void setText(const std::string &name, const std::string &value) { Texts[name] = value; }
@@ -54,8 +52,7 @@ namespace scour {
 
 // Which window reads the input decides the abutment-only fields (X1/X2) and the culvert's copy of
 // the channel's submergence to both sides.
-struct ReadInputContext
-{
+struct ReadInputContext {
     bool IsCulvert = false;
     std::function<int(const std::string &)> ParseAbutmentType = ParseAbutmentTypeText;
 };
@@ -67,7 +64,8 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context);
 
 // The abutment and scour types of the form, through the given abutment-type parser; raises the
 // parser's own message.
-void readScourTypes(const ScourFormTexts &Form, const std::function<int(const std::string &)> &ParseAbutmentType);
+void readScourTypes(const ScourFormTexts &Form,
+                    const std::function<int(const std::string &)> &ParseAbutmentType);
 
 // Names of the single-line edits and combo boxes whose texts a form holds, in page order.
 const std::vector<std::string> &inputControlNames();

@@ -39,35 +39,36 @@
 namespace {
 
 // Field-name rows of the edits, used for their status-bar hints.
-const std::map<std::string, int> &fieldRows()
-{
+const std::map<std::string, int> &fieldRows() {
     static const std::map<std::string, int> rows = {
-        {"QLEd", 1}, {"QCEd", 2}, {"QREd", 3}, {"WLEd", 4}, {"WCEd", 5}, {"WREd", 6}, {"d1LEd", 7},
-        {"d1CEd", 8}, {"d1REd", 9}, {"D50LEd", 13}, {"D50CEd", 14}, {"D50REd", 15}, {"TcLEd", 16},
-        {"TcCEd", 17}, {"TcREd", 18}, {"T1LEd", 19}, {"T1CEd", 20}, {"T1REd", 21}, {"ComboBox1", 22},
-        {"ComboBox2", 23}, {"ComboBox3", 24}, {"ComboBox4", 25}, {"ComboBox5", 26}, {"SetbackLEd", 27},
-        {"SetbackREd", 28}, {"WBLEd", 38}, {"WBCEd", 39}, {"WBREd", 40}, {"HcLEd", 41}, {"HcCEd", 42},
-        {"HcREd", 43}, {"D50BLEd", 47}, {"D50BCEd", 48}, {"D50BREd", 49}, {"Q2LEd", 50}, {"Q2CEd", 51},
-        {"Q2REd", 52}, {"VCLEd", 53}, {"VCCEd", 54}, {"VCREd", 55}, {"WSELEd", 56}, {"SFEd", 60},
-        {"ThetaLEd", 61}, {"ThetaCEd", 62}, {"ThetaREd", 63}, {"X1LEd", 64}, {"X1REd", 65}, {"SkewLEd", 66},
-        {"SkewREd", 67}, {"X2LEd", 68}, {"X2REd", 69}, {"WSELUEd", 70}, {"ALEd", 71}, {"AcEd", 72},
-        {"ArEd", 73}, {"DegradeLEd", 74}, {"DegradeCEd", 75}, {"DegradeREd", 76}, {"MigrateEd", 77},
-        {"HdLEd", 78}, {"HdCEd", 79}, {"HdREd", 80}, {"LAbutOffEd", 81}, {"ZLEd", 84}, {"ZREd", 85},
-        {"SEd", 86}, {"Q2hLEd", 88}, {"Q2hCEd", 89}, {"Q2hREd", 90}, {"Q2oLEd", 91}, {"Q2oCEd", 92},
-        {"Q2oREd", 93}, {"VfaceLEd", 96}, {"VFaceREd", 97}, {"VaveLEd", 98}, {"VaveREd", 99},
-        {"LeftAPtEd", 100}, {"RightAPtEd", 101}, {"LeftBPtEd", 104}, {"RightBPtEd", 105}, {"WSELAEd", 111},
-        {"nLAEd", 112}, {"nCAEd", 113}, {"nRAEd", 114}, {"nLBEd", 115}, {"nCBEd", 116}, {"nRBEd", 117},
-        {"KfLEd", 118}, {"KfREd", 119}, {"HhLEd", 120}, {"HhCEd", 121}, {"HhREd", 122}, {"VuLEd", 123},
-        {"VuCEd", 124}, {"VuREd", 125}, {"UbLEd", 126}, {"UbCEd", 127}, {"UbREd", 128}};
+        {"QLEd", 1},        {"QCEd", 2},        {"QREd", 3},         {"WLEd", 4},        {"WCEd", 5},
+        {"WREd", 6},        {"d1LEd", 7},       {"d1CEd", 8},        {"d1REd", 9},       {"D50LEd", 13},
+        {"D50CEd", 14},     {"D50REd", 15},     {"TcLEd", 16},       {"TcCEd", 17},      {"TcREd", 18},
+        {"T1LEd", 19},      {"T1CEd", 20},      {"T1REd", 21},       {"ComboBox1", 22},  {"ComboBox2", 23},
+        {"ComboBox3", 24},  {"ComboBox4", 25},  {"ComboBox5", 26},   {"SetbackLEd", 27}, {"SetbackREd", 28},
+        {"WBLEd", 38},      {"WBCEd", 39},      {"WBREd", 40},       {"HcLEd", 41},      {"HcCEd", 42},
+        {"HcREd", 43},      {"D50BLEd", 47},    {"D50BCEd", 48},     {"D50BREd", 49},    {"Q2LEd", 50},
+        {"Q2CEd", 51},      {"Q2REd", 52},      {"VCLEd", 53},       {"VCCEd", 54},      {"VCREd", 55},
+        {"WSELEd", 56},     {"SFEd", 60},       {"ThetaLEd", 61},    {"ThetaCEd", 62},   {"ThetaREd", 63},
+        {"X1LEd", 64},      {"X1REd", 65},      {"SkewLEd", 66},     {"SkewREd", 67},    {"X2LEd", 68},
+        {"X2REd", 69},      {"WSELUEd", 70},    {"ALEd", 71},        {"AcEd", 72},       {"ArEd", 73},
+        {"DegradeLEd", 74}, {"DegradeCEd", 75}, {"DegradeREd", 76},  {"MigrateEd", 77},  {"HdLEd", 78},
+        {"HdCEd", 79},      {"HdREd", 80},      {"LAbutOffEd", 81},  {"ZLEd", 84},       {"ZREd", 85},
+        {"SEd", 86},        {"Q2hLEd", 88},     {"Q2hCEd", 89},      {"Q2hREd", 90},     {"Q2oLEd", 91},
+        {"Q2oCEd", 92},     {"Q2oREd", 93},     {"VfaceLEd", 96},    {"VFaceREd", 97},   {"VaveLEd", 98},
+        {"VaveREd", 99},    {"LeftAPtEd", 100}, {"RightAPtEd", 101}, {"LeftBPtEd", 104}, {"RightBPtEd", 105},
+        {"WSELAEd", 111},   {"nLAEd", 112},     {"nCAEd", 113},      {"nRAEd", 114},     {"nLBEd", 115},
+        {"nCBEd", 116},     {"nRBEd", 117},     {"KfLEd", 118},      {"KfREd", 119},     {"HhLEd", 120},
+        {"HhCEd", 121},     {"HhREd", 122},     {"VuLEd", 123},      {"VuCEd", 124},     {"VuREd", 125},
+        {"UbLEd", 126},     {"UbCEd", 127},     {"UbREd", 128}};
     return rows;
 }
 
 // Unit label of a quantity ("degrees" for angles), for the English (1) or metric (2) project.
-std::string unitText(const std::string &quantity, bool metric)
-{
-    static const std::map<std::string, int> quantities = {{"length", uqLength},     {"discharge", uqDischarge},
-                                                          {"shear", uqShear},       {"velocity", uqVelocity},
-                                                          {"unitq", uqUnitDischarge}, {"area", uqArea}};
+std::string unitText(const std::string &quantity, bool metric) {
+    static const std::map<std::string, int> quantities = {
+        {"length", uqLength},     {"discharge", uqDischarge}, {"shear", uqShear},
+        {"velocity", uqVelocity}, {"unitq", uqUnitDischarge}, {"area", uqArea}};
     if (quantity == "degrees")
         return "degrees";
     auto it = quantities.find(quantity);
@@ -76,20 +77,17 @@ std::string unitText(const std::string &quantity, bool metric)
 
 const char *const InputHelp = "HTML/H2200.html";
 
-QString q(const std::string &s)
-{
+QString q(const std::string &s) {
     return QString::fromStdString(s);
 }
 
-std::string orientationCaption(int option)
-{
+std::string orientationCaption(int option) {
     return option == 1 ? "Section Looking Downstream" : "Section Looking Upstream";
 }
 
 } // namespace
 
-TScourMainForm *ScourMainForm()
-{
+TScourMainForm *ScourMainForm() {
     static TScourMainForm *window = nullptr;
     if (!window) {
         window = new TScourMainForm();
@@ -98,8 +96,7 @@ TScourMainForm *ScourMainForm()
     return window;
 }
 
-TScourMainForm::TScourMainForm(QWidget *parent) : QMainWindow(parent), m_document(*this)
-{
+TScourMainForm::TScourMainForm(QWidget *parent) : QMainWindow(parent), m_document(*this) {
     setObjectName("ScourMainForm");
     setWindowTitle("Abutment and Contraction Scour");
     resize(900, 640);
@@ -124,15 +121,13 @@ TScourMainForm::TScourMainForm(QWidget *parent) : QMainWindow(parent), m_documen
     connect(PageControl1, &QTabWidget::currentChanged, this, &TScourMainForm::pageShown);
 }
 
-TScourMainForm::~TScourMainForm()
-{
+TScourMainForm::~TScourMainForm() {
     // The recent-file list is written when the window goes at the end of the program.
     if (m_created)
         m_document.finish();
 }
 
-void TScourMainForm::init()
-{
+void TScourMainForm::init() {
     FormCreate();
     m_created = true;
 }
@@ -140,8 +135,7 @@ void TScourMainForm::init()
 // ---------------------------------------------------------------------------------------------
 // Building the pages.
 
-QLineEdit *TScourMainForm::makeEdit(QWidget *parent, const std::string &name, const std::string &hint)
-{
+QLineEdit *TScourMainForm::makeEdit(QWidget *parent, const std::string &name, const std::string &hint) {
     auto *e = new QLineEdit(parent);
     e->setObjectName(q(name));
     std::string tip = hint;
@@ -157,8 +151,7 @@ QLineEdit *TScourMainForm::makeEdit(QWidget *parent, const std::string &name, co
 }
 
 QComboBox *TScourMainForm::makeCombo(QWidget *parent, const std::string &name, const QStringList &items,
-                                     const std::string &hint)
-{
+                                     const std::string &hint) {
     auto *c = new QComboBox(parent);
     c->setObjectName(q(name));
     c->setEditable(true);
@@ -175,8 +168,7 @@ QComboBox *TScourMainForm::makeCombo(QWidget *parent, const std::string &name, c
     return c;
 }
 
-QLabel *TScourMainForm::makeLabel(QWidget *parent, const std::string &name, const QString &caption)
-{
+QLabel *TScourMainForm::makeLabel(QWidget *parent, const std::string &name, const QString &caption) {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(q(name));
     m_labels[name] = l;
@@ -184,8 +176,7 @@ QLabel *TScourMainForm::makeLabel(QWidget *parent, const std::string &name, cons
 }
 
 void TScourMainForm::addRow(QGridLayout *grid, int row, const std::string &labelName, const QString &caption,
-                            std::initializer_list<QWidget *> inputs, const std::string &quantity)
-{
+                            std::initializer_list<QWidget *> inputs, const std::string &quantity) {
     QWidget *page = grid->parentWidget();
     grid->addWidget(makeLabel(page, labelName, caption), row, 0);
     int col = 1;
@@ -204,8 +195,7 @@ void TScourMainForm::addRow(QGridLayout *grid, int row, const std::string &label
 namespace {
 
 // A page whose rows stay at the top and scroll when the window is small.
-QWidget *scrolledPage(QTabWidget *tabs, const char *name, const char *caption, QWidget **inner)
-{
+QWidget *scrolledPage(QTabWidget *tabs, const char *name, const char *caption, QWidget **inner) {
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QString(name) + "Scroll");
     scroll->setWidgetResizable(true);
@@ -218,8 +208,7 @@ QWidget *scrolledPage(QTabWidget *tabs, const char *name, const char *caption, Q
 }
 
 QGridLayout *threePartGrid(QWidget *page, QLabel *title, const char *left = "Left Overbank",
-                           const char *channel = "Channel", const char *right = "Right Overbank")
-{
+                           const char *channel = "Channel", const char *right = "Right Overbank") {
     auto *grid = new QGridLayout;
     grid->setColumnStretch(0, 3);
     for (int c = 1; c <= 3; ++c)
@@ -240,8 +229,7 @@ QGridLayout *threePartGrid(QWidget *page, QLabel *title, const char *left = "Lef
 
 } // namespace
 
-void TScourMainForm::buildMenus()
-{
+void TScourMainForm::buildMenus() {
     QMenuBar *bar = menuBar();
     auto action = [this](QMenu *menu, const char *name, const char *caption, auto handler) {
         auto *a = menu->addAction(caption);
@@ -257,8 +245,8 @@ void TScourMainForm::buildMenus()
     Saveas1 = action(File1, "Saveas1", "Save &as", &TScourMainForm::Saveas1Click);
     File1->addSeparator();
     Print1 = action(File1, "Print1", "&Print", &TScourMainForm::Print1Click);
-    Saveoutputtofile1 = action(File1, "Saveoutputtofile1", "Save &output to file",
-                               &TScourMainForm::Saveoutputtofile1Click);
+    Saveoutputtofile1 =
+        action(File1, "Saveoutputtofile1", "Save &output to file", &TScourMainForm::Saveoutputtofile1Click);
     N2 = File1->addSeparator();
     N2->setObjectName("N2");
     Exit1 = action(File1, "Exit1", "E&xit", &TScourMainForm::Exit1Click);
@@ -276,7 +264,8 @@ void TScourMainForm::buildMenus()
     Draw1 = bar->addMenu("Draw");
     Draw1->setObjectName("Draw1");
     Draw1->menuAction()->setObjectName("Draw1Item");
-    Approachsection1 = action(Draw1, "Approachsection1", "Approach section", &TScourMainForm::Approachsection1Click);
+    Approachsection1 =
+        action(Draw1, "Approachsection1", "Approach section", &TScourMainForm::Approachsection1Click);
     Bridgesection1 = action(Draw1, "Bridgesection1", "Bridge section", &TScourMainForm::Bridgesection1Click);
     ScourResults1 = action(Draw1, "ScourResults1", "Scour Results", &TScourMainForm::ScourResults1Click);
 
@@ -287,16 +276,14 @@ void TScourMainForm::buildMenus()
     Howtousehelp1 = action(Help1, "Howtousehelp1", "How to use help", &TScourMainForm::Howtousehelp1Click);
 }
 
-void TScourMainForm::buildProjectPage()
-{
+void TScourMainForm::buildProjectPage() {
     QWidget *page;
     scrolledPage(PageControl1, "TabSheet1", "Project Information", &page);
     TabSheet1 = page;
     auto *layout = new QVBoxLayout(page);
 
     auto *info = new QGridLayout;
-    const struct
-    {
+    const struct {
         const char *name, *label, *caption, *hint;
     } rows[] = {{"PRNameEd", "Label1", "Project name:", "Name of the project"},
                 {"PRNOEd", "Label2", "Project number:", "Project number"},
@@ -321,11 +308,12 @@ void TScourMainForm::buildProjectPage()
                                "Sediment transport parameter (k2)",
                                "2-D flow computations",
                                "Spiral Flow Coefficient Kf"};
-    QCheckBox **boxes[8] = {nullptr, &CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7};
+    QCheckBox **boxes[8] = {nullptr,    &CheckBox1, &CheckBox2, &CheckBox3,
+                            &CheckBox4, &CheckBox5, &CheckBox6, &CheckBox7};
     for (int i = 1; i <= 7; ++i) {
         auto *box = new QCheckBox(QString(captions[i]).replace("&&", "&&"), options);
         box->setObjectName(QString("CheckBox%1").arg(i));
-        box->setStatusTip(q(i == 1 ? ShearOptionTexts[1]
+        box->setStatusTip(q(i == 1   ? ShearOptionTexts[1]
                             : i == 2 ? ScourTypeOptionTexts[1]
                             : i == 3 ? UnitQOptionTexts[1]
                             : i == 4 ? CriticalVelocityOptionTexts[1]
@@ -352,9 +340,10 @@ void TScourMainForm::buildProjectPage()
         return box;
     };
     auto *choices = new QHBoxLayout;
-    RadioGroup2 = radioGroup("RadioGroup2", "Clear water scour method",
-                             {"QRH modified Neills method for Piedmont Zone", "Coastal Zone", "Laursen's method"},
-                             &RadioGroup2Items);
+    RadioGroup2 =
+        radioGroup("RadioGroup2", "Clear water scour method",
+                   {"QRH modified Neills method for Piedmont Zone", "Coastal Zone", "Laursen's method"},
+                   &RadioGroup2Items);
     RadioGroup2->setStatusTip("Method of the clear-water contraction scour");
     choices->addWidget(RadioGroup2);
 
@@ -395,8 +384,7 @@ void TScourMainForm::buildProjectPage()
     platform::setHelpKeyword(page, InputHelp);
 }
 
-void TScourMainForm::buildApproachPage()
-{
+void TScourMainForm::buildApproachPage() {
     QWidget *page;
     scrolledPage(PageControl1, "TabSheet2", "Approach Section", &page);
     TabSheet2 = page;
@@ -416,8 +404,8 @@ void TScourMainForm::buildApproachPage()
     ComboBox2 = makeCombo(page, "ComboBox2", scourTypes, {});
     ComboBox3 = makeCombo(page, "ComboBox3", scourTypes, {});
     addRow(grid, r++, "Label14", "Scour type:", {ComboBox1, ComboBox2, ComboBox3}, {});
-    addRow(grid, r++, "Label24", "Sediment transport parameter (k2):", {e("ThetaLEd"), e("ThetaCEd"), e("ThetaREd")},
-           {});
+    addRow(grid, r++, "Label24",
+           "Sediment transport parameter (k2):", {e("ThetaLEd"), e("ThetaCEd"), e("ThetaREd")}, {});
     addRow(grid, r++, "Label9", "Approach section water surface elevation:", {e("WSELAEd")}, "length");
     addRow(grid, r++, "Label10", "Energy slope (S) at the approach section:", {e("SEd")}, {});
     layout->addLayout(grid);
@@ -425,8 +413,7 @@ void TScourMainForm::buildApproachPage()
     platform::setHelpKeyword(page, InputHelp);
 }
 
-void TScourMainForm::buildDownstreamPage()
-{
+void TScourMainForm::buildDownstreamPage() {
     QWidget *page;
     scrolledPage(PageControl1, "TabSheet5", "Downstream Bridge Data", &page);
     TabSheet5 = page;
@@ -439,19 +426,22 @@ void TScourMainForm::buildDownstreamPage()
            "length");
     addRow(grid, r++, "Label53", "HECRAS discharge under bridge:", {e("Q2hLEd"), e("Q2hCEd"), e("Q2hREd")},
            "discharge");
-    addRow(grid, r++, "Label54", "Override discharge under bridge (blank: HECRAS value):",
-           {e("Q2oLEd"), e("Q2oCEd"), e("Q2oREd")}, "discharge");
-    addRow(grid, r++, "Label23", "Top flow width under bridge (W), normal to flow:", {e("WBLEd"), e("WBCEd"), e("WBREd")},
+    addRow(grid, r++, "Label54",
+           "Override discharge under bridge (blank: HECRAS value):", {e("Q2oLEd"), e("Q2oCEd"), e("Q2oREd")},
+           "discharge");
+    addRow(grid, r++, "Label23",
+           "Top flow width under bridge (W), normal to flow:", {e("WBLEd"), e("WBCEd"), e("WBREd")},
            "length");
     grid->addWidget(makeLabel(page, "Label38", ""), r++, 0);
     addRow(grid, r++, "Label44", "Waterway area normal to flow:", {e("ALEd"), e("AcEd"), e("ArEd")}, "area");
-    addRow(grid, r++, "Label45", "Low chord elevation at downstream side:", {e("HdLEd"), e("HdCEd"), e("HdREd")},
-           "length");
+    addRow(grid, r++, "Label45",
+           "Low chord elevation at downstream side:", {e("HdLEd"), e("HdCEd"), e("HdREd")}, "length");
     addRow(grid, r++, "Label46", "Long term aggradation (+) or degradation (-):",
            {e("DegradeLEd"), e("DegradeCEd"), e("DegradeREd")}, "length");
     addRow(grid, r++, "Label25", "Bridge median bed particle size (D50), layers as T1*D1+T2*D2+D3:",
            {e("D50BLEd"), e("D50BCEd"), e("D50BREd")}, "length");
-    addRow(grid, r++, "Label26", "Unit width discharge under bridge:", {e("Q2LEd"), e("Q2CEd"), e("Q2REd")}, "unitq");
+    addRow(grid, r++, "Label26", "Unit width discharge under bridge:", {e("Q2LEd"), e("Q2CEd"), e("Q2REd")},
+           "unitq");
     addRow(grid, r++, "Label27", "Critical flow velocity under bridge:", {e("VCLEd"), e("VCCEd"), e("VCREd")},
            "velocity");
     layout->addLayout(grid);
@@ -464,27 +454,28 @@ void TScourMainForm::buildDownstreamPage()
     ComboBox4 = makeCombo(page, "ComboBox4", types, {});
     ComboBox5 = makeCombo(page, "ComboBox5", types, {});
     addRow(abut, r++, "Label28", "Abutment type:", {ComboBox4, nullptr, ComboBox5}, {});
-    addRow(abut, r++, "Label15", "Setback from edge of channel to abutment:", {e("SetbackLEd"), nullptr, e("SetbackREd")},
+    addRow(abut, r++, "Label15",
+           "Setback from edge of channel to abutment:", {e("SetbackLEd"), nullptr, e("SetbackREd")},
            "length");
     addRow(abut, r++, "Label16", "Embankment angle:", {e("SkewLEd"), nullptr, e("SkewREd")}, "degrees");
     addRow(abut, r++, "Label19", "Abutment shape factor X1:", {e("X1LEd"), nullptr, e("X1REd")}, {});
     addRow(abut, r++, "Label20", "Abutment shape factor X2:", {e("X2LEd"), nullptr, e("X2REd")}, {});
     abut->addWidget(makeLabel(page, "Label42", "X1 and X2: see the scour definition sketches"), r++, 0);
     abut->addWidget(makeLabel(page, "Label43", "X1/X2 may not exceed 1"), r++, 0);
-    addRow(abut, r++, "Label17", "Average bank slope (z) in the vicinity of the bridge:", {e("ZLEd"), nullptr, e("ZREd")},
-           {});
-    addRow(abut, r++, "Label29", "2-D computed velocity at abutment face:", {e("VfaceLEd"), nullptr, e("VFaceREd")},
+    addRow(abut, r++, "Label17",
+           "Average bank slope (z) in the vicinity of the bridge:", {e("ZLEd"), nullptr, e("ZREd")}, {});
+    addRow(abut, r++, "Label29",
+           "2-D computed velocity at abutment face:", {e("VfaceLEd"), nullptr, e("VFaceREd")}, "velocity");
+    addRow(abut, r++, "Label56",
+           "Average velocity in the portion of the bridge section:", {e("VaveLEd"), nullptr, e("VaveREd")},
            "velocity");
-    addRow(abut, r++, "Label56", "Average velocity in the portion of the bridge section:",
-           {e("VaveLEd"), nullptr, e("VaveREd")}, "velocity");
     addRow(abut, r++, "Label39", "Abutment scour depth safety factor:", {e("SFEd")}, {});
     layout->addLayout(abut);
     layout->addStretch();
     platform::setHelpKeyword(page, InputHelp);
 }
 
-void TScourMainForm::buildUpstreamPage()
-{
+void TScourMainForm::buildUpstreamPage() {
     QWidget *page;
     scrolledPage(PageControl1, "TabSheet3", "Upstream Bridge Data", &page);
     TabSheet3 = page;
@@ -492,21 +483,23 @@ void TScourMainForm::buildUpstreamPage()
     auto e = [&](const char *n) { return makeEdit(page, n, {}); };
     auto *grid = threePartGrid(page, makeLabel(page, "Label35", "Section Looking Downstream"));
     int r = 1;
-    addRow(grid, r++, "Label37", "Water surface elevation upstream side of bridge:", {e("WSELUEd")}, "length");
-    addRow(grid, r++, "Label21", "Low chord elevation at upstream side:", {e("HcLEd"), e("HcCEd"), e("HcREd")},
+    addRow(grid, r++, "Label37", "Water surface elevation upstream side of bridge:", {e("WSELUEd")},
            "length");
-    addRow(grid, r++, "Label71", "High chord elevation at upstream side:", {e("HhLEd"), e("HhCEd"), e("HhREd")},
-           "length");
-    addRow(grid, r++, "Label50", "Bed elevation at upstream side of bridge:", {e("UbLEd"), e("UbCEd"), e("UbREd")},
-           "length");
-    addRow(grid, r++, "Label72", "Flow velocity at upstream face of bridge:", {e("VuLEd"), e("VuCEd"), e("VuREd")},
-           "velocity");
+    addRow(grid, r++, "Label21",
+           "Low chord elevation at upstream side:", {e("HcLEd"), e("HcCEd"), e("HcREd")}, "length");
+    addRow(grid, r++, "Label71",
+           "High chord elevation at upstream side:", {e("HhLEd"), e("HhCEd"), e("HhREd")}, "length");
+    addRow(grid, r++, "Label50",
+           "Bed elevation at upstream side of bridge:", {e("UbLEd"), e("UbCEd"), e("UbREd")}, "length");
+    addRow(grid, r++, "Label72",
+           "Flow velocity at upstream face of bridge:", {e("VuLEd"), e("VuCEd"), e("VuREd")}, "velocity");
     addRow(grid, r++, "KfLabel", "Override spiral flow coefficient Kf (left and right abutment):",
            {e("KfLEd"), nullptr, e("KfREd")}, {});
     MigrateEd = makeCombo(page, "MigrateEd", {"Yes", "No"}, {});
     MigrateEd->setCurrentIndex(1);
     addRow(grid, r++, "Label40",
-           "Is future lateral movement of the channel expected to occur at the bridge ? (Yes/No):", {MigrateEd}, {});
+           "Is future lateral movement of the channel expected to occur at the bridge ? (Yes/No):",
+           {MigrateEd}, {});
     layout->addLayout(grid);
     Button10 = new QPushButton("Import HEC-RAS Upstream Bridge Section", page);
     Button10->setObjectName("Button10");
@@ -520,8 +513,7 @@ void TScourMainForm::buildUpstreamPage()
     platform::setHelpKeyword(page, InputHelp);
 }
 
-void TScourMainForm::buildPierPage()
-{
+void TScourMainForm::buildPierPage() {
     TabSheet7 = new QWidget;
     TabSheet7->setObjectName("TabSheet7");
     PageControl1->addTab(TabSheet7, "Pier Data");
@@ -549,8 +541,7 @@ void TScourMainForm::buildPierPage()
     platform::setHelpKeyword(TabSheet7, InputHelp);
 }
 
-void TScourMainForm::buildSectionsPage()
-{
+void TScourMainForm::buildSectionsPage() {
     TabSheet8 = new QWidget;
     TabSheet8->setObjectName("TabSheet8");
     PageControl1->addTab(TabSheet8, "Actual Sections");
@@ -563,22 +554,25 @@ void TScourMainForm::buildSectionsPage()
         p->setObjectName(name);
         return p;
     };
-    auto button = [this](QWidget *parent, const char *name, const char *caption, const char *hint, auto handler) {
+    auto button = [this](QWidget *parent, const char *name, const char *caption, const char *hint,
+                         auto handler) {
         auto *b = new QPushButton(caption, parent);
         b->setObjectName(name);
         b->setStatusTip(hint);
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    auto bankPanel = [&](QFrame *p, const char *title, const char *left, const char *right, QPushButton **import,
-                         const char *importName, auto importHandler, const char *nl, const char *nc, const char *nr) {
+    auto bankPanel = [&](QFrame *p, const char *title, const char *left, const char *right,
+                         QPushButton **import, const char *importName, auto importHandler, const char *nl,
+                         const char *nc, const char *nr) {
         auto *g = new QGridLayout(p);
         g->addWidget(makeLabel(p, title, ""), 0, 0, 1, 6);
         g->addWidget(new QLabel("Left bank Sta.:", p), 1, 0);
         g->addWidget(makeEdit(p, left, {}), 1, 1);
         g->addWidget(new QLabel("Right bank Sta.:", p), 1, 2);
         g->addWidget(makeEdit(p, right, {}), 1, 3);
-        *import = button(p, importName, "Import HecRas", "Import the section from a HEC-RAS project", importHandler);
+        *import = button(p, importName, "Import HecRas", "Import the section from a HEC-RAS project",
+                         importHandler);
         g->addWidget(*import, 1, 4);
         g->addWidget(new QLabel("Manning n Left:", p), 2, 0);
         g->addWidget(makeEdit(p, nl, {}), 2, 1);
@@ -592,8 +586,8 @@ void TScourMainForm::buildSectionsPage()
     Panel5 = panel(split, "Panel5");
     auto *left = new QVBoxLayout(Panel5);
     Panel7 = panel(Panel5, "Panel7");
-    bankPanel(Panel7, "Label57", "LeftAPtEd", "RightAPtEd", &Button3, "Button3", &TScourMainForm::Button3Click, "nLAEd",
-              "nCAEd", "nRAEd");
+    bankPanel(Panel7, "Label57", "LeftAPtEd", "RightAPtEd", &Button3, "Button3",
+              &TScourMainForm::Button3Click, "nLAEd", "nCAEd", "nRAEd");
     left->addWidget(Panel7);
     StringGrid2 = new platform::StringGrid(3, scour::SectionGridRows, Panel5);
     StringGrid2->setObjectName("StringGrid2");
@@ -601,8 +595,10 @@ void TScourMainForm::buildSectionsPage()
     left->addWidget(StringGrid2);
     Panel9 = panel(Panel5, "Panel9");
     auto *leftButtons = new QHBoxLayout(Panel9);
-    Button5 = button(Panel9, "Button5", "Insert Row", "Insert a row above the current row", &TScourMainForm::Button5Click);
-    Button6 = button(Panel9, "Button6", "Delete Row", "Delete the current row", &TScourMainForm::Button6Click);
+    Button5 = button(Panel9, "Button5", "Insert Row", "Insert a row above the current row",
+                     &TScourMainForm::Button5Click);
+    Button6 =
+        button(Panel9, "Button6", "Delete Row", "Delete the current row", &TScourMainForm::Button6Click);
     Button12 = new QPushButton("Tools...", Panel9);
     Button12->setObjectName("Button12");
     Button12->setStatusTip("Flow geometry, discharge distribution and plot of the approach section");
@@ -619,7 +615,8 @@ void TScourMainForm::buildSectionsPage()
                                    &TScourMainForm::DischargeDistribution1Click);
     Draw2 = popup(PopupMenu2, "Draw2", "Draw Section", &TScourMainForm::Draw2Click);
     Button12->setMenu(PopupMenu2);
-    for (QWidget *w : {static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6), static_cast<QWidget *>(Button12)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6), static_cast<QWidget *>(Button12)})
         leftButtons->addWidget(w);
     leftButtons->addStretch();
     left->addWidget(Panel9);
@@ -628,8 +625,8 @@ void TScourMainForm::buildSectionsPage()
     Panel6 = panel(split, "Panel6");
     auto *right = new QVBoxLayout(Panel6);
     Panel8 = panel(Panel6, "Panel8");
-    bankPanel(Panel8, "Label58", "LeftBPtEd", "RightBPtEd", &Button4, "Button4", &TScourMainForm::Button4Click, "nLBEd",
-              "nCBEd", "nRBEd");
+    bankPanel(Panel8, "Label58", "LeftBPtEd", "RightBPtEd", &Button4, "Button4",
+              &TScourMainForm::Button4Click, "nLBEd", "nCBEd", "nRBEd");
     right->addWidget(Panel8);
     PageControl2 = new QTabWidget(Panel6);
     PageControl2->setObjectName("PageControl2");
@@ -645,31 +642,35 @@ void TScourMainForm::buildSectionsPage()
     (new QVBoxLayout(TabSheet9))->addWidget(StringGrid3);
     StringGrid4 = new platform::StringGrid(4, scour::SectionGridRows, TabSheet10);
     StringGrid4->setObjectName("StringGrid4");
-    StringGrid4->setStatusTip("Station, high chord and low chord elevations of the bridge deck, left to right");
+    StringGrid4->setStatusTip(
+        "Station, high chord and low chord elevations of the bridge deck, left to right");
     (new QVBoxLayout(TabSheet10))->addWidget(StringGrid4);
     right->addWidget(PageControl2);
     Panel10 = panel(Panel6, "Panel10");
     auto *rightButtons = new QHBoxLayout(Panel10);
-    Button7 = button(Panel10, "Button7", "Insert Row", "Insert a row above the current row", &TScourMainForm::Button7Click);
-    Button8 = button(Panel10, "Button8", "Delete Row", "Delete the current row", &TScourMainForm::Button8Click);
+    Button7 = button(Panel10, "Button7", "Insert Row", "Insert a row above the current row",
+                     &TScourMainForm::Button7Click);
+    Button8 =
+        button(Panel10, "Button8", "Delete Row", "Delete the current row", &TScourMainForm::Button8Click);
     Button9 = new QPushButton("Tools...", Panel10);
     Button9->setObjectName("Button9");
     Button9->setStatusTip("Flow geometry, ground elevation and plot of the bridge section");
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
     Flow1 = popup(PopupMenu3, "Flow1", "Flow Geometry", &TScourMainForm::Flow1Click);
-    GroundElevation1 = popup(PopupMenu3, "GroundElevation1", "Ground Elevation", &TScourMainForm::GroundElevation1Click);
+    GroundElevation1 =
+        popup(PopupMenu3, "GroundElevation1", "Ground Elevation", &TScourMainForm::GroundElevation1Click);
     DrawSection1 = popup(PopupMenu3, "DrawSection1", "Draw Section", &TScourMainForm::DrawSection1Click);
     Button9->setMenu(PopupMenu3);
-    for (QWidget *w : {static_cast<QWidget *>(Button7), static_cast<QWidget *>(Button8), static_cast<QWidget *>(Button9)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Button7), static_cast<QWidget *>(Button8), static_cast<QWidget *>(Button9)})
         rightButtons->addWidget(w);
     rightButtons->addStretch();
     right->addWidget(Panel10);
     platform::setHelpKeyword(TabSheet8, InputHelp);
 }
 
-void TScourMainForm::buildOutputPages()
-{
+void TScourMainForm::buildOutputPages() {
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName("TabSheet4");
     PageControl1->addTab(TabSheet4, "Output");
@@ -696,8 +697,7 @@ void TScourMainForm::buildOutputPages()
     graphic->addWidget(Panel2, 1);
 }
 
-void TScourMainForm::watchInputs()
-{
+void TScourMainForm::watchInputs() {
     auto changed = [this] {
         if (!m_loading)
             m_document.markModified();
@@ -721,8 +721,7 @@ void TScourMainForm::watchInputs()
 // ---------------------------------------------------------------------------------------------
 // Creation, caption and the virtual operations of this window.
 
-void TScourMainForm::FormCreate()
-{
+void TScourMainForm::FormCreate() {
     ProgramFolder = platform::programFolder();
     m_document.setProjectFolder(ProgramFolder);
     UpdateCaption();
@@ -745,18 +744,15 @@ void TScourMainForm::FormCreate()
     m_document.clearModified();
 }
 
-void TScourMainForm::SetHistoryFileName()
-{
+void TScourMainForm::SetHistoryFileName() {
     HistoryFileName = "HISTORY.HST";
 }
 
-void TScourMainForm::UpdateCaption()
-{
+void TScourMainForm::UpdateCaption() {
     setWindowTitle(q("Abutment: " + m_document.fileName()));
 }
 
-bool TScourMainForm::ReadInput()
-{
+bool TScourMainForm::ReadInput() {
     scour::ReadInputContext context;
     context.IsCulvert = IsCulvert();
     context.ParseAbutmentType = [this](const std::string &text) { return ParseAbutmentType(text); };
@@ -764,28 +760,25 @@ bool TScourMainForm::ReadInput()
     return true;
 }
 
-void TScourMainForm::ReadScourTypes()
-{
+void TScourMainForm::ReadScourTypes() {
     scour::readScourTypes(FormTexts(), [this](const std::string &text) { return ParseAbutmentType(text); });
 }
 
-bool TScourMainForm::OptionsChanged()
-{
+bool TScourMainForm::OptionsChanged() {
     // A type text that cannot be read raises, which the document counts as a change.
     return !(TakeOptionSnapshot() == m_snapshot);
 }
 
-int TScourMainForm::ParseAbutmentType(const std::string &Text)
-{
+int TScourMainForm::ParseAbutmentType(const std::string &Text) {
     return ParseAbutmentTypeText(Text);
 }
 
-bool TScourMainForm::OptionSnapshot::operator==(const OptionSnapshot &o) const
-{
+bool TScourMainForm::OptionSnapshot::operator==(const OptionSnapshot &o) const {
     for (int i = 0; i < 9; ++i)
         if (Values[i] != o.Values[i])
             return false;
-    if (AbutmentLeft != o.AbutmentLeft || AbutmentRight != o.AbutmentRight || HasScourTypes != o.HasScourTypes)
+    if (AbutmentLeft != o.AbutmentLeft || AbutmentRight != o.AbutmentRight ||
+        HasScourTypes != o.HasScourTypes)
         return false;
     if (HasScourTypes)
         for (int i = 1; i <= 3; ++i)
@@ -794,15 +787,14 @@ bool TScourMainForm::OptionSnapshot::operator==(const OptionSnapshot &o) const
     return true;
 }
 
-TScourMainForm::OptionSnapshot TScourMainForm::TakeOptionSnapshot()
-{
+TScourMainForm::OptionSnapshot TScourMainForm::TakeOptionSnapshot() {
     ReadOptions();
     ReadScourTypes();
     const ScourData &s = Scour();
     OptionSnapshot snap;
-    const int values[9] = {s.ShearOption,     s.ScourTypeOption,    s.UnitQOption,
-                           s.CriticalVelocityOption, s.ClearWaterMethod, s.UnitsOption,
-                           s.SedimentOption,  s.InterpolationOption, s.Flow2DOption};
+    const int values[9] = {s.ShearOption,      s.ScourTypeOption, s.UnitQOption,    s.CriticalVelocityOption,
+                           s.ClearWaterMethod, s.UnitsOption,     s.SedimentOption, s.InterpolationOption,
+                           s.Flow2DOption};
     std::copy(values, values + 9, snap.Values);
     snap.AbutmentLeft = s.AbutmentType[1];
     snap.AbutmentRight = s.AbutmentType[3];
@@ -812,36 +804,31 @@ TScourMainForm::OptionSnapshot TScourMainForm::TakeOptionSnapshot()
     return snap;
 }
 
-void TScourMainForm::SnapshotOptions()
-{
+void TScourMainForm::SnapshotOptions() {
     m_snapshot = TakeOptionSnapshot();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Controls and their texts.
 
-QLineEdit *TScourMainForm::Edit(const std::string &Name) const
-{
+QLineEdit *TScourMainForm::Edit(const std::string &Name) const {
     auto it = m_edits.find(Name);
     return it == m_edits.end() ? nullptr : it->second;
 }
 
-QComboBox *TScourMainForm::Combo(const std::string &Name) const
-{
+QComboBox *TScourMainForm::Combo(const std::string &Name) const {
     auto it = m_combos.find(Name);
     return it == m_combos.end() ? nullptr : it->second;
 }
 
-QLabel *TScourMainForm::Label(const std::string &Name) const
-{
+QLabel *TScourMainForm::Label(const std::string &Name) const {
     auto it = m_labels.find(Name);
     return it == m_labels.end() ? nullptr : it->second;
 }
 
 namespace {
 
-void gridToTexts(const platform::StringGrid *grid, GridTexts &texts)
-{
+void gridToTexts(const platform::StringGrid *grid, GridTexts &texts) {
     const int rows = grid->RowCount(), cols = grid->ColCount();
     texts.Rows.assign(rows, std::vector<std::string>(cols));
     for (int r = 0; r < rows; ++r)
@@ -849,8 +836,7 @@ void gridToTexts(const platform::StringGrid *grid, GridTexts &texts)
             texts.Rows[r][c] = grid->CellsUtf8(c, r);
 }
 
-void textsToGrid(const GridTexts &texts, platform::StringGrid *grid)
-{
+void textsToGrid(const GridTexts &texts, platform::StringGrid *grid) {
     if (texts.rowCount() > grid->RowCount())
         grid->SetRowCount(texts.rowCount());
     const int rows = grid->RowCount(), cols = grid->ColCount();
@@ -861,14 +847,14 @@ void textsToGrid(const GridTexts &texts, platform::StringGrid *grid)
 
 } // namespace
 
-ScourFormTexts TScourMainForm::FormTexts() const
-{
+ScourFormTexts TScourMainForm::FormTexts() const {
     ScourFormTexts t;
     for (const auto &[name, e] : m_edits)
         t.setText(name, e->text().toStdString());
     for (const auto &[name, c] : m_combos)
         t.setText(name, c->currentText().toStdString());
-    QCheckBox *boxes[8] = {nullptr, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7};
+    QCheckBox *boxes[8] = {nullptr,   CheckBox1, CheckBox2, CheckBox3,
+                           CheckBox4, CheckBox5, CheckBox6, CheckBox7};
     for (int i = 1; i <= 7; ++i)
         t.Checked[i] = boxes[i]->isChecked();
     t.ClearWaterItem = RadioGroup2Items->checkedId();
@@ -881,8 +867,7 @@ ScourFormTexts TScourMainForm::FormTexts() const
     return t;
 }
 
-void TScourMainForm::SetFormTexts(const ScourFormTexts &Texts)
-{
+void TScourMainForm::SetFormTexts(const ScourFormTexts &Texts) {
     const bool wasLoading = m_loading;
     m_loading = true;
     // Controls the texts do not name keep their own (a file holds the scour-type combo texts
@@ -893,7 +878,8 @@ void TScourMainForm::SetFormTexts(const ScourFormTexts &Texts)
         else if (QComboBox *c = Combo(name))
             c->setCurrentText(q(value));
     }
-    QCheckBox *boxes[8] = {nullptr, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7};
+    QCheckBox *boxes[8] = {nullptr,   CheckBox1, CheckBox2, CheckBox3,
+                           CheckBox4, CheckBox5, CheckBox6, CheckBox7};
     for (int i = 1; i <= 7; ++i)
         boxes[i]->setChecked(Texts.Checked[i]);
     if (QAbstractButton *b = RadioGroup2Items->button(Texts.ClearWaterItem))
@@ -908,10 +894,10 @@ void TScourMainForm::SetFormTexts(const ScourFormTexts &Texts)
     m_loading = wasLoading;
 }
 
-void TScourMainForm::ReadOptions()
-{
+void TScourMainForm::ReadOptions() {
     ScourFormTexts t;
-    QCheckBox *boxes[8] = {nullptr, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7};
+    QCheckBox *boxes[8] = {nullptr,   CheckBox1, CheckBox2, CheckBox3,
+                           CheckBox4, CheckBox5, CheckBox6, CheckBox7};
     for (int i = 1; i <= 7; ++i)
         t.Checked[i] = boxes[i]->isChecked();
     t.ClearWaterItem = RadioGroup2Items->checkedId();
@@ -920,8 +906,7 @@ void TScourMainForm::ReadOptions()
     ::ReadOptions(t);
 }
 
-void TScourMainForm::SetGridHeadings()
-{
+void TScourMainForm::SetGridHeadings() {
     const bool wasLoading = m_loading;
     m_loading = true;
     auto head = [](platform::StringGrid *g, std::initializer_list<const char *> titles) {
@@ -939,8 +924,7 @@ void TScourMainForm::SetGridHeadings()
     m_loading = wasLoading;
 }
 
-void TScourMainForm::updateUnitLabels()
-{
+void TScourMainForm::updateUnitLabels() {
     const bool metric = RadioButton12 && RadioButton12->isChecked();
     for (auto &[label, quantity] : m_unitLabels)
         label->setText(q(unitText(quantity, metric)));
@@ -949,8 +933,7 @@ void TScourMainForm::updateUnitLabels()
 // ---------------------------------------------------------------------------------------------
 // Page show handlers.
 
-void TScourMainForm::pageShown(int index)
-{
+void TScourMainForm::pageShown(int index) {
     QWidget *shown = PageControl1->widget(index);
     auto is = [shown](QWidget *page) { return page && (shown == page || shown->isAncestorOf(page)); };
     if (is(TabSheet2))
@@ -965,8 +948,7 @@ void TScourMainForm::pageShown(int index)
         TabSheet8Show();
 }
 
-void TScourMainForm::TabSheet2Show()
-{
+void TScourMainForm::TabSheet2Show() {
     ReadOptions();
     const ScourData &s = Scour();
     auto show = [this](bool visible, std::initializer_list<const char *> names) {
@@ -986,8 +968,7 @@ void TScourMainForm::TabSheet2Show()
     Label("Label33")->setText(q(orientationCaption(s.OrientationOption)));
 }
 
-void TScourMainForm::TabSheet5Show()
-{
+void TScourMainForm::TabSheet5Show() {
     ReadOptions();
     const ScourData &s = Scour();
     auto show = [this](bool visible, std::initializer_list<const char *> names) {
@@ -1005,8 +986,7 @@ void TScourMainForm::TabSheet5Show()
     Label("Label34")->setText(q(orientationCaption(s.OrientationOption)));
 }
 
-void TScourMainForm::TabSheet3Show()
-{
+void TScourMainForm::TabSheet3Show() {
     ReadOptions();
     const ScourData &s = Scour();
     Label("Label35")->setText(q(orientationCaption(s.OrientationOption)));
@@ -1015,44 +995,39 @@ void TScourMainForm::TabSheet3Show()
         w->setVisible(s.KfOption == 1);
 }
 
-void TScourMainForm::TabSheet7Show()
-{
+void TScourMainForm::TabSheet7Show() {
     ReadOptions();
     Panel4->setText(Scour().OrientationOption == 1
                         ? "Location && Scour Data Looking Downstream  (Computed From Pier Module)"
                         : "Location && Scour Data Looking Upstream  (Computed From Pier Module)");
 }
 
-void TScourMainForm::TabSheet8Show()
-{
+void TScourMainForm::TabSheet8Show() {
     ReadOptions();
     const bool down = Scour().OrientationOption == 1;
-    Label("Label57")->setText(down ? "Approach Section Looking Downstream" : "Approach Section Looking Upstream");
+    Label("Label57")->setText(down ? "Approach Section Looking Downstream"
+                                   : "Approach Section Looking Upstream");
     Label("Label58")->setText(down ? "Bridge Section Looking Downstream" : "Bridge Section Looking Upstream");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Project file and document handling.
 
-std::string TScourMainForm::documentText()
-{
+std::string TScourMainForm::documentText() {
     ReadInput();
     return scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
 }
 
-void TScourMainForm::WriteProjectFile(const std::string &Name)
-{
+void TScourMainForm::WriteProjectFile(const std::string &Name) {
     ReadOptions();
     scour::ProjectDocument::writeFileSafely(Name, scour::writeProjectText(FormTexts(), Scour(), IsCulvert()));
 }
 
-void TScourMainForm::ReadProjectFile(const std::string &Name)
-{
+void TScourMainForm::ReadProjectFile(const std::string &Name) {
     loadDocument(Name, scour::ProjectDocument::readWholeFile(Name));
 }
 
-void TScourMainForm::loadDocument(const std::string &, const std::string &text)
-{
+void TScourMainForm::loadDocument(const std::string &, const std::string &text) {
     // The whole file is read before any control changes, so a bad file leaves the window as it was.
     ScourFormTexts texts = scour::readProjectText(text, IsCulvert());
     ClaimData();
@@ -1063,8 +1038,7 @@ void TScourMainForm::loadDocument(const std::string &, const std::string &text)
     Draw1->setEnabled(true);
 }
 
-void TScourMainForm::clearDocument()
-{
+void TScourMainForm::clearDocument() {
     // Edits, check boxes and grids are emptied; combo boxes, radio buttons and the report stay.
     const bool wasLoading = m_loading;
     m_loading = true;
@@ -1073,21 +1047,18 @@ void TScourMainForm::clearDocument()
     SetGridHeadings();
 }
 
-void TScourMainForm::afterFileChange()
-{
+void TScourMainForm::afterFileChange() {
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentWidget(TabSheet9);
     ScourResults1->setEnabled(false);
 }
 
-void TScourMainForm::documentStateChanged()
-{
+void TScourMainForm::documentStateChanged() {
     UpdateCaption();
     UpdateRecentFilesMenu();
 }
 
-void TScourMainForm::UpdateRecentFilesMenu()
-{
+void TScourMainForm::UpdateRecentFilesMenu() {
     for (QAction *a : m_recentItems) {
         File1->removeAction(a);
         a->deleteLater();
@@ -1114,8 +1085,7 @@ void TScourMainForm::UpdateRecentFilesMenu()
     File1->insertAction(Exit1, RecentSeparator);
 }
 
-void TScourMainForm::New1Click()
-{
+void TScourMainForm::New1Click() {
     if (!m_document.newDocument())
         return;
     PageControl1->setCurrentIndex(0);
@@ -1124,40 +1094,33 @@ void TScourMainForm::New1Click()
     ScourResults1->setEnabled(false);
 }
 
-void TScourMainForm::Open1Click()
-{
+void TScourMainForm::Open1Click() {
     m_document.open();
 }
 
-void TScourMainForm::OpenRecentFile(int Index)
-{
+void TScourMainForm::OpenRecentFile(int Index) {
     m_document.openRecent(Index);
 }
 
-void TScourMainForm::Save1Click()
-{
+void TScourMainForm::Save1Click() {
     if (m_document.save())
         Draw1->setEnabled(true);
 }
 
-void TScourMainForm::Saveas1Click()
-{
+void TScourMainForm::Saveas1Click() {
     if (m_document.saveAs())
         Draw1->setEnabled(true);
 }
 
-void TScourMainForm::Exit1Click()
-{
+void TScourMainForm::Exit1Click() {
     close();
 }
 
-bool TScourMainForm::closeQuery()
-{
+bool TScourMainForm::closeQuery() {
     return m_document.closeQuery();
 }
 
-void TScourMainForm::closeEvent(QCloseEvent *event)
-{
+void TScourMainForm::closeEvent(QCloseEvent *event) {
     // Closing only hides the window, and only once the save prompt lets it go.
     if (closeQuery())
         event->accept();
@@ -1165,22 +1128,18 @@ void TScourMainForm::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void TScourMainForm::Contents1Click()
-{
+void TScourMainForm::Contents1Click() {
     platform::showHelpKeyword("HTML/Doruz10.html");
 }
 
-void TScourMainForm::AboutKORVANE1Click()
-{
+void TScourMainForm::AboutKORVANE1Click() {
     platform::showHelpKeyword("HTML/H4005.html");
 }
 
-void TScourMainForm::Howtousehelp1Click()
-{
+void TScourMainForm::Howtousehelp1Click() {
     platform::showHelpKeyword("HTML/H4008.html");
 }
 
-void TScourMainForm::Button2Click()
-{
+void TScourMainForm::Button2Click() {
     platform::showHelpKeyword("HTML/H2287.html");
 }

@@ -38,10 +38,9 @@ class ReportEditor;
 class StringGrid;
 } // namespace platform
 
-class TScourMainForm : public QMainWindow, public platform::DocumentWindow, protected scour::DocumentHost
-{
+class TScourMainForm : public QMainWindow, public platform::DocumentWindow, protected scour::DocumentHost {
     Q_OBJECT
-public:
+  public:
     explicit TScourMainForm(QWidget *parent = nullptr);
     ~TScourMainForm() override;
 
@@ -187,7 +186,7 @@ public:
     QMenu *PopupMenu3 = nullptr;
     QAction *Flow1 = nullptr, *GroundElevation1 = nullptr, *DrawSection1 = nullptr;
 
-protected:
+  protected:
     // Window state.
     std::string ProgramFolder;
     std::string FileFilter;
@@ -209,8 +208,7 @@ protected:
     std::string documentHistoryFileName() const override { return HistoryFileName; }
 
     // The options snapshot compared by OptionsChanged.
-    struct OptionSnapshot
-    {
+    struct OptionSnapshot {
         int Values[9] = {};
         int AbutmentLeft = 0, AbutmentRight = 0;
         bool HasScourTypes = false;
@@ -220,7 +218,7 @@ protected:
     OptionSnapshot TakeOptionSnapshot();
     OptionSnapshot m_snapshot;
 
-private:
+  private:
     void buildMenus();
     void buildProjectPage();
     void buildApproachPage();

@@ -19,29 +19,25 @@ using testsupport::writeFile;
 namespace {
 
 // A window whose inputs are one text; a file is good when it starts with "DOC".
-struct FakeWindow : scour::DocumentHost
-{
+struct FakeWindow : scour::DocumentHost {
     std::string input = "one";
     bool inputBad = false;
     bool optionsDiffer = false;
     int clears = 0;
     std::string loaded;
 
-    std::string documentText() override
-    {
+    std::string documentText() override {
         if (inputBad)
             throw std::runtime_error("Error in input: Approach channel discharge");
         return "DOC " + input + "\n";
     }
-    void loadDocument(const std::string &, const std::string &text) override
-    {
+    void loadDocument(const std::string &, const std::string &text) override {
         if (text.rfind("DOC ", 0) != 0)
             throw std::runtime_error("Not a ABUTMENT SCOUR file");
         input = text.substr(4, text.size() - 5);
         loaded = input;
     }
-    void clearDocument() override
-    {
+    void clearDocument() override {
         input.clear();
         ++clears;
     }
@@ -52,15 +48,12 @@ struct FakeWindow : scour::DocumentHost
     std::string documentHistoryFileName() const override { return "HISTORY.HST"; }
 };
 
-struct DocumentTest : ::testing::Test
-{
-    DocumentTest()
-    {
+struct DocumentTest : ::testing::Test {
+    DocumentTest() {
         folder = testsupport::tempFolder();
         platform::setProgramFolder(folder);
     }
-    std::string file(const std::string &name, const std::string &content = "")
-    {
+    std::string file(const std::string &name, const std::string &content = "") {
         const std::string path = folder + name;
         if (!content.empty())
             writeFile(path, content);
@@ -72,8 +65,7 @@ struct DocumentTest : ::testing::Test
     ScriptedDialogs dialogs;
 };
 
-std::string errorOf(const std::function<void()> &f)
-{
+std::string errorOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const std::exception &e) {
@@ -84,8 +76,7 @@ std::string errorOf(const std::function<void()> &f)
 
 } // namespace
 
-TEST_F(DocumentTest, NewProjectIsNamelessAndUnchanged)
-{
+TEST_F(DocumentTest, NewProjectIsNamelessAndUnchanged) {
     EXPECT_EQ(doc.fileName(), "NONAME");
     EXPECT_FALSE(doc.isChanged());
     // Options are compared only for a project that has a file.
@@ -95,8 +86,7 @@ TEST_F(DocumentTest, NewProjectIsNamelessAndUnchanged)
     EXPECT_TRUE(dialogs.prompts().empty());
 }
 
-TEST_F(DocumentTest, SavePromptAnswers)
-{
+TEST_F(DocumentTest, SavePromptAnswers) {
     const std::string a = file("a.asc", "DOC saved\n");
     ASSERT_TRUE(doc.openFile(a));
     window.input = "typed";
@@ -125,15 +115,13 @@ TEST_F(DocumentTest, SavePromptAnswers)
     EXPECT_EQ(readFile(a), "DOC typed again\n");
 }
 
-TEST_F(DocumentTest, OptionsThatDifferOrCannotBeComparedAskToSave)
-{
+TEST_F(DocumentTest, OptionsThatDifferOrCannotBeComparedAskToSave) {
     const std::string a = file("a.asc", "DOC x\n");
     ASSERT_TRUE(doc.openFile(a));
     EXPECT_FALSE(doc.isChanged());
     window.optionsDiffer = true;
     EXPECT_TRUE(doc.isChanged());
-    struct Throwing : FakeWindow
-    {
+    struct Throwing : FakeWindow {
         bool documentOptionsChanged() override { throw std::runtime_error("Error in abutment type: x"); }
     } throwing;
     ProjectDocument other(throwing);
@@ -141,8 +129,7 @@ TEST_F(DocumentTest, OptionsThatDifferOrCannotBeComparedAskToSave)
     EXPECT_TRUE(other.isChanged());
 }
 
-TEST_F(DocumentTest, YesThenCancelledSaveAsStopsTheCommand)
-{
+TEST_F(DocumentTest, YesThenCancelledSaveAsStopsTheCommand) {
     window.input = "unsaved";
     doc.markModified();
     dialogs.answer(MsgResult::Yes).cancelFile();
@@ -161,8 +148,7 @@ TEST_F(DocumentTest, YesThenCancelledSaveAsStopsTheCommand)
     EXPECT_TRUE(dialogs.scriptDone());
 }
 
-TEST_F(DocumentTest, BadInputStopsTheSaveAndTheCommand)
-{
+TEST_F(DocumentTest, BadInputStopsTheSaveAndTheCommand) {
     window.inputBad = true;
     doc.markModified();
     dialogs.answer(MsgResult::Yes);
@@ -174,8 +160,7 @@ TEST_F(DocumentTest, BadInputStopsTheSaveAndTheCommand)
     EXPECT_EQ(dialogs.messages().back(), "Error in input: Approach channel discharge");
 }
 
-TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndTheChange)
-{
+TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndTheChange) {
     const std::string a = file("a.asc", "DOC old\n");
     ASSERT_TRUE(doc.openFile(a));
     window.input = "new";
@@ -206,8 +191,7 @@ TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndTheChange)
     EXPECT_FALSE(std::filesystem::exists(a + ".saving~"));
 }
 
-TEST_F(DocumentTest, SaveAsAddsTheDefaultExtension)
-{
+TEST_F(DocumentTest, SaveAsAddsTheDefaultExtension) {
     dialogs.answerFile(folder + "bridge");
     ASSERT_TRUE(doc.saveAs());
     EXPECT_EQ(doc.fileName(), folder + "bridge.asc");
@@ -216,8 +200,7 @@ TEST_F(DocumentTest, SaveAsAddsTheDefaultExtension)
     EXPECT_EQ(dialogs.prompts().back().caption, "Scour input file *.asc, *.scf | *.asc;*.scf");
 }
 
-TEST_F(DocumentTest, FailedOpenLeavesTheDocumentAsItWas)
-{
+TEST_F(DocumentTest, FailedOpenLeavesTheDocumentAsItWas) {
     const std::string a = file("a.asc", "DOC first\n");
     const std::string b = file("b.asc", "DOC second\n");
     const std::string bad = file("bad.asc", "PIERSCOUR:V031902\n");
@@ -240,14 +223,12 @@ TEST_F(DocumentTest, FailedOpenLeavesTheDocumentAsItWas)
     EXPECT_EQ(doc.fileName(), b);
 }
 
-TEST_F(DocumentTest, RecentFileList)
-{
+TEST_F(DocumentTest, RecentFileList) {
     std::vector<std::string> f;
     for (int i = 0; i < 8; ++i)
         f.push_back(file("p" + std::to_string(i) + ".asc", "DOC " + std::to_string(i) + "\n"));
     using List = std::vector<std::string>;
-    const struct
-    {
+    const struct {
         const char *step;
         std::function<void()> act;
         std::string current;
@@ -256,10 +237,22 @@ TEST_F(DocumentTest, RecentFileList)
         {"open 0", [&] { doc.openFile(f[0]); }, f[0], {}},
         {"open 1", [&] { doc.openFile(f[1]); }, f[1], {f[0]}},
         {"open 0 again", [&] { doc.openFile(f[0]); }, f[0], {f[1]}},
-        {"save as 2", [&] { dialogs.answerFile(f[2]); doc.saveAs(); }, f[2], {f[0], f[1]}},
+        {"save as 2",
+         [&] {
+             dialogs.answerFile(f[2]);
+             doc.saveAs();
+         },
+         f[2],
+         {f[0], f[1]}},
         {"new", [&] { doc.newDocument(); }, "NONAME", {f[2], f[0], f[1]}},
         {"recent 2", [&] { doc.openRecent(2); }, f[1], {f[2], f[0]}},
-        {"open 3..7", [&] { for (int i = 3; i < 8; ++i) doc.openFile(f[i]); }, f[7], {f[6], f[5], f[4], f[3], f[1], f[2]}},
+        {"open 3..7",
+         [&] {
+             for (int i = 3; i < 8; ++i)
+                 doc.openFile(f[i]);
+         },
+         f[7],
+         {f[6], f[5], f[4], f[3], f[1], f[2]}},
         {"recent 0", [&] { doc.openRecent(0); }, f[6], {f[7], f[5], f[4], f[3], f[1], f[2]}},
     };
     for (const auto &s : steps) {
@@ -270,8 +263,8 @@ TEST_F(DocumentTest, RecentFileList)
 
     // The list file holds the current file first; read back, seven names show as six.
     ASSERT_TRUE(doc.saveRecentFiles());
-    EXPECT_EQ(readFile(folder + "HISTORY.HST"), f[6] + "\n" + f[7] + "\n" + f[5] + "\n" + f[4] + "\n" + f[3] + "\n" +
-                                                    f[1] + "\n" + f[2] + "\n");
+    EXPECT_EQ(readFile(folder + "HISTORY.HST"), f[6] + "\n" + f[7] + "\n" + f[5] + "\n" + f[4] + "\n" + f[3] +
+                                                    "\n" + f[1] + "\n" + f[2] + "\n");
     FakeWindow other;
     ProjectDocument next(other);
     next.loadRecentFiles();
@@ -283,8 +276,7 @@ TEST_F(DocumentTest, RecentFileList)
     EXPECT_EQ(next.recentFiles(), (List{f[0], f[1]}));
 }
 
-TEST_F(DocumentTest, ListLivesInTheUserFolderWhenTheProgramFolderIsNotWritable)
-{
+TEST_F(DocumentTest, ListLivesInTheUserFolderWhenTheProgramFolderIsNotWritable) {
     const std::string user = testsupport::tempFolder();
     platform::setProgramFolder(folder + "no-such-folder/");
     platform::setUserDataFolder(user);

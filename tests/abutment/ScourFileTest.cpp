@@ -1,8 +1,8 @@
 // The abutment project file: a full project written and read back field by field, hand-written
 // files of the "071502" and older layouts with the values derived for them, files ending early
 // or with Windows line ends, bad files, and texts that would not read back as written.
-#include "abutment/ScourData.h"
 #include "abutment/ScourFile.h"
+#include "abutment/ScourData.h"
 #include "abutment/ScourInput.h"
 #include "tests/abutment/ScourFormFixture.h"
 
@@ -13,8 +13,7 @@
 namespace {
 
 // Reads the form as the save does, then writes it.
-std::string save(const ScourFormTexts &f, bool culvert = false)
-{
+std::string save(const ScourFormTexts &f, bool culvert = false) {
     ResetScourData();
     scour::ReadInputContext context;
     context.IsCulvert = culvert;
@@ -24,8 +23,7 @@ std::string save(const ScourFormTexts &f, bool culvert = false)
     return scour::writeProjectText(f, Scour(), culvert);
 }
 
-std::string errorOf(const std::function<void()> &f)
-{
+std::string errorOf(const std::function<void()> &f) {
     try {
         f();
     } catch (const std::exception &e) {
@@ -35,24 +33,52 @@ std::string errorOf(const std::function<void()> &f)
 }
 
 // A project with every option ticked, several rows in each grid and blank overrides.
-ScourFormTexts fullForm()
-{
+ScourFormTexts fullForm() {
     ScourFormTexts f = validScourForm();
     for (int i = 1; i <= 7; ++i)
         f.Checked[i] = true;
     f.ClearWaterItem = 2;
     f.MetricUnits = true;
     f.OrientationItem = 1;
-    const std::pair<const char *, const char *> extra[] = {
-        {"Desc2Ed", "  second line, with  blanks "}, {"TcLEd", "0.1"}, {"TcCEd", "0.2"}, {"TcREd", "0.3"},
-        {"T1LEd", "0.4"}, {"T1CEd", "0.5"}, {"T1REd", "0.6"}, {"ThetaLEd", "0.5"}, {"ThetaCEd", "0.6"},
-        {"ThetaREd", "0.857"}, {"KfLEd", "1.1"}, {"KfREd", "1.2"}, {"Q2LEd", "9"}, {"Q2CEd", "50"},
-        {"Q2REd", "10"}, {"VCLEd", "2.5"}, {"VCCEd", "3.5"}, {"VCREd", "2.25"}, {"VfaceLEd", "4"},
-        {"VFaceREd", "4.5"}, {"VaveLEd", "3"}, {"VaveREd", "3.25"}, {"Q2hCEd", "5000.00"},
-        {"LAbutOffEd", "12.5"}, {"WSELAEd", "101.2"}, {"LeftAPtEd", "20"}, {"RightAPtEd", "40"},
-        {"nLAEd", "0.06"}, {"nCAEd", "0.035"}, {"nRAEd", "0.07"}, {"LeftBPtEd", "5"}, {"RightBPtEd", "15"},
-        {"nLBEd", "0.05"}, {"nCBEd", "0.03"}, {"nRBEd", "0.055"}, {"MigrateEd", "Yes"},
-        {"ComboBox1", "Live bed"}, {"ComboBox2", "clear water"}, {"ComboBox3", "Live"}};
+    const std::pair<const char *, const char *> extra[] = {{"Desc2Ed", "  second line, with  blanks "},
+                                                           {"TcLEd", "0.1"},
+                                                           {"TcCEd", "0.2"},
+                                                           {"TcREd", "0.3"},
+                                                           {"T1LEd", "0.4"},
+                                                           {"T1CEd", "0.5"},
+                                                           {"T1REd", "0.6"},
+                                                           {"ThetaLEd", "0.5"},
+                                                           {"ThetaCEd", "0.6"},
+                                                           {"ThetaREd", "0.857"},
+                                                           {"KfLEd", "1.1"},
+                                                           {"KfREd", "1.2"},
+                                                           {"Q2LEd", "9"},
+                                                           {"Q2CEd", "50"},
+                                                           {"Q2REd", "10"},
+                                                           {"VCLEd", "2.5"},
+                                                           {"VCCEd", "3.5"},
+                                                           {"VCREd", "2.25"},
+                                                           {"VfaceLEd", "4"},
+                                                           {"VFaceREd", "4.5"},
+                                                           {"VaveLEd", "3"},
+                                                           {"VaveREd", "3.25"},
+                                                           {"Q2hCEd", "5000.00"},
+                                                           {"LAbutOffEd", "12.5"},
+                                                           {"WSELAEd", "101.2"},
+                                                           {"LeftAPtEd", "20"},
+                                                           {"RightAPtEd", "40"},
+                                                           {"nLAEd", "0.06"},
+                                                           {"nCAEd", "0.035"},
+                                                           {"nRAEd", "0.07"},
+                                                           {"LeftBPtEd", "5"},
+                                                           {"RightBPtEd", "15"},
+                                                           {"nLBEd", "0.05"},
+                                                           {"nCBEd", "0.03"},
+                                                           {"nRBEd", "0.055"},
+                                                           {"MigrateEd", "Yes"},
+                                                           {"ComboBox1", "Live bed"},
+                                                           {"ComboBox2", "clear water"},
+                                                           {"ComboBox3", "Live"}};
     for (auto [n, t] : extra)
         f.setText(n, t);
     f.setText("Q2oCEd", "5000.01");
@@ -76,8 +102,7 @@ ScourFormTexts fullForm()
 
 // Every input the file holds; the scour-type combo texts are held only while the user decides
 // the scour types.
-void expectSameInputs(const ScourFormTexts &expected, const ScourFormTexts &got)
-{
+void expectSameInputs(const ScourFormTexts &expected, const ScourFormTexts &got) {
     for (const std::string &name : scour::inputControlNames()) {
         if (!expected.Checked[2] && name.rfind("ComboBox", 0) == 0 && name.back() <= '3') {
             EXPECT_FALSE(got.Texts.count(name)) << name;
@@ -90,18 +115,19 @@ void expectSameInputs(const ScourFormTexts &expected, const ScourFormTexts &got)
     EXPECT_EQ(got.ClearWaterItem, expected.ClearWaterItem);
     EXPECT_EQ(got.MetricUnits, expected.MetricUnits);
     EXPECT_EQ(got.OrientationItem, expected.OrientationItem);
-    const GridTexts *e[] = {&expected.StringGrid1, &expected.StringGrid2, &expected.StringGrid3, &expected.StringGrid4};
+    const GridTexts *e[] = {&expected.StringGrid1, &expected.StringGrid2, &expected.StringGrid3,
+                            &expected.StringGrid4};
     const GridTexts *g[] = {&got.StringGrid1, &got.StringGrid2, &got.StringGrid3, &got.StringGrid4};
     for (int k = 0; k < 4; ++k)
         for (int r = 0; r < e[k]->rowCount(); ++r)
             for (int c = 0; c < 4; ++c)
-                EXPECT_EQ(g[k]->cell(c, r), e[k]->cell(c, r)) << "grid " << k + 1 << " cell " << c << "," << r;
+                EXPECT_EQ(g[k]->cell(c, r), e[k]->cell(c, r))
+                    << "grid " << k + 1 << " cell " << c << "," << r;
 }
 
 } // namespace
 
-TEST(ProjectFile, FullProjectReadsBackExactly)
-{
+TEST(ProjectFile, FullProjectReadsBackExactly) {
     const ScourFormTexts f = fullForm();
     const std::string text = save(f);
     EXPECT_EQ(text.substr(0, 18), "ABUTSCOUR:V033004\n");
@@ -117,8 +143,7 @@ TEST(ProjectFile, FullProjectReadsBackExactly)
     expectSameInputs(f, scour::readProjectText(crlf, false));
 }
 
-TEST(ProjectFile, NoOptionProjectReadsBackExactly)
-{
+TEST(ProjectFile, NoOptionProjectReadsBackExactly) {
     ScourFormTexts f = validScourForm();
     f.setText("nLBEd", "0.045");
     f.setText("nRBEd", "0.05");
@@ -129,8 +154,7 @@ TEST(ProjectFile, NoOptionProjectReadsBackExactly)
     expectSameInputs(f, back);
 }
 
-TEST(ProjectFile, CulvertLineFollowsTheWindowsClass)
-{
+TEST(ProjectFile, CulvertLineFollowsTheWindowsClass) {
     ScourFormTexts f = validScourForm();
     f.setText("X1LEd", "");
     Scour().OwnerIsAbutment = 1; // the abutment window ran last
@@ -146,10 +170,8 @@ TEST(ProjectFile, CulvertLineFollowsTheWindowsClass)
     EXPECT_EQ(asAbutment.text("SkewREd"), "90");
 }
 
-TEST(ProjectFile, TextsThatWouldShiftTheFollowingFieldsAreRefused)
-{
-    const struct
-    {
+TEST(ProjectFile, TextsThatWouldShiftTheFollowingFieldsAreRefused) {
+    const struct {
         const char *control, *text, *error;
     } cases[] = {{"MigrateEd", "No change", "Error in input: Future lateral migration"},
                  {"WSELAEd", "101 ft", "Error in input: Approach section water surface elevation"},
@@ -173,20 +195,21 @@ TEST(ProjectFile, TextsThatWouldShiftTheFollowingFieldsAreRefused)
     EXPECT_EQ(scour::readProjectText(save(f), false).text("QCEd"), "5000.0");
 }
 
-TEST(ProjectFile, BadFiles)
-{
-    EXPECT_EQ(errorOf([] { scour::readProjectText("PIERSCOUR:V031902\nx\n", false); }), "Not a ABUTMENT SCOUR file");
+TEST(ProjectFile, BadFiles) {
+    EXPECT_EQ(errorOf([] { scour::readProjectText("PIERSCOUR:V031902\nx\n", false); }),
+              "Not a ABUTMENT SCOUR file");
     EXPECT_EQ(errorOf([] { scour::readProjectText("", false); }), "Not a ABUTMENT SCOUR file");
-    EXPECT_EQ(errorOf([] { scour::readProjectText("ABUTSCOUR:V033004\na\nb\nc\nd\n2 2 x 2 2 1 1 1\n", false); }),
-              "Can not assign an interger from x ");
+    EXPECT_EQ(
+        errorOf([] { scour::readProjectText("ABUTSCOUR:V033004\na\nb\nc\nd\n2 2 x 2 2 1 1 1\n", false); }),
+        "Can not assign an interger from x ");
     const std::string badNumber = "ABUTSCOUR:V071502\n\n\n\n\n2 2 2 2 2 1 1 1\n100 1.5x 0 0 1\n";
-    EXPECT_EQ(errorOf([&] { scour::readProjectText(badNumber, false); }), "Can not assign a double from 1.5x ");
+    EXPECT_EQ(errorOf([&] { scour::readProjectText(badNumber, false); }),
+              "Can not assign a double from 1.5x ");
     const std::string tooMany = "ABUTSCOUR:V033004\n\n\n\n\n2 2 2 2 2 1 1 1 2 1 501 0 0\n";
     EXPECT_NE(errorOf([&] { scour::readProjectText(tooMany, false); }), "");
 }
 
-TEST(ProjectFile, FileEndingEarlyLeavesTheRestEmpty)
-{
+TEST(ProjectFile, FileEndingEarlyLeavesTheRestEmpty) {
     const std::string text = "ABUTSCOUR:V033004\nMill Creek\n\n\n\n2 2 2 2 2 1 1 1 2 1 0 0 0\n100 900 5000";
     ScourFormTexts f;
     ASSERT_EQ(errorOf([&] { f = scour::readProjectText(text, false); }), "");
@@ -199,8 +222,7 @@ TEST(ProjectFile, FileEndingEarlyLeavesTheRestEmpty)
     EXPECT_EQ(f.text("SkewLEd"), "90");
 }
 
-TEST(ProjectFile, Layout071502)
-{
+TEST(ProjectFile, Layout071502) {
     // No override line; three numbers after the downstream water surface are subtracted from the
     // approach discharges to give the HEC-RAS discharges under the bridge.
     const std::string text = "ABUTSCOUR:V071502\n"
@@ -246,8 +268,7 @@ TEST(ProjectFile, Layout071502)
     EXPECT_EQ(f.text("MigrateEd"), "Yes");
 }
 
-TEST(ProjectFile, OlderLayoutDerivesWhatItLacked)
-{
+TEST(ProjectFile, OlderLayoutDerivesWhatItLacked) {
     // An 8-word option line, stored depths and chord offsets instead of areas, chords and the
     // upstream water surface; setbacks with X1 and two skews.
     const std::string text = "ABUTSCOUR:V052001\n"
@@ -298,8 +319,7 @@ TEST(ProjectFile, OlderLayoutDerivesWhatItLacked)
     EXPECT_EQ(f.StringGrid2.cell(1, 1), "");
 }
 
-TEST(ProjectFile, BridgeNComeFromTheBridgeHeaderWhenTheGridHasPoints)
-{
+TEST(ProjectFile, BridgeNComeFromTheBridgeHeaderWhenTheGridHasPoints) {
     const std::string text = "ABUTSCOUR:V033004\n\n\n\n\n"
                              "2 2 2 2 2 1 1 1 2 1 0 1 0\n"
                              "100 900 5000 800 1 101\n"

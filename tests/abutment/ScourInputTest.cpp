@@ -1,8 +1,8 @@
 // Reading the abutment inputs into the module data: the checks and their field-named errors, the
 // blank override discharges, soil layers, type texts, grids, derived values and metric
 // conversion.
-#include "abutment/ScourData.h"
 #include "abutment/ScourInput.h"
+#include "abutment/ScourData.h"
 #include "tests/abutment/ScourFormFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,7 @@
 
 namespace {
 
-std::string readError(const ScourFormTexts &f, bool culvert = false)
-{
+std::string readError(const ScourFormTexts &f, bool culvert = false) {
     ResetScourData();
     scour::ReadInputContext context;
     context.IsCulvert = culvert;
@@ -25,15 +24,13 @@ std::string readError(const ScourFormTexts &f, bool culvert = false)
     return {};
 }
 
-std::string field(int row)
-{
+std::string field(int row) {
     return "Error in input: " + InputFieldNames[row];
 }
 
 } // namespace
 
-TEST(InputFieldNames, HoldTheTextsAsWritten)
-{
+TEST(InputFieldNames, HoldTheTextsAsWritten) {
     EXPECT_EQ(InputFieldNames[1], "Approach left overbank discharge");
     EXPECT_EQ(InputFieldNames[11], "Approach channle average flow velocity");
     EXPECT_EQ(InputFieldNames[87], "x1/x2 larger than 1");
@@ -44,8 +41,7 @@ TEST(InputFieldNames, HoldTheTextsAsWritten)
         EXPECT_FALSE(InputFieldNames[row].empty()) << row;
 }
 
-TEST(ReadInput, ValidProjectFillsTheModuleData)
-{
+TEST(ReadInput, ValidProjectFillsTheModuleData) {
     ScourFormTexts f = validScourForm();
     ASSERT_EQ(readError(f), "");
     const ScourData &s = Scour();
@@ -77,25 +73,21 @@ TEST(ReadInput, ValidProjectFillsTheModuleData)
     EXPECT_FALSE(s.ScourTypeLive[1]);
 }
 
-struct InputCase
-{
+struct InputCase {
     const char *name;
     std::function<void(ScourFormTexts &)> change;
     int failingRow; // 0: passes
 };
 
-class ReadInputCases : public ::testing::TestWithParam<InputCase>
-{};
+class ReadInputCases : public ::testing::TestWithParam<InputCase> {};
 
-TEST_P(ReadInputCases, FailWithTheFieldOrPass)
-{
+TEST_P(ReadInputCases, FailWithTheFieldOrPass) {
     ScourFormTexts f = validScourForm();
     GetParam().change(f);
     EXPECT_EQ(readError(f), GetParam().failingRow ? field(GetParam().failingRow) : "");
 }
 
-auto set(std::initializer_list<std::pair<const char *, const char *>> texts)
-{
+auto set(std::initializer_list<std::pair<const char *, const char *>> texts) {
     std::vector<std::pair<std::string, std::string>> v(texts.begin(), texts.end());
     return [v](ScourFormTexts &f) {
         for (auto &[n, t] : v)
@@ -109,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Override discharges against the HEC-RAS total.
         InputCase{"OverrideOneMore", set({{"Q2oLEd", "901"}}), 94},
         InputCase{"OverrideNineTenthsMore", set({{"Q2oLEd", "900.9"}}), 0},
-        InputCase{"OverrideMovedBetweenParts", set({{"Q2oLEd", "1000"}, {"Q2oCEd", "4900"}, {"Q2oREd", ""}}), 0},
+        InputCase{"OverrideMovedBetweenParts", set({{"Q2oLEd", "1000"}, {"Q2oCEd", "4900"}, {"Q2oREd", ""}}),
+                  0},
         // Discharge under the bridge against the approach total (6800).
         InputCase{"BridgeOverApproachBy09999", set({{"Q2hCEd", "5100.9999"}}), 0},
         InputCase{"BridgeOverApproachBy1", set({{"Q2hCEd", "5101"}}), 95},
@@ -143,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"BadOffset", set({{"LAbutOffEd", "x"}}), 81}),
     [](const ::testing::TestParamInfo<InputCase> &info) { return std::string(info.param.name); });
 
-TEST(ReadInput, OptionalRowsAreReadOnlyWhenTheirOptionIsTicked)
-{
+TEST(ReadInput, OptionalRowsAreReadOnlyWhenTheirOptionIsTicked) {
     ScourFormTexts f = validScourForm();
     // Bad texts in rows of options left to the program do not matter.
     f.setText("TcLEd", "x");
@@ -156,8 +148,7 @@ TEST(ReadInput, OptionalRowsAreReadOnlyWhenTheirOptionIsTicked)
     f.setText("ComboBox1", "mixed");
     EXPECT_EQ(readError(f), "");
 
-    const struct
-    {
+    const struct {
         int box;
         int row;
     } ticked[] = {{1, 16}, {2, 22}, {5, 61}, {7, 118}, {3, 50}, {4, 53}, {6, 96}};
@@ -168,8 +159,7 @@ TEST(ReadInput, OptionalRowsAreReadOnlyWhenTheirOptionIsTicked)
     }
 }
 
-TEST(ReadInput, ScourTypeTexts)
-{
+TEST(ReadInput, ScourTypeTexts) {
     ScourFormTexts f = validScourForm();
     f.Checked[2] = true;
     f.setText("ComboBox1", "live bed");
@@ -189,8 +179,7 @@ TEST(ReadInput, ScourTypeTexts)
     }
 }
 
-TEST(ReadInput, AbutmentTypeTextsAreTestedInOrder)
-{
+TEST(ReadInput, AbutmentTypeTextsAreTestedInOrder) {
     EXPECT_EQ(ParseAbutmentTypeText("vertical wall"), 1);
     EXPECT_EQ(ParseAbutmentTypeText("Vertical wall with wingwalls"), 1);
     EXPECT_EQ(ParseAbutmentTypeText("WingWall"), 2);
@@ -203,8 +192,7 @@ TEST(ReadInput, AbutmentTypeTextsAreTestedInOrder)
     }
 }
 
-TEST(ParseSoilLayers, KeepsTheOldLayersWhenTheTextFails)
-{
+TEST(ParseSoilLayers, KeepsTheOldLayersWhenTheTextFails) {
     ResetScourData();
     Scour().UnitsOption = 1;
     ParseSoilLayers("1*0.3+2*0.02+0.001", 2);
@@ -224,8 +212,7 @@ TEST(ParseSoilLayers, KeepsTheOldLayersWhenTheTextFails)
     EXPECT_DOUBLE_EQ(Scour().LayerThickness[2][1], 1e10);
 }
 
-TEST(ReadInput, Grids)
-{
+TEST(ReadInput, Grids) {
     ScourFormTexts f = validScourForm();
     // Piers stop at the first blank elevation.
     f.StringGrid1.setCell(1, 1, "P 1 north");
@@ -265,8 +252,7 @@ TEST(ReadInput, Grids)
     EXPECT_EQ(s.DeckPointCount, 0);
 
     // Field rows of the grid values and of the edits read with points present.
-    struct
-    {
+    struct {
         std::function<void(ScourFormTexts &)> change;
         int row;
     } bad[] = {{[](ScourFormTexts &g) { g.StringGrid1.setCell(3, 1, "?"); }, 83},
@@ -278,11 +264,13 @@ TEST(ReadInput, Grids)
                     g.StringGrid3.setCell(2, 1, "90");
                     g.setText("LeftBPtEd", "0");
                     g.setText("RightBPtEd", "10");
-                }, 115},
+                },
+                115},
                {[](ScourFormTexts &g) {
                     g.StringGrid4.setCell(1, 1, "0");
                     g.StringGrid4.setCell(2, 1, "105");
-                }, 110}};
+                },
+                110}};
     for (auto &b : bad) {
         ScourFormTexts g = f;
         b.change(g);
@@ -290,8 +278,7 @@ TEST(ReadInput, Grids)
     }
 }
 
-TEST(ReadInput, RowsBeyondTheArraysFailWithTheGridsField)
-{
+TEST(ReadInput, RowsBeyondTheArraysFailWithTheGridsField) {
     ScourFormTexts f = validScourForm();
     for (int r = 1; r <= MaxPierRows + 1; ++r) {
         f.StringGrid1.setCell(2, r, "85");
@@ -311,17 +298,17 @@ TEST(ReadInput, RowsBeyondTheArraysFailWithTheGridsField)
     EXPECT_EQ(readError(g), field(108));
 }
 
-TEST(ReadInput, MetricInputIsDividedByTheFactorOfItsQuantity)
-{
+TEST(ReadInput, MetricInputIsDividedByTheFactorOfItsQuantity) {
     ScourFormTexts f = validScourForm();
     f.MetricUnits = true;
     f.Checked[1] = f.Checked[3] = f.Checked[4] = f.Checked[5] = f.Checked[6] = f.Checked[7] = true;
     const std::pair<const char *, const char *> extra[] = {
-        {"TcLEd", "47.88"}, {"TcCEd", "1"},     {"TcREd", "1"},     {"T1LEd", "95.76"}, {"T1CEd", "1"},
-        {"T1REd", "1"},     {"Q2LEd", "0.9291"}, {"Q2CEd", "1"},    {"Q2REd", "1"},     {"VCLEd", "0.3048"},
-        {"VCCEd", "1"},     {"VCREd", "1"},     {"ThetaLEd", "0.5"}, {"ThetaCEd", "0.6"}, {"ThetaREd", "0.7"},
-        {"KfLEd", "1.1"},   {"KfREd", "1.2"},   {"VfaceLEd", "0.6096"}, {"VFaceREd", "1"}, {"VaveLEd", "1"},
-        {"VaveREd", "1"},   {"LAbutOffEd", "3.048"}};
+        {"TcLEd", "47.88"},  {"TcCEd", "1"},         {"TcREd", "1"},      {"T1LEd", "95.76"},
+        {"T1CEd", "1"},      {"T1REd", "1"},         {"Q2LEd", "0.9291"}, {"Q2CEd", "1"},
+        {"Q2REd", "1"},      {"VCLEd", "0.3048"},    {"VCCEd", "1"},      {"VCREd", "1"},
+        {"ThetaLEd", "0.5"}, {"ThetaCEd", "0.6"},    {"ThetaREd", "0.7"}, {"KfLEd", "1.1"},
+        {"KfREd", "1.2"},    {"VfaceLEd", "0.6096"}, {"VFaceREd", "1"},   {"VaveLEd", "1"},
+        {"VaveREd", "1"},    {"LAbutOffEd", "3.048"}};
     for (auto [n, t] : extra)
         f.setText(n, t);
     f.StringGrid3.setCell(1, 1, "3.048");
@@ -363,8 +350,7 @@ TEST(ReadInput, MetricInputIsDividedByTheFactorOfItsQuantity)
     EXPECT_DOUBLE_EQ(s.ShapeX2[3], 1);
 }
 
-TEST(ReadInput, TheWindowsClassDecidesTheAbutmentOnlyFields)
-{
+TEST(ReadInput, TheWindowsClassDecidesTheAbutmentOnlyFields) {
     ScourFormTexts f = validScourForm();
     f.setText("X1LEd", "");
     f.setText("X2LEd", "");

@@ -11,18 +11,18 @@
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QApplication>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -36,23 +36,19 @@ using platform::ScriptedDialogs;
 namespace {
 
 // A window on its own program folder, so its recent-file list starts empty.
-struct Window
-{
-    Window()
-    {
+struct Window {
+    Window() {
         folder = testsupport::tempFolder();
         platform::setProgramFolder(folder);
         ResetScourData();
         form = std::make_unique<TScourMainForm>();
         form->init();
     }
-    ~Window()
-    {
+    ~Window() {
         // The list file is written when the window goes; nothing to ask.
     }
 
-    void type(const char *edit, const char *text)
-    {
+    void type(const char *edit, const char *text) {
         QLineEdit *e = form->Edit(edit);
         EXPECT_NE(e, nullptr) << edit;
         if (!e)
@@ -63,39 +59,78 @@ struct Window
         for (const char *c = text; *c; ++c)
             key(e, 0, QString(QChar(*c)));
     }
-    static void key(QWidget *w, int code, const QString &text)
-    {
+    static void key(QWidget *w, int code, const QString &text) {
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
         QApplication::sendEvent(w, &press);
         QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
         QApplication::sendEvent(w, &release);
     }
-    void choose(QComboBox *combo, const char *text)
-    {
-        combo->setCurrentText(text);
-    }
-    void cell(platform::StringGrid *grid, int col, int row, const char *text)
-    {
+    void choose(QComboBox *combo, const char *text) { combo->setCurrentText(text); }
+    void cell(platform::StringGrid *grid, int col, int row, const char *text) {
         grid->SetCells(col, row, text);
         emit grid->cellEdited(col, row);
     }
 
     // A complete English project that passes the input check.
-    void fillValidProject()
-    {
-        const std::pair<const char *, const char *> values[] = {
-            {"PRNameEd", "Bridge over Mill Creek"}, {"PRNOEd", "P-17"}, {"QLEd", "1000"}, {"QCEd", "5000"},
-            {"QREd", "800"}, {"WLEd", "200"}, {"WCEd", "100"}, {"WREd", "150"}, {"d1LEd", "3"}, {"d1CEd", "10"},
-            {"d1REd", "2.5"}, {"WSELEd", "100"}, {"WSELUEd", "101"}, {"Q2hLEd", "900"}, {"Q2hCEd", "5000"},
-            {"Q2hREd", "800"}, {"SFEd", "1"}, {"D50LEd", "0.001"}, {"D50CEd", "0.002"}, {"D50REd", "0.001"},
-            {"ZLEd", "2"}, {"ZREd", "2"}, {"SEd", "0.001"}, {"ALEd", "300"}, {"AcEd", "1000"}, {"ArEd", "240"},
-            {"X1LEd", "0.5"}, {"X1REd", "0.5"}, {"X2LEd", "1"}, {"X2REd", "1"}, {"DegradeLEd", "0"},
-            {"DegradeCEd", "-1"}, {"DegradeREd", "0"}, {"SetbackLEd", "50"}, {"SetbackREd", "60"},
-            {"SkewLEd", "90"}, {"SkewREd", "90"}, {"WBLEd", "100"}, {"WBCEd", "100"}, {"WBREd", "80"},
-            {"HdLEd", "102"}, {"HdCEd", "102"}, {"HdREd", "102"}, {"VuLEd", "2"}, {"VuCEd", "5"},
-            {"VuREd", "2"}, {"HcLEd", "102"}, {"HcCEd", "102"}, {"HcREd", "102"}, {"HhLEd", "105"},
-            {"HhCEd", "105"}, {"HhREd", "105"}, {"UbLEd", "96"}, {"UbCEd", "90"}, {"UbREd", "97"},
-            {"D50BLEd", "0.002"}, {"D50BCEd", "2*0.5+0.002"}, {"D50BREd", "0.001"}};
+    void fillValidProject() {
+        const std::pair<const char *, const char *> values[] = {{"PRNameEd", "Bridge over Mill Creek"},
+                                                                {"PRNOEd", "P-17"},
+                                                                {"QLEd", "1000"},
+                                                                {"QCEd", "5000"},
+                                                                {"QREd", "800"},
+                                                                {"WLEd", "200"},
+                                                                {"WCEd", "100"},
+                                                                {"WREd", "150"},
+                                                                {"d1LEd", "3"},
+                                                                {"d1CEd", "10"},
+                                                                {"d1REd", "2.5"},
+                                                                {"WSELEd", "100"},
+                                                                {"WSELUEd", "101"},
+                                                                {"Q2hLEd", "900"},
+                                                                {"Q2hCEd", "5000"},
+                                                                {"Q2hREd", "800"},
+                                                                {"SFEd", "1"},
+                                                                {"D50LEd", "0.001"},
+                                                                {"D50CEd", "0.002"},
+                                                                {"D50REd", "0.001"},
+                                                                {"ZLEd", "2"},
+                                                                {"ZREd", "2"},
+                                                                {"SEd", "0.001"},
+                                                                {"ALEd", "300"},
+                                                                {"AcEd", "1000"},
+                                                                {"ArEd", "240"},
+                                                                {"X1LEd", "0.5"},
+                                                                {"X1REd", "0.5"},
+                                                                {"X2LEd", "1"},
+                                                                {"X2REd", "1"},
+                                                                {"DegradeLEd", "0"},
+                                                                {"DegradeCEd", "-1"},
+                                                                {"DegradeREd", "0"},
+                                                                {"SetbackLEd", "50"},
+                                                                {"SetbackREd", "60"},
+                                                                {"SkewLEd", "90"},
+                                                                {"SkewREd", "90"},
+                                                                {"WBLEd", "100"},
+                                                                {"WBCEd", "100"},
+                                                                {"WBREd", "80"},
+                                                                {"HdLEd", "102"},
+                                                                {"HdCEd", "102"},
+                                                                {"HdREd", "102"},
+                                                                {"VuLEd", "2"},
+                                                                {"VuCEd", "5"},
+                                                                {"VuREd", "2"},
+                                                                {"HcLEd", "102"},
+                                                                {"HcCEd", "102"},
+                                                                {"HcREd", "102"},
+                                                                {"HhLEd", "105"},
+                                                                {"HhCEd", "105"},
+                                                                {"HhREd", "105"},
+                                                                {"UbLEd", "96"},
+                                                                {"UbCEd", "90"},
+                                                                {"UbREd", "97"},
+                                                                {"D50BLEd", "0.002"},
+                                                                {"D50BCEd", "2*0.5+0.002"},
+                                                                {"D50BREd", "0.001"}};
         for (auto [edit, text] : values)
             type(edit, text);
         choose(form->ComboBox4, "Spill-through");
@@ -103,8 +138,7 @@ struct Window
         choose(form->MigrateEd, "No");
     }
 
-    std::string readInputError()
-    {
+    std::string readInputError() {
         try {
             form->ReadInput();
         } catch (const std::exception &e) {
@@ -119,15 +153,15 @@ struct Window
 
 } // namespace
 
-TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus)
-{
+TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus) {
     Window w;
     EXPECT_EQ(w.form->windowTitle(), "Abutment: NONAME");
     QStringList tabs;
     for (int i = 0; i < w.form->PageControl1->count(); ++i)
         tabs << w.form->PageControl1->tabText(i);
-    EXPECT_EQ(tabs, QStringList({"Project Information", "Approach Section", "Downstream Bridge Data",
-                                 "Upstream Bridge Data", "Pier Data", "Actual Sections", "Output", "Graphic"}));
+    EXPECT_EQ(tabs,
+              QStringList({"Project Information", "Approach Section", "Downstream Bridge Data",
+                           "Upstream Bridge Data", "Pier Data", "Actual Sections", "Output", "Graphic"}));
     QStringList run;
     for (QAction *a : w.form->Run1->actions())
         if (!a->isSeparator())
@@ -135,7 +169,8 @@ TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus)
     EXPECT_EQ(run, QStringList({"RunMenu1", "RunMenu2", "RunMenu4", "RunMenu3"}));
     EXPECT_EQ(w.form->RunMenu4->text(), "HEC-18 Contraction Scour Modified Laursen''s Method");
     EXPECT_FALSE(w.form->Draw1->isEnabled());
-    EXPECT_EQ(w.form->StringGrid1->CellsUtf8(3, 0), "Distance from Left Abut. Face to Centerline of Pier (ft/m)");
+    EXPECT_EQ(w.form->StringGrid1->CellsUtf8(3, 0),
+              "Distance from Left Abut. Face to Centerline of Pier (ft/m)");
     EXPECT_EQ(w.form->StringGrid4->CellsUtf8(3, 0), "Low EL");
     EXPECT_EQ(w.form->StringGrid2->RowCount(), 501);
     EXPECT_EQ(w.form->StringGrid3->CellsUtf8(0, 500), "500");
@@ -148,8 +183,7 @@ TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus)
     }
 }
 
-TEST(ScourMainForm, ReadInputTakesWhatTheUserTyped)
-{
+TEST(ScourMainForm, ReadInputTakesWhatTheUserTyped) {
     Window w;
     w.fillValidProject();
     ASSERT_EQ(w.readInputError(), "");
@@ -165,8 +199,7 @@ TEST(ScourMainForm, ReadInputTakesWhatTheUserTyped)
     EXPECT_EQ(s.LateralMigration, "No");
 }
 
-TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl)
-{
+TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl) {
     Window w;
     w.fillValidProject();
     w.type("D50LEd", "");
@@ -183,8 +216,7 @@ TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl)
     EXPECT_FALSE(Scour().ScourTypeLive[2]);
 }
 
-TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation)
-{
+TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation) {
     Window w;
     w.fillValidProject();
     w.cell(w.form->StringGrid1, 1, 1, "Pier 1 north");
@@ -201,8 +233,7 @@ TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation)
     EXPECT_DOUBLE_EQ(Scour().PierDistance[1], 40);
 }
 
-TEST(ScourMainForm, MetricProjectsAreConvertedAsTheyAreRead)
-{
+TEST(ScourMainForm, MetricProjectsAreConvertedAsTheyAreRead) {
     Window w;
     w.fillValidProject();
     w.form->RadioButton12->click();
@@ -236,8 +267,7 @@ TEST(ScourMainForm, MetricProjectsAreConvertedAsTheyAreRead)
     EXPECT_EQ(w.form->Label("UnitLabel6")->text(), "m");
 }
 
-TEST(ScourMainForm, PagesShowTheRowsOfTheTickedOptions)
-{
+TEST(ScourMainForm, PagesShowTheRowsOfTheTickedOptions) {
     Window w;
     w.form->show();
     w.form->PageControl1->setCurrentIndex(1);
@@ -262,8 +292,7 @@ TEST(ScourMainForm, PagesShowTheRowsOfTheTickedOptions)
     w.form->hide();
 }
 
-TEST(ScourMainForm, SavedProjectReopensWithEveryInput)
-{
+TEST(ScourMainForm, SavedProjectReopensWithEveryInput) {
     Window w;
     ScriptedDialogs dialogs;
     w.fillValidProject();
@@ -316,21 +345,20 @@ TEST(ScourMainForm, SavedProjectReopensWithEveryInput)
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST(ScourMainForm, EveryKindOfUserChangeAsksToSave)
-{
+TEST(ScourMainForm, EveryKindOfUserChangeAsksToSave) {
     Window w;
     ScriptedDialogs dialogs;
     w.fillValidProject();
     dialogs.answerFile(w.folder + "p.asc");
     w.form->Saveas1->trigger();
     const std::function<void()> changes[] = {
-        [&] { w.type("Desc1Ed", "x"); },                                 // edit on a page
-        [&] { w.type("nCAEd", "0.03"); },                                // edit in a panel
-        [&] { w.cell(w.form->StringGrid3, 1, 1, "5"); },                 // grid cell
-        [&] { w.form->ComboBox4->setCurrentIndex(1); },                  // combo box
-        [&] { w.form->CheckBox7->click(); },                             // check box
-        [&] { w.form->RadioGroup1Items->button(1)->click(); },           // radio button
-        [&] { w.form->RadioButton12->click(); },                         // units
+        [&] { w.type("Desc1Ed", "x"); },                       // edit on a page
+        [&] { w.type("nCAEd", "0.03"); },                      // edit in a panel
+        [&] { w.cell(w.form->StringGrid3, 1, 1, "5"); },       // grid cell
+        [&] { w.form->ComboBox4->setCurrentIndex(1); },        // combo box
+        [&] { w.form->CheckBox7->click(); },                   // check box
+        [&] { w.form->RadioGroup1Items->button(1)->click(); }, // radio button
+        [&] { w.form->RadioButton12->click(); },               // units
     };
     for (const auto &change : changes) {
         w.form->Document().clearModified();
@@ -346,8 +374,7 @@ TEST(ScourMainForm, EveryKindOfUserChangeAsksToSave)
     EXPECT_EQ(dialogs.messages().back(), w.folder + "p.asc has changed, save?");
 }
 
-TEST(ScourMainForm, CancelledCloseKeepsTheWindowAndItsData)
-{
+TEST(ScourMainForm, CancelledCloseKeepsTheWindowAndItsData) {
     Window w;
     ScriptedDialogs dialogs;
     w.form->show();
@@ -365,13 +392,13 @@ TEST(ScourMainForm, CancelledCloseKeepsTheWindowAndItsData)
     w.form->hide();
 }
 
-TEST(ScourMainForm, FailedOpenLeavesTheWindowAsItWas)
-{
+TEST(ScourMainForm, FailedOpenLeavesTheWindowAsItWas) {
     Window w;
     ScriptedDialogs dialogs;
     w.fillValidProject();
     w.form->Document().clearModified();
-    testsupport::writeFile(w.folder + "bad.asc", "ABUTSCOUR:V033004\nNew name\n\n\n\n2 2 x 2 2 1 1 1 2 1 0 0 0\n");
+    testsupport::writeFile(w.folder + "bad.asc",
+                           "ABUTSCOUR:V033004\nNew name\n\n\n\n2 2 x 2 2 1 1 1 2 1 0 0 0\n");
     dialogs.answerFile(w.folder + "bad.asc");
     EXPECT_THROW(w.form->Open1Click(), std::exception);
     EXPECT_EQ(w.form->ProjectFileName(), "NONAME");
@@ -379,14 +406,14 @@ TEST(ScourMainForm, FailedOpenLeavesTheWindowAsItWas)
     EXPECT_EQ(w.form->Edit("QLEd")->text(), "1000");
 }
 
-TEST(ScourMainForm, OpeningAnOlderFileDoesNotCountAsAChange)
-{
+TEST(ScourMainForm, OpeningAnOlderFileDoesNotCountAsAChange) {
     Window w;
     ScriptedDialogs dialogs;
     const std::string name = w.folder + "old.asc";
-    testsupport::writeFile(name, "ABUTSCOUR:V033004\r\nOld\r\n\r\n\r\n\r\n1 2 2 2 2 0 2 1 2 2 0 0 0\r\n"
-                                 "100 900 5000 800 1 101\r\n1: 2:4990 3:\r\n1000 5000 800 1\r\n200 100 150\r\n3 10 2\r\n"
-                                 "0.001 0.002 0.001\r\n0.1 0.1 0.1\r\n0.2 0.2 0.2\r\nWingwall\r\nVertical\r\n");
+    testsupport::writeFile(
+        name, "ABUTSCOUR:V033004\r\nOld\r\n\r\n\r\n\r\n1 2 2 2 2 0 2 1 2 2 0 0 0\r\n"
+              "100 900 5000 800 1 101\r\n1: 2:4990 3:\r\n1000 5000 800 1\r\n200 100 150\r\n3 10 2\r\n"
+              "0.001 0.002 0.001\r\n0.1 0.1 0.1\r\n0.2 0.2 0.2\r\nWingwall\r\nVertical\r\n");
     dialogs.answerFile(name);
     w.form->Open1Click();
     EXPECT_EQ(w.form->windowTitle(), QString::fromStdString("Abutment: " + name));
