@@ -6,6 +6,7 @@
 #include "abutment/ScourParam.h"
 #include "abutment/ui/ScourMain.h"
 #include "abutment/ui/ScourParamForm.h"
+#include "abutment/ui/ScourReportView.h"
 #include "engineering/StringU.h"
 #include "platform/ui/ReportEditor.h"
 
@@ -23,6 +24,7 @@ class FormScourEngine : public ScourEngine {
     void ClearOutput() override { m_form.Memo1->clearReport(); }
     void ReadInput() override { m_form.ReadInput(); }
     void WriteReports() override {
+        scour::showRunReport(m_form);
         m_form.PageControl1->setCurrentWidget(m_form.TabSheet4);
         m_form.Draw1->setEnabled(true);
         m_form.ScourResults1->setEnabled(true);

@@ -1,0 +1,58 @@
+// The abutment and culvert report shown, printed and saved from the window.
+#include "abutment/ui/ScourReportView.h"
+
+#include "abutment/ProjectDocument.h"
+#include "abutment/ScourReportPrint.h"
+#include "abutment/ui/ScourMain.h"
+#include "drawing/ui/PrintMemo.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/ui/QtCanvas.h"
+#include "platform/ui/ReportEditor.h"
+
+#include <QFont>
+
+namespace scour {
+
+std::string reportTimeStampNow() {
+    return ReportTimeStamp(platform::now());
+}
+
+void showRunReport(TScourMainForm &Form) {
+    ReportSink sink;
+    WriteScourReport(sink, Form.FormTexts(), reportTimeStampNow());
+    Form.Memo1->setLines(sink.Lines, sink.MarkedLines);
+}
+
+void printScourReport(const platform::ReportEditor &Memo, const std::string &Title) {
+    platform::Printer &printer = platform::printer();
+    const double ppi = platform::screenPixelsPerInch();
+    const QFont qf = Memo.font();
+    const double pixels = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * ppi / 72.0;
+    const platform::Font font =
+        drawing::reportPrintFont(platform::fromQFont(qf, ppi), printer.xDpi(), pixels, ppi);
+    const ScourReportPrint print =
+        prepareScourReportPrint(Memo.lines(), Memo.markedLines(), Title, shortDateText(), font,
+                                printer.pageWidth(), printer.pageHeight());
+    showReportInPreview(print.lines, print.options);
+}
+
+bool saveScourReport(const platform::ReportEditor &Memo, const std::string &Folder,
+                     const std::string &Filter) {
+    std::string name = Folder;
+    if (!platform::dialogs().saveFileDialog("Save As", Filter, "", name))
+        return false;
+    std::string text;
+    for (const std::string &line : Memo.lines()) {
+        text += line;
+        text += '\n';
+    }
+    ProjectDocument::writeFileSafely(name, text);
+    return true;
+}
+
+} // namespace scour
+
+void HighlightMarkedLines(platform::ReportEditor &Memo, const std::vector<int> &MarkedLines) {
+    Memo.setMarkedLines(MarkedLines);
+}
