@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/QtPrinter.h"
 #include "shell/ui/ScourMU.h"
 #include "shell/ui/ScourPictures.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     platform::QtDialogService dialogService;
     platform::setDialogs(&dialogService);
+    platform::installQtPrinting(); // the printer, its dialogs and the screen text measurer
     app.setWindowIcon(QIcon(shell::programPicture(64)));
 
     int result = 0;
