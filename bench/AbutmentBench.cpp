@@ -9,9 +9,7 @@
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourFile.h"
 #include "abutment/ScourInput.h"
-#ifdef SCOUR_BENCH_REPORT
 #include "abutment/ScourReport.h"
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -81,14 +79,9 @@ public:
     explicit BenchEngine(const ScourFormTexts &form) : m_form(form) {}
 
     void ReadInput() override { scour::readInput(m_form, {}); }
-#ifdef SCOUR_BENCH_REPORT
     void ClearOutput() override { Report.Clear(); }
     void WriteReports() override { WriteScourReport(Report, m_form, "1/2/2024 9:30:00 AM"); }
     ReportSink Report;
-#else
-    // REPORT: the report writer (abutment/ScourReport.cpp) has not landed yet; the run is timed
-    // without its report until it does.
-#endif
 
 private:
     const ScourFormTexts &m_form;
@@ -111,10 +104,8 @@ void AbutmentRun(benchmark::State &state)
         engine.RunMethod(mode);
         benchmark::DoNotOptimize(ScourRun().ResultsValid);
     }
-#ifdef SCOUR_BENCH_REPORT
     state.counters["report_lines"] = static_cast<double>(engine.Report.lineCount());
     state.counters["marked"] = static_cast<double>(engine.Report.MarkedLines.size());
-#endif
     if (dialogs.Inputs != 0)
         state.SkipWithError("the run asked for input");
 }

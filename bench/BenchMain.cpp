@@ -58,9 +58,9 @@ private:
 void printFigures(const FigureReporter &r)
 {
     std::printf("\nFigures (wall-clock time per iteration)\n");
-    std::printf("%-58s %12s  %-22s %s\n", "figure", "measured", "target", "");
+    std::printf("%-50s %24s  %-10s %s\n", "figure", "measured", "target", "");
     auto row = [](const std::string &what, const std::string &value, const std::string &target, bool met) {
-        std::printf("%-58s %12s  %-22s %s\n", what.c_str(), value.c_str(), target.c_str(),
+        std::printf("%-50s %24s  %-10s %s\n", what.c_str(), value.c_str(), target.c_str(),
                     target.empty() ? "" : (met ? "met" : "MISSED"));
     };
     auto msText = [](double v) {
@@ -77,9 +77,9 @@ void printFigures(const FigureReporter &r)
                 r.ms(name) < 20.0);
     }
     if (r.has("ProjectOpen"))
-        row("Open a project file (text to module data)", msText(r.ms("ProjectOpen")), "", true);
+        row("Open a project file (file to module data)", msText(r.ms("ProjectOpen")), "", true);
     if (r.has("ProjectSave"))
-        row("Save a project file (module data to text)", msText(r.ms("ProjectSave")), "", true);
+        row("Save a project file (input check, text, file)", msText(r.ms("ProjectSave")), "", true);
 
     if (r.has("WcLines")) {
         const double wc = r.ms("WcLines");
@@ -88,11 +88,11 @@ void printFigures(const FigureReporter &r)
             if (!r.has(name))
                 return;
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%.2f x wc", r.ms(name) / wc);
-            row(what + " (" + msText(r.ms(name)) + ")", buf, held ? "<= 3 x wc" : "", r.ms(name) <= 3.0 * wc);
+            std::snprintf(buf, sizeof buf, "%.3f ms = %.1f x wc", r.ms(name), r.ms(name) / wc);
+            row(what, buf, held ? "<= 3 x wc" : "", r.ms(name) <= 3.0 * wc);
         };
         ratio("HecRasOpen", "HEC-RAS open and index", false);
-        ratio("HecRasImport", "HEC-RAS import of every section and bridge", true);
+        ratio("HecRasImport", "HEC-RAS import, every section and bridge", true);
     }
     if (r.has("DrawingRedraw"))
         row("Redraw of a 10,000-object drawing", msText(r.ms("DrawingRedraw")), "<= 16 ms",

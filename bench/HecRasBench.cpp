@@ -236,6 +236,14 @@ BENCHMARK(HecRasOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 void HecRasImport(benchmark::State &state)
 {
     const Model &m = model();
+    {
+        const THECRasGeometry geometry(m.ProjectFile);
+        if (geometry.RiverStations.Count() != SectionCount || geometry.BridgeStations.Count() != m.Bridges ||
+            !geometry.HasSeveralReaches()) {
+            state.SkipWithError("the generated model does not open as written");
+            return;
+        }
+    }
     for (auto _ : state) {
         THECRasGeometry geometry(m.ProjectFile);
         TVertList points, high, low;
