@@ -21,27 +21,83 @@ namespace {
 
 // The control texts of the largest project: a bridge over a wide flood plain in English units,
 // every option left to the program, all four grids filled to their last row.
-ScourFormTexts largestProject()
-{
+ScourFormTexts largestProject() {
     ScourFormTexts f;
     const std::pair<const char *, const char *> values[] = {
-        {"PRNameEd", "Bridge over the Long River flood plain"}, {"PRNOEd", "B-2041"},
-        {"Desc1Ed", "Twin spans on a skewed crossing"}, {"Desc2Ed", "Design flood, full grids"},
-        {"QLEd", "1000"}, {"QCEd", "5000"}, {"QREd", "800"}, {"WLEd", "200"}, {"WCEd", "100"}, {"WREd", "150"},
-        {"d1LEd", "3"}, {"d1CEd", "10"}, {"d1REd", "2.5"}, {"WSELEd", "100"}, {"WSELUEd", "101"},
-        {"Q2hLEd", "900"}, {"Q2hCEd", "5000"}, {"Q2hREd", "800"}, {"SFEd", "1"}, {"D50LEd", "0.001"},
-        {"D50CEd", "0.002"}, {"D50REd", "0.001"}, {"ZLEd", "2"}, {"ZREd", "2"}, {"SEd", "0.001"},
-        {"ALEd", "300"}, {"AcEd", "1000"}, {"ArEd", "240"}, {"X1LEd", "0.5"}, {"X1REd", "0.5"},
-        {"X2LEd", "1"}, {"X2REd", "1"}, {"DegradeLEd", "0"}, {"DegradeCEd", "-1"}, {"DegradeREd", "0"},
-        {"SetbackLEd", "50"}, {"SetbackREd", "60"}, {"SkewLEd", "90"}, {"SkewREd", "90"}, {"WBLEd", "100"},
-        {"WBCEd", "100"}, {"WBREd", "80"}, {"HdLEd", "102"}, {"HdCEd", "102"}, {"HdREd", "102"},
-        {"VuLEd", "2"}, {"VuCEd", "5"}, {"VuREd", "2"}, {"HcLEd", "102"}, {"HcCEd", "102"}, {"HcREd", "102"},
-        {"HhLEd", "105"}, {"HhCEd", "105"}, {"HhREd", "105"}, {"UbLEd", "96"}, {"UbCEd", "90"},
-        {"UbREd", "97"}, {"D50BLEd", "1*0.002+2*0.004+0.01"}, {"D50BCEd", "2*0.002+3*0.005+0.02"},
-        {"D50BREd", "1*0.001+2*0.003+0.008"}, {"ComboBox4", "Spill-through"}, {"ComboBox5", "Vertical wall"},
-        {"MigrateEd", "No"}, {"LAbutOffEd", "10"}, {"WSELAEd", "101"}, {"LeftAPtEd", "1800"},
-        {"RightAPtEd", "3200"}, {"nLAEd", "0.06"}, {"nCAEd", "0.035"}, {"nRAEd", "0.06"},
-        {"LeftBPtEd", "1900"}, {"RightBPtEd", "3100"}, {"nLBEd", "0.05"}, {"nCBEd", "0.03"},
+        {"PRNameEd", "Bridge over the Long River flood plain"},
+        {"PRNOEd", "B-2041"},
+        {"Desc1Ed", "Twin spans on a skewed crossing"},
+        {"Desc2Ed", "Design flood, full grids"},
+        {"QLEd", "1000"},
+        {"QCEd", "5000"},
+        {"QREd", "800"},
+        {"WLEd", "200"},
+        {"WCEd", "100"},
+        {"WREd", "150"},
+        {"d1LEd", "3"},
+        {"d1CEd", "10"},
+        {"d1REd", "2.5"},
+        {"WSELEd", "100"},
+        {"WSELUEd", "101"},
+        {"Q2hLEd", "900"},
+        {"Q2hCEd", "5000"},
+        {"Q2hREd", "800"},
+        {"SFEd", "1"},
+        {"D50LEd", "0.001"},
+        {"D50CEd", "0.002"},
+        {"D50REd", "0.001"},
+        {"ZLEd", "2"},
+        {"ZREd", "2"},
+        {"SEd", "0.001"},
+        {"ALEd", "300"},
+        {"AcEd", "1000"},
+        {"ArEd", "240"},
+        {"X1LEd", "0.5"},
+        {"X1REd", "0.5"},
+        {"X2LEd", "1"},
+        {"X2REd", "1"},
+        {"DegradeLEd", "0"},
+        {"DegradeCEd", "-1"},
+        {"DegradeREd", "0"},
+        {"SetbackLEd", "50"},
+        {"SetbackREd", "60"},
+        {"SkewLEd", "90"},
+        {"SkewREd", "90"},
+        {"WBLEd", "100"},
+        {"WBCEd", "100"},
+        {"WBREd", "80"},
+        {"HdLEd", "102"},
+        {"HdCEd", "102"},
+        {"HdREd", "102"},
+        {"VuLEd", "2"},
+        {"VuCEd", "5"},
+        {"VuREd", "2"},
+        {"HcLEd", "102"},
+        {"HcCEd", "102"},
+        {"HcREd", "102"},
+        {"HhLEd", "105"},
+        {"HhCEd", "105"},
+        {"HhREd", "105"},
+        {"UbLEd", "96"},
+        {"UbCEd", "90"},
+        {"UbREd", "97"},
+        {"D50BLEd", "1*0.002+2*0.004+0.01"},
+        {"D50BCEd", "2*0.002+3*0.005+0.02"},
+        {"D50BREd", "1*0.001+2*0.003+0.008"},
+        {"ComboBox4", "Spill-through"},
+        {"ComboBox5", "Vertical wall"},
+        {"MigrateEd", "No"},
+        {"LAbutOffEd", "10"},
+        {"WSELAEd", "101"},
+        {"LeftAPtEd", "1800"},
+        {"RightAPtEd", "3200"},
+        {"nLAEd", "0.06"},
+        {"nCAEd", "0.035"},
+        {"nRAEd", "0.06"},
+        {"LeftBPtEd", "1900"},
+        {"RightBPtEd", "3100"},
+        {"nLBEd", "0.05"},
+        {"nCBEd", "0.03"},
         {"nRBEd", "0.05"}};
     for (auto [name, text] : values)
         f.setText(name, text);
@@ -73,9 +129,8 @@ ScourFormTexts largestProject()
 
 // The engine as the window drives it, without the window: the input check reads the control
 // texts, and the report goes into a line sink.
-class BenchEngine : public ScourEngine
-{
-public:
+class BenchEngine : public ScourEngine {
+  public:
     explicit BenchEngine(const ScourFormTexts &form) : m_form(form) {}
 
     void ReadInput() override { scour::readInput(m_form, {}); }
@@ -83,12 +138,11 @@ public:
     void WriteReports() override { WriteScourReport(Report, m_form, "1/2/2024 9:30:00 AM"); }
     ReportSink Report;
 
-private:
+  private:
     const ScourFormTexts &m_form;
 };
 
-void AbutmentRun(benchmark::State &state)
-{
+void AbutmentRun(benchmark::State &state) {
     const int mode = static_cast<int>(state.range(0));
     const ScourFormTexts form = largestProject();
     bench::SilentDialogs dialogs;
@@ -112,16 +166,14 @@ void AbutmentRun(benchmark::State &state)
 BENCHMARK(AbutmentRun)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The project file of the largest project, as the window would save it.
-std::string largestProjectText()
-{
+std::string largestProjectText() {
     const ScourFormTexts form = largestProject();
     ResetScourData();
     scour::readInput(form, {});
     return scour::writeProjectText(form, Scour(), false);
 }
 
-void ProjectOpen(benchmark::State &state)
-{
+void ProjectOpen(benchmark::State &state) {
     const std::string path = bench::scratchFolder() + "open.asc";
     scour::ProjectDocument::writeFileSafely(path, largestProjectText());
     for (auto _ : state) {
@@ -135,8 +187,7 @@ void ProjectOpen(benchmark::State &state)
 }
 BENCHMARK(ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void ProjectSave(benchmark::State &state)
-{
+void ProjectSave(benchmark::State &state) {
     const std::string path = bench::scratchFolder() + "save.asc";
     const ScourFormTexts form = scour::readProjectText(largestProjectText(), false);
     for (auto _ : state) {

@@ -14,15 +14,13 @@ namespace {
 
 // Keeps the real time per iteration (milliseconds) of each benchmark while printing as usual: the
 // median when the benchmark was repeated, its single run otherwise.
-class FigureReporter : public benchmark::ConsoleReporter
-{
-public:
+class FigureReporter : public benchmark::ConsoleReporter {
+  public:
     explicit FigureReporter(OutputOptions options) : ConsoleReporter(options) {}
 
     std::map<std::string, double> Milliseconds;
 
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
+    void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
             if (run.error_occurred)
                 continue;
@@ -43,10 +41,9 @@ public:
     bool has(const std::string &name) const { return Milliseconds.count(name) != 0; }
     double ms(const std::string &name) const { return Milliseconds.at(name); }
 
-private:
+  private:
     // "AbutmentRun/1" of "AbutmentRun/1/real_time" or "AbutmentRun/1/real_time_median".
-    static std::string baseName(const Run &run)
-    {
+    static std::string baseName(const Run &run) {
         std::string name = run.run_name.function_name;
         if (!run.run_name.args.empty())
             name += "/" + run.run_name.args;
@@ -55,8 +52,7 @@ private:
     std::set<std::string> m_fromMedian;
 };
 
-void printFigures(const FigureReporter &r)
-{
+void printFigures(const FigureReporter &r) {
     std::printf("\nFigures (wall-clock time per iteration)\n");
     std::printf("%-50s %24s  %-10s %s\n", "figure", "measured", "target", "");
     auto row = [](const std::string &what, const std::string &value, const std::string &target, bool met) {
@@ -101,8 +97,7 @@ void printFigures(const FigureReporter &r)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

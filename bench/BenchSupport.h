@@ -9,9 +9,8 @@
 
 namespace bench {
 
-class SilentDialogs : public platform::DialogService
-{
-public:
+class SilentDialogs : public platform::DialogService {
+  public:
     // Installs itself for its lifetime.
     SilentDialogs();
     ~SilentDialogs() override;
@@ -23,14 +22,14 @@ public:
                                    platform::MsgButtons) override;
     std::string inputBox(const std::string &, const std::string &, const std::string &defaultText) override;
     bool openFileDialog(const std::string &, const std::string &, std::string &) override { return false; }
-    bool saveFileDialog(const std::string &, const std::string &, const std::string &, std::string &) override
-    {
+    bool saveFileDialog(const std::string &, const std::string &, const std::string &,
+                        std::string &) override {
         return false;
     }
     bool printDialog(platform::PrintRequest &) override { return false; }
     bool printerSetupDialog() override { return false; }
 
-private:
+  private:
     platform::DialogService *m_previous = nullptr;
 };
 

@@ -23,11 +23,9 @@ constexpr double SheetWidth = 20000.0, SheetHeight = 11250.0;
 constexpr int PanelWidth = 1920, PanelHeight = 1080;
 
 // A plot panel over a recorded page: world point (0, 0) at the bottom-left pixel.
-class PageView : public drawing::DrawView
-{
-public:
-    PageView(const TDrawing &drawing) : m_drawing(drawing), m_canvas(Page)
-    {
+class PageView : public drawing::DrawView {
+  public:
+    PageView(const TDrawing &drawing) : m_drawing(drawing), m_canvas(Page) {
         Page.setWidth(PanelWidth);
         Page.setHeight(PanelHeight);
         Scale = SheetWidth / PanelWidth;
@@ -51,8 +49,7 @@ public:
     platform::Canvas &ControlCanvas() override { return m_canvas; }
 
     // The panel's redraw: a fresh page, every object on a shown layer in drawing order.
-    void redraw()
-    {
+    void redraw() {
         Page.Clear();
         m_canvas.pen = {};
         m_canvas.brush = {};
@@ -62,9 +59,8 @@ public:
                 object->Draw(this, 0);
     }
 
-private:
-    static int toPixel(double v)
-    {
+  private:
+    static int toPixel(double v) {
         const double r = std::nearbyint(v);
         return r >= INT_MAX ? INT_MAX : r <= INT_MIN ? INT_MIN : static_cast<int>(r);
     }
@@ -74,8 +70,7 @@ private:
 };
 
 // One cross-section plot in the box of width W and height H at (X0, Y0); Serial varies it.
-void addSectionPlot(TDrawing &d, double x0, double y0, double w, double h, int serial)
-{
+void addSectionPlot(TDrawing &d, double x0, double y0, double w, double h, int serial) {
     const std::uint8_t plot = 1, styled = 50;
     d.AddColor(serial % 2 ? 0x00FF00 : 0x00FFFF, plot);
     d.AddLineStyle(0, 1, plot, true);
@@ -86,7 +81,8 @@ void addSectionPlot(TDrawing &d, double x0, double y0, double w, double h, int s
     TVertList ground;
     for (int p = 0; p < 40; ++p) {
         const double t = p / 39.0;
-        const double depth = std::exp(-std::pow((t - 0.5) * 5.0, 2.0)) * 0.6 + 0.05 * std::sin(serial + 7.0 * t);
+        const double depth =
+            std::exp(-std::pow((t - 0.5) * 5.0, 2.0)) * 0.6 + 0.05 * std::sin(serial + 7.0 * t);
         ground.AddPoint(x0 + w * t, y0 + h * (0.8 - depth));
     }
     d.AddPolyLine(std::move(ground), plot, false, false);
@@ -101,29 +97,28 @@ void addSectionPlot(TDrawing &d, double x0, double y0, double w, double h, int s
         d.AddText(std::to_string(100 + 2 * k), plot, x0 - 0.08 * w, y0 + h * k / 5, 0.035 * h, 0, true);
     d.AddAlignedText("Section " + std::to_string(serial), 2, x0 + 0.5 * w, y0 + 1.02 * h, 0.05 * h, 0, plot,
                      true);
-    d.AddHorzDimension(std::to_string(serial * 10) + "'", plot, x0 + 0.3 * w, y0, x0 + 0.7 * w, y0, y0 - 0.06 * h,
-                       0.1, h / 8.0, true);
+    d.AddHorzDimension(std::to_string(serial * 10) + "'", plot, x0 + 0.3 * w, y0, x0 + 0.7 * w, y0,
+                       y0 - 0.06 * h, 0.1, h / 8.0, true);
     d.AddArrow(plot, false, x0 + 0.5 * w, y0 + 0.62 * h, 0.03 * h, 90, false);
-    d.AddLeader("Bank", 0, x0 + 0.3 * w, y0 + 0.5 * h, x0 + 0.25 * w, y0 + 0.7 * h, x0 + 0.15 * w, y0 + 0.7 * h,
-                0.1, h / 8.0, plot, true);
+    d.AddLeader("Bank", 0, x0 + 0.3 * w, y0 + 0.5 * h, x0 + 0.25 * w, y0 + 0.7 * h, x0 + 0.15 * w,
+                y0 + 0.7 * h, 0.1, h / 8.0, plot, true);
 }
 
 // Plots on a grid across the sheet until the drawing holds at least ObjectCount objects.
-std::unique_ptr<TDrawing> sheetOfPlots()
-{
+std::unique_ptr<TDrawing> sheetOfPlots() {
     auto d = std::make_unique<TDrawing>();
     d->SetLayerVisible(50, true);
     const int columns = 18, rows = 10;
     const double cellW = SheetWidth / columns, cellH = SheetHeight / rows;
     for (int serial = 0; d->Count() < ObjectCount; ++serial) {
         const int c = serial % columns, r = (serial / columns) % rows;
-        addSectionPlot(*d, c * cellW + 0.15 * cellW, r * cellH + 0.15 * cellH, 0.75 * cellW, 0.7 * cellH, serial);
+        addSectionPlot(*d, c * cellW + 0.15 * cellW, r * cellH + 0.15 * cellH, 0.75 * cellW, 0.7 * cellH,
+                       serial);
     }
     return d;
 }
 
-void DrawingBuild(benchmark::State &state)
-{
+void DrawingBuild(benchmark::State &state) {
     drawing::resetDrawGlobals();
     int count = 0;
     for (auto _ : state) {
@@ -134,8 +129,7 @@ void DrawingBuild(benchmark::State &state)
 }
 BENCHMARK(DrawingBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void DrawingRedraw(benchmark::State &state)
-{
+void DrawingRedraw(benchmark::State &state) {
     drawing::resetDrawGlobals();
     FillLayerStyleTable();
     const std::unique_ptr<TDrawing> d = sheetOfPlots();

@@ -32,35 +32,34 @@ using bench::field;
 using bench::number;
 
 // Appends each piece in turn (no temporaries of joined strings).
-template <class... Parts> void put(std::string &out, const Parts &...parts)
-{
+template <class... Parts> void put(std::string &out, const Parts &...parts) {
     (out.append(parts), ...);
 }
 
 // A small deterministic generator, so every run times the same file.
-class Random
-{
-public:
-    std::uint32_t next()
-    {
+class Random {
+  public:
+    std::uint32_t next() {
         m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<std::uint32_t>(m_state >> 33);
     }
-    int between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1)); }
+    int between(int lo, int hi) {
+        return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
     double uniform(double lo, double hi) { return lo + (hi - lo) * (next() / 2147483648.0); }
 
-private:
+  private:
     std::uint64_t m_state = 20240102;
 };
 
-void section(std::string &out, Random &rnd, double station, int serial)
-{
+void section(std::string &out, Random &rnd, double station, int serial) {
     const std::string rs = number(station, 2);
     put(out, "Type RM Length L Ch R = 1 ,", rs, std::string(8 - std::min<std::size_t>(8, rs.size()), ' '));
-    const std::string overbank = std::to_string(rnd.between(300, 1200)), channel = std::to_string(rnd.between(250, 1000));
+    const std::string overbank = std::to_string(rnd.between(300, 1200)),
+                      channel = std::to_string(rnd.between(250, 1000));
     put(out, ",", overbank, ",", channel, ",", overbank, "\n");
-    put(out, "BEGIN DESCRIPTION:\nSurveyed section ", std::to_string(serial), ", river mile ", number(station / 5280, 3),
-        "\nEND DESCRIPTION:\n");
+    put(out, "BEGIN DESCRIPTION:\nSurveyed section ", std::to_string(serial), ", river mile ",
+        number(station / 5280, 3), "\nEND DESCRIPTION:\n");
     out += "XS GIS Cut Line=2\n";
     for (int k = 0; k < 4; ++k)
         out += field(rnd.uniform(1000, 900000), 7, 16);
@@ -78,7 +77,8 @@ void section(std::string &out, Random &rnd, double station, int serial)
         if (p < leftBank || p > rightBank)
             depth = 12.0 - 10.0 * std::abs(p - (points - 1) / 2.0) / (points / 2.0);
         else
-            depth = 12.0 + 6.0 * (1.0 - std::abs(p - (leftBank + rightBank) / 2.0) / ((rightBank - leftBank) / 2.0 + 1));
+            depth = 12.0 + 6.0 * (1.0 - std::abs(p - (leftBank + rightBank) / 2.0) /
+                                            ((rightBank - leftBank) / 2.0 + 1));
         if (p == leftBank)
             bankStation[0] = s;
         if (p == rightBank)
@@ -89,15 +89,14 @@ void section(std::string &out, Random &rnd, double station, int serial)
     }
     out += "#Mann= 3 , 0 , 0 \n";
     put(out, field(0, 0), field(rnd.uniform(0.04, 0.08), 3), field(0, 0), field(bankStation[0], 1),
-        field(rnd.uniform(0.025, 0.04), 3), field(0, 0), field(bankStation[1], 1), field(rnd.uniform(0.04, 0.08), 3),
-        field(0, 0), "\n");
+        field(rnd.uniform(0.025, 0.04), 3), field(0, 0), field(bankStation[1], 1),
+        field(rnd.uniform(0.04, 0.08), 3), field(0, 0), "\n");
     put(out, "Bank Sta=", number(bankStation[0], 1), ",", number(bankStation[1], 1), "\n");
     out += "XS Rating Curve= 0 ,0\nExp/Cntr=0.3,0.1\n\n";
 }
 
 // A row of up to ten values a line, fields of 8.
-void rows(std::string &out, int count, const auto &value)
-{
+void rows(std::string &out, int count, const auto &value) {
     for (int i = 0; i < count; ++i) {
         out += field(value(i), 2);
         if (i % 10 == 9 || i == count - 1)
@@ -105,8 +104,7 @@ void rows(std::string &out, int count, const auto &value)
     }
 }
 
-void bridge(std::string &out, Random &rnd, double station, int serial)
-{
+void bridge(std::string &out, Random &rnd, double station, int serial) {
     put(out, "Type RM Length L Ch R = 3 ,", number(station, 2), "   ,,,\n");
     put(out, "BEGIN DESCRIPTION:\nBridge ", std::to_string(serial), "\nEND DESCRIPTION:\n");
     out += "Node Last Edited Time=Feb/09/1998 17:58:24\n";
@@ -130,8 +128,7 @@ void bridge(std::string &out, Random &rnd, double station, int serial)
     out += "BC Design=,, 0 ,, 0 ,,,,,,\nBC HTab HWMax=20.42\n\n";
 }
 
-std::string geometryText(int &bridges)
-{
+std::string geometryText(int &bridges) {
     Random rnd;
     std::string out;
     out.reserve(40u << 20);
@@ -154,15 +151,13 @@ std::string geometryText(int &bridges)
     return out;
 }
 
-struct Model
-{
+struct Model {
     std::string ProjectFile, GeometryFile, Text;
     int Bridges = 0;
 };
 
 // The model's three files in the scratch folder, written on first use.
-const Model &model()
-{
+const Model &model() {
     static const Model m = [] {
         Model m;
         const std::string folder = bench::scratchFolder();
@@ -180,15 +175,13 @@ const Model &model()
     return m;
 }
 
-void setCounters(benchmark::State &state)
-{
+void setCounters(benchmark::State &state) {
     state.counters["sections"] = SectionCount;
     state.counters["bridges"] = model().Bridges;
     state.counters["MB"] = static_cast<double>(model().Text.size()) / 1e6;
 }
 
-void HecRasSplitIndex(benchmark::State &state)
-{
+void HecRasSplitIndex(benchmark::State &state) {
     const Model &m = model();
     for (auto _ : state) {
         const std::vector<std::string> lines = hecras::splitLines(m.Text);
@@ -200,30 +193,32 @@ void HecRasSplitIndex(benchmark::State &state)
 }
 BENCHMARK(HecRasSplitIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void HecRasReadSections(benchmark::State &state)
-{
+void HecRasReadSections(benchmark::State &state) {
     const Model &m = model();
     const std::vector<std::string> lines = hecras::splitLines(m.Text);
     const hecras::GeometryIndex index = hecras::indexGeometry(lines, m.GeometryFile);
-    if (static_cast<int>(index.sections.size()) != SectionCount || static_cast<int>(index.bridges.size()) != m.Bridges) {
+    if (static_cast<int>(index.sections.size()) != SectionCount ||
+        static_cast<int>(index.bridges.size()) != m.Bridges) {
         state.SkipWithError("the generated model does not index as written");
         return;
     }
     for (auto _ : state) {
         std::size_t points = 0;
         for (int r : index.sections)
-            points += hecras::readSection(lines, index.records[static_cast<std::size_t>(r)], m.GeometryFile).points.size();
+            points += hecras::readSection(lines, index.records[static_cast<std::size_t>(r)], m.GeometryFile)
+                          .points.size();
         for (int r : index.bridges)
             for (bool upstream : {true, false})
-                points += hecras::readDeck(lines, index.records[static_cast<std::size_t>(r)], upstream, m.GeometryFile).size();
+                points += hecras::readDeck(lines, index.records[static_cast<std::size_t>(r)], upstream,
+                                           m.GeometryFile)
+                              .size();
         benchmark::DoNotOptimize(points);
     }
     setCounters(state);
 }
 BENCHMARK(HecRasReadSections)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void HecRasOpen(benchmark::State &state)
-{
+void HecRasOpen(benchmark::State &state) {
     const Model &m = model();
     for (auto _ : state) {
         THECRasGeometry geometry(m.ProjectFile);
@@ -233,8 +228,7 @@ void HecRasOpen(benchmark::State &state)
 }
 BENCHMARK(HecRasOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void HecRasImport(benchmark::State &state)
-{
+void HecRasImport(benchmark::State &state) {
     const Model &m = model();
     {
         const THECRasGeometry geometry(m.ProjectFile);
@@ -265,8 +259,7 @@ void HecRasImport(benchmark::State &state)
 BENCHMARK(HecRasImport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // `wc -l` on the geometry file as its own process, its output thrown away.
-void WcLines(benchmark::State &state)
-{
+void WcLines(benchmark::State &state) {
     const Model &m = model();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -277,8 +270,8 @@ void WcLines(benchmark::State &state)
     for (auto _ : state) {
         pid_t pid = 0;
         int status = 0;
-        if (posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (posix_spawnp(&pid, "wc", &actions, nullptr, argv, environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("wc -l could not be run");
             break;
         }
@@ -289,8 +282,7 @@ void WcLines(benchmark::State &state)
 BENCHMARK(WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reading the file once in this process and counting its lines: the floor of any import.
-void ReadFileOnce(benchmark::State &state)
-{
+void ReadFileOnce(benchmark::State &state) {
     const Model &m = model();
     std::string buffer(1u << 16, '\0');
     for (auto _ : state) {
@@ -298,7 +290,8 @@ void ReadFileOnce(benchmark::State &state)
         std::size_t lines = 0;
         ssize_t n;
         while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
-            for (const char *p = buffer.data(), *end = p + n; (p = static_cast<const char *>(std::memchr(p, '\n', end - p))); ++p)
+            for (const char *p = buffer.data(), *end = p + n;
+                 (p = static_cast<const char *>(std::memchr(p, '\n', end - p))); ++p)
                 ++lines;
         ::close(fd);
         benchmark::DoNotOptimize(lines);
