@@ -3,7 +3,8 @@
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build, run every test
 # Options through the environment: JOBS (parallel jobs, default: number of cores),
-# BUILD_DIR (default: build), SCOUR_SANITIZE_RUN=0 to skip the sanitizer pass of `test`.
+# BUILD_DIR (default: build), SCOUR_SANITIZE_RUN=0 to skip the sanitizer pass of `test`,
+# SCOUR_FUZZ_RUN=0 to skip its fuzz regression run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -49,6 +50,10 @@ case "$mode" in
       configure_and_build "${build_dir}-asan" -DSCOUR_SANITIZE=ON
       (cd "${build_dir}-asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
          UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
+    fi
+    if [ "${SCOUR_FUZZ_RUN:-1}" != "0" ]; then
+      echo "== Every fuzz target over its seed corpus =="
+      JOBS="$jobs" FUZZ_BUILD_DIR="${build_dir}-fuzz" fuzz/run.sh
     fi
     ;;
   *)
