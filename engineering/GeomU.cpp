@@ -476,7 +476,9 @@ void GetCircle3P(double x1, double y1, double x2, double y2, double x3, double y
     const double cy = ((x1 - x2) * (y1 * y1 - y3 * y3) - (x1 - x3) * (y1 * y1 - y2 * y2) +
                        (x1 - x2) * (x1 * x1 - x3 * x3) - (x1 - x3) * (x1 * x1 - x2 * x2)) /
                       D;
-    const bool useThird = std::fabs(x1 - x2) <= 1e-20;
+    // The centre's x from the pair of points farther apart in x: equal x gives no answer, and
+    // nearly equal x (a rounding apart) would magnify every rounding error of the numerator.
+    const bool useThird = std::fabs(x1 - x3) > std::fabs(x1 - x2);
     const double xk = useThird ? x3 : x2;
     const double yk = useThird ? y3 : y2;
     const double cx = ((y1 * y1 - yk * yk) - 2 * cy * (y1 - yk) + (x1 * x1 - xk * xk)) * 0.5 / (x1 - xk);

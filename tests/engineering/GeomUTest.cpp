@@ -375,6 +375,8 @@ TEST(GeomCircles, CircleThroughThreePoints) {
     } cases[] = {
         {{0, 0}, {1, 1}, {2, 0}, 1, 0, 1},
         {{0, 0}, {0, 2}, {1, 1}, 0, 1, 1}, // x1 = x2: the centre's x from P1 and P3
+        // x1 and x2 a rounding apart: the centre stays where it is, not 0.007 off.
+        {{43, 37}, {43 + 1e-12, -23}, {-47, 7}, 3, 7, 50},
         {{0, 0}, {3, 1}, {6, 0}, 3, -4, 5},
         {{0, 0}, {1, 1}, {2, 2}, 1e20, 1e20, 1e20}, // collinear
     };
