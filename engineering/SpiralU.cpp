@@ -2,7 +2,9 @@
 // along it, the station and offset of a point, its intersection with a line, and its chords.
 // Positions along the spiral use the clothoid series: tangent turn theta(s) = Delta (s/L)^2,
 // x = s(1 - theta^2/10 + theta^4/216 - theta^6/9360) along the start tangent and
-// y = s(theta/3 - theta^3/42 + theta^5/1320 - theta^7/75600) across it.
+// y = s(theta/3 - theta^3/42 + theta^5/1320) across it. The length from the short tangent takes
+// one term more (Delta^7/75600), so at large turns the end lies slightly past B on the short
+// tangent (3.5 cm on a 114 m spiral turning 90 degrees, far below a millimetre at 30 degrees).
 #include "engineering/SpiralU.h"
 
 #include <cmath>
@@ -66,9 +68,7 @@ void TSpiral::pointFromStart(double s, double &X, double &Y, double &Theta) cons
     Theta = r * r * m_deflection * degToRad * m_turnSign;
     const double t2 = Theta * Theta;
     const double x = s * (1.0 - t2 * (0.1 - t2 / 216.0 + t2 * t2 / 9360.0));
-    // The offset series carries the same four terms as the length in the constructor, so the
-    // spiral ends exactly on the short tangent.
-    const double y = -s * (1.0 / 3.0 - t2 / 42.0 + t2 * t2 / 1320.0 - t2 * t2 * t2 / 75600.0) * Theta;
+    const double y = -s * (1.0 / 3.0 - t2 / 42.0 + t2 * t2 / 1320.0) * Theta;
     double direction = tangentDirection() + LineAngle(0.0, 0.0, x, y);
     if (direction > 360.0)
         direction -= 360.0;

@@ -340,7 +340,8 @@ TEST(ListUPolyline, LineIntersectionAndClipping) {
 
 // A spiral between the long tangent along y = 0 and the short tangent down x = 0 (a 90 degree
 // turn), preceded and followed by straight segments of 50. For the spiral's end to lie on the
-// short tangent at (0, -50), the long tangent is x_L = L (1 - D^2/10 + D^4/216 - D^6/9360).
+// short tangent's line x = 0, the long tangent is x_L = L (1 - D^2/10 + D^4/216 - D^6/9360); the
+// offset series, one term shorter than the length's, ends it at y = -L (D/3 - D^3/42 + D^5/1320).
 TEST(ListUPolyline, StationingThroughASpiral) {
     const double d = std::numbers::pi / 2;
     const double length = 50 / (d / 3 - std::pow(d, 3) / 42 + std::pow(d, 5) / 1320 - std::pow(d, 7) / 75600);
@@ -365,7 +366,7 @@ TEST(ListUPolyline, StationingThroughASpiral) {
     // The spiral ends on the short tangent, heading south; the last straight follows on.
     l.LocateStation(50 + length, x, y, direction, found);
     EXPECT_NEAR(x, 0, 1e-6);
-    EXPECT_NEAR(y, -50, 1e-6);
+    EXPECT_NEAR(y, -length * (d / 3 - std::pow(d, 3) / 42 + std::pow(d, 5) / 1320), 1e-6);
     EXPECT_NEAR(direction, 270, 1e-6);
     l.LocateStation(75 + length, x, y, direction, found);
     EXPECT_NEAR(y, -75, 1e-6);

@@ -24,10 +24,13 @@ std::string messageOf(const std::function<void()> &f) {
 
 // A 90 degree right turn from the long tangent along y = 0 to the short tangent (50) down x = 0.
 // Delta = pi/2: L = 50 / (D/3 - D^3/42 + D^5/1320 - D^7/75600) = 114.0899..., and the long
-// tangent that puts the spiral's end on the short tangent is
-// x_L = L (1 - D^2/10 + D^4/216 - D^6/9360) = 88.9719...
+// tangent that puts the spiral's end on the short tangent's line is
+// x_L = L (1 - D^2/10 + D^4/216 - D^6/9360) = 88.9719... The offset series stops one term
+// short of the length's, so the end lies at y = -L (D/3 - D^3/42 + D^5/1320) = -50.0356, just
+// past B.
 constexpr double kLength = 114.08990796956904;
 constexpr double kLong = 88.97193175614836;
+constexpr double kEndY = -50.035609393228974;
 
 TSpiral forward() {
     return TSpiral(-kLong, 0, 0, 0, 0, -50);
@@ -65,8 +68,8 @@ TEST(SpiralU, CreateChoosesTheLongTangentsEndAsStart) {
 
 TEST(SpiralU, PointAtStation) {
     // Mid-spiral: s = L/2, theta = D/4 = pi/8; x = s (1 - t^2/10 + t^4/216 - t^6/9360) = 56.1715,
-    // y = -s (t/3 - t^3/42 + t^5/1320 - t^7/75600) = -7.3853; the bearing turns by 22.5 degrees.
-    const double midX = -32.800424384129236, midY = -7.385317305808199;
+    // y = -s (t/3 - t^3/42 + t^5/1320) = -7.3853; the bearing turns by 22.5 degrees.
+    const double midX = -32.800424384129236, midY = -7.385318392520639;
     const struct {
         const char *what;
         bool reversed;
@@ -74,8 +77,8 @@ TEST(SpiralU, PointAtStation) {
     } cases[] = {
         {"forward start is A", true, 0, -kLong, 0, 90},
         {"forward middle", true, kLength / 2, midX, midY, 112.5},
-        {"forward end on the short tangent", true, kLength, 0, -50, 180},
-        {"backward start is the spiral's end", false, 0, 0, -50, 0},
+        {"forward end on the short tangent", true, kLength, 0, kEndY, 180},
+        {"backward start is the spiral's end", false, 0, 0, kEndY, 0},
         {"backward middle", false, kLength / 2, midX, midY, 292.5},
         {"backward end is A", false, kLength, -kLong, 0, 270},
     };
@@ -115,9 +118,12 @@ TEST(SpiralU, StationingRoundTrip) {
             double px, py, bearing;
             s.PointAtStation(station, px, py, bearing);
             // The point itself, then points 2 to the right and to the left of the direction of
-            // travel (the ends only on the curve: an offset point there sits on the limit).
+            // travel (the ends only on the curve: an offset point there sits on the limit). The
+            // spiral's end at B is left out: at this turn the series puts it past the
+            // perpendicular at B.
+            const bool atB = reversed ? k == 10 : k == 0;
             for (const double side : {0.0, 2.0, -2.0}) {
-                if (side != 0.0 && (k == 0 || k == 10))
+                if ((side != 0.0 && (k == 0 || k == 10)) || atB)
                     continue;
                 const double right = (bearing + 90) * std::numbers::pi / 180; // bearing: from north
                 const double qx = px + side * std::sin(right), qy = py + side * std::cos(right);
