@@ -38,6 +38,8 @@ const TVertList vSection = listOf({{0, 10}, {10, 0}, {20, 10}});
 const TVertList trapezoid = listOf({{0, 6}, {2, 2}, {8, 2}, {10, 6}});
 // Two valleys (beds at 0) with an island rising to 8 between them.
 const TVertList twoValleys = listOf({{0, 10}, {5, 0}, {10, 8}, {15, 0}, {20, 10}});
+// A rectangular channel 10 wide between vertical walls.
+const TVertList walls = listOf({{0, 10}, {0, 0}, {10, 0}, {10, 10}});
 
 TEST(ListUSection, AreaAndTopWidthBelowTheWaterLevel) {
     const struct {
@@ -66,6 +68,10 @@ TEST(ListUSection, AreaAndTopWidthBelowTheWaterLevel) {
         {"trapezoid bed and one side", trapezoid, 4, 9, 4, 9, 5},
         // Each valley: water from 3 to 7.5 on the left, 12.5 to 17 on the right, 4 deep.
         {"island stays dry", twoValleys, 0, 20, 4, 18, 9},
+        // Water exactly at the island's top: wet from 1 to 19 (16 + 20 + 20 + 16), no gap at 10.
+        {"water at the island top", twoValleys, 0, 20, 8, 72, 18},
+        {"vertical walls", walls, 0, 10, 4, 40, 10},
+        {"vertical walls, limits inside", walls, 2, 7, 4, 20, 5},
     };
     for (const auto &c : cases) {
         EXPECT_NEAR(OpenWaterArea(c.section, c.left, c.right, c.wse), c.area, 1e-12) << c.what;
