@@ -295,3 +295,59 @@ TEST(ReportResults, OvertoppingRowsWarningsAndNotes) {
         hasLineWith(rewrite(metric),
                     "Warning: grain size smaller than fine sand (0.0002 m); cohesive soil method may apply"));
 }
+
+TEST(ReportResults, MetricProjectShowsEveryResultInItsOwnUnit) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts metric = validScourForm();
+    metric.MetricUnits = true;
+    runReport(metric, 2); // the NCHRP defaults bring the approach critical-velocity row
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    // English values chosen so that each factor shows plainly.
+    r.TotalApproachQ = 1000;
+    r.TotalBridgeQ = 1000;
+    r.ApproachVelocity = {0, 10, 10, 10};
+    r.ApproachUnitQ = {0, 10, 10, 10};
+    d.CriticalShear = {0, 1, 1, 1};
+    d.BoundaryShear = {0, 2, 2, 2};
+    r.ApproachCriticalVelocity = {0, 10, 10, 10};
+    d.BridgeUnitQ = {0, 10, 10, 10};
+    d.BridgeCriticalVelocity = {0, 10, 10, 10};
+    r.ClearWaterDepth = {0, 10, 10, 10};
+    r.ControlLayer = {0, 1, 1, 1};
+    r.AbutControlLayer = {0, 2, 0, 2};
+    r.AbutCriticalVelocity = {0, 10, 0, 10};
+    r.AbutClearWaterDepth = {0, 10, 0, 10};
+    r.AbutContractionDepth = {0, 10, 0, 10};
+    const ReportSink out = rewrite(metric);
+
+    // 1000 cfs = 28.32 cms; 1 psf = 47.88 N/m^2; 10 fps = 3.048 mps; 10 cfs/ft = 0.929 cms/m;
+    // 10 ft = 3.048 m.
+    EXPECT_TRUE(hasLineWith(out, "Total approach discharge (cms): 28.32"));
+    EXPECT_TRUE(hasLineWith(out, "Total discharge under Bridge (cms): 28.32"));
+    struct Row {
+        const char *label;
+        const char *value;
+        bool abutment; // P row of the two abutments
+    } rows[] = {
+        {"Approach average flow velocity (mps):", "3.048", false},
+        {"Approach unit width discharge (cms/m):", "0.929", false},
+        {"Approach section critical shear stress(N/m^2):", "47.88", false},
+        {"Approach boundary shear stress(N/m^2):", "95.76", false},
+        {"Approach section critical velocity (mps):", "3.048", false},
+        {"Unit width discharge (#", "0.929", false},
+        {"Critical velocity (mps):", "3.048", false},
+        {"Clear water scour flow depth (y2)(m):", "3.048", false},
+        {"Critical Velocity (mps):", "3.048", true},
+        {"Clear water contraction scour flow depth (y2)m:", "3.048", true},
+        {"Interpolated contraction scour flow depth (y2)m:", "3.048", true},
+    };
+    for (const Row &row : rows) {
+        const std::string line = lineWith(out, row.label);
+        ASSERT_EQ(line.size(), 107u) << row.label;
+        EXPECT_EQ(line.substr(67),
+                  row.abutment ? PadLeft(row.value, 10) + std::string(15, ' ') + PadLeft(row.value, 15)
+                               : PadLeft(row.value, 10) + PadLeft(row.value, 15) + PadLeft(row.value, 15))
+            << row.label;
+    }
+}
