@@ -41,9 +41,14 @@ bool contains(const std::string &s, const char *what) {
     return s.find(what) != std::string::npos;
 }
 
-double toReal(const std::string &text) {
+// The text as a real divided by the factor of its quantity; a value that leaves the range of
+// reals on the way fails like a text that is not a number.
+double toReal(const std::string &text, double factor = 1.0) {
     double v = 0;
     if (!TryStrToFloat(text, v))
+        RaiseError("Input error");
+    v /= factor;
+    if (!std::isfinite(v))
         RaiseError("Input error");
     return v;
 }
@@ -62,7 +67,7 @@ class InputReader {
     }
     double value(const std::string &control, int row, Quantity q) {
         Row = row;
-        return toReal(m_form.text(control)) / factorOf(q);
+        return toReal(m_form.text(control), factorOf(q));
     }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow) {
         target[1] = value(l, firstRow);
@@ -143,12 +148,12 @@ void ParseSoilLayers(const std::string &Text, int Part) {
         if (stars == 0) {
             if (k < n)
                 RaiseError("The soil layer requires Thickness*D50 of the upper layers");
-            d50[k] = toReal(field) / lf;
+            d50[k] = toReal(field, lf);
         } else {
             if (stars > 1)
                 RaiseError("Input error");
-            thickness[k] = toReal(GetField(field, "*", 1)) / lf;
-            d50[k] = toReal(GetField(field, "*", 2)) / lf;
+            thickness[k] = toReal(GetField(field, "*", 1), lf);
+            d50[k] = toReal(GetField(field, "*", 2), lf);
         }
     }
     thickness[n] = 1e10;
@@ -237,11 +242,12 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const double hecRasTotal = s.HecRasBridgeQ[1] + s.HecRasBridgeQ[2] + s.HecRasBridgeQ[3];
     const double bridgeTotal = s.BridgeQ[1] + s.BridgeQ[2] + s.BridgeQ[3];
     const double approachTotal = s.ApproachQ[1] + s.ApproachQ[2] + s.ApproachQ[3];
+    // Written so that totals beyond the range of reals fail too.
     in.Row = 94;
-    if (std::fabs(hecRasTotal - bridgeTotal) > 0.9999)
+    if (!(std::fabs(hecRasTotal - bridgeTotal) <= 0.9999))
         RaiseError("Total override discharge not equals to HECRAS total discharge");
     in.Row = 95;
-    if (bridgeTotal - approachTotal > 0.9999)
+    if (!(bridgeTotal - approachTotal <= 0.9999))
         RaiseError("Total discharge under structure is larger than total approach discharge");
 
     // Sediment, shear, scour types, k2, Kf, slopes, areas and abutment types.
@@ -288,7 +294,7 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
                     RaiseError("Error x1/x2 larger than 1");
                 s.X1X2Ratio[side] = s.ShapeX1[side] / s.ShapeX2[side];
             }
-            if (s.ShapeX2[side] == 0 || s.X1X2Ratio[side] > 1.0001)
+            if (s.ShapeX2[side] == 0 || !std::isfinite(s.X1X2Ratio[side]) || s.X1X2Ratio[side] > 1.0001)
                 RaiseError("Error x1/x2 larger than 1");
         }
     }
@@ -348,9 +354,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     s.PierCount = readGrid(in, piers, 2, MaxPierRows, 82, [&](int r) {
         s.PierId[r] = piers.cell(1, r);
         in.Row = 82;
-        s.PierScourElevation[r] = toReal(piers.cell(2, r)) / lf;
+        s.PierScourElevation[r] = toReal(piers.cell(2, r), lf);
         in.Row = 83;
-        s.PierDistance[r] = toReal(piers.cell(3, r)) / lf;
+        s.PierDistance[r] = toReal(piers.cell(3, r), lf);
     });
     s.HasPiers = s.PierCount > 0;
 
@@ -358,9 +364,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &approach = form.StringGrid2;
     s.ApproachPointCount = readGrid(in, approach, 1, MaxSectionPoints, 102, [&](int r) {
         in.Row = 102;
-        s.ApproachStation[r] = toReal(approach.cell(1, r)) / lf;
+        s.ApproachStation[r] = toReal(approach.cell(1, r), lf);
         in.Row = 103;
-        s.ApproachElevation[r] = toReal(approach.cell(2, r)) / lf;
+        s.ApproachElevation[r] = toReal(approach.cell(2, r), lf);
     });
     if (s.ApproachPointCount > 0) {
         s.ApproachWSEL = in.value("WSELAEd", 111, L);
@@ -373,9 +379,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &bridge = form.StringGrid3;
     s.BridgePointCount = readGrid(in, bridge, 1, MaxSectionPoints, 106, [&](int r) {
         in.Row = 106;
-        s.BridgeStation[r] = toReal(bridge.cell(1, r)) / lf;
+        s.BridgeStation[r] = toReal(bridge.cell(1, r), lf);
         in.Row = 107;
-        s.BridgeElevation[r] = toReal(bridge.cell(2, r)) / lf;
+        s.BridgeElevation[r] = toReal(bridge.cell(2, r), lf);
     });
     if (s.BridgePointCount > 0) {
         s.BridgeLeftBank = in.value("LeftBPtEd", 104, L);
@@ -393,11 +399,11 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &deck = form.StringGrid4;
     s.DeckPointCount = readGrid(in, deck, 1, MaxSectionPoints, 108, [&](int r) {
         in.Row = 108;
-        s.DeckStation[r] = toReal(deck.cell(1, r)) / lf;
+        s.DeckStation[r] = toReal(deck.cell(1, r), lf);
         in.Row = 109;
-        s.DeckHighChord[r] = toReal(deck.cell(2, r)) / lf;
+        s.DeckHighChord[r] = toReal(deck.cell(2, r), lf);
         in.Row = 110;
-        s.DeckLowChord[r] = toReal(deck.cell(3, r)) / lf;
+        s.DeckLowChord[r] = toReal(deck.cell(3, r), lf);
     });
 
     // Derived values.

@@ -109,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"BlankApproachD50", set({{"D50LEd", ""}}), 13},
         InputCase{"TextInDischarge", set({{"QCEd", "5000 cfs"}}), 2},
         InputCase{"BlankDownstreamWsel", set({{"WSELEd", " "}}), 56},
+        // Values and totals beyond the range of reals.
+        InputCase{"MetricDischargeBeyondTheReals",
+                  [](ScourFormTexts &f) {
+                      f.MetricUnits = true;
+                      f.setText("QLEd", "1e308");
+                  },
+                  1},
+        InputCase{"MetricPierElevationBeyondTheReals",
+                  [](ScourFormTexts &f) {
+                      f.MetricUnits = true;
+                      f.StringGrid1.setCell(2, 1, "1e308");
+                      f.StringGrid1.setCell(3, 1, "10");
+                  },
+                  82},
+        InputCase{"DischargeTotalsBeyondTheReals",
+                  set({{"QLEd", "1.7e308"}, {"QCEd", "1.7e308"}, {"Q2hLEd", "1.7e308"}, {"Q2hCEd", "1.7e308"}}),
+                  94},
         // Embankment angles: zero fails, any other value passes.
         InputCase{"LeftAngleZero", set({{"SkewLEd", "0"}}), 66},
         InputCase{"RightAngleZero", set({{"SkewREd", "0.00001"}}), 67},
@@ -120,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"RatioAboveOne", set({{"X1REd", "1.5"}}), 87},
         InputCase{"X2Zero", set({{"X2LEd", "0"}}), 87},
         InputCase{"X1ZeroX2Zero", set({{"X1LEd", "0"}, {"X2LEd", "0"}}), 87},
+        InputCase{"RatioBeyondTheRealsNegative", set({{"X1LEd", "-1"}, {"X2LEd", "1e-310"}}), 87},
         InputCase{"BadX2", set({{"X2REd", "one"}}), 69},
         // Widths: a zero overbank width takes the channel depth; a zero channel width fails.
         InputCase{"ZeroOverbankWidth", set({{"WBLEd", "0"}}), 0},
