@@ -85,6 +85,10 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     scour::ProjectDocument &Document() { return m_document; }
     // Any change of an input made outside the controls' own editing (tools, imports, grid rows).
     void MarkModified() { m_document.markModified(); }
+    // The save prompt: true when the caller may go on (saved, nothing to save, or No).
+    bool CheckSave() { return m_document.checkSave(); }
+    // The document counts as unchanged from here on (the options snapshot is taken).
+    void ClearModified() { m_document.clearModified(); }
     void UpdateRecentFilesMenu();
     void SnapshotOptions();
     void WriteProjectFile(const std::string &Name);
