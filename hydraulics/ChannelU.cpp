@@ -6,7 +6,9 @@
 #include "engineering/GeomU.h"
 #include "engineering/StringU.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -125,6 +127,117 @@ double TChannel::CriticalDepth(double Q) {
 double TChannel::CriticalSlope(double Q) {
     const double yc = CriticalDepth(Q);
     return FrictionSlope(Q, n, Area(yc), HydraulicRadius(yc));
+}
+
+void TChannel::stepValues(double Q, double y, double &E, double &Sf) {
+    const double A = Area(y), P = WettedPerimeter(y);
+    if (A <= 0 || P <= 0)
+        RaiseError("Error in the water-surface profile, no flow area at depth " + FloatToTextTrim(12, 4, y));
+    const double V = Q / A;
+    E = y + V * V / (2 * kGravity);
+    Sf = n * n * V * V / (2.22 * Power(A / P, 4.0 / 3.0));
+}
+
+double TChannel::GetHwStepSubCritical(double Q, double Tw, double Length, int Steps) {
+    if (Length < 0 || Steps < 1)
+        RaiseError("Error in GetHwStepSubCritical, the reach needs a length of 0 or more and a step");
+    if (Q <= 0)
+        RaiseError("Error in GetHwStepSubCritical, Undefined flow region");
+    const double yc = CriticalDepth(Q);
+    if (Tw < yc)
+        RaiseError("Error in GetHwStepSubCritical, Undefined flow region");
+    const double dx = Length / Steps;
+    double y = Tw;
+    for (int step = 1; step <= Steps; ++step) {
+        double Ed, Sfd;
+        stepValues(Q, y, Ed, Sfd);
+        // Energy balance of the step, rising with the upstream depth on the subcritical side.
+        auto balance = [&](double yu) {
+            double Eu, Sfu;
+            stepValues(Q, yu, Eu, Sfu);
+            return Slope * dx + Eu - dx * (Sfu + Sfd) / 2 - Ed;
+        };
+        const std::string failed =
+            "ERROR in TChannel.GetHwStepSubcritical, not converge at step " + std::to_string(step);
+        double low = yc, high = std::max(y, yc);
+        double f = balance(low);
+        bool done = std::fabs(f) < 0.001;
+        if (!done && f > 0) // the flow would pass through the critical depth in this step
+            RaiseError(failed);
+        double yu = low;
+        for (int widen = 0; !done; ++widen) {
+            f = balance(high);
+            if (std::fabs(f) < 0.001) {
+                yu = high;
+                done = true;
+            } else if (f > 0) {
+                break;
+            } else {
+                if (widen == 100)
+                    RaiseError(failed);
+                low = high;
+                high *= 2;
+            }
+        }
+        for (int i = 0; !done; ++i) {
+            if (i == 100)
+                RaiseError(failed);
+            yu = (low + high) / 2;
+            f = balance(yu);
+            if (std::fabs(f) < 0.001)
+                done = true;
+            else if (f > 0)
+                high = yu;
+            else
+                low = yu;
+        }
+        y = yu;
+    }
+    return y;
+}
+
+double TChannel::GetTwStepSuperCritical(double Q, double Hw, double Length, int Steps) {
+    if (Length < 0 || Steps < 1)
+        RaiseError("Error in GetTwStepSuperCritical, the reach needs a length of 0 or more and a step");
+    if (Q <= 0 || Hw <= 0)
+        RaiseError("Error in GetTwStepSuperCritical, flow region not defined");
+    const double yc = CriticalDepth(Q);
+    if (Hw > yc)
+        RaiseError("Error in GetTwStepSuperCritical, flow region not defined");
+    const double dx = Length / Steps;
+    double y = Hw;
+    for (int step = 1; step <= Steps; ++step) {
+        double Eu, Sfu;
+        stepValues(Q, y, Eu, Sfu);
+        // Energy balance of the step, falling as the downstream depth rises to the critical one.
+        auto balance = [&](double yd) {
+            double Ed, Sfd;
+            stepValues(Q, yd, Ed, Sfd);
+            return Ed + dx * (Sfu + Sfd) / 2 - Slope * dx - Eu;
+        };
+        double g = balance(yc);
+        if (std::fabs(g) < 0.001) {
+            y = yc;
+            continue;
+        }
+        if (g > 0) // the flow would pass through the critical depth in this step
+            RaiseError("ERROR in TChannel.GetTwStepSupercritical, not converge!");
+        double low = 0, high = yc, yd = yc;
+        for (int i = 0;; ++i) {
+            if (i == 100)
+                RaiseError("ERROR in TChannel.GetTwStepSupercritical, not converge!");
+            yd = (low + high) / 2;
+            g = balance(yd);
+            if (std::fabs(g) < 0.001)
+                break;
+            if (g > 0)
+                low = yd;
+            else
+                high = yd;
+        }
+        y = yd;
+    }
+    return y;
 }
 
 // ---- TgeneralChannel ----

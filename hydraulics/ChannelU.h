@@ -33,6 +33,14 @@ class TChannel {
     virtual double CriticalDepth(double Q);
     // FrictionSlope at the critical depth.
     virtual double CriticalSlope(double Q);
+    // Standard-step water-surface profile over a reach of Length (feet) on the bed slope, in
+    // Steps equal steps, with the friction slope n^2 V^2 / (2.22 R^(4/3)) averaged over each step.
+    // Subcritical flow is computed upstream from the tailwater depth Tw at the downstream end and
+    // gives the headwater depth at the upstream end; supercritical flow downstream from the
+    // headwater depth Hw and gives the tailwater depth. A start depth on the wrong side of the
+    // critical depth, or a step whose flow would pass through it, raises.
+    virtual double GetHwStepSubCritical(double Q, double Tw, double Length, int Steps);
+    virtual double GetTwStepSuperCritical(double Q, double Hw, double Length, int Steps);
 
     // Area / WettedPerimeter; 0 for y <= 1e-20 or no perimeter.
     double HydraulicRadius(double y);
@@ -41,6 +49,10 @@ class TChannel {
     // Normal depth for discharge Q (bisection between 0 and 100); 9999 without slope. A
     // discharge that no depth in that range carries raises rather than giving a depth at its end.
     double getwaterdepth(double Q);
+
+  private:
+    // Specific energy y + V^2/2g and friction slope at depth y for discharge Q.
+    void stepValues(double Q, double y, double &E, double &Sf);
 };
 
 class TgeneralChannel : public TChannel {

@@ -1,6 +1,6 @@
 // Tests of the channel model on small sections whose areas, widths and Manning discharges are
 // worked by hand: a V-section with banks at its side slopes' knees, a section whose thalweg lies
-// in an overbank, and the searches for energy slope, normal depth and critical depth.
+// in an overbank, the searches for energy slope, normal depth and critical depth, and standard-step profiles.
 #include "hydraulics/ChannelU.h"
 
 #include "platform/Exception.h"
@@ -66,7 +66,7 @@ TEST(Channel, VSectionAtTwoWaterLevels) {
 }
 
 TEST(Channel, DischargeSplitAtAWaterLevel) {
-    // At WSE 8 the conveyances 1.486/n A R^(2/3) are 139.096 (left), 6736.39 (channel) and
+    // At WSE 8 the conveyances 1.486/n A R^(2/3) are 139.095 (left), 6737.40 (channel) and
     // 115.913 (right), K = 6992.40; Q = 1000 splits in their ratio at S = (Q/K)^2.
     DischargeSplit split = distributeDischarge(vSection(), 5, 15, 0.05, 0.03, 0.06, 8, 1000);
     EXPECT_NEAR(split.QL, 19.8923, 0.002);
@@ -170,4 +170,38 @@ TEST(Channel, CriticalDepthAndFrictionSlope) {
     // (100 x 0.03 / (1.486 x 25 x R^0.6667))^2 with R = 25 / (10 sqrt 2).
     EXPECT_NEAR(FrictionSlope(100, 0.03, 25, 25 / (10 * std::sqrt(2.0))), 0.00305076, 1e-8);
     EXPECT_EQ(FrictionSlope(100, 0.03, 5e-11, 1), 9999);
+}
+
+TEST(Channel, StandardStepProfiles) {
+    // A 100 ft wide rectangular channel, n 0.03, Q 500: critical depth (q^2/g)^(1/3) = 0.9191.
+    // Expected depths solve z_u + y_u + V_u^2/2g = y_d + V_d^2/2g + dx (Sf_u + Sf_d)/2 step by step
+    // with Sf = n^2 V^2 / (2.22 R^(4/3)), V = Q / (100 y), R = 100 y / (100 + 2 y).
+    const TVertList box = section({{0, 10}, {0, 0}, {100, 0}, {100, 10}});
+    TG mild(box, 0, 100, 0.001, 0.03, 0.03, 0.03);
+    EXPECT_NEAR(mild.GetHwStepSubCritical(500, 3, 1000, 1), 2.40586, 0.002);
+    EXPECT_NEAR(mild.GetHwStepSubCritical(500, 3, 1000, 4), 2.39799, 0.002);
+    EXPECT_DOUBLE_EQ(mild.GetHwStepSubCritical(500, 3, 0, 1), 3);
+    TG steep(box, 0, 100, 0.02, 0.03, 0.03, 0.03);
+    EXPECT_NEAR(steep.GetTwStepSuperCritical(500, 0.6, 10, 1), 0.73630, 0.002);
+    EXPECT_NEAR(steep.GetTwStepSuperCritical(500, 0.6, 10, 2), 0.72497, 0.002);
+
+    struct Case {
+        const char *name;
+        std::function<void()> run;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"tailwater below critical depth", [&] { mild.GetHwStepSubCritical(500, 0.8, 1000, 1); },
+         "Error in GetHwStepSubCritical, Undefined flow region"},
+        {"steep reach passes through critical depth", [&] { steep.GetHwStepSubCritical(500, 1.0, 500, 1); },
+         "ERROR in TChannel.GetHwStepSubcritical, not converge at step 1"},
+        {"headwater above critical depth", [&] { steep.GetTwStepSuperCritical(500, 1.0, 200, 2); },
+         "Error in GetTwStepSuperCritical, flow region not defined"},
+        {"one long step overshoots", [&] { steep.GetTwStepSuperCritical(500, 0.6, 20, 1); },
+         "ERROR in TChannel.GetTwStepSupercritical, not converge!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf(c.run), c.message);
+    }
 }
