@@ -1,6 +1,7 @@
 // Tests of the channel model on small sections whose areas, widths and Manning discharges are
 // worked by hand: a V-section with banks at its side slopes' knees, a section whose thalweg lies
-// in an overbank, the searches for energy slope, normal depth and critical depth, and standard-step profiles.
+// in an overbank, the searches for energy slope, normal depth and critical depth, and
+// standard-step profiles.
 #include "hydraulics/ChannelU.h"
 
 #include "platform/Exception.h"
