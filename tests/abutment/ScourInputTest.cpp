@@ -123,9 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       f.StringGrid1.setCell(3, 1, "10");
                   },
                   82},
-        InputCase{"DischargeTotalsBeyondTheReals",
-                  set({{"QLEd", "1.7e308"}, {"QCEd", "1.7e308"}, {"Q2hLEd", "1.7e308"}, {"Q2hCEd", "1.7e308"}}),
-                  94},
+        InputCase{
+            "DischargeTotalsBeyondTheReals",
+            set({{"QLEd", "1.7e308"}, {"QCEd", "1.7e308"}, {"Q2hLEd", "1.7e308"}, {"Q2hCEd", "1.7e308"}}),
+            94},
         // Embankment angles: zero fails, any other value passes.
         InputCase{"LeftAngleZero", set({{"SkewLEd", "0"}}), 66},
         InputCase{"RightAngleZero", set({{"SkewREd", "0.00001"}}), 67},

@@ -183,6 +183,28 @@ TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus) {
     }
 }
 
+TEST(ScourMainForm, ControlsCarryTheirNames) {
+    // Other windows, the tools and the culvert window find these controls by name.
+    Window w;
+    const char *names[] = {"TabSheet1",   "TabSheet2",     "TabSheet3",     "TabSheet4",
+                           "TabSheet5",   "TabSheet6",     "TabSheet7",     "TabSheet8",
+                           "TabSheet9",   "TabSheet10",    "PageControl1",  "PageControl2",
+                           "CheckBox1",   "CheckBox2",     "CheckBox3",     "CheckBox4",
+                           "CheckBox5",   "CheckBox6",     "CheckBox7",     "RadioGroup1",
+                           "RadioGroup2", "RadioButton11", "RadioButton12", "StringGrid1",
+                           "StringGrid2", "StringGrid3",   "StringGrid4",   "Panel2",
+                           "Panel4",      "MyStatusBar1",  "Button1",       "Button2",
+                           "Memo1",       "Label12",       "Label13",       "Label14",
+                           "Label24",     "Label26",       "Label27",       "Label29",
+                           "Label33",     "Label34",       "Label35",       "Label56",
+                           "KfLabel",     "File1",         "New1",          "Open1",
+                           "Save1",       "Saveas1",       "Print1",        "Saveoutputtofile1",
+                           "N2",          "Exit1",         "Draw1",         "ScourResults1",
+                           "Contents1",   "AboutKORVANE1", "Howtousehelp1"};
+    for (const char *name : names)
+        EXPECT_NE(w.form->findChild<QObject *>(name), nullptr) << name;
+}
+
 TEST(ScourMainForm, ReadInputTakesWhatTheUserTyped) {
     Window w;
     w.fillValidProject();
