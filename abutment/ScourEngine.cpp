@@ -621,6 +621,7 @@ double ScourEngine::askBridgeN(int Part, bool EchoToWindow) {
     ScourData &d = Scour();
     double n = d.BridgeN[Part];
     bool answered = false;
+    std::array<std::string, 4> words;
     while (n < 0.0001) {
         std::string answer = platform::dialogs().inputBox(
             "Manning n values", "Input Manning n values spectrum nL,nC,nR", "0.06,0.025,0.06");
@@ -628,9 +629,9 @@ double ScourEngine::askBridgeN(int Part, bool EchoToWindow) {
         Triple values{};
         bool ok = true;
         for (int k = 1; k <= 3 && ok; ++k) {
-            const std::string word = GetWord(answer, k);
-            if (!word.empty())
-                ok = TryStrToFloat(word, values[k]);
+            words[k] = GetWord(answer, k);
+            if (!words[k].empty())
+                ok = TryStrToFloat(words[k], values[k]);
         }
         if (!ok) {
             ShowWarning("Error input, input again!", "Warning");
@@ -641,8 +642,9 @@ double ScourEngine::askBridgeN(int Part, bool EchoToWindow) {
         n = values[Part];
         answered = true;
     }
+    // The answer goes back as typed, so that the next run reads exactly the n used now.
     if (answered && EchoToWindow)
-        BridgeNEntered();
+        BridgeNEntered(words);
     return n;
 }
 

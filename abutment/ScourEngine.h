@@ -10,6 +10,7 @@
 #include "abutment/ScourData.h"
 
 #include <array>
+#include <string>
 
 using BoolTriple = std::array<bool, 4>; // [1..3]
 using IntTriple = std::array<int, 4>;   // [1..3]
@@ -122,7 +123,9 @@ class ScourEngine {
     virtual void ClearOutput() {}
     virtual void ReadInput() {}
     virtual void WriteReports() {}
-    virtual void BridgeNEntered() {} // the cohesive run asked for the bridge n values
+    // The cohesive run asked for the bridge n values; Answers[1..3] are the words of the
+    // accepted answer as typed (empty where the answer had fewer words).
+    virtual void BridgeNEntered(const std::array<std::string, 4> & /*Answers*/) {}
 
     // Replaceable operations.
     virtual bool DataOwnedHere();

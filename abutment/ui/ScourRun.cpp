@@ -29,11 +29,11 @@ class FormScourEngine : public ScourEngine {
         m_form.Draw1->setEnabled(true);
         m_form.ScourResults1->setEnabled(true);
     }
-    void BridgeNEntered() override {
+    void BridgeNEntered(const std::array<std::string, 4> &Answers) override {
         const char *edits[4] = {"", "nLBEd", "nCBEd", "nRBEd"};
         for (int i = 1; i <= 3; ++i)
             if (QLineEdit *edit = m_form.Edit(edits[i]))
-                edit->setText(QString::fromStdString(FloatToTextTrim(15, 6, Scour().BridgeN[i])));
+                edit->setText(QString::fromStdString(Answers[i]));
         m_form.MarkModified();
     }
 

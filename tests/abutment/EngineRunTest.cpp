@@ -34,7 +34,9 @@ class FixtureEngine : public ScourEngine {
     void WriteReports() override {
         calls.push_back(ScourRun().ResultsValid ? "reports of a valid run" : "reports of an invalid run");
     }
-    void BridgeNEntered() override { calls.push_back("n entered"); }
+    void BridgeNEntered(const std::array<std::string, 4> &Answers) override {
+        calls.push_back("n entered " + Answers[1] + " " + Answers[2] + " " + Answers[3]);
+    }
 };
 
 void expectTriple(const Triple &actual, double l, double c, double r, const char *what) {
@@ -172,7 +174,8 @@ TEST(EngineRun, CohesiveSoilAsksForTheBridgeN) {
     EXPECT_EQ(Scour().BridgeN, (Triple{0, 0.04, 0.03, 0.04}));
     EXPECT_EQ(dialogs.prompts().size(), 1u);
     EXPECT_FALSE(ScourRun().CoarseGrainWarned);
-    EXPECT_EQ(e.calls, (std::vector<std::string>{"clear", "read", "n entered", "reports of a valid run"}));
+    EXPECT_EQ(e.calls, (std::vector<std::string>{"clear", "read", "n entered 0.04 0.03 0.04",
+                                                 "reports of a valid run"}));
     // D50 below 0.2 mm: tau_c = 0.5 (0.006 (304.8 D)^-2 + 0.05 D^-0.4) 0.0208854
     const double d = 0.0005;
     EXPECT_NEAR(ScourRun().CohesiveCriticalShear[2],

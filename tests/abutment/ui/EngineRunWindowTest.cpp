@@ -113,6 +113,27 @@ TEST(EngineRunWindow, SecondRunGivesTheSameNumbers) {
     EXPECT_EQ(ScourRun().AbutmentScourUsed, first.AbutmentScourUsed);
 }
 
+TEST(EngineRunWindow, ManningNAnswerIsKeptAsTyped) {
+    // The cohesive run asks for the blank bridge n; the next run must read exactly the n the
+    // first one used, however many digits were typed.
+    platform::ScriptedDialogs dialogs;
+    dialogs.answerInput("0.0123456789,0.0312345678,0.035");
+    RunWindow w;
+    w.form->RunMethod(3);
+    EXPECT_EQ(w.text("nLBEd"), "0.0123456789");
+    EXPECT_EQ(w.text("nCBEd"), "0.0312345678");
+    EXPECT_EQ(w.text("nRBEd"), "0.035");
+    const ScourResults first = ScourRun();
+    w.form->RunMethod(3);
+    EXPECT_TRUE(dialogs.scriptDone());
+    int boxes = 0;
+    for (const auto &prompt : dialogs.prompts())
+        boxes += prompt.caption == "Manning n values";
+    EXPECT_EQ(boxes, 1); // the second run reads the n from the edits
+    EXPECT_EQ(ScourRun().UltimateScour, first.UltimateScour);
+    EXPECT_EQ(ScourRun().ContractionScour, first.ContractionScour);
+}
+
 TEST(EngineRunWindow, FailedRunClearsTheOutputAndTheResults) {
     platform::ScriptedDialogs dialogs;
     RunWindow w;
