@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -111,6 +112,46 @@ TEST(EngineRunWindow, SecondRunGivesTheSameNumbers) {
     EXPECT_EQ(ScourRun().TotalApproachQNet, first.TotalApproachQNet);
     EXPECT_EQ(ScourRun().ContractionScour, first.ContractionScour);
     EXPECT_EQ(ScourRun().AbutmentScourUsed, first.AbutmentScourUsed);
+}
+
+TEST(EngineRunWindow, SavedProjectRunsEveryMethodWithTheSameNumbers) {
+    platform::ScriptedDialogs dialogs;
+    RunWindow w;
+    for (const char *n : {"nLBEd", "nRBEd"})
+        w.form->Edit(n)->setText("0.035");
+    w.form->Edit("nCBEd")->setText("0.03");
+    const std::string name = testsupport::tempFolder() + "mill.asc";
+    dialogs.answerFile(name);
+    w.form->Saveas1->trigger();
+
+    auto runAll = [](TScourMainForm &form) {
+        std::vector<ScourResults> results;
+        for (int mode = 1; mode <= 4; ++mode) {
+            form.RunMethod(mode);
+            EXPECT_TRUE(ScourRun().ResultsValid) << mode;
+            results.push_back(ScourRun());
+        }
+        return results;
+    };
+    const std::vector<ScourResults> before = runAll(*w.form);
+
+    ResetScourData();
+    ResetScourRun();
+    RunWindow reopened;
+    reopened.form->Edit("QCEd")->setText("4000"); // what the file must replace
+    reopened.form->Edit("SFEd")->setText("2");
+    reopened.form->Document().clearModified();
+    dialogs.answerFile(name);
+    reopened.form->Open1Click();
+    ASSERT_EQ(reopened.form->ProjectFileName(), name);
+    const std::vector<ScourResults> after = runAll(*reopened.form);
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(after[m].ContractionScour, before[m].ContractionScour) << m + 1;
+        EXPECT_EQ(after[m].ContractionScourElevation, before[m].ContractionScourElevation) << m + 1;
+        EXPECT_EQ(after[m].AbutmentScourUsed, before[m].AbutmentScourUsed) << m + 1;
+        EXPECT_EQ(after[m].AbutmentScourElevation, before[m].AbutmentScourElevation) << m + 1;
+    }
+    EXPECT_TRUE(dialogs.scriptDone());
 }
 
 TEST(EngineRunWindow, ManningNAnswerIsKeptAsTyped) {
