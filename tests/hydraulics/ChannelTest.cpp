@@ -160,6 +160,8 @@ TEST(Channel, CriticalDepthAndFrictionSlope) {
     // The search steps in tenths of three normal depths / 20.
     TG channel(vSection(), 5, 15, 0.001, 0.05, 0.03, 0.06);
     EXPECT_NEAR(channel.CriticalDepth(57.2516), 2.89568, 0.04);
+    // The plain channel's search for A sqrt(A/T) = Q / sqrt(32.2) lands on it within its tolerance.
+    EXPECT_NEAR(channel.TChannel::CriticalDepth(57.2516), 2.89568, 2e-4);
     // On a very mild slope the normal depth is deep and the best coarse depth is the first;
     // the search around it must not take a depth of 0, where no velocity head is left.
     TG mild(vSection(), 5, 15, 1e-6, 0.05, 0.03, 0.06);
