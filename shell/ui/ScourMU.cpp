@@ -2,6 +2,10 @@
 #include "shell/ui/ScourMU.h"
 
 #include "abutment/ui/ScourMain.h"
+#include "pier/ui/HyperTanFormU.h"
+#include "pier/ui/PierDebrisFormU.h"
+#include "pier/ui/PierRipFormU.h"
+#include "pier/ui/VcFormU.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
@@ -48,14 +52,15 @@ const std::vector<TScourForm::LaunchEntry> &TScourForm::launchTable() {
         {"AbutmentRiprapDesign1", {}},
         // TAbutRipForm (the same window): "Culvert Riprap Design", ImportAbutment 0, kCulvertImportFilter
         {"RiprapatCulvert1", {}},
-        {"RiprapatPier1", {}},                               // TPierRipForm
-        {"CriticalVelocity1", {}},                           // TVcForm
+        {"RiprapatPier1", [] { platform::showWindow(platform::globalWindow(PierRipForm)); }},
+        {"CriticalVelocity1", [] { platform::showWindow(platform::globalWindow(VcForm)); }},
         {"RockScour1", {}},                                  // TRockMainForm
         {"BridgeUpstreamSecion1", {}},                       // TUpstreamForm
         {"AbutmentScourFutureChannelMovement1", {}},         // TAbutMovementForm
         {"PierScourInCoarseBedMaterials1", {}},              // TCoarsePierForm
-        {"EffectivePierWidthwithDebris1", {}},               // TPierDebrisForm
-        {"HyperbolicTagentCalculator1", {}},                 // THyperTanForm
+        {"EffectivePierWidthwithDebris1",
+         [] { platform::showWindow(platform::globalWindow(PierDebrisForm)); }},
+        {"HyperbolicTagentCalculator1", [] { platform::showWindow(platform::globalWindow(HyperTanForm)); }},
         {"AbutmentScourAmplificationFactorCalculator1", {}}, // TAmpForm
     };
     return table;

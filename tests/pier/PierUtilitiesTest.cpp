@@ -1,0 +1,110 @@
+// The small pier calculators against values worked out by hand from their formulas, their own
+// error messages, and the guard against dividing by zero.
+#include "pier/PierUtilities.h"
+
+#include "platform/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+using namespace pier;
+
+namespace {
+std::string messageOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "(no error)";
+}
+} // namespace
+
+TEST(PierRiprapCalc, RequiredD50ByShapeAndUnits) {
+    struct Case {
+        int units;
+        const char *V, *shape, *Ss, *expected;
+    } cases[] = {
+        // 0.692 (1.5 x 10)^2 / 1.65 / 64.4 = 1.4653 ft
+        {1, "10", "Round-nose", "2.65", "1.465"},
+        // K = 1.7: 1.8821 ft
+        {1, "10", "Rectangular", "2.65", "1.882"},
+        // the shape test is on the upper-cased text
+        {1, "10", "round-nose", "2.65", "1.465"},
+        {1, "-10", "rectangular pier", "2.65", "1.882"},
+        // 3 m/s = 9.8425 ft/s; D50 = 1.41949 ft = 0.43266 m
+        {2, "3", "Round-nose", "2.65", "0.433"},
+        // 3 m/s, K = 1.7, Ss = 2.5: 0.61130 m
+        {2, "3", "Rectangular", "2.5", "0.611"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ComputePierRiprap(c.units, c.V, c.shape, c.Ss), c.expected) << c.V << " " << c.shape;
+}
+
+TEST(PierRiprapCalc, UnreadableInputIsOneMessage) {
+    for (auto inputs : {std::array<const char *, 3>{"10", "Square", "2.65"},
+                        {"", "Round-nose", "2.65"},
+                        {"10", "Round-nose", "2,65"},
+                        {"ten", "Rectangular", "2.65"}})
+        EXPECT_EQ(messageOf([&] { ComputePierRiprap(1, inputs[0], inputs[1], inputs[2]); }),
+                  "Input data error!")
+            << inputs[0] << " " << inputs[1] << " " << inputs[2];
+}
+
+TEST(PierRiprapCalc, RockThatWouldNotSinkIsRefused) {
+    for (const char *Ss : {"1", "0.8"})
+        EXPECT_EQ(messageOf([&] { ComputePierRiprap(1, "10", "Round-nose", Ss); }),
+                  "Specific gravity of riprap rock must be greater than 1");
+    EXPECT_EQ(messageOf([] { ComputePierRiprap(1, "1e200", "Round-nose", "2.65"); }),
+              "Required D50 is out of range");
+}
+
+TEST(CriticalVelocityCalc, CoarseGrainsInBothUnits) {
+    // 11.5 x 10^0.167 x 0.2^(1/3) = 9.8789 ft/s
+    EXPECT_EQ(ComputeCriticalVelocity(1, "10", "0.2"), "9.879");
+    // y = 3 m = 9.8425 ft, D50 = 0.05 m = 0.16404 ft: 9.2229 ft/s = 2.8111 m/s
+    EXPECT_EQ(ComputeCriticalVelocity(2, "3", "0.05"), "2.811");
+}
+
+TEST(CriticalVelocityCalc, ErrorsNameNoField) {
+    EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "", "0.2"); }), "Input error!");
+    EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "10", "x"); }), "Input error!");
+    // Negative depths are refused by the power routine rather than giving a result.
+    EXPECT_NE(messageOf([] { ComputeCriticalVelocity(1, "-10", "0.2"); }), "(no error)");
+}
+
+TEST(HyperTanCalc, FourDecimalsAndSaturation) {
+    struct Case {
+        const char *x, *expected;
+    } cases[] = {
+        {"0", "0.0000"}, {"20", "1.0000"}, {"0.5", "0.4621"}, {"-1.2", "-0.8337"}, {"1e300", "1.0000"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ComputeHyperTan(c.x), c.expected) << c.x;
+    EXPECT_EQ(messageOf([] { ComputeHyperTan("abc"); }), "Input error");
+    EXPECT_EQ(messageOf([] { ComputeHyperTan(""); }), "Input error");
+}
+
+TEST(DebrisWidthCalc, RectangularAndTriangularRafts) {
+    // ((10 - 0.79 x 4) x 3 + 0.79 x 4 x 12) / 10
+    EXPECT_EQ(ComputeDebrisWidth("3", "4", "12", "10", false), "5.844");
+    // ((10 - 0.21 x 4) x 3 + 0.21 x 48) / 10
+    EXPECT_EQ(ComputeDebrisWidth("3", "4", "12", "10", true), "3.756");
+    // a raft thicker than y / K1 makes the first term negative; the formula stands as written
+    EXPECT_EQ(ComputeDebrisWidth("3", "4", "12", "2", false), "17.220");
+}
+
+TEST(DebrisWidthCalc, ErrorsNameTheField) {
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("", "4", "12", "10", false); }),
+              "Input error in Width of pier perpendicular to flow");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "four", "12", "10", false); }),
+              "Input error in Height/Thickness of debris");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "1 2", "10", false); }),
+              "Input error in Width of debris perpendicular to flow");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "12", "", false); }),
+              "Input error in Depth of flow at upstream nose of pier");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "12", "0", false); }),
+              "The depth of flow at the upstream nose of the pier can not be 0");
+}

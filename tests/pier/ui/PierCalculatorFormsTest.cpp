@@ -1,0 +1,124 @@
+// The small pier windows as the engineer uses them: what Compute writes into the result box in
+// each units choice, a failed computation keeping the previous result, closing only hiding, and
+// the debris note's text.
+#include "pier/ui/DebrisFormU.h"
+#include "pier/ui/HyperTanFormU.h"
+#include "pier/ui/PierDebrisFormU.h"
+#include "pier/ui/PierRipFormU.h"
+#include "pier/ui/VcFormU.h"
+
+#include "platform/Exception.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+std::string failureOf(QPushButton *b) {
+    try {
+        b->click();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "(no error)";
+}
+} // namespace
+
+TEST(PierRipWindow, ComputesInBothUnitsAndKeepsResultOnError) {
+    TPierRipForm f;
+    EXPECT_EQ(f.windowTitle(), "Design Riprap at Pier");
+    EXPECT_EQ(f.SsEd->text(), "2.65");
+    EXPECT_EQ(f.ComboBox1->currentText(), "Round-nose");
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    f.VEd->setText("10");
+    f.Button1->click();
+    EXPECT_EQ(f.RipDEd->text(), "1.465");
+    f.ComboBox1->setCurrentIndex(1);
+    f.Button1->click();
+    EXPECT_EQ(f.RipDEd->text(), "1.882");
+    // 3 m/s is 9.843 ft/s; the D50 is shown in metres
+    f.RadioButton2->setChecked(true);
+    f.ComboBox1->setCurrentIndex(0);
+    f.VEd->setText("3");
+    f.Button1->click();
+    EXPECT_EQ(f.RipDEd->text(), "0.433");
+    f.ComboBox1->setEditText("Square");
+    EXPECT_EQ(failureOf(f.Button1), "Input data error!");
+    EXPECT_EQ(f.RipDEd->text(), "0.433");
+}
+
+TEST(VcWindow, ComputesInBothUnits) {
+    TVcForm f;
+    EXPECT_EQ(f.windowTitle(), "Critical velocity");
+    f.yEd->setText("10");
+    f.D50Ed->setText("0.2");
+    f.Button1->click();
+    EXPECT_EQ(f.VCEd->text(), "9.879");
+    f.RadioButton2->setChecked(true);
+    f.yEd->setText("3");
+    f.D50Ed->setText("0.05");
+    f.Button1->click();
+    EXPECT_EQ(f.VCEd->text(), "2.811");
+    f.yEd->clear();
+    EXPECT_EQ(failureOf(f.Button1), "Input error!");
+    EXPECT_EQ(f.VCEd->text(), "2.811");
+    EXPECT_TRUE(f.VCEd->isReadOnly());
+}
+
+TEST(HyperTanWindow, CalculatesAndHides) {
+    THyperTanForm f;
+    EXPECT_EQ(f.windowTitle(), "Hyperbolic Tangent Calculator");
+    f.XEd->setText("0");
+    f.Button1->click();
+    EXPECT_EQ(f.YEd->text(), "0.0000");
+    f.XEd->setText("x");
+    EXPECT_EQ(failureOf(f.Button1), "Input error");
+    EXPECT_EQ(f.YEd->text(), "0.0000");
+    EXPECT_EQ(f.YEd->focusPolicy() & Qt::TabFocus, 0);
+    f.show();
+    f.Button2->click();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(PierDebrisWindow, ShapeChoiceAndFieldErrors) {
+    TPierDebrisForm f;
+    EXPECT_EQ(f.windowTitle(), "Effective Pier Width with DebrisForm");
+    EXPECT_TRUE(f.RectangularItem->isChecked());
+    f.aEd->setText("3");
+    f.HEd->setText("4");
+    f.WEd->setText("12");
+    f.yEd->setText("10");
+    f.Button1->click();
+    EXPECT_EQ(f.adEd->text(), "5.844");
+    f.TriangularItem->setChecked(true);
+    f.Button1->click();
+    EXPECT_EQ(f.adEd->text(), "3.756");
+    f.WEd->setText("");
+    EXPECT_EQ(failureOf(f.Button1), "Input error in Width of debris perpendicular to flow");
+    EXPECT_EQ(f.adEd->text(), "3.756");
+}
+
+TEST(DebrisNote, SixLinesShownAndHiddenByOk) {
+    ShowDebrisNote();
+    ASSERT_NE(DebrisForm, nullptr);
+    TDebrisForm *first = DebrisForm;
+    EXPECT_TRUE(DebrisForm->isVisible());
+    EXPECT_EQ(DebrisForm->windowTitle(), "Debris Note");
+    EXPECT_EQ(DebrisForm->Memo1->toPlainText().toStdString(),
+              "Piers subject to significant accumulation of debris.\n"
+              "\n"
+              "Special design procedures are warranted for piers subject to \n"
+              "the accumulation of large amounts of debris. Refer to the Utilities \n"
+              "Module in this program under the subject \"Effective Pier Width\n"
+              "with Debris\" ");
+    DebrisForm->Button1->click();
+    EXPECT_FALSE(DebrisForm->isVisible());
+    ShowDebrisNote();
+    EXPECT_EQ(DebrisForm, first);
+    EXPECT_TRUE(DebrisForm->isVisible());
+    DebrisForm->hide();
+}
