@@ -1,0 +1,357 @@
+// Pier scour in coarse bed material: input reading, soil layers, the scour search, the two
+// passes around the contraction scour, the warnings and the printed report.
+#include "pier/CoarseBed.h"
+
+#include "abutment/ScourReport.h"
+#include "engineering/GeomU.h"
+#include "engineering/ScourLibU.h"
+#include "engineering/StringU.h"
+#include "pier/PierUtilities.h"
+#include "platform/Exception.h"
+
+#include <algorithm>
+#include <cmath>
+
+CoarseData Coarse;
+
+namespace {
+
+const std::string kEmpty;
+
+const char *const kProgramLine = "Velmoria Scour Program - Pier Scour";
+const char *const kMethodTitle = "HEC-18 7.11 Pier Scour in Coarse Bed Material";
+
+double lengthFactor() {
+    return UnitFactors[uqLength][Coarse.UnitsOption];
+}
+double velocityFactor() {
+    return UnitFactors[uqVelocity][Coarse.UnitsOption];
+}
+
+double number(const std::string &Text) {
+    double v = 0;
+    if (!TryStrToFloat(Text, v))
+        RaiseError("Can not assign a double from " + Text + " ");
+    return v;
+}
+
+} // namespace
+
+const std::string &CoarseFormTexts::text(const std::string &name) const {
+    auto it = Texts.find(name);
+    return it == Texts.end() ? kEmpty : it->second;
+}
+
+const std::vector<std::string> &CoarseInputNames() {
+    static const std::vector<std::string> names = {"Y1Ed", "V1Ed",    "aEd",        "LEd",   "ThetaEd",
+                                                   "CSEd", "WSELpEd", "pDegradeEd", "D50Ed", "KsEd",
+                                                   "SaEd", "K1Ed",    "K2Ed",       "VcEd"};
+    return names;
+}
+
+const std::string &CoarseLabelCaption(const std::string &labelName) {
+    static const std::map<std::string, std::string> captions = {
+        {"Label4", "Flow depth upstream face of the pier (ft/m):"},
+        {"Label5", "Flow velocity upstream face of the pier right at nose V (fps/mps):"},
+        {"Label16", "Critical velocity upstream stream bed Vc (fps/mps):"},
+        {"Label6", "Width of pier stem (ft/m):"},
+        {"Label7", "Length of pier stem (ft/m):"},
+        {"Label8", "Flow attack angle (degree):"},
+        {"Label27", "Contraction scour depth at pier (ys)f  (ft/m):"},
+        {"Label30", "Water surface elevation upstream face of the pier (ft/m): "},
+        {"Label36", "Aggradation (+) or degradation (-) (ft/m): "},
+        {"Label19", "Median grain size D50 (ft/m): "},
+        {"Label13", "84% finer grain size D84 (ft/m):"},
+        {"Label15", "Sediment specific gravity: "},
+        {"Label9", "Pier stem nose shape correction factor (K1):"},
+        {"Label28", "Override angle of attack correction factor (Leave blank for deafult)(K2):"},
+        {"Label10", "Total pier scour depth before contraction scour: "},
+        {"Label11", "Total pier scour after contraction scour:"},
+        {"Label12", "Total pier scour elevation:"},
+        {"Label14", "Aggr/Degr + total pier scour elevation:"},
+    };
+    auto it = captions.find(labelName);
+    return it == captions.end() ? kEmpty : it->second;
+}
+
+void ParseCoarseLayers(const std::string &Text, int Kind) {
+    const int n = CharCount(Text, "+") + 1;
+    if (n > 3)
+        RaiseError("Maximum soil layer can not exceed 3");
+    CoarseLayers layers = Coarse.Layers[Kind];
+    layers.Count = n;
+    const double lf = lengthFactor();
+    for (int i = 1; i <= n; ++i) {
+        const std::string field = GetField(Text, "+", i);
+        if (field.find('*') == std::string::npos) {
+            if (i < n)
+                RaiseError("The soil layer requires Thickness*D50 of the upper layers");
+            layers.Size[i] = number(field) / lf;
+            layers.Thickness[i] = CoarseBottomThickness;
+        } else {
+            layers.Size[i] = number(GetField(field, "*", 2)) / lf;
+            layers.Thickness[i] = number(GetField(field, "*", 1)) / lf;
+        }
+    }
+    layers.Thickness[n] = CoarseBottomThickness;
+    Coarse.Layers[Kind] = layers;
+}
+
+double CoarseK2(double a, double L, double theta) {
+    if (a == 0)
+        RaiseError("The pier width can not be 0");
+    const double ratio = std::min(L / a, 12.0);
+    return pier::CheckedResult(Power(CosD(theta) + ratio * SinD(theta), 0.65), "K2");
+}
+
+void ReadCoarseInput(const CoarseFormTexts &Form) {
+    struct Field {
+        const char *name;
+        const char *box;
+    };
+    static const Field fields[] = {
+        {"Units opetion", ""},
+        {"Water depth just upstream of pier", "Y1Ed"},
+        {"Flow velocity just upstream of pier at nose", "V1Ed"},
+        {"Critical flow velocity upstream bed material", "VcEd"},
+        {"Pier width", "aEd"},
+        {"Pier length", "LEd"},
+        {"Flow attach angle", "ThetaEd"},
+        {"Contraction scour depth at pier", "CSEd"},
+        {"Water surface elevation at upstream of the pier", "WSELpEd"},
+        {"Aggrdation/Degradation at pier", "pDegradeEd"},
+        {"Median grain size D50", "D50Ed"},
+        {"D84 grain size", "KsEd"},
+        {"Sediment specific gravity", "SaEd"},
+        {"K1 correction factor for pier nose shape", "K1Ed"},
+        {"K2 correction factor for angle of attack of the flow", "K2Ed"},
+    };
+    CoarseData &c = Coarse;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const std::string text = Form.text(fields[i].box);
+        try {
+            switch (i) {
+            case 0:
+                if (Form.UnitsItem < 0 || Form.UnitsItem > 1)
+                    RaiseError("units");
+                c.UnitsOption = Form.UnitsItem + 1;
+                break;
+            case 1:
+                c.y1 = number(text) / lengthFactor();
+                break;
+            case 2:
+                c.V1 = number(text) / velocityFactor();
+                break;
+            case 3:
+                c.Vc = number(text) / velocityFactor();
+                break;
+            case 4:
+                c.a = number(text) / lengthFactor();
+                break;
+            case 5:
+                c.L = number(text) / lengthFactor();
+                break;
+            case 6:
+                c.theta = std::fabs(number(text));
+                break;
+            case 7:
+                c.ysc = number(text) / lengthFactor();
+                break;
+            case 8:
+                c.WSEL = number(text) / lengthFactor();
+                break;
+            case 9:
+                c.aggr = number(text) / lengthFactor();
+                break;
+            case 10:
+                ParseCoarseLayers(text, 1);
+                break;
+            case 11:
+                ParseCoarseLayers(text, 2);
+                break;
+            case 12:
+                c.Ss = number(text);
+                break;
+            case 13:
+                c.K1 = number(text);
+                break;
+            case 14:
+                c.K2Computed = IsBlank(text);
+                c.K2 = c.K2Computed ? CoarseK2(c.a, c.L, c.theta) : number(text);
+                break;
+            }
+        } catch (const platform::Exception &) {
+            RaiseError(std::string("Input data error: ") + fields[i].name);
+        }
+    }
+}
+
+void ReduceCoarseLayers(double y) {
+    CoarseLayers &d50 = Coarse.Layers[1];
+    CoarseLayers &d84 = Coarse.Layers[2];
+    const double T1 = d50.Entered[1], T2 = d50.Entered[2];
+    const double lowering[4] = {0, y - Coarse.y10, std::max(0.0, y - Coarse.y10 - T1),
+                                std::max(0.0, y - Coarse.y10 - T1 - T2)};
+    for (int i = 1; i <= d50.Count; ++i) {
+        d50.Thickness[i] = std::max(0.0, d50.Entered[i] - lowering[i]);
+        if (i <= d84.Count)
+            d84.Thickness[i] = std::max(0.0, d84.Entered[i] - lowering[i]);
+    }
+}
+
+double CoarseLayerSum(int Kind, int N) {
+    double sum = 0;
+    for (int i = 1; i <= N && i <= 3; ++i)
+        sum += Coarse.Layers[Kind].Thickness[i];
+    return sum;
+}
+
+int CoarseLayerAtDepth(int Kind, double Depth) {
+    const int n = Coarse.Layers[Kind].Count;
+    for (int i = 1; i <= n; ++i)
+        if (CoarseLayerSum(Kind, i) >= Depth)
+            return i;
+    return n;
+}
+
+double CoarseLayerTopDepth(int Layer, int Kind) {
+    return Layer <= 1 ? 0.0 : CoarseLayerSum(Kind, Layer - 1);
+}
+
+bool CheckCoarseControlLayers(double &ys) {
+    bool settled = true;
+    for (int kind = 1; kind <= 2; ++kind) {
+        CoarseLayers &layers = Coarse.Layers[kind];
+        const int L = CoarseLayerAtDepth(kind, ys);
+        if (layers.Control >= L) {
+            if (layers.Control > L)
+                ys = CoarseLayerTopDepth(layers.Control, kind);
+        } else {
+            settled = false;
+            ++layers.Control;
+        }
+    }
+    return settled;
+}
+
+void SolveCoarseScour() {
+    CoarseData &c = Coarse;
+    c.Layers[1].Control = 1;
+    c.Layers[2].Control = 1;
+    if (!(c.Ss > 1))
+        RaiseError("The sediment specific gravity must be greater than 1");
+    for (int cycle = 1; cycle <= 100; ++cycle) {
+        c.D50c = c.Layers[1].Size[c.Layers[1].Control];
+        c.D84c = c.Layers[2].Size[c.Layers[2].Control];
+        if (!(c.D50c > 0))
+            RaiseError("The D50 grain size must be greater than 0");
+        if (!(c.D84c > 0))
+            RaiseError("The D84 grain size must be greater than 0");
+        const double H = c.V1 / std::sqrt((c.Ss - 1) * 32.2 * c.D50c);
+        const double sigma = c.D84c / c.D50c;
+        double ys = 1.1 * c.K1 * c.K2 * Power(c.a, 0.62) * Power(c.y1, 0.38) *
+                    Tanh(H * H / (1.97 * Power(sigma, 1.5)));
+        ys = pier::CheckedResult(ys, "Pier scour depth");
+        const bool settled = CheckCoarseControlLayers(ys);
+        c.ys = ys;
+        if (settled)
+            return;
+    }
+    RaiseError("Error in Coarse Bed Pier Scour Method, iteration not converged");
+}
+
+void CheckCoarseWarnings() {
+    CoarseData &c = Coarse;
+    c.GrainWarning = c.D50c * 12 * 25.4 < 20 || c.D84c / c.D50c < 1.5;
+    if (c.GrainWarning)
+        ShowWarning("Grain size is not within the coarse bed applicable range, use with caution!", "Warning");
+    c.ClearWaterWarning = c.V1 >= c.Vc;
+    if (c.ClearWaterWarning)
+        ShowWarning("V1>=Vc, Not a clear-water scour condition, use with caution!", "Warning");
+}
+
+std::string CoarseK2Text() {
+    return Coarse.K2Computed ? FloatToText(10, 3, Coarse.K2) : std::string();
+}
+
+CoarseResults ComputeCoarseScour() {
+    CoarseData &c = Coarse;
+    c.y10 = c.y1;
+    c.V10 = c.V1;
+
+    // Pass 1: the bed as it is.
+    for (int kind = 1; kind <= 2; ++kind)
+        std::copy(std::begin(c.Layers[kind].Thickness), std::end(c.Layers[kind].Thickness),
+                  std::begin(c.Layers[kind].Entered));
+    ReduceCoarseLayers(c.y1);
+    SolveCoarseScour();
+    c.ys1 = c.ys;
+    CheckCoarseWarnings();
+
+    // Pass 2: the bed lowered by the contraction scour, the same discharge over a deeper flow.
+    c.y1 = c.ysc + c.y10;
+    if (c.y1 == 0)
+        RaiseError("The flow depth after contraction scour can not be 0");
+    c.V1 = c.y10 * c.V10 / c.y1;
+    for (int kind = 1; kind <= 2; ++kind)
+        std::copy(std::begin(c.Layers[kind].Thickness), std::end(c.Layers[kind].Thickness),
+                  std::begin(c.Layers[kind].Entered));
+    ReduceCoarseLayers(c.y1);
+    SolveCoarseScour();
+    c.ys2 = c.ys;
+    if (!c.GrainWarning)
+        CheckCoarseWarnings();
+
+    c.ys = c.ys1 >= c.ysc + c.ys2 ? c.ys1 : c.ysc + c.ys2;
+
+    const double lf = lengthFactor();
+    const std::string label = " " + UnitLabels[uqLength][c.UnitsOption];
+    auto show = [&](double v, const char *what) {
+        return FloatToText(10, 2, pier::CheckedResult(v * lf, what)) + label;
+    };
+    CoarseResults r;
+    r.K2Text = CoarseK2Text();
+    r.Ys1 = show(c.ys1, "Total pier scour depth");
+    r.Ys2 = show(c.ysc + c.ys2, "Total pier scour depth");
+    r.YsEL = show(c.WSEL - c.y10 - c.ys, "Total pier scour elevation");
+    r.AgEL = show(c.WSEL - c.y10 - c.ys + c.aggr, "Total pier scour elevation");
+    r.WarnLab = c.GrainWarning ? "Grain Size N.G." : "Grain Size O.K.";
+    r.VcWarnLab = c.ClearWaterWarning ? "Clear-water Scour N.G." : "Clear-water Scour O.K.";
+    return r;
+}
+
+std::vector<std::string> CoarseReportLines(const CoarseReportTexts &Report, const std::string &TimeStamp) {
+    if (IsBlank(Report.Ys1))
+        RaiseError("Need to compute before printing the results");
+    const int units = Report.UnitsOption == 2 ? 2 : 1;
+    const std::string length = UnitLabels[uqLength][units];
+    const std::string velocity = UnitLabels[uqVelocity][units];
+    std::vector<std::string> lines = ReportTitleLines(kProgramLine, kMethodTitle);
+    lines.insert(lines.end(),
+                 {"", "Time stamp: " + TimeStamp, "", "Input data: ", "", "Units used: " + UnitNames[units]});
+    struct Row {
+        const char *label, *box;
+        int unit; // 0 none, 1 length, 2 velocity
+    };
+    static const Row rows[] = {
+        {"Label4", "Y1Ed", 1},   {"Label5", "V1Ed", 2},     {"Label16", "VcEd", 2},
+        {"Label6", "aEd", 1},    {"Label7", "LEd", 1},      {"Label8", "ThetaEd", 0},
+        {"Label27", "CSEd", 1},  {"Label30", "WSELpEd", 1}, {"Label36", "pDegradeEd", 1},
+        {"Label19", "D50Ed", 1}, {"Label13", "KsEd", 1},    {"Label15", "SaEd", 0},
+        {"Label9", "K1Ed", 0},   {"Label28", "K2Ed", 0},
+    };
+    for (const Row &row : rows) {
+        std::string line = CoarseLabelCaption(row.label) + " " + Report.Form.text(row.box);
+        if (row.unit == 1)
+            line += " " + length;
+        else if (row.unit == 2)
+            line += " " + velocity;
+        lines.push_back(line);
+    }
+    lines.insert(lines.end(), {"", "Results: ", "", Report.WarnLab, Report.VcWarnLab, ""});
+    lines.push_back(CoarseLabelCaption("Label10") + " " + Report.Ys1);
+    lines.push_back(CoarseLabelCaption("Label11") + " " + Report.Ys2);
+    lines.push_back(CoarseLabelCaption("Label12") + " " + Report.YsEL);
+    lines.push_back(CoarseLabelCaption("Label14") + " " + Report.AgEL);
+    return lines;
+}

@@ -1,0 +1,43 @@
+// Reading and writing the coarse-bed data file.
+#include "pier/CoarseDataFile.h"
+
+#include "engineering/StringU.h"
+
+#include <sstream>
+
+std::string WriteCoarseDataText(const CoarseFormTexts &Form) {
+    const int units = Form.UnitsItem + 1;
+    if (units != 1 && units != 2)
+        RaiseError(std::string("Can not save ") + CoarseDataFileName + ": no units option is chosen");
+    std::string out = std::to_string(units) + "\n";
+    for (const std::string &name : CoarseInputNames()) {
+        const std::string &t = Form.text(name);
+        if (t.find_first_of("\r\n") != std::string::npos)
+            RaiseError(std::string("Can not save ") + CoarseDataFileName + ": the text of " + name +
+                       " holds a line break");
+        out += t + "\n";
+    }
+    return out;
+}
+
+CoarseFormTexts ReadCoarseDataText(const std::string &Text) {
+    std::istringstream in(Text);
+    auto nextLine = [&in]() {
+        std::string line;
+        if (!std::getline(in, line))
+            return std::string();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return line;
+    };
+    CoarseFormTexts form;
+    const std::string first = nextLine();
+    int units = 0;
+    if (!TryStrToInt(first, units) || (units != 1 && units != 2))
+        RaiseError(std::string("Error in ") + CoarseDataFileName +
+                   ": line 1 must be the units option 1 or 2, not \"" + first + "\"");
+    form.UnitsItem = units - 1;
+    for (const std::string &name : CoarseInputNames())
+        form.setText(name, nextLine());
+    return form;
+}
