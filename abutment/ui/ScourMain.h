@@ -74,6 +74,10 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     ScourFormTexts FormTexts() const;
     void SetFormTexts(const ScourFormTexts &Texts);
     void SetGridHeadings();
+    // The section grids with their banks and n into the module data (options first); true, or
+    // an error naming the field.
+    bool ReadApproachGrid();
+    bool ReadBridgeGrid();
 
     // Run.
     void RunMethod(int Mode);

@@ -1,26 +1,123 @@
 // The section tools of the abutment window's Actual Sections and Upstream Bridge Data pages:
-// HEC-RAS imports, row insertion and deletion, and the Tools pop-up entries. Until the tools are
-// in place these do nothing.
+// the grid readers, HEC-RAS imports, row insertion and deletion, and the Tools pop-up entries
+// that open the flow-geometry, discharge-distribution and ground-elevation dialogs.
 #include "abutment/ui/ScourMain.h"
 
-void TScourMainForm::Button3Click() {}
+#include "abutment/ScourData.h"
+#include "abutment/SectionTools.h"
+#include "abutment/ui/FlowDepthFormU.h"
+#include "abutment/ui/GroundELFormU.h"
+#include "abutment/ui/SectionImportU.h"
+#include "abutment/ui/UpstreamFormU.h"
+#include "engineering/ScourLibU.h"
+#include "engineering/ui/InputFormU.h"
+#include "hydraulics/ui/DischargeFormU.h"
+#include "platform/ui/GlobalWindow.h"
+#include "platform/ui/StringGrid.h"
 
-void TScourMainForm::Button4Click() {}
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
 
-void TScourMainForm::Button5Click() {}
+bool TScourMainForm::ReadApproachGrid() {
+    return scour::readApproachGrid(FormTexts());
+}
 
-void TScourMainForm::Button6Click() {}
+bool TScourMainForm::ReadBridgeGrid() {
+    return scour::readBridgeGrid(FormTexts());
+}
 
-void TScourMainForm::Button7Click() {}
+// The imports empty their grids before the file dialog, so a grid that held points has changed
+// even when the import is cancelled or fails.
+void TScourMainForm::Button3Click() {
+    ReadOptions();
+    if (scourui::gridHasData(StringGrid2))
+        MarkModified();
+    if (scourui::importApproachSection(
+            {StringGrid2, Edit("LeftAPtEd"), Edit("RightAPtEd"), Edit("nLAEd"), Edit("nCAEd"), Edit("nRAEd")},
+            Scour().UnitsOption))
+        MarkModified();
+}
 
-void TScourMainForm::Button8Click() {}
+void TScourMainForm::Button4Click() {
+    ReadOptions();
+    if (scourui::gridHasData(StringGrid3) || scourui::gridHasData(StringGrid4))
+        MarkModified();
+    if (scourui::importBridgeSection(
+            {StringGrid3, Edit("LeftBPtEd"), Edit("RightBPtEd"), Edit("nLBEd"), Edit("nCBEd"), Edit("nRBEd")},
+            StringGrid4, false, Scour().UnitsOption, PageControl2, TabSheet9))
+        MarkModified();
+}
 
-void TScourMainForm::Button10Click() {}
+void TScourMainForm::Button5Click() {
+    InsertGridRow(StringGrid2, true);
+    MarkModified();
+}
 
-void TScourMainForm::FlowGeometry1Click() {}
+void TScourMainForm::Button6Click() {
+    DeleteGridRow(StringGrid2, true);
+    MarkModified();
+}
 
-void TScourMainForm::Flow1Click() {}
+void TScourMainForm::Button7Click() {
+    InsertGridRow(PageControl2->currentWidget() == TabSheet9 ? StringGrid3 : StringGrid4, true);
+    MarkModified();
+}
 
-void TScourMainForm::DischargeDistribution1Click() {}
+void TScourMainForm::Button8Click() {
+    DeleteGridRow(PageControl2->currentWidget() == TabSheet9 ? StringGrid3 : StringGrid4, true);
+    MarkModified();
+}
 
-void TScourMainForm::GroundElevation1Click() {}
+void TScourMainForm::Button10Click() {
+    ReadOptions();
+    ShowUpstreamForm(Scour().UnitsOption);
+}
+
+void TScourMainForm::FlowGeometry1Click() {
+    if (ReadApproachGrid())
+        ShowFlowDepthForm(this, 1);
+}
+
+void TScourMainForm::Flow1Click() {
+    if (ReadBridgeGrid())
+        ShowFlowDepthForm(this, 2);
+}
+
+void TScourMainForm::DischargeDistribution1Click() {
+    if (!ReadApproachGrid())
+        return;
+    TDischargeForm &form = platform::globalWindow(DischargeForm);
+    // The section is taken from the module data when Compute is pressed, in the units of the
+    // project whose grid was read.
+    const int units = Scour().UnitsOption == 2 ? 2 : 1;
+    form.SectionSource = [units] {
+        const ScourData &s = Scour();
+        DischargeSection section;
+        section.Points = scour::approachSectionPoints();
+        section.LeftBank = s.ApproachLeftBank;
+        section.RightBank = s.ApproachRightBank;
+        section.nLeft = s.ApproachN[1];
+        section.nChannel = s.ApproachN[2];
+        section.nRight = s.ApproachN[3];
+        section.LengthFactor = UnitFactors[uqLength][units];
+        section.DischargeFactor = UnitFactors[uqDischarge][units];
+        return section;
+    };
+    QPointer<TScourMainForm> opener(this);
+    form.UseAsInput = [opener](const std::string &QL, const std::string &QC, const std::string &QR) {
+        if (!opener)
+            return;
+        const std::pair<const char *, const std::string *> copies[] = {
+            {"QLEd", &QL}, {"QCEd", &QC}, {"QREd", &QR}};
+        for (auto [name, text] : copies)
+            if (QLineEdit *e = opener->Edit(name))
+                e->setText(QString::fromStdString(*text));
+    };
+    platform::showWindow(form);
+}
+
+void TScourMainForm::GroundElevation1Click() {
+    if (ReadBridgeGrid())
+        ShowGroundELForm();
+}

@@ -1,0 +1,307 @@
+// The section tools' computations: grid readers, approach flow depths, bridge waterway areas,
+// ground and chord elevations, the upstream-section dialog's elevations and import texts.
+#include "abutment/SectionTools.h"
+
+#include "engineering/ScourLibU.h"
+#include "engineering/StringU.h"
+#include "hydraulics/ChannelU.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scour {
+
+namespace {
+
+double lengthFactor(int unitsOption) {
+    return UnitFactors[uqLength][unitsOption == 2 ? 2 : 1];
+}
+
+// Reads a grid and a few edits into the module data while remembering the field being read, so
+// that any failure becomes "Error in input: " + that field's name.
+class GridReader {
+  public:
+    explicit GridReader(const ScourFormTexts &form) : m_form(form), m_lf(lengthFactor(Scour().UnitsOption)) {}
+
+    int Row = 0;
+
+    double number(const std::string &text, int row, double factor) {
+        Row = row;
+        double v = 0;
+        if (!TryStrToFloat(text, v))
+            RaiseError("Input error");
+        v /= factor;
+        if (!std::isfinite(v))
+            RaiseError("Input error");
+        return v;
+    }
+    double length(const std::string &text, int row) { return number(text, row, m_lf); }
+    double edit(const char *control, int row, double factor) {
+        return number(m_form.text(control), row, factor);
+    }
+
+    // Rows 1, 2, ... down to the first blank station (column 1), at most MaxSectionPoints; a
+    // filled row beyond them fails with the station's field.
+    template <typename Store> int rows(const GridTexts &grid, int stationRow, Store store) {
+        int count = 0;
+        for (int r = 1; r < grid.rowCount(); ++r) {
+            if (IsBlank(grid.cell(1, r)))
+                break;
+            if (r > MaxSectionPoints) {
+                Row = stationRow;
+                RaiseError("Too many rows");
+            }
+            store(r);
+            count = r;
+        }
+        return count;
+    }
+
+    double lf() const { return m_lf; }
+
+  private:
+    const ScourFormTexts &m_form;
+    double m_lf;
+};
+
+template <typename Steps> bool readWithFieldNames(const ScourFormTexts &Form, Steps steps) {
+    ReadOptions(Form);
+    GridReader in(Form);
+    try {
+        steps(in);
+    } catch (...) {
+        const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
+        RaiseError("Error in input: " + InputFieldNames[row]);
+    }
+    return true;
+}
+
+TVertList pointList(const std::array<double, MaxSectionPoints + 1> &x,
+                    const std::array<double, MaxSectionPoints + 1> &y, int count) {
+    TVertList list;
+    for (int i = 1; i <= count; ++i)
+        list.AddPoint(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)]);
+    return list;
+}
+
+double textNumber(const std::string &text, const std::string &message) {
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        RaiseError(message);
+    return v;
+}
+
+// A result that left the range of reals (a water level typed far out of range) is refused
+// rather than shown.
+void checkFinite(const SectionParts &parts, const std::string &message) {
+    for (int i = 1; i <= 3; ++i)
+        if (!std::isfinite(parts.TopWidth[i]) || !std::isfinite(parts.Area[i]) ||
+            !std::isfinite(parts.LowChord[i]))
+            RaiseError(message);
+}
+
+} // namespace
+
+bool readApproachGrid(const ScourFormTexts &Form) {
+    return readWithFieldNames(Form, [&Form](GridReader &in) {
+        ScourData &s = Scour();
+        const GridTexts &grid = Form.StringGrid2;
+        s.ApproachPointCount = in.rows(grid, 102, [&](int r) {
+            s.ApproachStation[static_cast<size_t>(r)] = in.length(grid.cell(1, r), 102);
+            s.ApproachElevation[static_cast<size_t>(r)] = in.length(grid.cell(2, r), 103);
+        });
+        if (s.ApproachPointCount > 0) {
+            s.ApproachLeftBank = in.edit("LeftAPtEd", 100, in.lf());
+            s.ApproachRightBank = in.edit("RightAPtEd", 101, in.lf());
+            s.ApproachN[1] = in.edit("nLAEd", 112, 1.0);
+            s.ApproachN[2] = in.edit("nCAEd", 113, 1.0);
+            s.ApproachN[3] = in.edit("nRAEd", 114, 1.0);
+        }
+    });
+}
+
+bool readBridgeGrid(const ScourFormTexts &Form) {
+    return readWithFieldNames(Form, [&Form](GridReader &in) {
+        ScourData &s = Scour();
+        const GridTexts &grid = Form.StringGrid3;
+        s.BridgePointCount = in.rows(grid, 106, [&](int r) {
+            s.BridgeStation[static_cast<size_t>(r)] = in.length(grid.cell(1, r), 106);
+            s.BridgeElevation[static_cast<size_t>(r)] = in.length(grid.cell(2, r), 107);
+        });
+        if (s.BridgePointCount > 0) {
+            s.BridgeLeftBank = in.edit("LeftBPtEd", 104, in.lf());
+            s.BridgeRightBank = in.edit("RightBPtEd", 105, in.lf());
+            s.BridgeN[1] = in.edit("nLBEd", 115, 1.0);
+            s.BridgeN[2] = in.edit("nCBEd", 116, 1.0);
+            s.BridgeN[3] = in.edit("nRBEd", 117, 1.0);
+        }
+        const GridTexts &deck = Form.StringGrid4;
+        s.DeckPointCount = in.rows(deck, 108, [&](int r) {
+            s.DeckStation[static_cast<size_t>(r)] = in.length(deck.cell(1, r), 108);
+            s.DeckHighChord[static_cast<size_t>(r)] = in.length(deck.cell(2, r), 109);
+            s.DeckLowChord[static_cast<size_t>(r)] = in.length(deck.cell(3, r), 110);
+        });
+    });
+}
+
+TVertList approachSectionPoints() {
+    const ScourData &s = Scour();
+    return pointList(s.ApproachStation, s.ApproachElevation, s.ApproachPointCount);
+}
+
+TVertList bridgeGroundPoints() {
+    const ScourData &s = Scour();
+    return pointList(s.BridgeStation, s.BridgeElevation, s.BridgePointCount);
+}
+
+TVertList deckHighChordPoints() {
+    const ScourData &s = Scour();
+    return pointList(s.DeckStation, s.DeckHighChord, s.DeckPointCount);
+}
+
+TVertList deckLowChordOnGround() {
+    const ScourData &s = Scour();
+    const TVertList ground = bridgeGroundPoints();
+    TVertList low;
+    for (int i = 1; i <= s.DeckPointCount; ++i) {
+        const double x = s.DeckStation[static_cast<size_t>(i)];
+        low.AddPoint(x, std::max(s.DeckLowChord[static_cast<size_t>(i)], ground.InterpolateY(1, x)));
+    }
+    return low;
+}
+
+SectionParts approachFlowGeometry(double WSE) {
+    const ScourData &s = Scour();
+    // The slope and n do not enter the geometry.
+    TgeneralChannel channel = makeSectionChannel(approachSectionPoints(), s.ApproachLeftBank,
+                                                 s.ApproachRightBank, 0.005, 0.08, 0.035, 0.08);
+    channel.Area(WSE - channel.ThalwegElevation());
+    SectionParts parts;
+    const int sub[4] = {0, TgeneralChannel::LeftOverbank, TgeneralChannel::MainChannel,
+                        TgeneralChannel::RightOverbank};
+    for (int i = 1; i <= 3; ++i) {
+        parts.TopWidth[i] = channel.SubTopWidth[static_cast<size_t>(sub[i])];
+        parts.Area[i] = channel.SubArea[static_cast<size_t>(sub[i])];
+    }
+    return parts;
+}
+
+SectionParts bridgeWaterwayAreas(double WSE) {
+    const ScourData &s = Scour();
+    if (s.BridgePointCount < 2)
+        RaiseError("The bridge section needs at least two points");
+    const TVertList ground = bridgeGroundPoints();
+    TVertList deck = deckLowChordOnGround();
+    const double left = s.BridgeLeftBank, right = s.BridgeRightBank;
+    InsertAtX(deck, left);
+    InsertAtX(deck, right);
+
+    SectionParts parts;
+    const double tol = 0.0001;
+    auto touches = [&](const TVertix &v) { return ground.InterpolateY(1, v.X) >= v.Y - tol; };
+    for (int j = 0; j + 1 < deck.Count(); ++j) {
+        const TVertix &a = deck.GetVertix(j), &b = deck.GetVertix(j + 1);
+        if (touches(a) && touches(b))
+            continue;
+        int part = 0;
+        if (a.X >= left - tol && b.X <= right + tol)
+            part = 2;
+        else if (b.X <= left + tol)
+            part = 1;
+        else if (a.X >= right - tol)
+            part = 3;
+        else
+            continue; // a range across a bank
+        parts.Area[part] += OpenWaterArea(ground, a.X, b.X, WSE) - OpenWaterArea(deck, a.X, b.X, WSE);
+        parts.TopWidth[part] += OpenWaterTopWidth(ground, a.X, b.X, WSE);
+    }
+    parts.LowChord[1] = deck.InterpolateY(0, left - parts.TopWidth[1] / 2 + 0.012);
+    parts.LowChord[2] = deck.InterpolateY(0, left + parts.TopWidth[2] / 2);
+    parts.LowChord[3] = deck.InterpolateY(0, right + parts.TopWidth[3] / 2 - 0.012);
+    return parts;
+}
+
+FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption) {
+    const std::string wseError = "Input error in water surface elevation";
+    const double lf = lengthFactor(UnitsOption);
+    const double af = UnitFactors[uqArea][UnitsOption == 2 ? 2 : 1];
+    const double wse = textNumber(WSEText, wseError) / lf;
+    FlowGeometryTexts texts;
+    if (Mode == 1) {
+        const SectionParts parts = approachFlowGeometry(wse);
+        checkFinite(parts, wseError);
+        for (int i = 1; i <= 3; ++i) {
+            texts.Width[i] = FloatToText(10, 2, parts.TopWidth[i] * lf);
+            texts.Value[i] = parts.TopWidth[i] > 0.0001
+                                 ? FloatToText(10, 2, parts.Area[i] / parts.TopWidth[i] * lf)
+                                 : "0.0";
+        }
+    } else {
+        const SectionParts parts = bridgeWaterwayAreas(wse);
+        checkFinite(parts, wseError);
+        for (int i = 1; i <= 3; ++i) {
+            texts.Width[i] = FloatToText(10, 2, parts.TopWidth[i] * lf);
+            texts.Value[i] = FloatToText(10, 2, parts.Area[i] * af);
+            texts.Chord[i] = FloatToText(10, 2, parts.LowChord[i] * lf);
+        }
+    }
+    return texts;
+}
+
+std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption) {
+    const double lf = lengthFactor(UnitsOption);
+    const double x = textNumber(StationText, "Input error") / lf;
+    const double heights[3] = {bridgeGroundPoints().InterpolateY(0, x),
+                               deckHighChordPoints().InterpolateY(0, x),
+                               deckLowChordOnGround().InterpolateY(0, x)};
+    std::array<std::string, 3> texts;
+    for (int i = 0; i < 3; ++i)
+        texts[static_cast<size_t>(i)] = FloatToText(10, 2, heights[i] * lf);
+    return texts;
+}
+
+std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
+                                                const GridTexts &Deck) {
+    const double x = textNumber(StationText, "Input station error");
+    TVertList section, high, low;
+    for (int r = 1; r < Section.rowCount() && !IsBlank(Section.cell(1, r)); ++r) {
+        const std::string message = "Input upstream section data error";
+        section.AddPoint(textNumber(Section.cell(1, r), message), textNumber(Section.cell(2, r), message));
+    }
+    for (int r = 1; r < Deck.rowCount() && !IsBlank(Deck.cell(1, r)); ++r) {
+        const std::string message = "Input Deck Data error";
+        const double station = textNumber(Deck.cell(1, r), message);
+        high.AddPoint(station, textNumber(Deck.cell(2, r), message));
+        low.AddPoint(station, textNumber(Deck.cell(3, r), message));
+    }
+    return {FloatToText(10, 2, section.InterpolateY(0, x)), FloatToText(10, 2, high.InterpolateY(0, x)),
+            FloatToText(10, 2, low.InterpolateY(0, x))};
+}
+
+SectionImportTexts sectionImportTexts(const TVertList &Points, double LeftBank, double RightBank, double nL,
+                                      double nC, double nR) {
+    SectionImportTexts texts;
+    texts.Rows.reserve(static_cast<size_t>(Points.Count()));
+    for (const TVertix &v : Points.Vertices())
+        texts.Rows.push_back({FloatToText(10, 2, v.X), FloatToText(10, 2, v.Y)});
+    texts.LeftBank = FloatToTextTrim(12, 4, LeftBank);
+    texts.RightBank = FloatToTextTrim(12, 4, RightBank);
+    texts.nL = FloatToTextTrim(12, 4, nL);
+    texts.nC = FloatToTextTrim(12, 4, nC);
+    texts.nR = FloatToTextTrim(12, 4, nR);
+    return texts;
+}
+
+std::vector<std::array<std::string, 3>> deckImportTexts(const TVertList &HighChord,
+                                                        const TVertList &LowChord) {
+    std::vector<std::array<std::string, 3>> rows;
+    rows.reserve(static_cast<size_t>(HighChord.Count()));
+    for (int i = 0; i < HighChord.Count(); ++i) {
+        const TVertix &h = HighChord.GetVertix(i);
+        rows.push_back(
+            {FloatToText(10, 2, h.X), FloatToText(10, 2, h.Y), FloatToText(10, 2, LowChord.GetVertix(i).Y)});
+    }
+    return rows;
+}
+
+} // namespace scour

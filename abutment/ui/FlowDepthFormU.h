@@ -1,0 +1,45 @@
+// The flow-geometry dialog of the Actual Sections page: at a water surface elevation, the top
+// widths and average flow depths of the approach section (Mode 1), or the top widths, waterway
+// areas and low chords of the bridge section under its deck (Mode 2), with "Use as Input" into
+// the window whose Tools menu opened it. Modeless, one instance, hidden when closed.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TScourMainForm;
+
+class TFlowDepthForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFlowDepthForm(QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    QLineEdit *WSEd;
+    QLineEdit *FWLEd, *FWCEd, *FWREd;
+    QLineEdit *FDLEd, *FDCEd, *FDREd;
+    QLineEdit *ChordLEd, *ChordCed, *ChordREd;
+    QPushButton *Button1, *Button2, *Button3;
+
+    // 1 approach flow depths, 2 bridge waterway areas; set by the opener before Setup.
+    int Mode = 1;
+    // The units option of the opener's project when it read its grid: the water level is typed
+    // and the results are shown in these units.
+    int UnitsOption = 1;
+    // The window (abutment or culvert) whose Tools menu opened the dialog last.
+    QPointer<TScourMainForm> Opener;
+
+    // Captions and rows for the mode.
+    void Setup();
+    void Button1Click(); // Compute
+    void Button2Click(); // Cancel: close
+    void Button3Click(); // Use as Input
+};
+
+extern TFlowDepthForm *FlowDepthForm;
+
+// Opens the dialog (created on first use) in Mode for Opener, in the units of the module data.
+void ShowFlowDepthForm(TScourMainForm *Opener, int Mode);

@@ -1,0 +1,71 @@
+// The ground-elevation dialog.
+#include "abutment/ui/GroundELFormU.h"
+
+#include "abutment/ScourData.h"
+#include "abutment/SectionTools.h"
+#include "abutment/ui/SectionDialogParts.h"
+#include "platform/ui/GlobalWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace scourui;
+
+TGroundELForm *GroundELForm = nullptr;
+
+TGroundELForm::TGroundELForm(QWidget *parent) : QDialog(parent) {
+    setObjectName("GroundELForm");
+    setWindowTitle("Ground Eevation");
+    setModal(false);
+
+    Label1 = makeLabel(this, "Label1", "Station of ground point (ft/m): ");
+    StaEd = makeEdit(this, "StaEd");
+    Label2 = makeLabel(this, "Label2", "Elevation of ground point (ft/m):");
+    GELEd = makeResultBox(this, "GELEd");
+    Label3 = makeLabel(this, "Label3", "Deck hight chord EL. (ft/m):");
+    HELEd = makeResultBox(this, "HELEd");
+    Label4 = makeLabel(this, "Label4", "Deck low chord EL. (ft/m):");
+    LELEd = makeResultBox(this, "LELEd");
+    Button1 = makeButton(this, "Button1", "Compute");
+    Button1->setDefault(true);
+    Button2 = makeButton(this, "Button2", "Cancel");
+    connect(Button1, &QPushButton::clicked, this, &TGroundELForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TGroundELForm::Button2Click);
+
+    auto *grid = new QGridLayout;
+    const std::pair<QLabel *, QLineEdit *> rows[] = {
+        {Label1, StaEd}, {Label2, GELEd}, {Label3, HELEd}, {Label4, LELEd}};
+    int r = 0;
+    for (auto [label, edit] : rows) {
+        grid->addWidget(label, r, 0);
+        grid->addWidget(edit, r++, 1);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+}
+
+void TGroundELForm::Button1Click() {
+    const std::array<std::string, 3> t = scour::groundElevationTexts(s(StaEd->text()), UnitsOption);
+    GELEd->setText(q(t[0]));
+    HELEd->setText(q(t[1]));
+    LELEd->setText(q(t[2]));
+}
+
+void TGroundELForm::Button2Click() {
+    hide();
+}
+
+void ShowGroundELForm() {
+    TGroundELForm &form = platform::globalWindow(GroundELForm);
+    form.UnitsOption = Scour().UnitsOption;
+    platform::showWindow(form);
+}

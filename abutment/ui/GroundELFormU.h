@@ -1,0 +1,32 @@
+// The ground-elevation dialog of the bridge section's Tools menu: the elevations of the bridge
+// ground, the deck's high chord and its low chord (raised to the ground) at a station. Modeless,
+// one instance, hidden when closed.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TGroundELForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TGroundELForm(QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QLineEdit *StaEd, *GELEd, *HELEd, *LELEd;
+    QPushButton *Button1, *Button2;
+
+    // The units option of the project whose grid was read last: the station is typed and the
+    // elevations are shown in these units.
+    int UnitsOption = 1;
+
+    void Button1Click(); // Compute
+    void Button2Click(); // close
+};
+
+extern TGroundELForm *GroundELForm;
+
+// Opens the dialog (created on first use) in the units of the module data.
+void ShowGroundELForm();

@@ -1,0 +1,36 @@
+// HEC-RAS import into the section grids and edits of the abutment window's Actual Sections page
+// and of the upstream-section dialog: the project file dialog, the station picker and the
+// filling of the grids. The grids are emptied before the file dialog, so a cancelled import
+// leaves them empty.
+#pragma once
+
+class QLineEdit;
+class QTabWidget;
+class QWidget;
+
+namespace platform {
+class StringGrid;
+}
+
+namespace scourui {
+
+// The grid of a section's points and its bank and n edits.
+struct SectionControls {
+    platform::StringGrid *Grid = nullptr;
+    QLineEdit *LeftBank = nullptr, *RightBank = nullptr, *nL = nullptr, *nC = nullptr, *nR = nullptr;
+};
+
+// Lengths come in the project's units option TargetUnits (1 English, 2 metric), or in the HEC-RAS
+// model's own units when TargetUnits is 0. True when the grids were filled; false when the file
+// dialog or the picker was cancelled. Reader faults are raised.
+bool importApproachSection(const SectionControls &Section, int TargetUnits);
+// The bridge section with its deck (grid columns: number, station, high chord, low chord): the
+// downstream deck and the section after the bridge, or with Upstream the upstream deck and the
+// section before it. Pages, when given, then shows SectionPage.
+bool importBridgeSection(const SectionControls &Section, platform::StringGrid *Deck, bool Upstream,
+                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage);
+
+// The grid has a filled cell below its heading row, point numbers aside.
+bool gridHasData(const platform::StringGrid *Grid);
+
+} // namespace scourui

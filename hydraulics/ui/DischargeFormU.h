@@ -1,0 +1,48 @@
+// The discharge-distribution dialog: splits a total discharge among the left overbank, channel
+// and right overbank of the approach section at a water surface elevation, with the energy slope
+// that carries it. The window that opens it supplies the section (read when Compute is pressed)
+// and takes the three discharges on "Use as Input". Modeless, one instance, hidden when closed.
+#pragma once
+
+#include "engineering/ListU.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The approach section as the opener holds it (stored lengths, feet), and the factors that turn
+// them into the units the engineer types in (1.0 for English projects).
+struct DischargeSection {
+    TVertList Points;
+    double LeftBank = 0, RightBank = 0;
+    double nLeft = 0, nChannel = 0, nRight = 0;
+    double LengthFactor = 1.0;
+    double DischargeFactor = 1.0;
+};
+
+class TDischargeForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TDischargeForm(QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    QLineEdit *WSEd, *QEd;
+    QLineEdit *QLEd, *QCEd, *QREd, *EsEd;
+    QPushButton *Button1, *Button2, *Button3;
+
+    std::function<DischargeSection()> SectionSource;
+    std::function<void(const std::string &QL, const std::string &QC, const std::string &QR)> UseAsInput;
+
+    void Button1Click(); // Compute: "Error input" for a text that is not a number
+    void Button2Click(); // Cancel: close
+    void Button3Click(); // Use as Input
+    // WSE and Q in the units typed.
+    void Distribute(double WSE, double Q);
+};
+
+extern TDischargeForm *DischargeForm;
