@@ -1,0 +1,255 @@
+// The bottomless culvert's computation: culvert types, the arched-culvert equations solved by
+// Newton's method, the side-wall corner depth and the culvert's steps of the engine. Every power
+// whose base some input can make zero or negative is checked first, so the messages name what
+// failed and no NaN or infinity leaves these routines.
+#include "abutment/CulvertScour.h"
+
+#include "engineering/GeomU.h"
+#include "engineering/StringU.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int MaxNewtonPasses = 100;
+constexpr int Sides[2] = {LeftPart, RightPart};
+
+std::string sideName(int side) {
+    return side == LeftPart ? "left side wall" : "right side wall";
+}
+
+std::string upper(std::string s) {
+    for (char &c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool contains(const std::string &s, const char *what) {
+    return s.find(what) != std::string::npos;
+}
+
+// The crown correction K = yB (yB / Hc)^2 / 3 of an arched opening, yB limited to Hc.
+double crownCorrection(double yB, double hc, int equation) {
+    if (!(hc > 0.0))
+        RaiseError("The culvert crown is not above the bed in Equation " + std::to_string(equation));
+    const double y = std::min(yB, hc);
+    return y * (y / hc) * (y / hc) / 3.0;
+}
+
+void checkParticleSize(double d, int equation) {
+    if (!(d > 0.0))
+        RaiseError("The median particle size under the culvert must be above 0 in Equation " +
+                   std::to_string(equation));
+}
+
+struct Evaluation {
+    double f;     // Vc(y) (y - K) - q2
+    double slope; // its derivative
+};
+
+// Newton's method on f from 5 y0, at most 100 passes; the depth found, but not less than y0.
+double solveArched(int equation, double y0, const std::function<Evaluation(double)> &evaluate) {
+    double y = 5.0 * y0;
+    double step = 0.0;
+    for (int pass = 1; pass <= MaxNewtonPasses; ++pass) {
+        y -= step;
+        // The powers of y are not defined below zero.
+        if (y < 0.0)
+            RaiseError("Numerical unstable: Equation " + std::to_string(equation) +
+                       " went below a flow depth of 0");
+        const Evaluation e = evaluate(y);
+        if (std::fabs(e.f) < 0.001)
+            return std::max(y, y0);
+        if (!(std::fabs(e.slope) > 1e-10))
+            RaiseError("Numerical unstable");
+        step = e.f / e.slope;
+        if (!std::isfinite(step))
+            RaiseError("Numerical unstable");
+    }
+    RaiseError("After 100 cycle can not solve Equation " + std::to_string(equation));
+}
+
+} // namespace
+
+int ParseCulvertType(const std::string &Text) {
+    const std::string u = upper(Text);
+    const int sign = contains(u, "NO") ? -1 : 1;
+    if (contains(u, "RECTAN"))
+        return sign;
+    if (contains(u, "ARCH"))
+        return sign * 2;
+    RaiseError("Error in culvert type: " + Text);
+}
+
+double CulvertScourEq7(double Q2, double YB, double Hc, double D, double Y0) {
+    checkParticleSize(D, 7);
+    const double k = crownCorrection(YB, Hc, 7);
+    const double dTerm = Power(D, 0.333);
+    return solveArched(7, Y0, [&](double y) {
+        const double vc = 11.5 * Power(y, 0.167) * dTerm;
+        return Evaluation{vc * (y - k) - Q2,
+                          13.4205 * Power(y, 0.167) * dTerm - 1.9205 * Power(y, -0.833) * dTerm * k};
+    });
+}
+
+double CulvertScourEq6(double Q2, double YB, double Hc, double D, double Y0) {
+    checkParticleSize(D, 6);
+    const double k = crownCorrection(YB, Hc, 6);
+    const double m = 0.123 / Power(D, 0.2);
+    const double a = 11.5 * Power(D, 0.35);
+    return solveArched(6, Y0, [&](double y) {
+        const double vc = a * Power(y, m);
+        return Evaluation{vc * (y - k) - Q2, (m + 1.0) * a * Power(y, m) - m * a * Power(y, m - 1.0) * k};
+    });
+}
+
+double CulvertScourEq4(double Q2, double YB, double Hc, double D, double Y0) {
+    checkParticleSize(D, 4);
+    const double k = crownCorrection(YB, Hc, 4);
+    const double m = 0.123 / Power(D, 0.2);
+    const double a = 11.5 * Power(D, 0.35);
+    const double c = (0.5 - Power(D, 0.15)) * 4.0 * 1.3;
+    return solveArched(4, Y0, [&](double y) {
+        const double vc = a * Power(y, m) - c;
+        return Evaluation{vc * (y - k) - Q2, (m + 1.0) * a * Power(y, m) - c - m * a * Power(y, m - 1.0) * k};
+    });
+}
+
+double CulvertCrownHeight() {
+    const ScourData &d = Scour();
+    return d.LowChordUp[ChannelPart] - d.UpstreamBed[ChannelPart];
+}
+
+// ---- The culvert's steps ----
+
+bool CulvertEngine::DataOwnedHere() {
+    return Scour().OwnerIsAbutment == 0;
+}
+
+void CulvertEngine::ClaimData() {
+    Scour().OwnerIsAbutment = 0;
+}
+
+void CulvertEngine::SetNchrpDefaults() {
+    ScourData &d = Scour();
+    d.SedimentOption = 1;
+    for (int i = 1; i <= 3; ++i)
+        d.SedimentParameter[i] = 0.857;
+}
+
+void CulvertEngine::archedDepths(Triple &Depths) {
+    const ScourData &d = Scour();
+    const ScourResults &r = ScourRun();
+    // The user's critical velocities gave q2 / Vc, and a rectangular opening has no crown.
+    if (!IsArchedCulvert(d.AbutmentType[LeftPart]) || d.CriticalVelocityOption == 1)
+        return;
+    const double hc = CulvertCrownHeight();
+    for (int i = 1; i <= 3; ++i) {
+        const double y0 = Depths[i];
+        const double q2 = d.BridgeUnitQ[i];
+        const double yB = d.BridgeDepth[i];
+        const double d50 = r.BridgeD50[i];
+        double y;
+        if (d50 >= 0.1) {
+            y = CulvertScourEq7(q2, yB, hc, d50, y0);
+        } else if (d50 >= 0.01) {
+            y = CulvertScourEq6(q2, yB, hc, d50, y0);
+        } else {
+            const double dm = d50 < 0.0001 ? 0.0001 : d50;
+            y = d.ClearWaterMethod == 1 ? CulvertScourEq6(q2, yB, hc, dm, y0)  // Piedmont zone
+                                        : CulvertScourEq4(q2, yB, hc, dm, y0); // Coastal zone
+        }
+        Depths[i] = DMin(y, q2); // the velocity q2/y is not allowed below 1 ft/s
+    }
+}
+
+void CulvertEngine::ClearWaterContractionScour() {
+    ScourEngine::ClearWaterContractionScour();
+    archedDepths(ScourRun().ClearWaterDepth);
+}
+
+void CulvertEngine::ClearWaterScourForAbutment() {
+    ScourEngine::ClearWaterScourForAbutment();
+    archedDepths(ScourRun().AbutClearWaterDepth);
+}
+
+void CulvertEngine::ComputeShapeFactors() {
+    ScourResults &r = ScourRun();
+    for (int s : Sides)
+        r.ShapeFactorK1[s] = 1.0;
+}
+
+double CulvertEngine::GetCornerScourFlowDepth(int Side) {
+    const ScourData &d = Scour();
+    const ScourResults &r = ScourRun();
+    const std::string side = sideName(Side);
+    // The approach flow the culvert blocks on that side.
+    const double blocked = 0.5 * d.ApproachWidth[ChannelPart] + d.ApproachWidth[Side] - d.BridgeWidth[Side] -
+                           0.5 * d.BridgeWidth[ChannelPart];
+    const double qe = blocked * r.ApproachUnitQ[Side];
+    if (qe < 0.0)
+        RaiseError("Negative blocked approach discharge at the " + side +
+                   ": the culvert is wider than the approach flow on that side");
+    const double width = d.BridgeWidth[1] + d.BridgeWidth[2] + d.BridgeWidth[3];
+    if (!(width > 0.0))
+        RaiseError("Division by zero in the unit discharge under the culvert: no flow width");
+    const double q = (d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3]) / width;
+    if (q < 0.0)
+        RaiseError("Negative unit discharge under the culvert");
+    const double d50 = r.BridgeD50[Side];
+    if (!(d50 > 0.0))
+        RaiseError("The median particle size at the " + side + " must be above 0");
+    const double ratio = q / Power(d50, 1.0 / 3.0);
+    if (d.AbutmentType[LeftPart] < 0) // no wingwall
+        return 0.57 * Power(qe, 0.12) * Power(ratio, 0.6);
+    return 0.84 * Power(qe, 0.28) * Power(ratio, 0.26);
+}
+
+void CulvertEngine::AbutmentScourDepth() {
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int s : Sides) {
+        double depth;
+        if (r.RunMode == 1)
+            depth = r.SpiralFlowFactor[s] * Power(r.VelocityFactorKv[s], d.SedimentParameter[s]) *
+                    r.AbutContractionDepth[s];
+        else
+            depth = GetCornerScourFlowDepth(s);
+        if (r.PressureFlow[s])
+            depth += r.FlowSeparation[s];
+        r.AbutmentFlowDepth[s] = depth;
+    }
+}
+
+// ---- Input ----
+
+namespace scour {
+
+namespace {
+
+// The hidden right type box takes the culvert type, so a text it kept from an abutment project
+// (which the user can neither see nor change there) never stops a culvert run.
+ScourFormTexts withCulvertTypeOnBothSides(const ScourFormTexts &Form) {
+    ScourFormTexts texts = Form;
+    texts.setText("ComboBox5", Form.text("ComboBox4"));
+    return texts;
+}
+
+} // namespace
+
+void readCulvertInput(const ScourFormTexts &Form) {
+    ReadInputContext context;
+    context.IsCulvert = true;
+    context.ParseAbutmentType = ParseCulvertType;
+    readInput(withCulvertTypeOnBothSides(Form), context);
+}
+
+void readCulvertScourTypes(const ScourFormTexts &Form) {
+    readScourTypes(withCulvertTypeOnBothSides(Form), ParseCulvertType);
+}
+
+} // namespace scour

@@ -1,0 +1,75 @@
+// The bottomless culvert's computation: the culvert type codes, the three equations that find the
+// clear-water scour flow depth under an arched culvert by Newton's method, the flow depth at a
+// side-wall corner of the clear-water method, and the engine whose replaceable steps make the
+// abutment computation a culvert computation (the side walls take the place of the abutments).
+// The culvert window reads its input controls through the two routines at the end. English units.
+#pragma once
+
+#include "abutment/ScourEngine.h"
+#include "abutment/ScourInput.h"
+
+#include <string>
+
+// Culvert type codes: 1 rectangular with wingwall, 2 arched with wingwall, -1 rectangular without
+// wingwall, -2 arched without wingwall. The sign tells the wingwall, the absolute value the shape.
+// A text holding "NO" has no wingwall; "RECTAN" is rectangular, else "ARCH" arched, any case;
+// anything else raises "Error in culvert type: " followed by the text.
+int ParseCulvertType(const std::string &Text);
+inline bool IsArchedCulvert(int Type) {
+    return Type == 2 || Type == -2;
+}
+
+// The flow depth y under an arched culvert at which the unit discharge through the arched opening
+// equals Q2: Vc(y) (y - K) = Q2, with the crown correction K = yB (yB / Hc)^2 / 3 (yB first
+// limited to Hc). Newton's method starts at 5 Y0 and takes at most 100 passes; the result is
+// never below Y0. Each equation has its own critical velocity Vc: equation 7 for coarse beds
+// (D >= 0.1 ft), equation 6 for medium and fine beds, equation 4 for fine beds of the coastal
+// zone. Raises "After 100 cycle can not solve Equation N" when it does not converge and
+// "Numerical unstable" when the slope of the equation vanishes.
+double CulvertScourEq7(double Q2, double YB, double Hc, double D, double Y0);
+double CulvertScourEq6(double Q2, double YB, double Hc, double D, double Y0);
+double CulvertScourEq4(double Q2, double YB, double Hc, double D, double Y0);
+
+// Height of the culvert's crown above the upstream channel bed, the Hc of the arched-culvert
+// equations: the channel's upstream crown elevation less the channel's upstream bed elevation.
+double CulvertCrownHeight();
+
+// The culvert's replaceable steps of the computation.
+class CulvertEngine : public ScourEngine {
+  public:
+    // The result plot draws only results of a culvert run (owner flag clear).
+    bool DataOwnedHere() override;
+    void ClaimData() override;
+    // The clear-water methods keep k2 0.857; the clear-water method and the safety factor stay
+    // as entered.
+    void SetNchrpDefaults() override;
+    // The rules of the abutment computation, then, under an arched culvert, the arched-culvert
+    // equations on their results.
+    void ClearWaterContractionScour() override;
+    void ClearWaterScourForAbutment() override;
+    // Side walls have the shape factor of a vertical wall.
+    void ComputeShapeFactors() override;
+    // Method 1 as at an abutment; method 2 the flow depth at the side-wall corner; both plus the
+    // separation zone under pressure flow.
+    void AbutmentScourDepth() override;
+
+    // The clear-water method's flow depth at the corner of side wall Side (1 left, 3 right).
+    double GetCornerScourFlowDepth(int Side);
+
+  private:
+    // Replaces Depths[i] of an arched culvert by the arched-culvert equations, the depths the
+    // abutment rules gave serving as base depths; the user's critical velocities keep q2 / Vc.
+    void archedDepths(Triple &Depths);
+};
+
+namespace scour {
+
+// Reads and checks the culvert window's input, as the abutment window's input is read but
+// without the abutment shape factors, with the culvert type, and with the channel's submergence
+// copied to both side walls. The right type box of the culvert window is hidden, so both type
+// entries take the culvert type.
+void readCulvertInput(const ScourFormTexts &Form);
+// The culvert type into both type entries, and the scour types as the abutment window reads them.
+void readCulvertScourTypes(const ScourFormTexts &Form);
+
+} // namespace scour

@@ -1,0 +1,372 @@
+// The bottomless culvert's computation against values worked out by hand from its formulas: the
+// culvert types, the three arched-culvert equations and their failures, the side-wall corner depth,
+// the culvert's replacements of the engine's steps, and whole runs of both methods on a small
+// arched culvert without wingwalls.
+#include "abutment/CulvertScour.h"
+
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
+#include "platform/Exception.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr double Tol = 1e-9;
+
+std::string errorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.what();
+    }
+    return "";
+}
+
+// An arched culvert without wingwalls, 20 ft wide over the channel with 30 ft of overbank on each
+// side, free surface flow, one soil layer per part (coarse left, medium channel, fine right bed),
+// clear water everywhere, every option left to the program and the Piedmont zone method.
+void fillCulvertFixture() {
+    ResetScourData();
+    ScourData &d = Scour();
+    d.ShearOption = 2;
+    d.ScourTypeOption = 2;
+    d.UnitQOption = 2;
+    d.CriticalVelocityOption = 2;
+    d.SedimentOption = 2;
+    d.Flow2DOption = 2;
+    d.KfOption = 2;
+    d.ClearWaterMethod = 1;
+    d.UnitsOption = 1;
+    d.InterpolationOption = 1;
+    d.OrientationOption = 1;
+    d.OwnerIsAbutment = 1; // the abutment window ran last
+
+    d.ApproachQ = {0, 200, 1200, 200};
+    d.ApproachWidth = {0, 40, 30, 40};
+    d.ApproachDepth = {0, 2, 5, 2};
+    d.ApproachD50 = {0, 0.2, 0.2, 0.2};
+    d.EnergySlope = 0.0005;
+    d.DownstreamWSEL = 100.5;
+    d.UpstreamWSEL = 101.0;
+    d.HecRasBridgeQ = d.BridgeQ = {0, 200, 1200, 200};
+    d.SafetyFactor = 1.2;
+    d.BankSlope = {0, 2, 0, 2};
+    d.BridgeWidth = {0, 30, 20, 30};
+    d.BridgeArea = {0, 45, 80, 45};
+    d.AbutmentType = {0, -2, 0, -2};
+    d.X1X2Ratio = {0, 0.5, 0, 0.5}; // left from an abutment project; a side wall has no shape
+    d.Setback = {0, 30, 0, 30};
+    d.EmbankmentAngle = {0, 90, 0, 90};
+    d.LowChordDown = {0, 103, 103, 103};
+    d.LowChordUp = {0, 103, 103, 103};
+    d.HighChordUp = {0, 106, 106, 106};
+    d.UpstreamBed = {0, 98, 95, 98};
+    d.LateralMigration = "No";
+    for (int i = 1; i <= 3; ++i) {
+        d.LayerCount[i] = 1;
+        d.LayerThickness[1][i] = 1e10;
+        d.BridgeDepth[i] = d.BridgeArea[i] / d.BridgeWidth[i];
+        d.UpstreamDepth[i] = d.UpstreamWSEL - d.UpstreamBed[i];
+    }
+    d.LayerD50[1] = {0, 0.2, 0.05, 0.005};
+}
+
+// A culvert engine whose input read refills the fixture, as the window's input read does.
+class CulvertFixtureEngine : public CulvertEngine {
+  public:
+    std::function<void()> fill = fillCulvertFixture;
+    // The input read leaves the owner flag to the run.
+    void ReadInput() override {
+        const int owner = Scour().OwnerIsAbutment;
+        fill();
+        Scour().OwnerIsAbutment = owner;
+    }
+};
+
+} // namespace
+
+TEST(CulvertType, TextGivesShapeAndWingwall) {
+    const struct {
+        const char *text;
+        int type;
+    } cases[] = {{"Rectangular with wingwall", 1},
+                 {"Arched with wingwall", 2},
+                 {"Rectangular no wingwall", -1},
+                 {"Arched no wingwall", -2},
+                 {"rectangular", 1},
+                 {"ARCH", 2},
+                 {"arch, no wings", -2},
+                 {"Rectangular (NO wingwall)", -1}};
+    for (auto c : cases)
+        EXPECT_EQ(ParseCulvertType(c.text), c.type) << c.text;
+    EXPECT_EQ(errorOf([] { ParseCulvertType("Vertical wall"); }), "Error in culvert type: Vertical wall");
+    EXPECT_EQ(errorOf([] { ParseCulvertType(""); }), "Error in culvert type: ");
+}
+
+TEST(ArchedCulvertEquations, NewtonRootsWorkedByHand) {
+    const struct {
+        int equation;
+        double q2, yB, hc, d50, y0, depth;
+        const char *what;
+    } cases[] = {
+        {7, 12.0, 2.5, 6.0, 0.3, 1.45, 1.5871319465124711, "coarse bed"},
+        {7, 25.0, 7.0, 5.0, 0.15, 3.3, 4.811935264009128, "depth above the crown counts as the crown"},
+        {7, 20.0, 0.0, 4.0, 0.5, 3.5, 3.5, "root below the base depth gives the base depth"},
+        {6, 60.0, 4.0, 8.0, 0.05, 9.0, 9.356398955810189, "medium bed"},
+        {6, 15.0, 3.0, 4.0, 0.0001, 7.1, 7.4543499917142775, "finest bed of the Piedmont zone"},
+        {6, 10.0, 6.0, 3.0, 0.02, 2.0, 3.4505977774981216, "depth above the crown counts as the crown"},
+        {4, 15.0, 3.0, 4.0, 0.0001, 3.0, 10.400713371684311, "finest bed of the coastal zone"},
+        {4, 40.0, 5.0, 7.0, 0.004, 6.0, 11.424420886298202, "fine bed of the coastal zone"},
+    };
+    for (auto c : cases) {
+        const double y = c.equation == 7   ? CulvertScourEq7(c.q2, c.yB, c.hc, c.d50, c.y0)
+                         : c.equation == 6 ? CulvertScourEq6(c.q2, c.yB, c.hc, c.d50, c.y0)
+                                           : CulvertScourEq4(c.q2, c.yB, c.hc, c.d50, c.y0);
+        EXPECT_NEAR(y, c.depth, Tol) << "Equation " << c.equation << ": " << c.what;
+    }
+    // Without a crown correction the base depth of the coarse-bed equation is its own root: the
+    // search from five times that depth comes back to it.
+    const double root = std::pow(20.0 / (11.5 * std::pow(0.5, 0.333)), 1.0 / 1.167);
+    EXPECT_NEAR(CulvertScourEq7(20.0, 0.0, 4.0, 0.5, root), root, 1e-4);
+    EXPECT_GE(CulvertScourEq7(20.0, 0.0, 4.0, 0.5, root), root);
+}
+
+TEST(ArchedCulvertEquations, FailuresNameTheEquation) {
+    const struct {
+        std::function<void()> solve;
+        const char *error;
+    } cases[] = {
+        // A base depth so far above the root that 100 passes cannot come down to it.
+        {[] { CulvertScourEq7(10.0, 2.0, 4.0, 0.2, 1e150); }, "After 100 cycle can not solve Equation 7"},
+        {[] { CulvertScourEq6(10.0, 2.0, 4.0, 0.0001, 1e100); }, "After 100 cycle can not solve Equation 6"},
+        {[] { CulvertScourEq4(10.0, 2.0, 4.0, 0.0001, 1e100); }, "After 100 cycle can not solve Equation 4"},
+        // No base depth: the search starts where the equation has no slope.
+        {[] { CulvertScourEq6(1.0, 2.0, 4.0, 0.05, 0.0); }, "Numerical unstable"},
+        {[] { CulvertScourEq7(1.0, 2.0, 4.0, 0.2, 0.0); }, "Numerical unstable"},
+        // A tiny base depth under a high crown correction: the first step goes below the bed.
+        {[] { CulvertScourEq7(0.5, 10.0, 10.0, 0.2, 0.01); },
+         "Numerical unstable: Equation 7 went below a flow depth of 0"},
+        {[] { CulvertScourEq6(10.0, 2.0, 0.0, 0.05, 2.0); },
+         "The culvert crown is not above the bed in Equation 6"},
+        {[] { CulvertScourEq4(10.0, 2.0, 8.0, 0.0, 2.0); },
+         "The median particle size under the culvert must be above 0 in Equation 4"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorOf(c.solve), c.error);
+}
+
+TEST(CulvertSteps, CornerDepthOfTheClearWaterMethod) {
+    fillCulvertFixture();
+    ScourResults &r = ScourRun();
+    ResetScourRun();
+    r.ApproachUnitQ = {0, 5, 40, 5};
+    r.BridgeD50 = {0, 0.2, 0.05, 0.005};
+    // Blocked approach flow 0.5 x 30 + 40 - 30 - 0.5 x 20 = 15 ft at 5 cfs/ft on each side, 1600 cfs
+    // through 80 ft under the culvert.
+    const struct {
+        int type;
+        double left, right;
+    } cases[] = {{-2, 7.966988780016482, 16.661197166872256},
+                 {-1, 7.966988780016482, 16.661197166872256},
+                 {2, 7.049229322188024, 9.704805554987226},
+                 {1, 7.049229322188024, 9.704805554987226}};
+    CulvertEngine engine;
+    for (auto c : cases) {
+        Scour().AbutmentType[1] = c.type;
+        EXPECT_NEAR(engine.GetCornerScourFlowDepth(1), c.left, Tol) << c.type;
+        EXPECT_NEAR(engine.GetCornerScourFlowDepth(3), c.right, Tol) << c.type;
+    }
+    Scour().BridgeWidth[1] = 60; // wider than the approach flow on the left
+    EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
+              "Negative blocked approach discharge at the left side wall: the culvert is wider than the "
+              "approach flow on that side");
+    Scour().BridgeWidth[1] = 30;
+    r.BridgeD50[3] = 0;
+    EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(3); }),
+              "The median particle size at the right side wall must be above 0");
+}
+
+TEST(CulvertSteps, SideWallsScourWithTheSeparationZoneUnderPressureFlow) {
+    fillCulvertFixture();
+    ResetScourRun();
+    ScourResults &r = ScourRun();
+    r.ApproachUnitQ = {0, 5, 40, 5};
+    r.BridgeD50 = {0, 0.2, 0.05, 0.005};
+    r.SpiralFlowFactor = {0, 2.0, 0, 1.5};
+    r.VelocityFactorKv = {0, 1.5, 0, 1.2};
+    r.AbutContractionDepth = {0, 3.0, 0, 4.0};
+    r.PressureFlow = {false, true, true, true};
+    r.FlowSeparation = {0, 0.7, 0.9, 0.4};
+    Scour().SedimentParameter = {0, 0.857, 0.857, 0.6};
+    CulvertEngine engine;
+    r.RunMode = 1; // Kf x Kv^k2 x y2 + t
+    engine.AbutmentScourDepth();
+    EXPECT_NEAR(r.AbutmentFlowDepth[1], 2.0 * std::pow(1.5, 0.857) * 3.0 + 0.7, Tol);
+    EXPECT_NEAR(r.AbutmentFlowDepth[3], 1.5 * std::pow(1.2, 0.6) * 4.0 + 0.4, Tol);
+    r.RunMode = 2; // corner depth + t
+    engine.AbutmentScourDepth();
+    EXPECT_NEAR(r.AbutmentFlowDepth[1], 7.966988780016482 + 0.7, Tol);
+    EXPECT_NEAR(r.AbutmentFlowDepth[3], 16.661197166872256 + 0.4, Tol);
+}
+
+TEST(CulvertSteps, OwnerShapeAndMethodDefaults) {
+    fillCulvertFixture();
+    Scour().ClearWaterMethod = 0;
+    Scour().SafetyFactor = 1.3;
+    Scour().SedimentOption = 2;
+    CulvertEngine culvert;
+    ScourEngine abutment;
+    culvert.ClaimData();
+    EXPECT_EQ(Scour().OwnerIsAbutment, 0);
+    EXPECT_TRUE(culvert.DataOwnedHere());
+    EXPECT_FALSE(abutment.DataOwnedHere());
+    abutment.ClaimData();
+    EXPECT_FALSE(culvert.DataOwnedHere());
+
+    // Both side walls have the shape of a vertical wall, whatever X1/X2 an abutment left behind.
+    culvert.ComputeShapeFactors();
+    EXPECT_EQ(ScourRun().ShapeFactorK1[1], 1.0);
+    EXPECT_EQ(ScourRun().ShapeFactorK1[3], 1.0);
+
+    // The clear-water method and the safety factor stay as entered, whatever the run mode.
+    ScourRun().RunMode = 2;
+    culvert.SetNchrpDefaults();
+    EXPECT_EQ(Scour().SedimentOption, 1);
+    EXPECT_EQ(Scour().SedimentParameter, (Triple{0, 0.857, 0.857, 0.857}));
+    EXPECT_EQ(Scour().ClearWaterMethod, 0);
+    EXPECT_EQ(Scour().SafetyFactor, 1.3);
+}
+
+TEST(CulvertSteps, ArchedClearWaterDepthsByBedSize) {
+    platform::ScriptedDialogs dialogs;
+    // Base depths (the abutment window's rules) and arched depths, worked out by hand for the bed
+    // sizes 0.3 ft (equation 7), 0.05 ft (equation 6) and 0.005 ft (equation 6 in the Piedmont
+    // zone, 4 in the coastal zone), with the crown 8 ft above the upstream channel bed.
+    const struct {
+        int type, method;
+        Triple depths;
+        const char *what;
+    } cases[] = {
+        {-2, 1, {0, 1.5323271394530373, 9.356398955975147, 4.885763996527015}, "arched, Piedmont zone"},
+        {2, 0, {0, 1.5323271394530373, 9.356398955975147, 5.180395930702299}, "arched, coastal zone"},
+        {1, 1, {0, 1.457793927390052, 9.083151773186257, 4.781577994682907}, "rectangular, Piedmont zone"},
+        {-1, 0, {0, 1.457793927390052, 9.083151773186257, 5.078397179314414}, "rectangular, coastal zone"},
+    };
+    for (auto c : cases) {
+        fillCulvertFixture();
+        ResetScourRun();
+        ScourData &d = Scour();
+        d.AbutmentType[1] = c.type;
+        d.ClearWaterMethod = c.method;
+        d.BridgeUnitQ = {0, 12, 60, 15};
+        d.BridgeDepth = {0, 2.5, 4, 3};
+        ScourRun().BridgeD50 = {0, 0.3, 0.05, 0.005};
+        CulvertEngine engine;
+        engine.ClearWaterContractionScour();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(ScourRun().ClearWaterDepth[i], c.depths[i], Tol) << c.what << " part " << i;
+
+        // The abutment loop's copies follow the same rules from its own critical velocities.
+        ScourRun().AbutCriticalVelocity = {0, 5, 5, 5};
+        engine.ClearWaterScourForAbutment();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(ScourRun().AbutClearWaterDepth[i], c.depths[i], Tol) << c.what << " part " << i;
+    }
+}
+
+TEST(CulvertSteps, ArchedDepthsStopAtOneFootPerSecondAndUserCriticalVelocities) {
+    fillCulvertFixture();
+    ResetScourRun();
+    ScourData &d = Scour();
+    d.ClearWaterMethod = 0;
+    d.BridgeUnitQ = {0, 2, 2, 2};
+    d.BridgeDepth = {0, 1, 1, 1};
+    ScourRun().BridgeD50 = {0, 0.00005, 0.0001, 0.00005}; // treated as 0.0001
+    CulvertEngine engine;
+    engine.ClearWaterContractionScour();
+    // Equation 4 finds 5.304 ft, where the velocity would be below 1 ft/s: the depth is q2.
+    EXPECT_EQ(ScourRun().ClearWaterDepth, (Triple{0, 2, 2, 2}));
+
+    // With the user's critical velocities the depth is q2 / Vc under any culvert.
+    d.CriticalVelocityOption = 1;
+    d.BridgeCriticalVelocity = {0, 4, 5, 8};
+    d.BridgeUnitQ = {0, 12, 60, 15};
+    engine.ClearWaterContractionScour();
+    EXPECT_EQ(ScourRun().ClearWaterDepth, (Triple{0, 3, 12, 1.875}));
+}
+
+TEST(CulvertSteps, ArchedCrownMustStandAboveTheBed) {
+    fillCulvertFixture();
+    ResetScourRun();
+    Scour().UpstreamBed[2] = 103; // the crown's elevation
+    Scour().BridgeUnitQ = {0, 12, 60, 15};
+    ScourRun().BridgeD50 = {0, 0.3, 0.05, 0.005};
+    EXPECT_EQ(errorOf([] { CulvertEngine().ClearWaterContractionScour(); }),
+              "The culvert crown is not above the bed in Equation 7");
+}
+
+TEST(CulvertRun, BothMethodsOnAnArchedCulvertWithoutWingwalls) {
+    platform::ScriptedDialogs dialogs;
+    CulvertFixtureEngine engine;
+    fillCulvertFixture(); // the abutment window ran last
+    // Shared by both methods: clear water everywhere, long setbacks, the arched depths.
+    auto expectContraction = [](int mode) {
+        const ScourResults &r = ScourRun();
+        EXPECT_TRUE(r.ResultsValid) << mode;
+        EXPECT_EQ(Scour().OwnerIsAbutment, 0) << mode;
+        EXPECT_EQ(r.SetbackClass[1], 2);
+        EXPECT_EQ(r.SetbackClass[3], 2);
+        EXPECT_EQ(r.AdjustedDepth, (Triple{0, 1.5, 4, 1.5}));
+        EXPECT_NEAR(Scour().BridgeUnitQ[1], 6.666666666666667, Tol);
+        EXPECT_NEAR(Scour().BridgeUnitQ[2], 60, Tol);
+        EXPECT_NEAR(r.ClearWaterDepth[1], 1.0071640272622262, Tol);
+        EXPECT_NEAR(r.ClearWaterDepth[2], 9.356398955975147, Tol);
+        EXPECT_NEAR(r.ClearWaterDepth[3], 2.6410711710583086, Tol);
+        EXPECT_EQ(r.ContractionDepth, r.ClearWaterDepth);
+        EXPECT_NEAR(r.ContractionScour[1], 0, Tol);
+        EXPECT_NEAR(r.ContractionScour[2], 5.356398955975147, Tol);
+        EXPECT_NEAR(r.ContractionScour[3], 1.1410711710583086, Tol);
+        EXPECT_NEAR(r.ContractionScourElevation[2], 90.07232125282982, Tol); // safety factor 1.2 kept
+        EXPECT_EQ(r.ShapeFactorK1[1], 1.0);
+        EXPECT_EQ(r.ShapeFactorK1[3], 1.0);
+    };
+
+    engine.RunMethod(1);
+    expectContraction(1);
+    const ScourResults &r = ScourRun();
+    EXPECT_NEAR(r.AbutmentFlowDepth[1], 2.814643235656153, Tol);
+    EXPECT_NEAR(r.AbutmentFlowDepth[3], 7.380796876465789, Tol);
+    EXPECT_NEAR(r.AbutmentScourDesign[1], 1.5775718827873837, Tol);
+    EXPECT_TRUE(r.MinimumScourApplied[1]);
+    EXPECT_NEAR(r.AbutmentScourElevation[1], 93.0, Tol);
+    EXPECT_NEAR(r.AbutmentScourDesign[3], 7.056956251758947, Tol);
+    EXPECT_FALSE(r.MinimumScourApplied[3]);
+    EXPECT_NEAR(r.AbutmentScourElevation[3], 91.94304374824105, Tol);
+
+    engine.RunMethod(2);
+    expectContraction(2);
+    EXPECT_NEAR(r.AbutmentFlowDepth[1], 7.966988780016482, Tol);
+    EXPECT_NEAR(r.AbutmentFlowDepth[3], 16.661197166872256, Tol);
+    EXPECT_NEAR(r.AbutmentScourBase[1], 6.466988780016482, Tol);
+    EXPECT_NEAR(r.AbutmentScourDesign[1], 7.760386536019778, Tol);
+    EXPECT_NEAR(r.AbutmentScourElevation[1], 91.23961346398022, Tol);
+    EXPECT_NEAR(r.AbutmentScourDesign[3], 18.193436600246706, Tol);
+    EXPECT_NEAR(r.AbutmentScourElevation[3], 80.80656339975329, Tol);
+}
+
+TEST(CulvertRun, FailedArchedSolveLeavesNoResults) {
+    platform::ScriptedDialogs dialogs;
+    CulvertFixtureEngine engine;
+    engine.fill = [] {
+        fillCulvertFixture();
+        Scour().UpstreamBed[2] = 104; // the crown below the bed
+    };
+    EXPECT_EQ(errorOf([&] { engine.RunMethod(1); }), "The culvert crown is not above the bed in Equation 7");
+    EXPECT_FALSE(ScourRun().ResultsValid);
+}
