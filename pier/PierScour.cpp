@@ -413,7 +413,7 @@ void ExposedFootingScour() {
         k.Fr2 = froude(k.Vf, k.h2, "the Froude number of the footing");
         k.K1fRev = K1Rule(d.K1f, d.theta);
         k.K2f = K2Factor(d.theta, d.Lf, d.bf);
-        k.Vc = std::sqrt(G * k.y2);
+        k.Vc = squareRoot(G * k.y2, "the velocity of critical flow of the footing");
         k.Kw = wideFactor(k.y2, d.bf, divide(k.V2, k.Vc, "the velocity ratio of the footing"), k.D50c,
                           "the wide pier factor of the footing (footing width)");
         k.ys_f = widthTerm(d.bf, k.h2, "the footing scour component") *
@@ -460,7 +460,7 @@ void PileCapGroupScour() {
             k.K1fRev = K1Rule(d.K1f, d.theta);
             k.K2f = K2Factor(d.theta, d.Lf, d.bf);
             k.Fr2 = froude(k.V2, k.y2, "the Froude number of the pile cap");
-            k.Vc = std::sqrt(G * k.y2);
+            k.Vc = squareRoot(G * k.y2, "the velocity of critical flow of the pile cap");
             k.Kw = wideFactor(k.y2, k.a_pc, k.Fr2, k.D50c, "the wide pier factor of the pile cap");
             k.ys_f = widthTerm(k.a_pc, k.y2, "the pile cap scour component") *
                      (k.y2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) * Power(k.Fr2, 0.43);

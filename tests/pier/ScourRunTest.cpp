@@ -6,6 +6,7 @@
 
 #include "engineering/StringU.h"
 #include "pier/PierInput.h"
+#include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <cmath>
@@ -315,4 +316,49 @@ TEST(PierRunFromTexts, MetricComplexPier) {
     EXPECT_EQ(PierRun().ComplexResult, 4);
     EXPECT_EQ(PierRun().ControlCase, 1);
     EXPECT_NEAR(PierRun().ys, 13.317559876147385, 1e-9); // internal feet
+}
+
+TEST_F(PierRunTest, ExtremeInputsFailWithAMessageOrGiveFiniteResults) {
+    // Each field of a complex pier with piles, in turn zero, negative, tiny, huge or beyond any
+    // river, for every option and both methods: a run either raises its message or every value
+    // it recorded is finite.
+    using Field = double PierData::*;
+    const Field fields[] = {&PierData::y1, &PierData::V1, &PierData::a,   &PierData::L,  &PierData::theta,
+                            &PierData::K1, &PierData::K3, &PierData::yf,  &PierData::f,  &PierData::bf,
+                            &PierData::Lf, &PierData::T,  &PierData::K1f, &PierData::Sa, &PierData::SL,
+                            &PierData::Pa, &PierData::PL, &PierData::K1p, &PierData::ysc};
+    const double extremes[] = {0.0, -1.0, 1e-9, 1e6, 1e300, 120.0};
+    const PierData base = entered;
+    auto finite = [](const PierKernelValues &v) {
+        for (double x :
+             {v.ys,        v.ysKernel, v.Fr,    v.K2,   v.Kw,    v.Vc,     v.ys_pier, v.y2,    v.V2,
+              v.h2,        v.Vf,       v.Fr2,   v.a_pc, v.ys_f,  v.a_proj, v.Ksp,     v.Km,    v.a_pg,
+              v.y3,        v.V3,       v.Fr3,   v.h3,   v.Kh_pg, v.ys_pg,  v.ys_1,    v.ys_eq, v.ucStar,
+              v.FloridaVc, v.V1p,      v.aStar, v.f1,   v.f2,    v.f3,     v.V1Vc,    v.V1pVc})
+            if (!std::isfinite(x))
+                return false;
+        return true;
+    };
+    dialogs.autoOk = true;
+    int completed = 0;
+    for (int option = 1; option <= 6; ++option)
+        for (const Field field : fields)
+            for (const double x : extremes)
+                for (const bool florida : {false, true}) {
+                    entered = base;
+                    entered.Option = option;
+                    entered.OptionalGiven[1] = true;
+                    entered.ysc = 1.0;
+                    entered.*field = x;
+                    try {
+                        RunPier(florida, readInput());
+                    } catch (const platform::Exception &) {
+                        continue;
+                    }
+                    ++completed;
+                    EXPECT_TRUE(std::isfinite(PierRun().ys)) << option << " " << x;
+                    for (const PierSection &s : PierRun().Sections)
+                        EXPECT_TRUE(finite(s.Values)) << "option " << option << " value " << x;
+                }
+    EXPECT_GT(completed, 0);
 }
