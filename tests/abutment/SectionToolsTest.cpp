@@ -1,0 +1,361 @@
+// The section tools' computations, against values worked out by hand: the grid readers with their
+// field-named errors and metric division, the approach section's flow depths, the bridge
+// waterway areas under a sloped deck, ground and chord elevations, the upstream-section
+// dialog's elevations and the import texts.
+#include "abutment/SectionTools.h"
+
+#include "abutment/ScourData.h"
+#include "abutment/ScourInput.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using scour::FlowGeometryTexts;
+
+namespace {
+
+std::string errorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return {};
+}
+
+void setRows(GridTexts &grid, const std::vector<std::vector<std::string>> &rows) {
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            grid.setCell(static_cast<int>(c + 1), static_cast<int>(r + 1), rows[r][c]);
+}
+
+// The V-shaped section (0, 10), (5, 5), (10, 0), (15, 5), (20, 10) with banks at 5 and 15.
+ScourFormTexts vSection(bool metric = false) {
+    ScourFormTexts f;
+    scour::setGridHeadings(f);
+    f.MetricUnits = metric;
+    setRows(f.StringGrid2, {{"0", "10"}, {"5", "5"}, {"10", "0"}, {"15", "5"}, {"20", "10"}});
+    f.setText("LeftAPtEd", "5");
+    f.setText("RightAPtEd", "15");
+    f.setText("nLAEd", "0.08");
+    f.setText("nCAEd", "0.035");
+    f.setText("nRAEd", "0.08");
+    return f;
+}
+
+// The bridge section (0, 10), (10, 0), (30, 0), (40, 10), banks 10 and 30, under a deck whose
+// low chord runs 6 to 8 over the channel and is 0 (on the ground) at both ends; high chord 12.
+ScourFormTexts bridgeSection() {
+    ScourFormTexts f;
+    scour::setGridHeadings(f);
+    setRows(f.StringGrid3, {{"0", "10"}, {"10", "0"}, {"30", "0"}, {"40", "10"}});
+    setRows(f.StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"30", "12", "8"}, {"40", "12", "0"}});
+    f.setText("LeftBPtEd", "10");
+    f.setText("RightBPtEd", "30");
+    f.setText("nLBEd", "0.05");
+    f.setText("nCBEd", "0.03");
+    f.setText("nRBEd", "0.05");
+    return f;
+}
+
+struct Expected {
+    std::array<const char *, 3> width, value, chord;
+};
+
+void expectTexts(const FlowGeometryTexts &t, const Expected &e, const std::string &what) {
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(t.Width[i], e.width[i - 1]) << what << " part " << i;
+        EXPECT_EQ(t.Value[i], e.value[i - 1]) << what << " part " << i;
+        EXPECT_EQ(t.Chord[i], e.chord[i - 1]) << what << " part " << i;
+    }
+}
+
+} // namespace
+
+TEST(SectionGridReaders, StopAtTheFirstBlankStationAndDivideMetricLengths) {
+    ResetScourData();
+    ScourFormTexts f = vSection();
+    f.StringGrid2.setCell(1, 3, " ");
+    f.StringGrid2.setCell(2, 4, "not read");
+    ASSERT_TRUE(scour::readApproachGrid(f));
+    const ScourData &s = Scour();
+    EXPECT_EQ(s.ApproachPointCount, 2);
+    EXPECT_EQ(s.ApproachStation[2], 5);
+    EXPECT_EQ(s.ApproachElevation[2], 5);
+    EXPECT_EQ(s.ApproachLeftBank, 5);
+    EXPECT_EQ(s.ApproachN[2], 0.035);
+
+    // Metric: points and banks in metres are stored in feet; n as typed.
+    ScourFormTexts m = vSection(true);
+    m.setText("RightAPtEd", "4.572");
+    ASSERT_TRUE(scour::readApproachGrid(m));
+    EXPECT_EQ(s.UnitsOption, 2);
+    EXPECT_EQ(s.ApproachPointCount, 5);
+    EXPECT_DOUBLE_EQ(s.ApproachStation[4], 15 / 0.3048);
+    EXPECT_DOUBLE_EQ(s.ApproachRightBank, 15.0);
+    EXPECT_EQ(s.ApproachN[3], 0.08);
+
+    ASSERT_TRUE(scour::readBridgeGrid(bridgeSection()));
+    EXPECT_EQ(s.BridgePointCount, 4);
+    EXPECT_EQ(s.BridgeRightBank, 30);
+    EXPECT_EQ(s.BridgeN[3], 0.05);
+    EXPECT_EQ(s.DeckPointCount, 4);
+    EXPECT_EQ(s.DeckHighChord[3], 12);
+    EXPECT_EQ(s.DeckLowChord[3], 8);
+}
+
+TEST(SectionGridReaders, EmptyGridLeavesBanksAndNUnread) {
+    ResetScourData();
+    ScourFormTexts f;
+    scour::setGridHeadings(f);
+    f.setText("LeftAPtEd", "left");
+    f.setText("nLBEd", "?");
+    EXPECT_TRUE(scour::readApproachGrid(f));
+    EXPECT_TRUE(scour::readBridgeGrid(f));
+    EXPECT_EQ(Scour().ApproachPointCount, 0);
+    EXPECT_EQ(Scour().BridgePointCount, 0);
+    EXPECT_EQ(Scour().DeckPointCount, 0);
+}
+
+TEST(SectionGridReaders, BadTextsNameTheirField) {
+    struct Case {
+        const char *what;
+        std::function<void(ScourFormTexts &)> spoil;
+        bool bridge;
+        const char *field;
+    };
+    const Case cases[] = {
+        {"approach station", [](ScourFormTexts &f) { f.StringGrid2.setCell(1, 2, "5a"); }, false,
+         "Actual approach section point station"},
+        {"approach elevation", [](ScourFormTexts &f) { f.StringGrid2.setCell(2, 5, ""); }, false,
+         "Actual approach section point elevation"},
+        {"approach left bank", [](ScourFormTexts &f) { f.setText("LeftAPtEd", ""); }, false,
+         "Actual approach section left bank pt#"},
+        {"approach right bank", [](ScourFormTexts &f) { f.setText("RightAPtEd", "x"); }, false,
+         "Actual approach section right pt#"},
+        {"approach channel n", [](ScourFormTexts &f) { f.setText("nCAEd", "n"); }, false,
+         "Manning n approach channel"},
+        {"bridge elevation", [](ScourFormTexts &f) { f.StringGrid3.setCell(2, 1, "-"); }, true,
+         "Actual bridge section point elevation"},
+        {"bridge right n", [](ScourFormTexts &f) { f.setText("nRBEd", ""); }, true,
+         "Manning n bridge right overbank"},
+        {"deck station", [](ScourFormTexts &f) { f.StringGrid4.setCell(1, 2, "1O"); }, true,
+         "Actual bridge deck point station"},
+        {"deck high chord", [](ScourFormTexts &f) { f.StringGrid4.setCell(2, 4, "12,5"); }, true,
+         "Actual bridge deck high chord elevation"},
+        {"deck low chord", [](ScourFormTexts &f) { f.StringGrid4.setCell(3, 1, "low"); }, true,
+         "Actual bridge deck low chord elevation"},
+        // The arrays hold 500 points; a point pushed beyond them by an inserted row is refused.
+        {"501st approach point",
+         [](ScourFormTexts &f) {
+             for (int r = 1; r <= 501; ++r) {
+                 f.StringGrid2.setCell(1, r, std::to_string(r));
+                 f.StringGrid2.setCell(2, r, "1");
+             }
+         },
+         false, "Actual approach section point station"},
+    };
+    for (const Case &c : cases) {
+        ResetScourData();
+        ScourFormTexts f = c.bridge ? bridgeSection() : vSection();
+        c.spoil(f);
+        const std::string error =
+            errorOf([&] { c.bridge ? scour::readBridgeGrid(f) : scour::readApproachGrid(f); });
+        EXPECT_EQ(error, std::string("Error in input: ") + c.field) << c.what;
+    }
+    // Points read before the failing field keep their new values.
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    f.StringGrid4.setCell(3, 2, "?");
+    EXPECT_FALSE(errorOf([&] { scour::readBridgeGrid(f); }).empty());
+    EXPECT_EQ(Scour().BridgePointCount, 4);
+    EXPECT_EQ(Scour().DeckStation[1], 0);
+    EXPECT_EQ(Scour().DeckLowChord[1], 0);
+    EXPECT_EQ(Scour().DeckHighChord[2], 12);
+}
+
+TEST(ApproachFlowDepths, WidthsAndAverageDepthsOfThreeParts) {
+    struct Case {
+        const char *wse;
+        int units;
+        const char *banks[2];
+        Expected expected;
+    };
+    const Case cases[] = {
+        // All water in the channel: area 25 over width 10.
+        {"5", 1, {"5", "15"}, {{"0.00", "10.00", "0.00"}, {"0.0", "2.50", "0.0"}, {"", "", ""}}},
+        // Edges at 2 and 18: overbanks 4.5 over 3, channel 55 over 10.
+        {"8", 1, {"5", "15"}, {{"3.00", "10.00", "3.00"}, {"1.50", "5.50", "1.50"}, {"", "", ""}}},
+        // Banks between points: overbanks 3.125 over 2.5, channel 18.75 over 5.
+        {"5", 1, {"7.5", "12.5"}, {{"2.50", "5.00", "2.50"}, {"1.25", "3.75", "1.25"}, {"", "", ""}}},
+        // Water at or below the thalweg: nothing flows.
+        {"0", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
+        {"-2", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
+        // Metric: the section typed in metres (the WSE 8 case); 8 ft is 2.4384 m.
+        {"2.4384", 2, {"1.524", "4.572"}, {{"0.91", "3.05", "0.91"}, {"0.46", "1.68", "0.46"}, {"", "", ""}}},
+    };
+    for (const Case &c : cases) {
+        ResetScourData();
+        ScourFormTexts f = vSection(c.units == 2);
+        if (c.units == 2)
+            setRows(
+                f.StringGrid2,
+                {{"0", "3.048"}, {"1.524", "1.524"}, {"3.048", "0"}, {"4.572", "1.524"}, {"6.096", "3.048"}});
+        f.setText("LeftAPtEd", c.banks[0]);
+        f.setText("RightAPtEd", c.banks[1]);
+        scour::readApproachGrid(f);
+        expectTexts(scour::flowGeometryTexts(1, c.wse, c.units), c.expected, std::string("WSE ") + c.wse);
+    }
+}
+
+TEST(ApproachFlowDepths, RefusedInputs) {
+    ResetScourData();
+    scour::readApproachGrid(vSection());
+    for (const char *wse : {"", "eight", "8 ft", "1e400"})
+        EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(1, wse, 1); }),
+                  "Input error in water surface elevation")
+            << wse;
+    ScourFormTexts f = vSection();
+    f.setText("RightAPtEd", "25");
+    scour::readApproachGrid(f);
+    EXPECT_NE(
+        errorOf([&] { scour::flowGeometryTexts(1, "8", 1); }).find("right bank station 25 lies outside"),
+        std::string::npos);
+    ResetScourData();
+    EXPECT_FALSE(errorOf([&] { scour::flowGeometryTexts(1, "8", 1); }).empty()); // no points at all
+}
+
+TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
+    struct Case {
+        const char *what;
+        const char *wse;
+        int units;
+        std::vector<std::vector<std::string>> deck;
+        Expected expected;
+    };
+    const std::vector<std::vector<std::string>> deck = {
+        {"0", "12", "0"}, {"10", "12", "6"}, {"30", "12", "8"}, {"40", "12", "0"}};
+    const Case cases[] = {
+        // Pressure flow at 9: left 40.5 above the ground less 11.25 above the deck, channel 180 less
+        // 40, right 40.5 less 2.5. Low chords at 5.512, 20 and 34.488.
+        {"under the deck",
+         "9",
+         1,
+         deck,
+         {{"9.00", "20.00", "9.00"}, {"29.25", "140.00", "38.00"}, {"7.80", "7.00", "8.90"}}},
+        // Below the low chord only the ground counts: 12.5, 100 and 12.5; low chords at 7.512, 20 and
+        // 32.488.
+        {"free surface",
+         "5",
+         1,
+         deck,
+         {{"5.00", "20.00", "5.00"}, {"12.50", "100.00", "12.50"}, {"7.00", "7.00", "8.50"}}},
+        // Metric: 9 ft is 2.7432 m; areas times 0.0929, lengths times 0.3048.
+        {"metric",
+         "2.7432",
+         2,
+         deck,
+         {{"2.74", "6.10", "2.74"}, {"2.72", "13.01", "3.53"}, {"2.38", "2.13", "2.71"}}},
+        // A deck that rests on the ground over its whole length leaves no waterway.
+        {"deck on the ground",
+         "9",
+         1,
+         {{"0", "12", "0"}, {"10", "12", "0"}, {"30", "12", "0"}, {"40", "12", "0"}},
+         {{"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}}},
+    };
+    for (const Case &c : cases) {
+        ResetScourData();
+        ScourFormTexts f = bridgeSection();
+        f.StringGrid4 = GridTexts{};
+        setRows(f.StringGrid4, c.deck);
+        scour::readBridgeGrid(f); // lengths typed in feet: stored as typed in English projects
+        if (c.units == 2)
+            Scour().UnitsOption = 2;
+        expectTexts(scour::flowGeometryTexts(2, c.wse, c.units), c.expected, c.what);
+    }
+}
+
+TEST(BridgeWaterwayAreas, RefusedSections) {
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    f.StringGrid4 = GridTexts{};
+    scour::readBridgeGrid(f);
+    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "9", 1); }),
+              "X out of range in InsertAtX"); // no deck
+    f = bridgeSection();
+    f.setText("RightBPtEd", "45");
+    scour::readBridgeGrid(f);
+    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "9", 1); }), "X out of range in InsertAtX");
+    f = bridgeSection();
+    f.StringGrid3 = GridTexts{};
+    setRows(f.StringGrid3, {{"0", "10"}});
+    scour::readBridgeGrid(f);
+    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "9", 1); }),
+              "The bridge section needs at least two points");
+    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "nine", 1); }),
+              "Input error in water surface elevation");
+}
+
+TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
+    struct Case {
+        const char *station;
+        int units;
+        std::array<std::string, 3> expected;
+    };
+    const Case cases[] = {
+        {"20", 1, {"0.00", "12.00", "7.00"}},
+        // The low chord, 0 at station 0, is raised to the ground (10) there: 8 at station 5.
+        {"5", 1, {"5.00", "12.00", "8.00"}},
+        {"40", 1, {"10.00", "12.00", "10.00"}},
+        {"50", 1, {"0.00", "0.00", "0.00"}}, // outside every list
+        {"6.096", 2, {"0.00", "3.66", "2.13"}},
+    };
+    for (const Case &c : cases) {
+        ResetScourData();
+        scour::readBridgeGrid(bridgeSection());
+        EXPECT_EQ(scour::groundElevationTexts(c.station, c.units), c.expected) << c.station;
+    }
+    EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }), "Input error");
+}
+
+TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {
+    GridTexts section, deck;
+    setRows(section, {{"0", "10"}, {"10", "0"}, {"30", "0"}, {"40", "10"}, {" ", "junk"}, {"50", "junk"}});
+    setRows(deck, {{"0", "12", "0"}, {"40", "14", "8"}, {"", ""}, {"x", "y", "z"}});
+    EXPECT_EQ(scour::upstreamSectionTexts("5", section, deck),
+              (std::array<std::string, 3>{"5.00", "12.25", "1.00"}));
+    EXPECT_EQ(scour::upstreamSectionTexts("45", section, deck),
+              (std::array<std::string, 3>{"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(scour::upstreamSectionTexts("5", GridTexts{}, GridTexts{}),
+              (std::array<std::string, 3>{"0.00", "0.00", "0.00"}));
+
+    EXPECT_EQ(errorOf([&] { scour::upstreamSectionTexts("", section, deck); }), "Input station error");
+    GridTexts badSection = section;
+    badSection.setCell(2, 2, "");
+    EXPECT_EQ(errorOf([&] { scour::upstreamSectionTexts("5", badSection, deck); }),
+              "Input upstream section data error");
+    GridTexts badDeck = deck;
+    badDeck.setCell(3, 2, "8..");
+    EXPECT_EQ(errorOf([&] { scour::upstreamSectionTexts("5", section, badDeck); }), "Input Deck Data error");
+}
+
+TEST(ImportTexts, PointsWithTwoDecimalsBanksAndNTrimmed) {
+    TVertList points, high, low;
+    points.AddPoint(1100, 14.06);
+    points.AddPoint(1515.4, 10.555);
+    const scour::SectionImportTexts t = scour::sectionImportTexts(points, 1100, 1515.4, 0.042, 0.032, 0.1);
+    ASSERT_EQ(t.Rows.size(), 2u);
+    EXPECT_EQ(t.Rows[0], (std::array<std::string, 2>{"1100.00", "14.06"}));
+    EXPECT_EQ(t.Rows[1][0], "1515.40");
+    EXPECT_EQ(t.LeftBank, "1100");
+    EXPECT_EQ(t.RightBank, "1515.4");
+    EXPECT_EQ(t.nL, "0.042");
+    EXPECT_EQ(t.nR, "0.1");
+    high.AddPoint(865.4, 22);
+    low.AddPoint(865.4, 18);
+    EXPECT_EQ(scour::deckImportTexts(high, low),
+              (std::vector<std::array<std::string, 3>>{{"865.40", "22.00", "18.00"}}));
+}
