@@ -107,11 +107,15 @@ int movementSideFromAnswer(const std::string &Answer) {
     return up.find('R') != std::string::npos ? 3 : 1;
 }
 
-MovementImport importMovementFromLastRun(int s) {
-    const ScourResults &r = ScourRun();
-    if (!r.ResultsValid)
+void requireValidLastRun() {
+    if (!ScourRun().ResultsValid)
         RaiseError("There are no results of a completed abutment or culvert run to import: "
                    "run a method in the abutment or culvert window first");
+}
+
+MovementImport importMovementFromLastRun(int s) {
+    requireValidLastRun();
+    const ScourResults &r = ScourRun();
     const ScourData &d = Scour();
     MovementImport out;
     out.Metric = d.UnitsOption == 2;

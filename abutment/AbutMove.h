@@ -42,9 +42,12 @@ struct MovementImport {
     MovementTexts Texts; // the input edits, ProjectEd included
     bool Metric = false; // the project of the run is in metric SI units
 };
+// Raises unless the last abutment or culvert run completed, so no stale or partial result is
+// taken.
+void requireValidLastRun();
 // The input edits from the module data and results of the last abutment or culvert run, for
 // side 1 (left) or 3 (right). Lengths are shown in the units of that run's project (the module
-// holds feet). Raises when the last run did not complete, so no stale or partial result is taken.
+// holds feet). Raises as requireValidLastRun does.
 MovementImport importMovementFromLastRun(int Side);
 
 // The report lines: the utilities title block, "Project: ", the input echo and the results.

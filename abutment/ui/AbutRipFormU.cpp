@@ -1,0 +1,211 @@
+// The riprap window: its controls in three columns (left overbank, channel, right overbank) and
+// its handlers, which hand the control texts to the riprap computation and import.
+#include "abutment/ui/AbutRipFormU.h"
+
+#include "abutment/AbutRip.h"
+#include "abutment/ProjectDocument.h"
+#include "engineering/ui/InputFormU.h"
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Paths.h"
+#include "platform/ui/GlobalWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TAbutRipForm *AbutRipForm = nullptr;
+
+namespace {
+
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+QLabel *label(QWidget *parent, const char *name, const char *caption) {
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QComboBox *typeCombo(QWidget *parent, const char *name) {
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->addItems({"Vertical", "Spill-through"});
+    c->setCurrentText("Vertical");
+    return c;
+}
+
+} // namespace
+
+TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
+    setObjectName("AbutRipForm");
+    setWindowTitle("Abutment Riprap Design");
+
+    // One row of edits in the columns given (1 left, 2 channel, 3 right).
+    const auto editRow = [this](QGridLayout *grid, int row, QWidget *owner, QLabel *caption,
+                                std::initializer_list<std::pair<int, const char *>> edits,
+                                bool readOnly = false) {
+        grid->addWidget(caption, row, 0);
+        for (auto [column, name] : edits) {
+            auto *e = new QLineEdit(owner);
+            e->setObjectName(name);
+            e->setReadOnly(readOnly);
+            m_edits[name] = e;
+            grid->addWidget(e, row, column);
+        }
+    };
+    const auto headings = [this](QGridLayout *grid) {
+        grid->addWidget(new QLabel("Left Overbank", this), 0, 1, Qt::AlignHCenter);
+        grid->addWidget(new QLabel("Channel", this), 0, 2, Qt::AlignHCenter);
+        grid->addWidget(new QLabel("Right Overbank", this), 0, 3, Qt::AlignHCenter);
+        for (int c = 1; c <= 3; ++c)
+            grid->setColumnMinimumWidth(c, 110);
+        grid->setColumnStretch(0, 1);
+    };
+
+    auto *top = new QGridLayout;
+    headings(top);
+    editRow(top, 1, this, label(this, "Label20", "Average flow depth D/S face of bridge (ft/m):"),
+            {{1, "d0DSLEd"}, {2, "d0DSCEd"}, {3, "d0DSREd"}});
+    top->addWidget(label(this, "Label28", "Abutment type:"), 2, 0);
+    ComboBox4 = typeCombo(this, "ComboBox4");
+    ComboBox5 = typeCombo(this, "ComboBox5");
+    top->addWidget(ComboBox4, 2, 1);
+    top->addWidget(ComboBox5, 2, 3);
+
+    GroupBox1 = new QGroupBox("Optional Input and program determine the characteristic flow velocity", this);
+    GroupBox1->setObjectName("GroupBox1");
+    auto *g1 = new QGridLayout(GroupBox1);
+    headings(g1);
+    editRow(g1, 1, GroupBox1, label(GroupBox1, "Label4", "HEC-RAS discharge under bridge (cfs/cms):"),
+            {{1, "QLEd"}, {2, "QCEd"}, {3, "QREd"}});
+    editRow(g1, 2, GroupBox1, label(GroupBox1, "Label29", "Override discharge under bridge (cfs/cms):"),
+            {{1, "QOLEd"}, {2, "QoCEd"}, {3, "QoREd"}});
+    editRow(g1, 3, GroupBox1,
+            label(GroupBox1, "Label23", "Top flow width under the bridge,  normal to flow (ft/m):"),
+            {{1, "WBLEd"}, {2, "WBCEd"}, {3, "WBREd"}});
+    g1->addWidget(label(GroupBox1, "Label38", "(normally at downstream end of the bridge)"), 4, 0);
+    editRow(g1, 5, GroupBox1, label(GroupBox1, "Label15", "Abutment setback from edge of channel (ft/m):"),
+            {{1, "SetbackLEd"}, {3, "SetbackREd"}});
+    g1->addWidget(label(GroupBox1, "Label36", "(negative if projected into the channel)"), 6, 0);
+
+    GroupBox2 = new QGroupBox("Alternate Input characetristic flow velocity", this);
+    GroupBox2->setObjectName("GroupBox2");
+    auto *g2 = new QGridLayout(GroupBox2);
+    headings(g2);
+    editRow(g2, 1, GroupBox2, label(GroupBox2, "Label2", "Characteristic average flow velocity (fps/mps):"),
+            {{1, "VLEd"}, {3, "VREd"}});
+
+    auto *bottom = new QGridLayout;
+    headings(bottom);
+    editRow(bottom, 1, this, label(this, "Label3", "Specific gravity of the riprap rock:"), {{1, "SsEd"}});
+    editRow(bottom, 2, this, label(this, "Label9", "Adjusted flow depth (ft/m):"), {{1, "DLEd"}, {3, "DREd"}},
+            true);
+    editRow(bottom, 3, this, label(this, "Label8", "Froude Number:"), {{1, "FrLEd"}, {3, "FrREd"}}, true);
+    editRow(bottom, 4, this, label(this, "Label1", "Required Riprap D50 (ft/m):"),
+            {{1, "LRipDEd"}, {3, "RRipDed"}}, true);
+    m_edits["SsEd"]->setText("2.65");
+
+    GroupBox6 = new QGroupBox("Unit option", this);
+    GroupBox6->setObjectName("GroupBox6");
+    RadioButton1 = new QRadioButton("English", GroupBox6);
+    RadioButton1->setObjectName("RadioButton1");
+    RadioButton2 = new QRadioButton("Metric SI", GroupBox6);
+    RadioButton2->setObjectName("RadioButton2");
+    RadioButton1->setChecked(true);
+    auto *units = new QHBoxLayout(GroupBox6);
+    units->addWidget(RadioButton1);
+    units->addWidget(RadioButton2);
+
+    const auto button = [this](const char *name, const char *caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        return b;
+    };
+    Button1 = button("Button1", "&Compute");
+    Button1->setDefault(true);
+    Button2 = button("Button2", "Close");
+    Button3 = button("Button3", "Import...");
+    Button4 = button("Button4", "New");
+    BitBtn1 = button("BitBtn1", "Help");
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(GroupBox6);
+    buttons->addStretch();
+    for (QPushButton *b : {Button1, Button3, Button4, Button2, BitBtn1})
+        buttons->addWidget(b);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label(this, "Label33", "Bridge Section Looking Downstream"), 0, Qt::AlignHCenter);
+    layout->addLayout(top);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(GroupBox2);
+    layout->addLayout(bottom);
+    layout->addLayout(buttons);
+}
+
+QLineEdit *TAbutRipForm::Edit(const std::string &Name) const {
+    const auto it = m_edits.find(Name);
+    return it == m_edits.end() ? nullptr : it->second;
+}
+
+void TAbutRipForm::Button1Click() {
+    scour::RiprapTexts in;
+    for (const auto &[name, edit] : m_edits)
+        in.setText(name, edit->text().toStdString());
+    in.setText("ComboBox4", ComboBox4->currentText().toStdString());
+    in.setText("ComboBox5", ComboBox5->currentText().toStdString());
+    in.Metric = RadioButton2->isChecked();
+    for (const auto &[name, text] : scour::computeRiprap(in))
+        Edit(name)->setText(q(text));
+}
+
+void TAbutRipForm::Button2Click() {
+    close();
+}
+
+void TAbutRipForm::Button3Click() {
+    std::string name = platform::programFolder();
+    if (!platform::dialogs().openFileDialog("Open", ImportFilter, name))
+        return;
+    const scour::RiprapTexts got =
+        scour::importRiprapProject(scour::ProjectDocument::readWholeFile(name), ImportAbutment != 0);
+    for (const auto &[control, text] : got.Texts) {
+        if (control == "ComboBox4")
+            ComboBox4->setCurrentText(q(text));
+        else if (control == "ComboBox5")
+            ComboBox5->setCurrentText(q(text));
+        else
+            Edit(control)->setText(q(text));
+    }
+    (got.Metric ? RadioButton2 : RadioButton1)->setChecked(true);
+}
+
+void TAbutRipForm::Button4Click() {
+    ClearInputs(this, false, true);
+    m_edits["SsEd"]->setText("2.65");
+}
+
+void TAbutRipForm::BitBtn1Click() {
+    platform::showHelpKeyword("HTML/H4600.html");
+}
+
+void ShowAbutRipForm(bool Abutment, const std::string &Filter) {
+    TAbutRipForm &form = platform::globalWindow(AbutRipForm);
+    form.setWindowTitle(Abutment ? "Abutment Riprap Design" : "Culvert Riprap Design");
+    form.ImportAbutment = Abutment ? 1 : 0;
+    form.ImportFilter = Filter;
+    platform::showWindow(form);
+}
