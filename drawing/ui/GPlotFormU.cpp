@@ -1,0 +1,98 @@
+// The plot dialog: scale suggestion from the panel's view and the printer's page.
+#include "drawing/ui/GPlotFormU.h"
+
+#include "drawing/GPanelView.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+int orientationCode(platform::Orientation o) {
+    return o == platform::Orientation::Landscape ? 1 : 0;
+}
+
+} // namespace
+
+TGPlot2Form::TGPlot2Form(QWidget *parent) : QDialog(parent) {
+    setObjectName("GPlot2Form");
+    setWindowTitle("Plot info");
+    setModal(true);
+
+    Label1 = new QLabel("Plotting scale (1\"=? ):", this);
+    Label1->setObjectName("Label1");
+    ScaleEd = new QLineEdit(this);
+    ScaleEd->setObjectName("ScaleEd");
+    Label2 = new QLabel("Rotation angle (from east counterclockwise in degree):", this);
+    Label2->setObjectName("Label2");
+    AngleEd = new QLineEdit(this);
+    AngleEd->setObjectName("AngleEd");
+    Label3 = new QLabel("Note: Program will use center of screen as the center of rotation,.", this);
+    Label3->setObjectName("Label3");
+    Label4 = new QLabel("Position your drawing properly before doing rotation plotting!", this);
+    Label4->setObjectName("Label4");
+    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton("Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+    Button1 = new QPushButton("Printer Setup", this);
+    Button1->setObjectName("Button1");
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(ScaleEd, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(AngleEd, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(Label3);
+    layout->addWidget(Label4);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TGPlot2Form::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TGPlot2Form::BitBtn2Click);
+    connect(Button1, &QPushButton::clicked, this, &TGPlot2Form::Button1Click);
+}
+
+void TGPlot2Form::SetPanel(drawing::PanelView *Panel) {
+    PlotPanel = Panel;
+    SuggestScale(orientationCode(platform::printer().orientation()));
+}
+
+void TGPlot2Form::SuggestScale(int Orientation) {
+    platform::Printer &printer = platform::printer();
+    printer.setOrientation(Orientation == 1 ? platform::Orientation::Landscape
+                                            : platform::Orientation::Portrait);
+    double s = printer.xDpi();
+    if (PlotPanel)
+        s = drawing::SuggestPlotScale(Orientation, PlotPanel->ClientWidth(), PlotPanel->ClientHeight(),
+                                      printer.pageWidth(), printer.pageHeight(), PlotPanel->Scale,
+                                      printer.xDpi());
+    ScaleEd->setText(QString::fromStdString(drawing::SuggestedScaleText(s)));
+    AngleEd->setText("0");
+}
+
+void TGPlot2Form::BitBtn1Click() {
+    accept();
+}
+
+void TGPlot2Form::BitBtn2Click() {
+    reject();
+}
+
+void TGPlot2Form::Button1Click() {
+    if (platform::dialogs().printerSetupDialog())
+        SuggestScale(orientationCode(platform::printer().orientation()));
+}

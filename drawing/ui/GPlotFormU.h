@@ -1,0 +1,44 @@
+// The plot dialog "Plot info" (TGPlot2Form): the plotting scale (world units per inch of paper,
+// suggested so that the panel's current view fills the page) and a rotation angle, with the
+// printer setup at hand. Created for one plot and freed after it.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace drawing {
+class PanelView;
+}
+
+class TGPlot2Form : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TGPlot2Form(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLineEdit *ScaleEd;
+    QLabel *Label2;
+    QLineEdit *AngleEd;
+    QLabel *Label3;
+    QLabel *Label4;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    QPushButton *Button1;
+
+    // The panel whose view the suggested scale fits to the page (none: one inch a dot).
+    drawing::PanelView *PlotPanel = nullptr;
+
+    // PlotPanel := Panel, then the suggestion for the printer's orientation.
+    void SetPanel(drawing::PanelView *Panel);
+    // Turns the printer to Orientation (0 portrait, 1 landscape); ScaleEd gets the scale at
+    // which the panel's view fills the page, AngleEd "0".
+    void SuggestScale(int Orientation);
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // The printer setup; when confirmed, a new suggestion for the printer's orientation now.
+    void Button1Click();
+};

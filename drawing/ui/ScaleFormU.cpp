@@ -1,0 +1,66 @@
+// The plotting-scale dialog.
+#include "drawing/ui/ScaleFormU.h"
+
+#include "engineering/StringU.h"
+#include "platform/ui/GlobalWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TScaleForm *ScaleForm = nullptr;
+
+TScaleForm &scaleForm() {
+    return platform::globalWindow(ScaleForm);
+}
+
+TScaleForm::TScaleForm(QWidget *parent) : QDialog(parent) {
+    setObjectName("ScaleForm");
+    setWindowTitle("Plotting Scale");
+    setModal(true);
+
+    Label1 = new QLabel("Horizontal Scale:", this);
+    Label1->setObjectName("Label1");
+    HScaleEd = new QLineEdit(this);
+    HScaleEd->setObjectName("HScaleEd");
+    Label2 = new QLabel("Vertical Scale:", this);
+    Label2->setObjectName("Label2");
+    VScaleEd = new QLineEdit(this);
+    VScaleEd->setObjectName("VScaleEd");
+    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton("Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(HScaleEd, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(VScaleEd, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TScaleForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TScaleForm::BitBtn2Click);
+}
+
+void TScaleForm::BitBtn1Click() {
+    double h = 0.0, v = 0.0;
+    if (!TryStrToFloat(HScaleEd->text().toStdString(), h) ||
+        !TryStrToFloat(VScaleEd->text().toStdString(), v))
+        RaiseError("Input error");
+    accept();
+}
+
+void TScaleForm::BitBtn2Click() {
+    reject();
+}
