@@ -1,0 +1,80 @@
+// The window of pier scour in coarse bed material: the inputs, the pick list of the nose-shape
+// factor, the four result boxes with their two status labels, the data file "Coarse.data" and
+// the printout straight to the printer.
+#pragma once
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+
+struct CoarseFormTexts;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+class TCoarsePierForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TCoarsePierForm(QWidget *parent = nullptr);
+
+    QLabel *Label3;
+    QLabel *Label1;
+    QLabel *Label2;
+    // RadioGroup2 with its two items.
+    QGroupBox *RadioGroup2;
+    QRadioButton *EnglishItem;
+    QRadioButton *MetricItem;
+
+    QLineEdit *Y1Ed, *V1Ed, *VcEd, *aEd, *LEd, *ThetaEd, *CSEd, *WSELpEd, *pDegradeEd;
+    QGroupBox *GroupBox5;
+    QLineEdit *D50Ed, *KsEd, *SaEd;
+    QLineEdit *K1Ed, *K2Ed;
+    QPushButton *Button2;
+    QMenu *PopupMenu1;
+    QAction *Squarenose1, *Roundnode1, *Circularcylinder1, *Sharpnose1, *Groupofcylinders1;
+
+    QLineEdit *Ys1Ed, *Ys2Ed, *YsELEd, *AgELEd;
+    QLabel *WarnLab;
+    QLabel *VcWarnLab;
+
+    QPushButton *Button5;
+    QPushButton *Button6;
+    QPushButton *Button1;
+    QPushButton *Button4;
+    QPushButton *Button3;
+    QPushButton *BitBtn1;
+
+    // The label of a caption by its name ("Label4" ...).
+    QLabel *label(const std::string &name) const;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2MouseDown();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void BitBtn1Click();
+    void Squarenose1Click();
+    void Roundnode1Click();
+    void Circularcylinder1Click();
+    void Sharpnose1Click();
+    void Groupofcylinders1Click();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    CoarseFormTexts formTexts() const;
+    QLineEdit *edit(const std::string &name) const;
+
+    std::map<std::string, QLineEdit *> m_edits;
+    std::map<std::string, QLabel *> m_labels;
+};
+
+extern TCoarsePierForm *CoarsePierForm;

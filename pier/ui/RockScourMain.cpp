@@ -1,0 +1,321 @@
+// The erodible-rock pier scour window.
+#include "pier/ui/RockScourMain.h"
+
+#include "abutment/ProjectDocument.h"
+#include "drawing/ui/PrintMemo.h"
+#include "engineering/StringU.h"
+#include "engineering/ui/InputFormU.h"
+#include "pier/RockFile.h"
+#include "pier/RockScour.h"
+#include "pier/ui/CalcFormParts.h"
+#include "pier/ui/GougeFormU.h"
+#include "pier/ui/JsFormU.h"
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Paths.h"
+#include "platform/ui/GlobalWindow.h"
+#include "platform/ui/ReportEditor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace pierui;
+
+TRockMainForm *RockMainForm = nullptr;
+
+namespace {
+
+QComboBox *entryList(QWidget *parent, const char *name, const std::vector<std::string> &entries) {
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string &e : entries)
+        c->addItem(q(e));
+    c->setCurrentIndex(-1);
+    c->setMinimumWidth(320);
+    return c;
+}
+
+QRadioButton *radio(QWidget *parent, const char *name, const char *caption) {
+    auto *r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    return r;
+}
+
+} // namespace
+
+TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent) {
+    setObjectName("RockMainForm");
+    setWindowTitle("Pier Scour In Erodible Rock");
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    setCentralWidget(PageControl1);
+
+    // Project Data
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    Label1 = makeLabel(TabSheet1, "Label1", "Project:");
+    ProjectEd = makeEdit(TabSheet1, "ProjectEd");
+    ProjectEd->setMinimumWidth(360);
+    GroupBox2 = new QGroupBox("Pier Shape", TabSheet1);
+    GroupBox2->setObjectName("GroupBox2");
+    RadioButton3 = radio(GroupBox2, "RadioButton3", "Circular");
+    RadioButton4 = radio(GroupBox2, "RadioButton4", "Square");
+    RadioButton5 = radio(GroupBox2, "RadioButton5", "Rectangular");
+    RadioButton5->setChecked(true);
+    auto *shapeLayout = new QVBoxLayout(GroupBox2);
+    for (QRadioButton *r : {RadioButton3, RadioButton4, RadioButton5})
+        shapeLayout->addWidget(r);
+    GroupBox3 = new QGroupBox("Unit Option", TabSheet1);
+    GroupBox3->setObjectName("GroupBox3");
+    RadioButton6 = radio(GroupBox3, "RadioButton6", "English Unit");
+    RadioButton7 = radio(GroupBox3, "RadioButton7", "Metric SI Unit");
+    RadioButton6->setChecked(true);
+    auto *unitLayout = new QVBoxLayout(GroupBox3);
+    unitLayout->addWidget(RadioButton6);
+    unitLayout->addWidget(RadioButton7);
+    auto *page1 = new QGridLayout(TabSheet1);
+    page1->addWidget(Label1, 0, 0);
+    page1->addWidget(ProjectEd, 0, 1, 1, 2);
+    page1->addWidget(GroupBox2, 1, 0, 1, 2);
+    page1->addWidget(GroupBox3, 1, 2);
+    page1->setRowStretch(2, 1);
+    PageControl1->addTab(TabSheet1, "Project Data");
+
+    // Hydraulic Data
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    Label2 = makeLabel(TabSheet2, "Label2", "Flow Depth Upstream of Pier (ft/m):");
+    REd = makeEdit(TabSheet2, "REd");
+    Label7 = makeLabel(TabSheet2, "Label7", "Average Enegy Slope:");
+    SEd = makeEdit(TabSheet2, "SEd");
+    Label6 = makeLabel(TabSheet2, "Label6", "Average Flow Velocity (fps/mps):");
+    VEd = makeEdit(TabSheet2, "VEd");
+    Label8 = makeLabel(TabSheet2, "Label8", "Pier Width (ft/m):");
+    WEd = makeEdit(TabSheet2, "WEd");
+    auto *page2 = new QGridLayout(TabSheet2);
+    const std::pair<QLabel *, QLineEdit *> hydraulic[] = {
+        {Label2, REd}, {Label7, SEd}, {Label6, VEd}, {Label8, WEd}};
+    int row = 0;
+    for (auto [l, e] : hydraulic) {
+        page2->addWidget(l, row, 0);
+        page2->addWidget(e, row++, 1);
+    }
+    page2->setRowStretch(row, 1);
+    PageControl1->addTab(TabSheet2, "Hydraulic Data");
+
+    // Rock Data
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    Label9 = makeLabel(TabSheet3, "Label9", "Rock Mass Strength Number (Ms):");
+    MsCB = entryList(TabSheet3, "MsCB", RockMsEntries());
+    Label3 = makeLabel(TabSheet3, "Label3", "Rock RQD (%):");
+    RQDEd = makeEdit(TabSheet3, "RQDEd");
+    Label4 = makeLabel(TabSheet3, "Label4", "Rock Joint Set Number (Jn):");
+    JnCB = entryList(TabSheet3, "JnCB", RockJnEntries());
+    Label5 = makeLabel(TabSheet3, "Label5", "Rock Joint Roghness Number (Jr):");
+    JrCB = entryList(TabSheet3, "JrCB", RockJrEntries());
+    Label10 = makeLabel(TabSheet3, "Label10", "Rock Joint Alternation Number (Ja):");
+    JaEd = makeEdit(TabSheet3, "JaEd");
+    Button1 = makeButton(TabSheet3, "Button1", "Pick...");
+    Label11 = makeLabel(TabSheet3, "Label11", "Relative Ground Structure Number (Js):");
+    JsEd = makeEdit(TabSheet3, "JsEd");
+    Button2 = makeButton(TabSheet3, "Button2", "Pick...");
+    auto *page3 = new QGridLayout(TabSheet3);
+    const std::pair<QLabel *, QWidget *> rock[] = {{Label9, MsCB}, {Label3, RQDEd}, {Label4, JnCB},
+                                                   {Label5, JrCB}, {Label10, JaEd}, {Label11, JsEd}};
+    row = 0;
+    for (auto [l, w] : rock) {
+        page3->addWidget(l, row, 0);
+        page3->addWidget(w, row++, 1);
+    }
+    page3->addWidget(Button1, 4, 2);
+    page3->addWidget(Button2, 5, 2);
+    page3->setRowStretch(row, 1);
+    PageControl1->addTab(TabSheet3, "Rock Data");
+
+    // Output
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    Memo1 = new platform::ReportEditor(TabSheet4);
+    Memo1->setObjectName("Memo1");
+    QFont font = Memo1->font();
+    font.setPixelSize(11);
+    Memo1->setFont(font);
+    auto *page4 = new QVBoxLayout(TabSheet4);
+    page4->addWidget(Memo1);
+    PageControl1->addTab(TabSheet4, "Output");
+
+    // Menu
+    auto *bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    File1 = bar->addMenu("&File");
+    File1->setObjectName("File1");
+    auto item = [this](QMenu *menu, const char *name, const char *caption, void (TRockMainForm::*handler)()) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    New1 = item(File1, "New1", "&New", &TRockMainForm::New1Click);
+    Open1 = item(File1, "Open1", "&Open", &TRockMainForm::Open1Click);
+    Save1 = item(File1, "Save1", "&Save", &TRockMainForm::Save1Click);
+    Saveas1 = item(File1, "Saveas1", "Save &as", &TRockMainForm::Saveas1Click);
+    File1->addSeparator();
+    Print1 = item(File1, "Print1", "&Print", &TRockMainForm::Print1Click);
+    File1->addSeparator();
+    Exit1 = item(File1, "Exit1", "E&xit", &TRockMainForm::Exit1Click);
+    Run1 = bar->addAction("Run");
+    Run1->setObjectName("Run1");
+    connect(Run1, &QAction::triggered, this, [this] { Run1Click(); });
+    Help1 = bar->addAction("&Help");
+    Help1->setObjectName("Help1");
+    connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    resize(640, 420);
+    FormCreate();
+}
+
+void TRockMainForm::FormCreate() {
+    m_fileName = scour::ProjectDocument::NoName;
+    m_programFolder = platform::programFolder();
+    m_defaultExt = "rsf";
+    m_filter = "Rock scour file *.rsf | *.rsf";
+    showPage(TabSheet1);
+}
+
+void TRockMainForm::showPage(QWidget *page) {
+    PageControl1->setCurrentWidget(page);
+}
+
+RockFormTexts TRockMainForm::formTexts() const {
+    RockFormTexts f;
+    f.PierShape = RadioButton3->isChecked() ? 1 : RadioButton4->isChecked() ? 2 : 3;
+    f.UnitsOption = RadioButton6->isChecked() ? 1 : 2;
+    f.Method = 2;
+    const std::pair<const char *, QLineEdit *> edits[] = {
+        {"ProjectEd", ProjectEd}, {"SEd", SEd},   {"REd", REd},  {"VEd", VEd}, {"WEd", WEd},
+        {"RQDEd", RQDEd},         {"JaEd", JaEd}, {"JsEd", JsEd}};
+    for (auto [name, e] : edits)
+        f.setText(name, s(e->text()));
+    f.setText("MsCB", s(MsCB->currentText()));
+    f.setText("JnCB", s(JnCB->currentText()));
+    f.setText("JrCB", s(JrCB->currentText()));
+    return f;
+}
+
+void TRockMainForm::writeFile(const std::string &name) {
+    RockFormTexts f = formTexts();
+    f.Method = Rock.Method;
+    scour::ProjectDocument::writeFileSafely(name, WriteRockText(f));
+}
+
+void TRockMainForm::New1Click() {
+    ClearInputs(this, false, false);
+    Memo1->clearReport();
+    m_fileName = scour::ProjectDocument::NoName;
+    setWindowTitle(q(m_fileName));
+    showPage(TabSheet1);
+}
+
+void TRockMainForm::Open1Click() {
+    std::string name = m_programFolder;
+    if (!platform::dialogs().openFileDialog("Open", m_filter, name))
+        return;
+    AddDefaultExt(name, m_defaultExt);
+    // The whole file is read before anything changes, so a bad file leaves the window as it was.
+    const RockFormTexts f = ReadRockText(scour::ProjectDocument::readWholeFile(name), name);
+    Rock.Method = f.Method;
+    ProjectEd->setText(q(f.text("ProjectEd")));
+    (f.PierShape == 1 ? RadioButton3 : f.PierShape == 2 ? RadioButton4 : RadioButton5)->setChecked(true);
+    (f.UnitsOption == 1 ? RadioButton6 : RadioButton7)->setChecked(true);
+    const std::pair<const char *, QLineEdit *> edits[] = {{"SEd", SEd},  {"REd", REd},     {"VEd", VEd},
+                                                          {"WEd", WEd},  {"RQDEd", RQDEd}, {"JaEd", JaEd},
+                                                          {"JsEd", JsEd}};
+    for (auto [control, e] : edits)
+        e->setText(q(f.text(control)));
+    MsCB->setEditText(q(f.text("MsCB")));
+    JnCB->setEditText(q(f.text("JnCB")));
+    JrCB->setEditText(q(f.text("JrCB")));
+    m_fileName = name;
+    setWindowTitle(q(m_fileName));
+    showPage(TabSheet1);
+}
+
+void TRockMainForm::Save1Click() {
+    if (m_fileName == scour::ProjectDocument::NoName) {
+        Saveas1Click();
+        return;
+    }
+    ReadRockInput(formTexts());
+    writeFile(m_fileName);
+}
+
+void TRockMainForm::Saveas1Click() {
+    ReadRockInput(formTexts());
+    std::string name = m_programFolder;
+    if (!platform::dialogs().saveFileDialog("Save As", m_filter, m_defaultExt, name))
+        return;
+    AddDefaultExt(name, m_defaultExt);
+    writeFile(name);
+    m_fileName = name;
+    setWindowTitle(q(m_fileName));
+}
+
+void TRockMainForm::Print1Click() {
+    PrintMemoDefault(*Memo1, m_fileName);
+}
+
+void TRockMainForm::Exit1Click() {
+    close();
+}
+
+void TRockMainForm::Run1Click() {
+    Memo1->clearReport();
+    std::vector<std::string> lines;
+    try {
+        RunRock(formTexts(), lines);
+    } catch (...) {
+        // What was written before the failure stays on the Output page.
+        Memo1->setLines(lines);
+        throw;
+    }
+    Memo1->setLines(lines);
+    showPage(TabSheet4);
+}
+
+void TRockMainForm::Help1Click() {
+    platform::showHelpKeyword("HTML/H4606.html");
+}
+
+void TRockMainForm::Button1Click() {
+    TGougeForm &list = platform::globalWindow(GougeForm);
+    if (list.exec() != QDialog::Accepted)
+        return;
+    const double Ja = GougeJa(s(list.GougeCB->currentText()), s(list.SepaCB->currentText()));
+    JaEd->setText(q(FloatToText(10, 2, Ja)));
+}
+
+void TRockMainForm::Button2Click() {
+    TJsForm &list = platform::globalWindow(JsForm);
+    if (list.exec() != QDialog::Accepted)
+        return;
+    const double Js = JointJs(s(list.AngCB->currentText()), s(list.RatCB->currentText()));
+    JsEd->setText(q(FloatToText(10, 2, Js)));
+}

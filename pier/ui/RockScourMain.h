@@ -1,0 +1,80 @@
+// The window of pier scour in erodible rock: project, hydraulic and rock data pages, the Ja and
+// Js pick lists, the report on the Output page, the ".rsf" project file and the printout through
+// the preview.
+#pragma once
+
+#include <QMainWindow>
+
+#include <string>
+
+struct RockFormTexts;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace platform {
+class ReportEditor;
+}
+
+class TRockMainForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TRockMainForm(QWidget *parent = nullptr);
+
+    QTabWidget *PageControl1;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4;
+
+    QLabel *Label1;
+    QLineEdit *ProjectEd;
+    QGroupBox *GroupBox2;
+    QRadioButton *RadioButton3, *RadioButton4, *RadioButton5;
+    QGroupBox *GroupBox3;
+    QRadioButton *RadioButton6, *RadioButton7;
+
+    QLabel *Label2, *Label7, *Label6, *Label8;
+    QLineEdit *REd, *SEd, *VEd, *WEd;
+
+    QLabel *Label9, *Label3, *Label4, *Label5, *Label10, *Label11;
+    QComboBox *MsCB, *JnCB, *JrCB;
+    QLineEdit *RQDEd, *JaEd, *JsEd;
+    QPushButton *Button1, *Button2;
+
+    platform::ReportEditor *Memo1;
+
+    QMenu *File1;
+    QAction *New1, *Open1, *Save1, *Saveas1, *Print1, *Exit1, *Run1, *Help1;
+
+    // The project's file name ("NONAME" until it has one).
+    const std::string &fileName() const { return m_fileName; }
+
+    void FormCreate();
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Saveas1Click();
+    void Print1Click();
+    void Exit1Click();
+    void Run1Click();
+    void Help1Click();
+    void Button1Click();
+    void Button2Click();
+
+  private:
+    RockFormTexts formTexts() const;
+    void writeFile(const std::string &name);
+    void showPage(QWidget *page);
+
+    std::string m_fileName;
+    std::string m_programFolder;
+    std::string m_defaultExt;
+    std::string m_filter;
+};
+
+extern TRockMainForm *RockMainForm;

@@ -1,0 +1,238 @@
+// Pier scour in erodible rock: the erodibility index, stream powers and scour depth against
+// values worked out by hand, the bisection converging and giving up, the boundaries between the
+// formulas, the input messages, the report, and the pick-list tables.
+#include "pier/RockScour.h"
+
+#include "platform/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string messageOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "(no error)";
+}
+
+// The metric worked example: very soft, heavily jointed rock with clay-filled joints.
+RockFormTexts metricExample() {
+    RockFormTexts f;
+    f.PierShape = 1;
+    f.UnitsOption = 2;
+    f.setText("ProjectEd", "Bridge 12 pier 3");
+    f.setText("REd", "3");
+    f.setText("SEd", "0.002");
+    f.setText("VEd", "3");
+    f.setText("WEd", "1");
+    f.setText("MsCB", "0.87: Very soft rock Qu<1.7 Mpa");
+    f.setText("RQDEd", "5");
+    f.setText("JnCB", "5.00: Multiple joint/fissure sets");
+    f.setText("JrCB", "0.5: Tight or closing slickensided planar");
+    f.setText("JaEd", "18");
+    f.setText("JsEd", "0.49");
+    return f;
+}
+
+std::vector<std::string> results(const RockFormTexts &form) {
+    std::vector<std::string> lines;
+    RunRock(form, lines);
+    return std::vector<std::string>(lines.end() - 7, lines.end());
+}
+
+} // namespace
+
+TEST(RockScour, MetricWorkedExampleWholeReport) {
+    std::vector<std::string> lines;
+    RunRock(metricExample(), lines);
+    const std::vector<std::string> expected = {
+        std::string(60, '*'),
+        "*                         Norvask                          *",
+        "*                         Quillet                          *",
+        "*         Velmoria Scour Program - Scour Utilities         *",
+        "*      Pier Scour In Rock - Erodability Index Method       *",
+        "*           Version 10 Build 1.20.4, March 2017            *",
+        std::string(60, '*'),
+        "",
+        "Project: Bridge 12 pier 3",
+        "",
+        "Input Data: ",
+        "",
+        "Pier Shape: Circular",
+        "Unit option: Metric SI Units",
+        "",
+        "Flow depth upstream of pier: 3 (m)",
+        "Energy slope: 0.002",
+        "Flow velocity: 3 (mps)",
+        "Pier width: 1 (m)",
+        "",
+        "Rock mass strength number Ms: 0.87",
+        "Rock RQD(%): 5",
+        "Rock joint set number Jn: 5.00",
+        "Rock joint roghness number Jr: 0.50",
+        "Rock joint alternation number Ja: 18",
+        "Rock relative ground structure number Js: 0.49",
+        "",
+        "Output Results: ",
+        "",
+        // Kb = 5/5, Kd = 0.5/18, K = 0.87 x 1 x 0.02778 x 0.49 = 0.01184
+        "Block size factor (Kb): 1.00",
+        "Inter-particle bond shear stress number (Kd): 0.03",
+        "Erodability Index based on rock properties(K): 0.01 (KW/m^2)",
+        // Pa = 3 x 9.8 x 0.002 x 3; Pc = 0.96 K^0.44
+        "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
+        "Critical stream power required to initiate scour (Pc): 0.136 (KW/m^2)",
+        // 11 halvings of [0, 10] give Ys/b = 3.35449
+        "Estimated rock scour depth (Ys): 3.35 (m)",
+        "Stream power at bottom of scour hole (P): 0.136 (KW/m^2)",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(Rock.Cycles, 11);
+    EXPECT_NEAR(Rock.Ys, 3.3544921875, 1e-12);
+}
+
+TEST(RockScour, EnglishPowersShownInPoundUnits) {
+    RockFormTexts f = metricExample();
+    f.UnitsOption = 1;
+    f.PierShape = 3;
+    f.setText("REd", "10");
+    f.setText("SEd", "0.005");
+    f.setText("VEd", "10");
+    f.setText("WEd", "4");
+    f.setText("RQDEd", "10");
+    f.setText("JrCB", "1.0: Tight or closing smooth planar joint");
+    f.setText("JaEd", "13");
+    f.setText("JsEd", "0.5");
+    // Kb = 2, Kd = 1/13, K = 0.0669 kW/m^2 = 4.587 lb/ft/sec; Pa = 10 x 62.4 x 0.005 x 10 lb/ft/sec;
+    // Pc = K^0.75 = 0.2921 kW/m^2 = 20.020 lb/ft/sec; 12 halvings give Ys/b = 3.61572
+    EXPECT_EQ(results(f), std::vector<std::string>({
+                              "Block size factor (Kb): 2.00",
+                              "Inter-particle bond shear stress number (Kd): 0.08",
+                              "Erodability Index based on rock properties(K): 4.59 (lb/ft/sec)",
+                              "Stream power of the approaching flow (Pa): 31.200 (lb/ft/sec)",
+                              "Critical stream power required to initiate scour (Pc): 20.020 (lb/ft/sec)",
+                              "Estimated rock scour depth (Ys): 14.46 (ft)",
+                              "Stream power at bottom of scour hole (P): 20.018 (lb/ft/sec)",
+                          }));
+    // a stream power of 0.01459 kW/m^2 is shown as 1.000 lb/ft/sec
+    f.setText("REd", "1");
+    f.setText("VEd", "1");
+    f.setText("SEd", "0.0160256410256410");
+    EXPECT_EQ(results(f)[3], "Stream power of the approaching flow (Pa): 1.000 (lb/ft/sec)");
+}
+
+TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
+    // K = 1 x 10 x 0.1 x 0.1 = 0.1 exactly: Pc = 0.96 x 0.1^0.44 = 0.349 (not 0.1^0.75 = 0.178);
+    // 8.42 x Pa = 0.0825 stays below it
+    RockFormTexts f = metricExample();
+    f.setText("REd", "1");
+    f.setText("SEd", "0.001");
+    f.setText("VEd", "1");
+    f.setText("MsCB", "1.0: typed");
+    f.setText("RQDEd", "10");
+    f.setText("JnCB", "1");
+    f.setText("JrCB", "1");
+    f.setText("JaEd", "10");
+    f.setText("JsEd", "0.1");
+    const std::vector<std::string> r = results(f);
+    EXPECT_EQ(r[4], "Critical stream power required to initiate scour (Pc): 0.349 (KW/m^2)");
+    EXPECT_EQ(r[5], "Estimated rock scour depth (Ys): 0.00 (m)");
+    EXPECT_EQ(r[6], "Stream power at the streambed at pier (P): 0.083 (KW/m^2) is less than (Pc), No scour.");
+    EXPECT_FALSE(Rock.Scour);
+}
+
+TEST(RockScour, Bisection) {
+    double P = 0;
+    int cycles = 0;
+    // 8.42 Pa equal to Pc goes to the search, which closes in on a ratio of 0: |P - Pc| is about
+    // 6.0 r, below 0.0001 first at r = 10 / 2^20
+    const double r = RockScourRatio(1.0, 8.42, P, cycles);
+    EXPECT_DOUBLE_EQ(r, 10.0 / (1 << 20));
+    EXPECT_LT(std::fabs(P - 8.42), 1e-4);
+    EXPECT_EQ(cycles, 20);
+    // a root at Ys/b = 5 exactly is hit on the first halving
+    EXPECT_DOUBLE_EQ(RockScourRatio(1.0, 8.42 * std::exp(-0.712 * 5), P, cycles), 5.0);
+    EXPECT_EQ(cycles, 1);
+    // a root beyond Ys/b = 10 cannot be reached
+    EXPECT_EQ(messageOf([&] { RockScourRatio(1.0, 8.42 * std::exp(-7.2), P, cycles); }),
+              "Error in pier rock scour, after 100 cycles not converged");
+    EXPECT_EQ(cycles, 100);
+}
+
+TEST(RockScour, NotConvergingLeavesTheReportHead) {
+    // Pa = 20 x 9.8 x 0.05 x 10 = 98: 8.42 Pa exp(-7.12) = 0.67 is still above Pc = 0.136
+    RockFormTexts f = metricExample();
+    f.setText("REd", "20");
+    f.setText("SEd", "0.05");
+    f.setText("VEd", "10");
+    std::vector<std::string> lines;
+    EXPECT_EQ(messageOf([&] { RunRock(f, lines); }),
+              "Error in pier rock scour, after 100 cycles not converged");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(lines[lines.size() - 2], "Output Results: ");
+}
+
+TEST(RockScour, InputMessagesNameTheField) {
+    struct Case {
+        const char *control, *text, *message;
+    } cases[] = {
+        {"SEd", "", "Input Error: Enegergy slope"},
+        {"REd", "deep", "Input Error: Flow Depth"},
+        {"VEd", "3 mps", "Input Error: Flow velocity"},
+        {"WEd", "", "Input Error: Pier Width"},
+        {"MsCB", "", "Input Error: Rock mass stength number"},
+        {"MsCB", "soft: 0.87", "Input Error: Rock mass stength number"},
+        {"RQDEd", "5%", "Input Error: Rock RQD"},
+        {"JnCB", "x: y", "Input Error: Rock joint set number"},
+        {"JrCB", " ", "Input Error: Rock joint roghness number"},
+        {"JaEd", "", "Input Error: Rock alternation number"},
+        {"JsEd", "0,49", "Input Error: Relative ground structure number"},
+        {"JnCB", "0: none", "Input Error: Rock joint set number can not be 0"},
+        {"JaEd", "0", "Input Error: Rock alternation number can not be 0"},
+    };
+    for (const Case &c : cases) {
+        RockFormTexts f = metricExample();
+        f.setText(c.control, c.text);
+        std::vector<std::string> lines = {"old"};
+        EXPECT_EQ(messageOf([&] { RunRock(f, lines); }), c.message) << c.control << " " << c.text;
+        EXPECT_TRUE(lines.empty()) << c.control;
+    }
+}
+
+TEST(RockPickLists, TableValues) {
+    EXPECT_EQ(GougeJa(GougeTypeEntries()[3], GougeSeparationEntries()[2]), 10.0);
+    EXPECT_EQ(GougeJa(GougeTypeEntries()[0], GougeSeparationEntries()[1]), 0.75);
+    EXPECT_EQ(GougeJa(GougeTypeEntries()[7], GougeSeparationEntries()[2]), 18.0);
+    EXPECT_EQ(JointJs(JsAngleEntries()[10], JsRatioEntries()[3]), 0.90);
+    EXPECT_EQ(JointJs(JsAngleEntries()[0], JsRatioEntries()[0]), 1.14);
+    EXPECT_EQ(JointJs(JsAngleEntries()[25], JsRatioEntries()[3]), 1.91);
+    EXPECT_EQ(JointJs(JsAngleEntries()[26], JsRatioEntries()[1]), 1.20);
+
+    ASSERT_EQ(JsAngleEntries().size(), 28u);
+    EXPECT_EQ(JsAngleEntries()[0], "1: 90\u00b0");
+    EXPECT_EQ(JsAngleEntries()[1], "2: 89\u00b0 in flow direction");
+    EXPECT_EQ(JsAngleEntries()[12], "13: 1\u00b0 in flow direction");
+    EXPECT_EQ(JsAngleEntries()[13], "14: 0\u00b0");
+    EXPECT_EQ(JsAngleEntries()[14], "15: -1\u00b0 against flow direction");
+    EXPECT_EQ(JsAngleEntries()[25], "26: -89\u00b0 against flow direction");
+    EXPECT_EQ(JsAngleEntries()[26], "27: -90");
+    EXPECT_EQ(JsAngleEntries()[27], " ");
+}
+
+TEST(RockPickLists, EntriesOutsideTheTablesAreRefused) {
+    const std::string message = "Error in input gouge data";
+    EXPECT_EQ(messageOf([] { JointJs(" ", "1: 1 to 1"); }), message);
+    EXPECT_EQ(messageOf([] { JointJs("28: typed", "1: 1 to 1"); }), message);
+    EXPECT_EQ(messageOf([] { JointJs("3: 85", "5: 1 to 16"); }), message);
+    EXPECT_EQ(messageOf([] { GougeJa("9: typed", "1: x"); }), message);
+    EXPECT_EQ(messageOf([] { GougeJa("four: x", "1: x"); }), message);
+    EXPECT_EQ(messageOf([] { GougeJa("", ""); }), message);
+}

@@ -1,0 +1,169 @@
+// The coarse-bed window as the engineer uses it: a computation filling K2, the result boxes and
+// the status labels; the nose-shape pick list; saving and retrieving "Coarse.data"; printing
+// straight to the printer, and refusing to print before a computation.
+#include "pier/ui/CoarsePierFormU.h"
+
+#include "pier/CoarseBed.h"
+#include "platform/Clock.h"
+#include "platform/Exception.h"
+#include "platform/FakePrinter.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string failureOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "(no error)";
+}
+
+void fillExample(TCoarsePierForm &f) {
+    const std::pair<QLineEdit *, const char *> texts[] = {
+        {f.Y1Ed, "5"},    {f.V1Ed, "6"}, {f.VcEd, "8"},      {f.aEd, "3"},         {f.LEd, "12"},
+        {f.ThetaEd, "0"}, {f.CSEd, "0"}, {f.WSELpEd, "100"}, {f.pDegradeEd, "-1"}, {f.D50Ed, "0.2"},
+        {f.KsEd, "0.4"},  {f.K1Ed, "1"}, {f.K2Ed, ""},
+    };
+    for (auto [e, t] : texts)
+        e->setText(t);
+}
+
+class CoarseWindow : public ::testing::Test {
+  protected:
+    void SetUp() override { platform::setProgramFolder(testsupport::tempFolder()); }
+    platform::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(CoarseWindow, ComputeFillsK2ResultsAndStatus) {
+    TCoarsePierForm f;
+    EXPECT_EQ(f.windowTitle(), "Pier Scour In Coarse Bed Materials");
+    EXPECT_EQ(f.SaEd->text(), "2.65");
+    EXPECT_TRUE(f.EnglishItem->isChecked());
+    EXPECT_TRUE(f.WarnLab->isHidden());
+    EXPECT_EQ(f.label("Label28")->text(),
+              "Override angle of attack correction factor (Leave blank for deafult)(K2):");
+    fillExample(f);
+    f.Button1->click();
+    EXPECT_EQ(f.K2Ed->text(), "1.000");
+    EXPECT_EQ(f.Ys1Ed->text(), "2.17 ft");
+    EXPECT_EQ(f.Ys2Ed->text(), "2.17 ft");
+    EXPECT_EQ(f.YsELEd->text(), "92.83 ft");
+    EXPECT_EQ(f.AgELEd->text(), "91.83 ft");
+    EXPECT_EQ(f.WarnLab->text(), "Grain Size O.K.");
+    EXPECT_EQ(f.VcWarnLab->text(), "Clear-water Scour O.K.");
+    EXPECT_FALSE(f.WarnLab->isHidden());
+    EXPECT_FALSE(f.VcWarnLab->isHidden());
+
+    // The K2 now shown is used until the box is emptied: a skew no longer changes it.
+    f.ThetaEd->setText("30");
+    f.Button1->click();
+    EXPECT_EQ(f.K2Ed->text(), "1.000");
+
+    // An input error leaves the results as they were.
+    f.D50Ed->setText("0.1+0.3");
+    EXPECT_EQ(failureOf([&] { f.Button1->click(); }), "Input data error: Median grain size D50");
+    EXPECT_EQ(f.Ys1Ed->text(), "2.17 ft");
+}
+
+TEST_F(CoarseWindow, PickK1ListSetsTheFactor) {
+    TCoarsePierForm f;
+    const std::pair<QAction *, const char *> items[] = {{f.Squarenose1, "1.1"},
+                                                        {f.Roundnode1, "1"},
+                                                        {f.Circularcylinder1, "1"},
+                                                        {f.Sharpnose1, "0.9"},
+                                                        {f.Groupofcylinders1, "1"}};
+    QStringList captions;
+    for (QAction *a : f.PopupMenu1->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList({"Square nose", "Round nose", "Circular cylinder", "Sharp nose",
+                                     "Group of cylinders"}));
+    for (auto [action, value] : items) {
+        f.K1Ed->clear();
+        action->trigger();
+        EXPECT_EQ(f.K1Ed->text(), value);
+    }
+    // a right-button press opens the list as well as a left one
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Button2, &press);
+    EXPECT_TRUE(f.PopupMenu1->isVisible());
+    f.PopupMenu1->hide();
+}
+
+TEST_F(CoarseWindow, SaveAndRetrieveDataFile) {
+    TCoarsePierForm f;
+    fillExample(f);
+    f.MetricItem->setChecked(true);
+    f.D50Ed->setText("2*0.1+0.3");
+    f.Button5->click();
+    const std::string text = testsupport::readFile(platform::programFolder() + "Coarse.data");
+    EXPECT_EQ(text, "2\n5\n6\n3\n12\n0\n0\n100\n-1\n2*0.1+0.3\n0.4\n2.65\n1\n\n8\n");
+
+    f.Button1->click();
+    EXPECT_FALSE(f.WarnLab->isHidden());
+    const QString shown = f.Ys1Ed->text();
+    for (QLineEdit *e : {f.Y1Ed, f.D50Ed, f.VcEd})
+        e->setText("changed");
+    f.EnglishItem->setChecked(true);
+    f.Button6->click();
+    EXPECT_TRUE(f.MetricItem->isChecked());
+    EXPECT_EQ(f.Y1Ed->text(), "5");
+    EXPECT_EQ(f.D50Ed->text(), "2*0.1+0.3");
+    EXPECT_EQ(f.VcEd->text(), "8");
+    EXPECT_TRUE(f.WarnLab->isHidden());
+    EXPECT_TRUE(f.VcWarnLab->isHidden());
+    EXPECT_EQ(f.Ys1Ed->text(), shown);
+}
+
+TEST_F(CoarseWindow, FailedRetrieveLeavesTheBoxes) {
+    TCoarsePierForm f;
+    f.Y1Ed->setText("7");
+    EXPECT_NE(failureOf([&] { f.Button6->click(); }), "(no error)");
+    testsupport::writeFile(platform::programFolder() + "Coarse.data", "metric\n1\n2\n");
+    EXPECT_NE(failureOf([&] { f.Button6->click(); }), "(no error)");
+    EXPECT_EQ(f.Y1Ed->text(), "7");
+}
+
+TEST_F(CoarseWindow, PrintsStraightToThePrinter) {
+    TCoarsePierForm f;
+    platform::FakePrinter printer;
+    platform::setPrinter(&printer);
+    platform::setClock([] { return platform::DateTime{2017, 3, 4, 14, 5, 9}; });
+    EXPECT_EQ(failureOf([&] { f.Button4->click(); }), "Need to compute before printing the results");
+    EXPECT_TRUE(printer.documents.empty());
+
+    fillExample(f);
+    f.Button1->click();
+    f.Button4->click();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    std::vector<std::string> texts;
+    for (const auto &sheet : printer.documents[0].sheets)
+        for (const auto &t : sheet.texts)
+            texts.push_back(t.text);
+    auto has = [&](const std::string &line) {
+        return std::find(texts.begin(), texts.end(), line) != texts.end();
+    };
+    EXPECT_TRUE(has("Time stamp: 3/4/2017 2:05:09 PM"));
+    EXPECT_TRUE(has("Units used: English Units"));
+    EXPECT_TRUE(has("Override angle of attack correction factor (Leave blank for deafult)(K2): 1.000"));
+    EXPECT_TRUE(has("Aggr/Degr + total pier scour elevation: 91.83 ft"));
+    platform::setPrinter(nullptr);
+    platform::setClock({});
+}
