@@ -1,6 +1,10 @@
 // The launcher window and the table of the windows it opens.
 #include "shell/ui/ScourMU.h"
 
+#include "abutment/ui/AbutMoveFormU.h"
+#include "abutment/ui/AbutRipFormU.h"
+#include "abutment/ui/AmpFormU.h"
+#include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
@@ -45,23 +49,23 @@ const std::vector<TScourForm::LaunchEntry> &TScourForm::launchTable() {
         {"AbutButton", [] { platform::showWindow(*ScourMainForm()); }},
         // TCulvertMainForm; before showing: RunMenu1 "VLQRH Bottomless Culvert Scour Method",
         // RunMenu2 "HEC-18 Clear-Water Scour for Bottomless Culvert", RunMenu3 and RunMenu4 hidden
-        {"CulvertBtn", {}},
+        {"CulvertBtn", [] { platform::showWindow(LaunchCulvertMainForm()); }},
         // TPierForm
         {"PierButton", {}},
         // TAbutRipForm: caption "Abutment Riprap Design", ImportAbutment 1, kAbutmentImportFilter
-        {"AbutmentRiprapDesign1", {}},
+        {"AbutmentRiprapDesign1", [] { ShowAbutRipForm(true, kAbutmentImportFilter); }},
         // TAbutRipForm (the same window): "Culvert Riprap Design", ImportAbutment 0, kCulvertImportFilter
-        {"RiprapatCulvert1", {}},
+        {"RiprapatCulvert1", [] { ShowAbutRipForm(false, kCulvertImportFilter); }},
         {"RiprapatPier1", [] { platform::showWindow(platform::globalWindow(PierRipForm)); }},
         {"CriticalVelocity1", [] { platform::showWindow(platform::globalWindow(VcForm)); }},
         {"RockScour1", {}},                                  // TRockMainForm
         {"BridgeUpstreamSecion1", {}},                       // TUpstreamForm
-        {"AbutmentScourFutureChannelMovement1", {}},         // TAbutMovementForm
+        {"AbutmentScourFutureChannelMovement1", [] { ShowAbutMovementForm(); }},
         {"PierScourInCoarseBedMaterials1", {}},              // TCoarsePierForm
         {"EffectivePierWidthwithDebris1",
          [] { platform::showWindow(platform::globalWindow(PierDebrisForm)); }},
         {"HyperbolicTagentCalculator1", [] { platform::showWindow(platform::globalWindow(HyperTanForm)); }},
-        {"AbutmentScourAmplificationFactorCalculator1", {}}, // TAmpForm
+        {"AbutmentScourAmplificationFactorCalculator1", [] { ShowAmpForm(); }},
     };
     return table;
 }

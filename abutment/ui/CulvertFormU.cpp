@@ -1,0 +1,221 @@
+// The bottomless culvert window: its captions and hidden controls over the abutment window's
+// layout, its project files and recent-file list, and its computation steps, each of which calls
+// the culvert engine.
+#include "abutment/ui/CulvertFormU.h"
+
+#include "abutment/CulvertScour.h"
+#include "abutment/ScourData.h"
+#include "platform/Help.h"
+#include "platform/ui/StringGrid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+// The tab of PageControl1 that holds a page (the input pages sit inside scroll areas).
+int tabOf(QTabWidget *tabs, QWidget *page) {
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) == page || tabs->widget(i)->isAncestorOf(page))
+            return i;
+    return -1;
+}
+
+void hideAndDisable(QWidget *w) {
+    if (!w)
+        return;
+    w->setVisible(false);
+    w->setEnabled(false);
+}
+
+} // namespace
+
+TCulvertMainForm *CulvertMainForm() {
+    static TCulvertMainForm *window = nullptr;
+    if (!window) {
+        window = new TCulvertMainForm();
+        window->init();
+    }
+    return window;
+}
+
+TCulvertMainForm &LaunchCulvertMainForm() {
+    TCulvertMainForm *window = CulvertMainForm();
+    window->SetCulvertRunMenu();
+    return *window;
+}
+
+TCulvertMainForm::TCulvertMainForm(QWidget *parent) : TScourMainForm(parent) {
+    setObjectName("CulvertMainForm");
+    setWindowTitle("Bottomless Culvert  Scour");
+
+    PageControl1->setTabText(tabOf(PageControl1, TabSheet5), "Culvert Data");
+    PageControl1->setTabText(tabOf(PageControl1, TabSheet3), "Upstream Culvert Data");
+
+    CheckBox3->setText("Culvert section unit discharge");
+    CheckBox4->setText("Culvert section critical velocity");
+
+    // Only the two zones of Neill's method: item 0 gives method 1, item 1 method 0.
+    RadioGroup2Items->button(0)->setText("Neill's method for Piedmont zone");
+    RadioGroup2Items->button(1)->setText("Neill's method for Coastal zone");
+    delete RadioGroup2Items->button(2);
+
+    hideAndDisable(Button1);
+
+    ComboBox4->clear();
+    ComboBox4->addItems({"Rectangular with wingwall", "Arched with wingwall", "Rectangular no wingwall",
+                         "Arched no wingwall"});
+    ComboBox4->setCurrentText("Rectangular");
+    ComboBox4->setStatusTip("Culvert type: rectangular or arched, with or without wingwalls");
+    ComboBox5->clear();
+    ComboBox5->addItems({"Rectangular", "Arched"});
+    ComboBox5->setCurrentText("Rectangular");
+    hideAndDisable(ComboBox5);
+
+    const std::pair<const char *, const char *> captions[] = {
+        {"Label30", "Water surface elevation at datum point inside the culvert (ft/m):"},
+        {"Label28", "Culvert type:"},
+        {"Label15", "Setback from edge of channel to side wall (ft/m):"},
+        {"Label23", "Culvert flow width (W),  normal to flow (ft/m):"},
+        {"Label38", "(normally the flow width at spring line of the arch)"},
+        {"Label25", "Culvert median bed particle size (D50) (ft/m):"},
+        {"Label26", "Unit width discharge under culvert (cfs/cms):"},
+        {"Label27", "Critical flow velocity under culvert (fps/mps):"},
+        {"Label45", "Elevation of culvert crown (ft/m):"},
+        {"Label53", "HECRAS discharge under culvert (cfs/cms):"},
+        {"Label54", "Override discharge under culvert (cfs/cms):"},
+        {"Label21", "Elevation of culvert crown at upstream side (ft/m):"},
+        {"Label37", "Water surface elevation upstream side of culvert (ft/m):"},
+        {"Label40", "Is future lateral movement of the channel expected to occur at the culvert ? (Yes/No):"},
+        {"Label71", "High chord elevation at upstream side of culvert (ft/m):"},
+        {"Label72", "Flow velocity at upstream face of culvert (fps/mps):"},
+        {"Label50", "Bed elevation at upstream side of culvert (ft/m):"},
+        {"Label39", "Calibration/Safety factor (see F1 Help):"}};
+    for (auto [name, caption] : captions)
+        if (QLabel *label = Label(name))
+            label->setText(caption);
+    if (QLineEdit *sf = Edit("SFEd"))
+        sf->setStatusTip("Safety factor applied to the side wall scour depth");
+
+    for (const char *name : {"X1LEd", "X1REd", "X2LEd", "X2REd"})
+        hideAndDisable(Edit(name));
+    for (const char *name : {"Label19", "Label20", "Label42", "Label43"})
+        hideAndDisable(Label(name));
+
+    Button10->setText("Import HEC-RAS Upstream Culvert Section");
+    Panel3->setVisible(false);
+    StringGrid1->setVisible(false);
+    Panel4->setVisible(false);
+    Bridgesection1->setText("Culvert section");
+}
+
+void TCulvertMainForm::FormCreate() {
+    TScourMainForm::FormCreate();
+    FileFilter = "Bottomless culvert scour file *.csf | *.csf";
+    DefaultExtension = "csf";
+    const int pierTab = tabOf(PageControl1, TabSheet7);
+    if (pierTab >= 0)
+        PageControl1->removeTab(pierTab);
+    TabSheet7->setVisible(false);
+    Contents1->disconnect(this);
+    connect(Contents1, &QAction::triggered, this, &TCulvertMainForm::Contents1Click);
+    SetCulvertRunMenu();
+}
+
+void TCulvertMainForm::SetCulvertRunMenu() {
+    RunMenu1->setText("VLQRH Bottomless Culvert Scour Method");
+    RunMenu2->setText("HEC-18 Clear-Water Scour for Bottomless Culvert");
+    RunMenu3->setVisible(false);
+    RunMenu4->setVisible(false);
+}
+
+void TCulvertMainForm::SetHistoryFileName() {
+    HistoryFileName = "HISTORY3.HST";
+}
+
+void TCulvertMainForm::UpdateCaption() {
+    setWindowTitle(q("Bottomless Culvert: " + ProjectFileName()));
+}
+
+bool TCulvertMainForm::ReadInput() {
+    scour::readCulvertInput(FormTexts());
+    return true;
+}
+
+void TCulvertMainForm::ReadScourTypes() {
+    scour::readCulvertScourTypes(FormTexts());
+}
+
+bool TCulvertMainForm::DataOwnedHere() {
+    return CulvertEngine().DataOwnedHere();
+}
+
+void TCulvertMainForm::ClaimData() {
+    CulvertEngine().ClaimData();
+}
+
+bool TCulvertMainForm::OptionsChanged() {
+    // Only the nine option flags count; the culvert and scour types do not.
+    ReadOptions();
+    const ScourData &s = Scour();
+    const int values[9] = {s.ShearOption,      s.ScourTypeOption, s.UnitQOption,    s.CriticalVelocityOption,
+                           s.ClearWaterMethod, s.UnitsOption,     s.SedimentOption, s.InterpolationOption,
+                           s.Flow2DOption};
+    for (int i = 0; i < 9; ++i)
+        if (values[i] != m_snapshot.Values[i])
+            return true;
+    return false;
+}
+
+int TCulvertMainForm::ParseAbutmentType(const std::string &Text) {
+    return ParseCulvertType(Text);
+}
+
+void TCulvertMainForm::ComputeShapeFactors() {
+    CulvertEngine().ComputeShapeFactors();
+}
+
+void TCulvertMainForm::ClearWaterContractionScour() {
+    CulvertEngine().ClearWaterContractionScour();
+}
+
+void TCulvertMainForm::ClearWaterScourForAbutment() {
+    CulvertEngine().ClearWaterScourForAbutment();
+}
+
+void TCulvertMainForm::AbutmentScourDepth() {
+    CulvertEngine().AbutmentScourDepth();
+}
+
+double TCulvertMainForm::GetCornerScourFlowDepth(int Side) {
+    return CulvertEngine().GetCornerScourFlowDepth(Side);
+}
+
+void TCulvertMainForm::BuildScourSectionGeometry(int Units, double VE, double H, double XO, double YW,
+                                                 double &A, double &B, double &R2) {
+    // TODO(section plot): an arched culvert draws its parabolic roof, walls and footings here
+    // once the bridge-section plot exists; until then every culvert draws what a bridge draws,
+    // which is right for a rectangular culvert.
+    TScourMainForm::BuildScourSectionGeometry(Units, VE, H, XO, YW, A, B, R2);
+}
+
+void TCulvertMainForm::SetNchrpDefaults() {
+    CulvertEngine().SetNchrpDefaults();
+}
+
+void TCulvertMainForm::Contents1Click() {
+    platform::showHelpKeyword("HTML/H4500.html");
+}
