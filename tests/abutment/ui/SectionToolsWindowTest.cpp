@@ -1,0 +1,548 @@
+// The Actual Sections page's tools as the engineer uses them: HEC-RAS imports into the grids
+// (the real example project, English and metric, and a two-reach SI model), cancelled and failed
+// imports, row insertion and deletion, and the flow-geometry, discharge-distribution,
+// ground-elevation and upstream-section dialogs with their "Use as Input".
+#include "abutment/ui/ScourMain.h"
+
+#include "abutment/ScourData.h"
+#include "abutment/ui/FlowDepthFormU.h"
+#include "abutment/ui/GroundELFormU.h"
+#include "abutment/ui/UpstreamFormU.h"
+#include "hydraulics/ui/DischargeFormU.h"
+#include "hydraulics/ui/HECRasStationFormU.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ui/StringGrid.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::ScriptedDialogs;
+using testsupport::sharedData;
+using testsupport::testData;
+
+namespace {
+
+const std::string ExampleProject = "hecras/bridge-scour-example/SCOUR.PRJ";
+
+struct Window {
+    Window() {
+        platform::setProgramFolder(testsupport::tempFolder());
+        ResetScourData();
+        form = std::make_unique<TScourMainForm>();
+        form->init();
+    }
+    std::string edit(const char *name) const { return form->Edit(name)->text().toStdString(); }
+    void setEdit(const char *name, const char *text) { form->Edit(name)->setText(text); }
+    std::unique_ptr<TScourMainForm> form;
+};
+
+std::string errorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return {};
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Rows 1.. of a grid down to the first blank station, columns 1.. only.
+Rows gridRows(const platform::StringGrid *grid) {
+    Rows rows;
+    for (int r = 1; r < grid->RowCount() && !grid->Cells(1, r).isEmpty(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 1; c < grid->ColCount(); ++c)
+            row.push_back(grid->CellsUtf8(c, r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void typeRows(platform::StringGrid *grid, const Rows &rows) {
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            grid->SetCells(static_cast<int>(c + 1), static_cast<int>(r + 1), rows[r][c]);
+}
+
+// Answers the station picker if it shows while the object lives: choose item Index (or cancel
+// with -1) and keep what the picker showed. A picker that is not expected is cancelled and
+// counted, so a test never hangs on it.
+struct PickerAnswer {
+    explicit PickerAnswer(int index) {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this, index] {
+            if (!HecRasStaForm || !HecRasStaForm->isVisible())
+                return;
+            ++shown;
+            prompt = HecRasStaForm->Label1->text().toStdString();
+            items.clear();
+            for (int i = 0; i < HecRasStaForm->ComboBox1->count(); ++i)
+                items.push_back(HecRasStaForm->ComboBox1->itemText(i).toStdString());
+            if (index < 0) {
+                HecRasStaForm->Button2->click();
+            } else {
+                HecRasStaForm->ComboBox1->setCurrentIndex(index);
+                HecRasStaForm->Button1->click();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    int shown = 0;
+    std::string prompt;
+    std::vector<std::string> items;
+};
+
+const Rows VSection = {{"0", "10"}, {"5", "5"}, {"10", "0"}, {"15", "5"}, {"20", "10"}};
+
+void typeVSection(Window &w) {
+    typeRows(w.form->StringGrid2, VSection);
+    w.setEdit("LeftAPtEd", "5");
+    w.setEdit("RightAPtEd", "15");
+    w.setEdit("nLAEd", "0.08");
+    w.setEdit("nCAEd", "0.035");
+    w.setEdit("nRAEd", "0.08");
+}
+
+void typeBridge(Window &w) {
+    typeRows(w.form->StringGrid3, {{"0", "10"}, {"10", "0"}, {"30", "0"}, {"40", "10"}});
+    typeRows(w.form->StringGrid4,
+             {{"0", "12", "0"}, {"10", "12", "6"}, {"30", "12", "8"}, {"40", "12", "0"}});
+    w.setEdit("LeftBPtEd", "10");
+    w.setEdit("RightBPtEd", "30");
+    w.setEdit("nLBEd", "0.05");
+    w.setEdit("nCBEd", "0.03");
+    w.setEdit("nRBEd", "0.05");
+}
+
+std::vector<std::string> texts(std::initializer_list<QLineEdit *> edits) {
+    std::vector<std::string> out;
+    for (QLineEdit *e : edits)
+        out.push_back(e->text().toStdString());
+    return out;
+}
+
+} // namespace
+
+TEST(SectionImport, ExampleApproachSectionIntoTheGrid) {
+    Window w;
+    w.form->ClearModified();
+    ScriptedDialogs dialogs;
+    dialogs.answerFile(sharedData(ExampleProject));
+    PickerAnswer picker(1);
+    w.form->Button3Click();
+
+    ASSERT_EQ(dialogs.prompts().size(), 1u);
+    EXPECT_EQ(dialogs.prompts()[0].caption, "HECRAS project file: *.prj|*.prj");
+    EXPECT_EQ(picker.prompt, "Select River Station:");
+    EXPECT_EQ(picker.items, (std::vector<std::string>{"10.9", "10.71", "10.55", "10.48", "10.37", "10.35",
+                                                      "10.23", "10.17", "10"}));
+    // River station 10.71 as the geometry file lists it.
+    const Rows rows = gridRows(w.form->StringGrid2);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.00", "24.06"}));
+    EXPECT_EQ(rows[6], (std::vector<std::string>{"1215.00", "10.56"}));
+    EXPECT_EQ(rows[8], (std::vector<std::string>{"1300.00", "8.11"}));
+    EXPECT_EQ(rows[16], (std::vector<std::string>{"2600.00", "24.06"}));
+    EXPECT_EQ(w.form->StringGrid2->CellsUtf8(0, 17), "17");
+    EXPECT_EQ(texts({w.form->Edit("LeftAPtEd"), w.form->Edit("RightAPtEd"), w.form->Edit("nLAEd"),
+                     w.form->Edit("nCAEd"), w.form->Edit("nRAEd")}),
+              (std::vector<std::string>{"1100", "1500", "0.042", "0.032", "0.042"}));
+    EXPECT_TRUE(w.form->Document().isModified());
+
+    // The imported section reads back and computes.
+    ASSERT_TRUE(w.form->ReadApproachGrid());
+    EXPECT_EQ(Scour().ApproachPointCount, 17);
+    EXPECT_EQ(Scour().ApproachRightBank, 1500);
+}
+
+TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
+    Window w;
+    w.form->PageControl2->setCurrentWidget(w.form->TabSheet10);
+    ScriptedDialogs dialogs;
+    dialogs.answerFile(sharedData(ExampleProject));
+    PickerAnswer picker(-1);
+    w.form->Button4Click();
+    EXPECT_EQ(picker.shown, 0);
+
+    // The section that follows the bridge (10.35) and the downstream deck.
+    const Rows section = gridRows(w.form->StringGrid3);
+    ASSERT_EQ(section.size(), 18u);
+    EXPECT_EQ(section[0], (std::vector<std::string>{"0.00", "20.28"}));
+    EXPECT_EQ(section[12], (std::vector<std::string>{"1515.40", "10.36"}));
+    EXPECT_EQ(section[17], (std::vector<std::string>{"2600.00", "20.28"}));
+    EXPECT_EQ(texts({w.form->Edit("LeftBPtEd"), w.form->Edit("RightBPtEd"), w.form->Edit("nLBEd"),
+                     w.form->Edit("nCBEd"), w.form->Edit("nRBEd")}),
+              (std::vector<std::string>{"1100", "1515.4", "0.042", "0.032", "0.042"}));
+    EXPECT_EQ(gridRows(w.form->StringGrid4), (Rows{{"0.00", "22.00", "0.00"},
+                                                   {"865.40", "22.00", "0.00"},
+                                                   {"865.40", "22.00", "18.00"},
+                                                   {"1515.40", "22.00", "18.00"},
+                                                   {"1515.40", "22.00", "0.00"},
+                                                   {"3000.00", "22.00", "0.00"}}));
+    EXPECT_EQ(w.form->PageControl2->currentWidget(), w.form->TabSheet9);
+
+    // Waterway areas of the imported bridge at 15: the deck rests on the ground outside 865.4 to
+    // 1515.4 and lies above the water, so the areas are the ground's below 15, split at 1100.
+    w.form->Flow1->trigger();
+    FlowDepthForm->WSEd->setText("15");
+    FlowDepthForm->Button1Click();
+    EXPECT_EQ(texts({FlowDepthForm->FWLEd, FlowDepthForm->FWCEd, FlowDepthForm->FWREd}),
+              (std::vector<std::string>{"234.60", "415.40", "0.00"}));
+    EXPECT_EQ(texts({FlowDepthForm->FDLEd, FlowDepthForm->FDCEd, FlowDepthForm->FDREd}),
+              (std::vector<std::string>{"971.59", "3163.20", "0.00"}));
+    EXPECT_EQ(texts({FlowDepthForm->ChordLEd, FlowDepthForm->ChordCed, FlowDepthForm->ChordREd}),
+              (std::vector<std::string>{"18.00", "18.00", "18.00"}));
+}
+
+TEST(SectionImport, EnglishModelIntoAMetricProject) {
+    Window w;
+    w.form->RadioButton12->setChecked(true);
+    ScriptedDialogs dialogs;
+    dialogs.answerFile(sharedData(ExampleProject));
+    PickerAnswer picker(1);
+    w.form->Button3Click();
+    const Rows rows = gridRows(w.form->StringGrid2);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.00", "7.33"}));   // 24.06 ft
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"30.48", "6.11"}));  // 100 ft, 20.06 ft
+    EXPECT_EQ(rows[8], (std::vector<std::string>{"396.24", "2.47"})); // 1300 ft, 8.11 ft
+    EXPECT_EQ(w.edit("LeftAPtEd"), "335.28");
+    EXPECT_EQ(w.edit("RightAPtEd"), "457.2");
+    EXPECT_EQ(w.edit("nCAEd"), "0.032");
+
+    // Read back, the metric points are the file's feet again.
+    ASSERT_TRUE(w.form->ReadApproachGrid());
+    EXPECT_NEAR(Scour().ApproachStation[9], 1300, 0.02);
+    EXPECT_NEAR(Scour().ApproachRightBank, 1500, 1e-9);
+}
+
+TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
+    Window w;
+    w.form->RadioButton12->setChecked(true); // the model is in SI units: no conversion
+    ScriptedDialogs dialogs;
+    dialogs.answerFile(testData("hydraulics/Creek.prj"));
+    {
+        // Station 100 stands in both reaches; the fifth item is the lower reach's.
+        PickerAnswer picker(4);
+        w.form->Button3Click();
+        EXPECT_EQ(picker.items[4], "100   Creek, Lower");
+    }
+    EXPECT_EQ(gridRows(w.form->StringGrid2),
+              (Rows{{"0.00", "10.00"}, {"10.00", "2.00"}, {"20.00", "10.00"}}));
+    EXPECT_EQ(w.edit("RightAPtEd"), "20");
+    EXPECT_EQ(w.edit("nLAEd"), "0.06");
+
+    dialogs.answerFile(testData("hydraulics/Creek.prj"));
+    {
+        PickerAnswer picker(0);
+        w.form->Button4Click();
+        EXPECT_EQ(picker.prompt, "Select Bridge Station:");
+        EXPECT_EQ(picker.items, (std::vector<std::string>{"5.5   Creek, Upper", "50   Creek, Lower"}));
+    }
+    EXPECT_EQ(gridRows(w.form->StringGrid3),
+              (Rows{{"0.00", "21.00"}, {"100.00", "16.00"}, {"200.00", "16.00"}, {"300.00", "21.00"}}));
+    EXPECT_EQ(gridRows(w.form->StringGrid4), (Rows{{"0.00", "22.40", "17.00"},
+                                                   {"100.25", "22.40", "0.00"},
+                                                   {"150.75", "22.40", "17.50"},
+                                                   {"300.00", "22.40", "17.00"}}));
+
+    // The second bridge is followed by an inline structure: its error reaches the engineer and
+    // the grids stay empty.
+    dialogs.answerFile(testData("hydraulics/Creek.prj"));
+    PickerAnswer picker(1);
+    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }), "Can not find the downstream section");
+    EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
+    EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
+}
+
+TEST(SectionImport, CancelledAndRefusedImportsLeaveTheGridsEmpty) {
+    Window w;
+    typeVSection(w);
+    typeBridge(w);
+    w.form->ClearModified();
+    ScriptedDialogs dialogs;
+    dialogs.cancelFile();
+    w.form->Button3Click();
+    EXPECT_TRUE(gridRows(w.form->StringGrid2).empty());
+    EXPECT_EQ(w.form->StringGrid2->CellsUtf8(0, 3), "3");
+    EXPECT_EQ(w.edit("LeftAPtEd"), "5");
+    EXPECT_TRUE(w.form->Document().isModified());
+
+    // A cancelled picker.
+    typeVSection(w);
+    dialogs.answerFile(sharedData(ExampleProject));
+    {
+        PickerAnswer picker(-1);
+        w.form->Button3Click();
+        EXPECT_EQ(picker.shown, 1);
+    }
+    EXPECT_TRUE(gridRows(w.form->StringGrid2).empty());
+
+    // A project without a bridge.
+    dialogs.answerFile(testData("abutment/nobridge/Plain.prj"));
+    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }), "No bridge found!");
+    EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
+    EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
+    EXPECT_EQ(w.edit("LeftBPtEd"), "10");
+
+    dialogs.answerFile(testData("abutment/nobridge/Missing.prj"));
+    EXPECT_EQ(errorOf([&] { w.form->Button3Click(); }),
+              "Can not find the project file: " + testData("abutment/nobridge/Missing.prj"));
+    EXPECT_TRUE(dialogs.scriptDone());
+}
+
+TEST(SectionGrids, InsertAndDeleteRowsOfTheGridShown) {
+    Window w;
+    typeVSection(w);
+    typeBridge(w);
+    w.form->ClearModified();
+    w.form->StringGrid2->SetRow(2);
+    w.form->Button5Click();
+    EXPECT_EQ(w.form->StringGrid2->CellsUtf8(1, 1), "0");
+    EXPECT_EQ(w.form->StringGrid2->CellsUtf8(1, 2), "");
+    EXPECT_EQ(w.form->StringGrid2->CellsUtf8(1, 3), "5");
+    EXPECT_EQ(w.form->StringGrid2->CellsUtf8(0, 3), "3");
+    EXPECT_TRUE(w.form->Document().isModified());
+    w.form->Button6Click();
+    EXPECT_EQ(gridRows(w.form->StringGrid2).size(), 5u);
+
+    // The bridge buttons work on the page shown.
+    w.form->PageControl2->setCurrentWidget(w.form->TabSheet10);
+    w.form->StringGrid4->SetRow(1);
+    w.form->ClearModified();
+    w.form->Button8Click();
+    EXPECT_EQ(gridRows(w.form->StringGrid4).front(), (std::vector<std::string>{"10", "12", "6"}));
+    EXPECT_EQ(gridRows(w.form->StringGrid3).size(), 4u);
+    EXPECT_TRUE(w.form->Document().isModified());
+    w.form->PageControl2->setCurrentWidget(w.form->TabSheet9);
+    w.form->StringGrid3->SetRow(1);
+    w.form->Button7Click();
+    EXPECT_EQ(w.form->StringGrid3->CellsUtf8(1, 1), "");
+    EXPECT_EQ(w.form->StringGrid3->CellsUtf8(1, 2), "0");
+}
+
+TEST(FlowGeometryDialog, ApproachDepthsAndUseAsInput) {
+    Window w;
+    typeVSection(w);
+    w.form->FlowGeometry1->trigger();
+    ASSERT_NE(FlowDepthForm, nullptr);
+    TFlowDepthForm &f = *FlowDepthForm;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "FlowDepthForm");
+    EXPECT_EQ(f.Label6->text(), "Average flow depth (ft/m):");
+    EXPECT_TRUE(f.Label7->isHidden());
+    EXPECT_TRUE(f.ChordCed->isHidden());
+    EXPECT_TRUE(f.FWCEd->isReadOnly());
+
+    f.WSEd->setText("8");
+    f.Button1->click();
+    EXPECT_EQ(texts({f.FWLEd, f.FWCEd, f.FWREd}), (std::vector<std::string>{"3.00", "10.00", "3.00"}));
+    EXPECT_EQ(texts({f.FDLEd, f.FDCEd, f.FDREd}), (std::vector<std::string>{"1.50", "5.50", "1.50"}));
+    w.form->ClearModified();
+    f.Button3->click();
+    EXPECT_EQ(
+        texts({w.form->Edit("WSELAEd"), w.form->Edit("WLEd"), w.form->Edit("WCEd"), w.form->Edit("WREd"),
+               w.form->Edit("d1LEd"), w.form->Edit("d1CEd"), w.form->Edit("d1REd")}),
+        (std::vector<std::string>{"8", "3.00", "10.00", "3.00", "1.50", "5.50", "1.50"}));
+    EXPECT_TRUE(w.form->Document().isModified());
+    EXPECT_EQ(w.edit("WSELEd"), "");
+
+    EXPECT_EQ(errorOf([&] { f.WSEd->setText("8 ft"), f.Button1Click(); }),
+              "Input error in water surface elevation");
+    EXPECT_EQ(f.FDCEd->text(), "5.50");
+
+    // A grid that does not read stops the tool before the dialog.
+    f.hide();
+    w.form->StringGrid2->SetCells(2, 2, "five");
+    EXPECT_EQ(errorOf([&] { w.form->FlowGeometry1Click(); }),
+              "Error in input: Actual approach section point elevation");
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(FlowGeometryDialog, BridgeWaterwayAreasAndUseAsInput) {
+    Window w;
+    typeBridge(w);
+    w.form->Flow1->trigger();
+    TFlowDepthForm &f = *FlowDepthForm;
+    EXPECT_EQ(f.Label6->text(), "Waterway area (sf/sm):");
+    EXPECT_FALSE(f.Label7->isHidden());
+    EXPECT_EQ(f.Label7->text(), "Low chord elevation (ft/m);");
+    EXPECT_FALSE(f.ChordLEd->isHidden());
+
+    f.WSEd->setText("9");
+    f.Button1Click();
+    f.Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WSELEd"), w.form->Edit("WBLEd"), w.form->Edit("WBCEd"),
+                     w.form->Edit("WBREd"), w.form->Edit("ALEd"), w.form->Edit("AcEd"), w.form->Edit("ArEd"),
+                     w.form->Edit("HdLEd"), w.form->Edit("HdCEd"), w.form->Edit("HdREd")}),
+              (std::vector<std::string>{"9", "9.00", "20.00", "9.00", "29.25", "140.00", "38.00", "7.80",
+                                        "7.00", "8.90"}));
+    EXPECT_EQ(w.edit("WSELAEd"), "");
+}
+
+TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
+    Window a;
+    typeVSection(a);
+    a.form->FlowGeometry1Click();
+    auto b = std::make_unique<Window>();
+    typeVSection(*b);
+    b->form->FlowGeometry1Click();
+    FlowDepthForm->WSEd->setText("5");
+    FlowDepthForm->Button1Click();
+    FlowDepthForm->Button3Click();
+    EXPECT_EQ(b->edit("WCEd"), "10.00");
+    EXPECT_EQ(b->edit("d1LEd"), "0.0");
+    EXPECT_EQ(a.edit("WCEd"), "");
+
+    // Once that window is gone there is nothing to fill, and nothing else is touched.
+    b.reset();
+    FlowDepthForm->Button3Click();
+    EXPECT_EQ(a.edit("WCEd"), "");
+}
+
+TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
+    Window w;
+    typeVSection(w);
+    w.form->DischargeDistribution1->trigger();
+    ASSERT_NE(DischargeForm, nullptr);
+    TDischargeForm &f = *DischargeForm;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "DischargeForm");
+    EXPECT_EQ(f.Label7->text(), "Estimate enegy slope:");
+
+    // Conveyances of 4.5 sf over 4.24 ft (n 0.08) on either side and 55 sf over 14.14 ft
+    // (n 0.035) in the channel share 1000 cfs.
+    f.WSEd->setText("8");
+    f.QEd->setText("1000");
+    f.Button1->click();
+    EXPECT_EQ(texts({f.QLEd, f.QCEd, f.QREd, f.EsEd}),
+              (std::vector<std::string>{"14.61", "970.77", "14.61", "0.02826"}));
+    f.Button3->click();
+    EXPECT_EQ(texts({w.form->Edit("QLEd"), w.form->Edit("QCEd"), w.form->Edit("QREd")}),
+              (std::vector<std::string>{"14.61", "970.77", "14.61"}));
+
+    // Water at the thalweg carries nothing.
+    f.WSEd->setText("0");
+    f.Button1Click();
+    EXPECT_EQ(texts({f.QLEd, f.QCEd, f.QREd, f.EsEd}),
+              (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00000"}));
+
+    f.QEd->setText("");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input");
+    EXPECT_EQ(f.QCEd->text(), "0.00");
+}
+
+TEST(DischargeDialog, MetricProjectTypesAndShowsMetricValues) {
+    Window w;
+    w.form->RadioButton12->setChecked(true);
+    typeRows(w.form->StringGrid2,
+             {{"0", "3.048"}, {"1.524", "1.524"}, {"3.048", "0"}, {"4.572", "1.524"}, {"6.096", "3.048"}});
+    w.setEdit("LeftAPtEd", "1.524");
+    w.setEdit("RightAPtEd", "4.572");
+    w.setEdit("nLAEd", "0.08");
+    w.setEdit("nCAEd", "0.035");
+    w.setEdit("nRAEd", "0.08");
+    w.form->DischargeDistribution1Click();
+    TDischargeForm &f = *DischargeForm;
+    f.WSEd->setText("2.4384"); // 8 ft
+    f.QEd->setText("28.32");   // 1000 cfs
+    f.Button1Click();
+    EXPECT_EQ(texts({f.QLEd, f.QCEd, f.QREd, f.EsEd}),
+              (std::vector<std::string>{"0.41", "27.49", "0.41", "0.02826"}));
+}
+
+TEST(GroundElevationDialog, ElevationsAtAStation) {
+    Window w;
+    typeBridge(w);
+    w.form->GroundElevation1->trigger();
+    ASSERT_NE(GroundELForm, nullptr);
+    TGroundELForm &f = *GroundELForm;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Ground Eevation");
+    f.StaEd->setText("5");
+    f.Button1->click();
+    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"5.00", "12.00", "8.00"}));
+    f.StaEd->setText("");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error");
+    f.Button2->click();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(UpstreamDialog, ImportsTheUpstreamDeckAndSectionAndComputes) {
+    Window w;
+    w.form->Button10->click();
+    ASSERT_NE(UpstreamForm, nullptr);
+    TUpstreamForm &f = *UpstreamForm;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Bridge Upstream Section");
+    EXPECT_EQ(f.StringGrid4->Rows(0), (QStringList{"Point#", "Station", "Hi EL", "Low EL"}));
+    EXPECT_EQ(f.StringGrid3->CellsUtf8(0, 500), "500");
+
+    ScriptedDialogs dialogs;
+    dialogs.answerFile(sharedData(ExampleProject));
+    f.PageControl2->setCurrentWidget(f.TabSheet10);
+    f.Button4->click();
+    // The section just upstream of the bridge (10.37) and the upstream deck.
+    const Rows section = gridRows(f.StringGrid3);
+    ASSERT_EQ(section.size(), 18u);
+    EXPECT_EQ(section[0], (std::vector<std::string>{"0.00", "20.42"}));
+    EXPECT_EQ(section[12], (std::vector<std::string>{"1515.40", "10.55"}));
+    EXPECT_EQ(texts({f.LeftBPtEd, f.RightBPtEd, f.nLBEd, f.nCBEd, f.nRBEd}),
+              (std::vector<std::string>{"1100", "1515.4", "0.042", "0.032", "0.042"}));
+    EXPECT_EQ(gridRows(f.StringGrid4).size(), 6u);
+    EXPECT_EQ(gridRows(f.StringGrid4)[2], (std::vector<std::string>{"865.40", "22.00", "18.00"}));
+    EXPECT_EQ(f.PageControl2->currentWidget(), f.TabSheet9);
+
+    // At 1300 the ground is the point 4.47; the low chord is 18 over the opening. At 100 the
+    // low chord, 0 in the file, is shown as it stands.
+    f.StaEd->setText("1300");
+    f.Button2->click();
+    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"4.47", "22.00", "18.00"}));
+    f.StaEd->setText("100");
+    f.Button2Click();
+    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"16.42", "22.00", "0.00"}));
+
+    // Rows are inserted in the grid of the page shown.
+    f.PageControl2->setCurrentWidget(f.TabSheet10);
+    f.StringGrid4->SetRow(1);
+    f.Button7->click();
+    EXPECT_EQ(f.StringGrid4->CellsUtf8(1, 1), "");
+    EXPECT_EQ(f.StringGrid4->CellsUtf8(1, 2), "0.00");
+    EXPECT_EQ(f.StringGrid3->CellsUtf8(1, 1), "0.00");
+    f.Button8Click();
+    EXPECT_EQ(f.StringGrid4->CellsUtf8(1, 1), "0.00");
+
+    f.BitBtn1->click();
+    ASSERT_FALSE(dialogs.messages().empty());
+    const std::string help = dialogs.messages().back();
+    EXPECT_EQ(help.substr(help.size() - 15), "help/H4608.html");
+}
+
+TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
+    Window w;
+    w.form->RadioButton12->setChecked(true);
+    w.form->Button10Click();
+    ScriptedDialogs dialogs;
+    dialogs.answerFile(sharedData(ExampleProject));
+    UpstreamForm->Button4Click();
+    EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0], (std::vector<std::string>{"0.00", "6.22"})); // 20.42 ft
+    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.8939"); // 1515.4 ft
+    UpstreamForm->hide();
+}
