@@ -364,8 +364,8 @@ TEST(FlowGeometryDialog, ApproachDepthsAndUseAsInput) {
     EXPECT_TRUE(w.form->Document().isModified());
     EXPECT_EQ(w.edit("WSELEd"), "");
 
-    EXPECT_EQ(errorOf([&] { f.WSEd->setText("8 ft"), f.Button1Click(); }),
-              "Input error in water surface elevation");
+    f.WSEd->setText("8 ft");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error in water surface elevation");
     EXPECT_EQ(f.FDCEd->text(), "5.50");
 
     // A grid that does not read stops the tool before the dialog.
