@@ -7,6 +7,7 @@
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
 #include "pier/ui/HyperTanFormU.h"
+#include "pier/ui/PierFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
 #include "pier/ui/PierRipFormU.h"
 #include "pier/ui/VcFormU.h"
@@ -51,7 +52,7 @@ const std::vector<TScourForm::LaunchEntry> &TScourForm::launchTable() {
         // RunMenu2 "HEC-18 Clear-Water Scour for Bottomless Culvert", RunMenu3 and RunMenu4 hidden
         {"CulvertBtn", [] { platform::showWindow(LaunchCulvertMainForm()); }},
         // TPierForm
-        {"PierButton", {}},
+        {"PierButton", [] { platform::showWindow(platform::globalWindow(PierForm)); }},
         // TAbutRipForm: caption "Abutment Riprap Design", ImportAbutment 1, kAbutmentImportFilter
         {"AbutmentRiprapDesign1", [] { ShowAbutRipForm(true, kAbutmentImportFilter); }},
         // TAbutRipForm (the same window): "Culvert Riprap Design", ImportAbutment 0, kCulvertImportFilter
