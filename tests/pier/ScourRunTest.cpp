@@ -8,6 +8,7 @@
 #include "pier/PierInput.h"
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/pier/PierFormFixture.h"
 
 #include <cmath>
 
@@ -361,4 +362,40 @@ TEST_F(PierRunTest, ExtremeInputsFailWithAMessageOrGiveFiniteResults) {
                         EXPECT_TRUE(finite(s.Values)) << "option " << option << " value " << x;
                 }
     EXPECT_GT(completed, 0);
+}
+
+TEST(PierRunFromTexts, EveryPierCase) {
+    // The sound project of each case with 2 ft of contraction scour (the pile group's footing
+    // raised above its thickness); totals worked out by hand for both runs.
+    struct Case {
+        int option;
+        std::vector<K> sections;
+        double total1, total2;
+        int controlCase;
+    };
+    const Case cases[] = {
+        {1, {K::Stem, K::Stem}, 6.387225821652348, 8.0527648711915, 2},
+        {2, {K::Footing, K::Footing}, 11.682182605928752, 12.77898217220111, 2},
+        {3, {K::Columns, K::Columns}, 4.0704532750375035, 5.857307895620915, 2},
+        {4, {K::PileGroup, K::PileGroup}, 7.494714827992907, 8.80568843351199, 2},
+        {5, {K::WidePier, K::WidePier}, 6.387225821652348, 8.0527648711915, 2},
+        {6, {K::Footing, K::PileGroup, K::PileGroup}, 9.941370383454604, 9.357671016553958, 1},
+    };
+    for (const Case &c : cases) {
+        ResetPierData();
+        PierFormTexts form = validPierForm(c.option);
+        if (c.option == PierOptionPileGroup)
+            form.setText("yfEd", "5");
+        RunPier(false, [&] { ReadPierInput(form); });
+        const PierResults &r = PierRun();
+        EXPECT_TRUE(r.ResultsValid) << c.option;
+        EXPECT_EQ(kinds(), c.sections) << c.option;
+        // The complex pier's first run ends in its second section.
+        const double total1 = c.option == PierOptionComplex ? r.total1 : r.Sections.front().runTotal();
+        EXPECT_NEAR(total1, c.total1, 1e-9) << c.option;
+        EXPECT_NEAR(r.Sections.back().runTotal(), c.total2, 1e-9) << c.option;
+        EXPECT_EQ(r.ControlCase, c.controlCase) << c.option;
+        EXPECT_NEAR(r.ys, std::max(c.total1, c.total2), 1e-9) << c.option;
+    }
+    EXPECT_EQ(PierRun().ComplexResult, 4);
 }
