@@ -12,6 +12,7 @@
 #include "drawing/ui/PreviewU.h"
 #include "platform/Clock.h"
 #include "platform/FakePrinter.h"
+#include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"
@@ -313,4 +314,20 @@ TEST_F(CulvertWindow, LauncherOpensTheOneCulvertWindow) {
     EXPECT_EQ(first.RunMenu2->text(), "HEC-18 Clear-Water Scour for Bottomless Culvert");
     EXPECT_EQ(&LaunchCulvertMainForm(), &first);
     EXPECT_NE(static_cast<TScourMainForm *>(&first), ScourMainForm());
+}
+
+TEST_F(CulvertWindow, HelpMenuOpensTheCulvertsContentsAndTheSharedPages) {
+    std::filesystem::create_directory(folder + "help");
+    for (const char *page : {"H4500.html", "H4005.html", "H4008.html", "Doruz10.html"})
+        testsupport::writeFile(folder + "help/" + page, "<html></html>");
+    std::vector<std::string> opened;
+    const platform::DocumentOpener previous = platform::setDocumentOpener([&opened](const std::string &path) {
+        opened.push_back(path.substr(path.find("help/")));
+        return true;
+    });
+    culvert->Contents1->trigger();
+    culvert->AboutKORVANE1->trigger();
+    culvert->Howtousehelp1->trigger();
+    platform::setDocumentOpener(previous);
+    EXPECT_EQ(opened, (std::vector<std::string>{"help/H4500.html", "help/H4005.html", "help/H4008.html"}));
 }
