@@ -123,6 +123,7 @@ TEST(ArchedCulvertEquations, NewtonRootsWorkedByHand) {
         {6, 10.0, 6.0, 3.0, 0.02, 2.0, 3.4505977774981216, "depth above the crown counts as the crown"},
         {4, 15.0, 3.0, 4.0, 0.0001, 3.0, 10.400713371684311, "finest bed of the coastal zone"},
         {4, 40.0, 5.0, 7.0, 0.004, 6.0, 11.424420886298202, "fine bed of the coastal zone"},
+        {6, 0.0, 1.5, 8.0, 0.05, 0.0, 0.0, "a part without flow stays dry"},
     };
     for (auto c : cases) {
         const double y = c.equation == 7   ? CulvertScourEq7(c.q2, c.yB, c.hc, c.d50, c.y0)
@@ -285,13 +286,14 @@ TEST(CulvertSteps, ArchedDepthsStopAtOneFootPerSecondAndUserCriticalVelocities) 
     ResetScourRun();
     ScourData &d = Scour();
     d.ClearWaterMethod = 0;
-    d.BridgeUnitQ = {0, 2, 2, 2};
+    d.BridgeUnitQ = {0, 0, 2, 2};
     d.BridgeDepth = {0, 1, 1, 1};
     ScourRun().BridgeD50 = {0, 0.00005, 0.0001, 0.00005}; // treated as 0.0001
     CulvertEngine engine;
     engine.ClearWaterContractionScour();
-    // Equation 4 finds 5.304 ft, where the velocity would be below 1 ft/s: the depth is q2.
-    EXPECT_EQ(ScourRun().ClearWaterDepth, (Triple{0, 2, 2, 2}));
+    // Equation 4 finds 5.304 ft, where the velocity would be below 1 ft/s: the depth is q2; a part
+    // without flow stays dry.
+    EXPECT_EQ(ScourRun().ClearWaterDepth, (Triple{0, 0, 2, 2}));
 
     // With the user's critical velocities the depth is q2 / Vc under any culvert.
     d.CriticalVelocityOption = 1;
