@@ -1,7 +1,7 @@
 // Fuzz target: the pier scour project file reader in both layouts, and the writer over what it
 // read: a text that reads must write and read back to the same texts.
-#include "fuzz/FuzzSupport.h"
 #include "pier/PierFile.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstdint>
 #include <cstdio>

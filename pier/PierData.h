@@ -21,12 +21,12 @@ constexpr double PierBottomlessThickness = 1e10;
 constexpr int MaxPierControlCase = 5;
 
 // Option codes (the value of Option).
-constexpr int PierOptionStem = 1;        // pier foundation not exposed
-constexpr int PierOptionFooting = 2;     // exposed footing slab or pile cap
-constexpr int PierOptionColumns = 3;     // multiple columns skewed to the flow
-constexpr int PierOptionPileGroup = 4;   // pile cap and pile group exposed
-constexpr int PierOptionWidePier = 5;    // wide pier in shallow water
-constexpr int PierOptionComplex = 6;     // complex pier, auto solve of options 1 to 3
+constexpr int PierOptionStem = 1;      // pier foundation not exposed
+constexpr int PierOptionFooting = 2;   // exposed footing slab or pile cap
+constexpr int PierOptionColumns = 3;   // multiple columns skewed to the flow
+constexpr int PierOptionPileGroup = 4; // pile cap and pile group exposed
+constexpr int PierOptionWidePier = 5;  // wide pier in shallow water
+constexpr int PierOptionComplex = 6;   // complex pier, auto solve of options 1 to 3
 
 // [layer 1..3][property 1..3]
 using PierLayerTable = std::array<std::array<double, 4>, MaxPierSoilLayers + 1>;
@@ -58,13 +58,13 @@ struct PierData {
     double K1f = 0; // shape factor
 
     // Piles (or columns for option 3).
-    int Na = 0;        // pile columns in the pier width direction
-    int NL = 0;        // pile rows (option 3: piles or columns) in the pier length direction
-    double Sa = 0;     // spacing in the width direction
-    double SL = 0;     // spacing in the length direction
-    double Pa = 0;     // pile size in the width direction
-    double PL = 0;     // pile size in the length direction
-    double K1p = 0;    // pile shape factor
+    int Na = 0;     // pile columns in the pier width direction
+    int NL = 0;     // pile rows (option 3: piles or columns) in the pier length direction
+    double Sa = 0;  // spacing in the width direction
+    double SL = 0;  // spacing in the length direction
+    double Pa = 0;  // pile size in the width direction
+    double PL = 0;  // pile size in the length direction
+    double K1p = 0; // pile shape factor
 
     // Optional inputs (required for option 6).
     double ysc = 0;  // contraction scour depth at the pier

@@ -14,11 +14,11 @@ namespace {
 // Field number of the input errors for the edits written as words.
 int fieldOf(const std::string &edit) {
     static const std::pair<const char *, int> fields[] = {
-        {"Y1Ed", 1},   {"V1Ed", 2},   {"aEd", 3},     {"LEd", 4},       {"ThetaEd", 5}, {"K1Ed", 6},
-        {"K3Ed", 7},   {"K4Ed", 8},   {"yfEd", 9},    {"KsEd", 10},     {"NaEd", 11},   {"NLEd", 12},
-        {"SaEd", 13},  {"SLEd", 14},  {"CapWEd", 16}, {"CapTEd", 17},   {"KaEd", 19},   {"PaEd", 20},
-        {"PLEd", 21},  {"K2Ed", 23},  {"D50Ed", 24},  {"FEd", 26},      {"CapLEd", 27}, {"K1fEd", 28},
-        {"CSEd", 30},  {"WSELpEd", 31}, {"pDegradeEd", 32}};
+        {"Y1Ed", 1},  {"V1Ed", 2},     {"aEd", 3},        {"LEd", 4},     {"ThetaEd", 5}, {"K1Ed", 6},
+        {"K3Ed", 7},  {"K4Ed", 8},     {"yfEd", 9},       {"KsEd", 10},   {"NaEd", 11},   {"NLEd", 12},
+        {"SaEd", 13}, {"SLEd", 14},    {"CapWEd", 16},    {"CapTEd", 17}, {"KaEd", 19},   {"PaEd", 20},
+        {"PLEd", 21}, {"K2Ed", 23},    {"D50Ed", 24},     {"FEd", 26},    {"CapLEd", 27}, {"K1fEd", 28},
+        {"CSEd", 30}, {"WSELpEd", 31}, {"pDegradeEd", 32}};
     for (const auto &f : fields)
         if (edit == f.first)
             return f.second;

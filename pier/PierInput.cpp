@@ -201,17 +201,17 @@ namespace pier {
 
 const std::vector<std::string> &inputEditNames() {
     static const std::vector<std::string> names = {
-        "PRNameEd", "PRNOEd",   "Desc1Ed", "Desc2Ed", "Y1Ed",   "V1Ed",   "aEd",    "LEd",
-        "K1Ed",     "K3Ed",     "K4Ed",    "ThetaEd", "K2Ed",   "CSEd",   "WSELpEd", "pDegradeEd",
-        "D50Ed",    "KsEd",     "CapWEd",  "CapTEd",  "CapLEd", "FEd",    "yfEd",   "K1fEd",
-        "NaEd",     "NLEd",     "SaEd",    "SLEd",    "PaEd",   "PLEd",   "KaEd"};
+        "PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed", "Y1Ed",   "V1Ed", "aEd",     "LEd",
+        "K1Ed",     "K3Ed",   "K4Ed",    "ThetaEd", "K2Ed",   "CSEd", "WSELpEd", "pDegradeEd",
+        "D50Ed",    "KsEd",   "CapWEd",  "CapTEd",  "CapLEd", "FEd",  "yfEd",    "K1fEd",
+        "NaEd",     "NLEd",   "SaEd",    "SLEd",    "PaEd",   "PLEd", "KaEd"};
     return names;
 }
 
 const std::vector<std::string> &pageEditNames() {
     static const std::vector<std::string> names = {
-        "PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed", "Y1Ed",  "V1Ed",  "aEd",     "LEd",
-        "K1Ed",     "K3Ed",   "K4Ed",    "ThetaEd", "K2Ed",  "CSEd",  "WSELpEd", "pDegradeEd"};
+        "PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed", "Y1Ed", "V1Ed", "aEd",     "LEd",
+        "K1Ed",     "K3Ed",   "K4Ed",    "ThetaEd", "K2Ed", "CSEd", "WSELpEd", "pDegradeEd"};
     return names;
 }
 

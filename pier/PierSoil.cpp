@@ -116,7 +116,8 @@ bool CheckLayerThickness(int option) {
     const int n = layerCount(PierSoilD50);
     if (n > 1)
         for (int i = 1; i <= n; ++i)
-            if (std::fabs(p.PierLayerThickness[i][PierSoilD50] - p.PierLayerThickness[i][PierSoilKs]) > 0.0001)
+            if (std::fabs(p.PierLayerThickness[i][PierSoilD50] - p.PierLayerThickness[i][PierSoilKs]) >
+                0.0001)
                 return false;
     return true;
 }

@@ -33,9 +33,9 @@ PierFormTexts markedForm() {
 
 // Edits each option writes.
 std::vector<std::string> writtenEdits(int option) {
-    std::vector<std::string> e = {"PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed", "Y1Ed", "V1Ed",
-                                  "K1Ed",     "K3Ed",   "ThetaEd", "K2Ed",    "D50Ed", "CSEd",
-                                  "WSELpEd",  "pDegradeEd"};
+    std::vector<std::string> e = {"PRNameEd", "PRNOEd", "Desc1Ed", "Desc2Ed",   "Y1Ed",
+                                  "V1Ed",     "K1Ed",   "K3Ed",    "ThetaEd",   "K2Ed",
+                                  "D50Ed",    "CSEd",   "WSELpEd", "pDegradeEd"};
     if (option != 3)
         e.insert(e.end(), {"aEd", "LEd"});
     if (option == 2 || option == 4 || option == 6)
@@ -123,7 +123,8 @@ TEST(PierFile, WritesTheLinesOfEachLayout) {
                                     "10 4 40 2  1.1 1\n");
     f = validPierForm(3);
     const std::string columns = writePierFileText(f);
-    EXPECT_EQ(columns.substr(columns.find(" 3  1  0    0\n") + 14), "10 5\n1.1 1.1\n0\n0.002\n4 9\n1.5 1.25\n2\n100\n-1\n");
+    EXPECT_EQ(columns.substr(columns.find(" 3  1  0    0\n") + 14),
+              "10 5\n1.1 1.1\n0\n0.002\n4 9\n1.5 1.25\n2\n100\n-1\n");
 }
 
 TEST(PierFile, WordItemsTravelAsOneWord) {
@@ -222,10 +223,12 @@ TEST(PierFile, RefusesFilesWithoutTheMagicOrWithABadOptionLine) {
     EXPECT_EQ(readError("PIERSCOU\n"), "Not a PIER SCOUR file");
     EXPECT_EQ(readError("PIERSCOUx:V031902\n"), "Not a PIER SCOUR file");
     EXPECT_EQ(readError("ABUTSCOUR:V033004\n"), "Not a PIER SCOUR file");
-    EXPECT_EQ(readError("PIERSCOUR:V031902\na\nb\nc\nd\n one 1 0 0\n"), "Can not assign an interger from one ");
+    EXPECT_EQ(readError("PIERSCOUR:V031902\na\nb\nc\nd\n one 1 0 0\n"),
+              "Can not assign an interger from one ");
     EXPECT_EQ(readError("PIERSCOUR:V031902\na\nb\nc\nd\n 1 1 x 0\n"), "Can not assign an interger from x ");
     // An unknown option code reads nothing more and changes no option.
-    const PierFileContents r = readPierFileText("PIERSCOUR:V031902\na\nb\nc\nd\n 9  2  0    0\n1 2 3 4\n", markedForm());
+    const PierFileContents r =
+        readPierFileText("PIERSCOUR:V031902\na\nb\nc\nd\n 9  2  0    0\n1 2 3 4\n", markedForm());
     EXPECT_EQ(r.Option, 9);
     EXPECT_EQ(r.Form.Option, 1);
     EXPECT_EQ(r.Form.Units, 2);

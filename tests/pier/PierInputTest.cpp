@@ -1,7 +1,7 @@
 // Reading the pier window's texts into the pier module data: which fields each option reads, the
 // field-named input errors, the optional inputs, layered soil and the metric conversion.
-#include "pier/PierData.h"
 #include "pier/PierInput.h"
+#include "pier/PierData.h"
 #include "tests/pier/PierFormFixture.h"
 
 #include <gtest/gtest.h>
@@ -169,13 +169,13 @@ TEST_F(PierInput, EachOptionNamesTheFieldThatFailed) {
         int field;
     };
     const Case cases[] = {
-        {1, "Y1Ed", 1},     {1, "V1Ed", 2},    {1, "aEd", 3},     {1, "LEd", 4},     {1, "ThetaEd", 5},
-        {1, "K1Ed", 6},     {1, "K3Ed", 7},    {1, "D50Ed", 24},  {5, "CSEd", 30},   {5, "WSELpEd", 31},
-        {5, "pDegradeEd", 32}, {2, "yfEd", 9}, {2, "KsEd", 10},   {2, "CapWEd", 16}, {2, "CapLEd", 27},
-        {2, "CapTEd", 17},  {2, "FEd", 26},    {2, "K1fEd", 28},  {3, "Y1Ed", 1},    {3, "NLEd", 12},
-        {3, "SLEd", 14},    {3, "PaEd", 20},   {3, "PLEd", 21},   {4, "yfEd", 9},    {4, "NaEd", 11},
-        {4, "NLEd", 12},    {4, "SLEd", 14},   {4, "KaEd", 19},   {6, "KsEd", 10},   {6, "WSELpEd", 31},
-        {6, "CapTEd", 17},  {6, "PLEd", 21},
+        {1, "Y1Ed", 1},        {1, "V1Ed", 2},  {1, "aEd", 3},    {1, "LEd", 4},     {1, "ThetaEd", 5},
+        {1, "K1Ed", 6},        {1, "K3Ed", 7},  {1, "D50Ed", 24}, {5, "CSEd", 30},   {5, "WSELpEd", 31},
+        {5, "pDegradeEd", 32}, {2, "yfEd", 9},  {2, "KsEd", 10},  {2, "CapWEd", 16}, {2, "CapLEd", 27},
+        {2, "CapTEd", 17},     {2, "FEd", 26},  {2, "K1fEd", 28}, {3, "Y1Ed", 1},    {3, "NLEd", 12},
+        {3, "SLEd", 14},       {3, "PaEd", 20}, {3, "PLEd", 21},  {4, "yfEd", 9},    {4, "NaEd", 11},
+        {4, "NLEd", 12},       {4, "SLEd", 14}, {4, "KaEd", 19},  {6, "KsEd", 10},   {6, "WSELpEd", 31},
+        {6, "CapTEd", 17},     {6, "PLEd", 21},
     };
     for (const Case &c : cases) {
         for (const char *bad : {"", "1.5.2", "1e999"}) {
@@ -232,7 +232,8 @@ TEST_F(PierInput, LayerErrorsNameTheEditBeingRead) {
         PierFormTexts f = validPierForm(c.option);
         f.setText("D50Ed", c.d50);
         f.setText("KsEd", c.ks);
-        EXPECT_EQ(readError(f), c.field ? fieldError(c.field) : "") << c.option << " " << c.d50 << " " << c.ks;
+        EXPECT_EQ(readError(f), c.field ? fieldError(c.field) : "")
+            << c.option << " " << c.d50 << " " << c.ks;
     }
 }
 

@@ -1,6 +1,6 @@
 // The layered-soil texts of the pier window and the layer operations of the kernels' layer loops.
-#include "pier/PierData.h"
 #include "pier/PierSoil.h"
+#include "pier/PierData.h"
 
 #include <gtest/gtest.h>
 

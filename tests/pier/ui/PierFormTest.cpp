@@ -6,6 +6,7 @@
 #include "pier/PierData.h"
 #include "pier/PierFile.h"
 #include "pier/PierScour.h"
+#include "pier/ui/DebrisFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/KeywordHelp.h"
@@ -58,13 +59,15 @@ struct Window {
         choose(option);
     }
     bool shown(const char *name) const {
-        QWidget *w = form->Edit(name) ? static_cast<QWidget *>(form->Edit(name))
-                                      : form->Label(name) ? static_cast<QWidget *>(form->Label(name))
-                                                          : form->findChild<QWidget *>(name);
+        QWidget *w = form->Edit(name)    ? static_cast<QWidget *>(form->Edit(name))
+                     : form->Label(name) ? static_cast<QWidget *>(form->Label(name))
+                                         : form->findChild<QWidget *>(name);
         EXPECT_NE(w, nullptr) << name;
         return w && !w->isHidden();
     }
-    bool footingTab() const { return form->PageControl1->isTabVisible(form->PageControl1->indexOf(form->TabSheet4)); }
+    bool footingTab() const {
+        return form->PageControl1->isTabVisible(form->PageControl1->indexOf(form->TabSheet4));
+    }
 
     std::string folder;
     std::unique_ptr<TPierForm> form;
@@ -287,7 +290,8 @@ TEST(PierForm, AsksToSaveWhenAnEditOrTheOptionsOfANamedProjectChanged) {
     // A save whose input fails keeps the window and the file.
     w.type("Y1Ed", "deep");
     dialogs.answer(MsgResult::Yes);
-    EXPECT_EQ(errorOf([&] { w.form->CheckPierSave(); }), "Input data error: Water depth just upstream of pier");
+    EXPECT_EQ(errorOf([&] { w.form->CheckPierSave(); }),
+              "Input data error: Water depth just upstream of pier");
     EXPECT_NE(testsupport::readFile(name).find("\n10 5 3 30\n"), std::string::npos);
 }
 
@@ -331,4 +335,12 @@ TEST(PierForm, FailedOpensLeaveTheProjectAsItWas) {
     EXPECT_EQ(w.form->windowTitle().toStdString(), "Pier: " + w.folder + "b.psf");
     EXPECT_EQ(w.form->Edit("PRNameEd")->text(), "Mill Creek Bridge");
     EXPECT_TRUE(w.form->RadioButton2->isChecked());
+}
+
+TEST(PierForm, DebrisNoteOpensItsWindow) {
+    Window w;
+    w.form->Button6->click();
+    ASSERT_NE(DebrisForm, nullptr);
+    EXPECT_TRUE(DebrisForm->isVisible());
+    EXPECT_EQ(DebrisForm->windowTitle(), "Debris Note");
 }
