@@ -6,10 +6,12 @@
 #include "abutment/ui/AmpFormU.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
+#include "pier/ui/CoarsePierFormU.h"
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
 #include "pier/ui/PierRipFormU.h"
+#include "pier/ui/RockScourMain.h"
 #include "pier/ui/VcFormU.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
@@ -59,10 +61,11 @@ const std::vector<TScourForm::LaunchEntry> &TScourForm::launchTable() {
         {"RiprapatCulvert1", [] { ShowAbutRipForm(false, kCulvertImportFilter); }},
         {"RiprapatPier1", [] { platform::showWindow(platform::globalWindow(PierRipForm)); }},
         {"CriticalVelocity1", [] { platform::showWindow(platform::globalWindow(VcForm)); }},
-        {"RockScour1", {}},                                  // TRockMainForm
+        {"RockScour1", [] { platform::showWindow(platform::globalWindow(RockMainForm)); }},
         {"BridgeUpstreamSecion1", {}},                       // TUpstreamForm
         {"AbutmentScourFutureChannelMovement1", [] { ShowAbutMovementForm(); }},
-        {"PierScourInCoarseBedMaterials1", {}},              // TCoarsePierForm
+        {"PierScourInCoarseBedMaterials1",
+         [] { platform::showWindow(platform::globalWindow(CoarsePierForm)); }},
         {"EffectivePierWidthwithDebris1",
          [] { platform::showWindow(platform::globalWindow(PierDebrisForm)); }},
         {"HyperbolicTagentCalculator1", [] { platform::showWindow(platform::globalWindow(HyperTanForm)); }},

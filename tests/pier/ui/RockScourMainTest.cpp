@@ -1,0 +1,217 @@
+// The erodible-rock window as the engineer uses it: a run writing the report on the Output page,
+// a failed run's Output page, the pick lists filling Ja and Js, opening, saving and starting new
+// projects, and printing through the preview.
+#include "pier/ui/RockScourMain.h"
+
+#include "drawing/ui/PreviewU.h"
+#include "pier/RockScour.h"
+#include "pier/ui/GougeFormU.h"
+#include "pier/ui/JsFormU.h"
+#include "platform/Exception.h"
+#include "platform/FakePrinter.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ui/ReportEditor.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string failureOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "(no error)";
+}
+
+void fillMetricExample(TRockMainForm &f) {
+    f.ProjectEd->setText("Bridge 12 pier 3");
+    f.RadioButton3->setChecked(true);
+    f.RadioButton7->setChecked(true);
+    f.REd->setText("3");
+    f.SEd->setText("0.002");
+    f.VEd->setText("3");
+    f.WEd->setText("1");
+    f.MsCB->setCurrentIndex(0);
+    f.RQDEd->setText("5");
+    f.JnCB->setCurrentIndex(8);
+    f.JrCB->setCurrentIndex(6);
+    f.JaEd->setText("18");
+    f.JsEd->setText("0.49");
+}
+
+const char *const kMetricFile =
+    "Bridge 12 pier 3\n2\n1\n2\n \n0.002\n3\n3\n1\n0.87: Very soft rock Qu<1.7 Mpa\n5\n"
+    "5.00: Multiple joint/fissure sets\n0.5: Tight or closing slickensided planar\n18\n"
+    "0.49\n";
+
+class RockWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_folder = testsupport::tempFolder();
+        platform::setProgramFolder(m_folder);
+    }
+    std::string m_folder;
+    platform::ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(RockWindow, RunWritesTheReportOnTheOutputPage) {
+    TRockMainForm f;
+    EXPECT_EQ(f.windowTitle(), "Pier Scour In Erodible Rock");
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+    EXPECT_TRUE(f.RadioButton5->isChecked());
+    EXPECT_TRUE(f.RadioButton6->isChecked());
+    EXPECT_EQ(f.MsCB->count(), 8);
+    EXPECT_EQ(f.JnCB->count(), 9);
+    EXPECT_EQ(f.JrCB->count(), 8);
+    fillMetricExample(f);
+    f.Run1->trigger();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet4);
+    const std::vector<std::string> lines = f.Memo1->lines();
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(lines[8], "Project: Bridge 12 pier 3");
+    EXPECT_EQ(lines[12], "Pier Shape: Circular");
+    EXPECT_EQ(lines[34], "Estimated rock scour depth (Ys): 3.35 (m)");
+}
+
+TEST_F(RockWindow, FailedRunsLeaveWhatWasWritten) {
+    TRockMainForm f;
+    fillMetricExample(f);
+    f.Run1->trigger();
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    // an input error empties the Output page and stays where it is
+    f.JaEd->setText("");
+    EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(f.Memo1->lineCount(), 0);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
+    // a search that does not converge leaves the report head without results
+    f.JaEd->setText("18");
+    f.REd->setText("20");
+    f.SEd->setText("0.05");
+    f.VEd->setText("10");
+    EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }),
+              "Error in pier rock scour, after 100 cycles not converged");
+    ASSERT_EQ(f.Memo1->lineCount(), 29);
+    EXPECT_EQ(f.Memo1->lines()[27], "Output Results: ");
+}
+
+TEST_F(RockWindow, PickListsFillJaAndJs) {
+    TRockMainForm f;
+    QTimer::singleShot(0, [] {
+        GougeForm->GougeCB->setCurrentIndex(3);
+        GougeForm->SepaCB->setCurrentIndex(2);
+        GougeForm->Button1->click();
+    });
+    f.Button1->click();
+    EXPECT_EQ(f.JaEd->text(), "10.00");
+    EXPECT_EQ(GougeForm->windowTitle(), "Joint Alternate Number Form");
+
+    QTimer::singleShot(0, [] {
+        JsForm->AngCB->setCurrentIndex(10);
+        JsForm->RatCB->setCurrentIndex(3);
+        JsForm->Button1->click();
+    });
+    f.Button2->click();
+    EXPECT_EQ(f.JsEd->text(), "0.90");
+    EXPECT_EQ(JsForm->AngCB->count(), 28);
+
+    // the list remembers its choice; Cancel changes nothing
+    QTimer::singleShot(0, [] {
+        EXPECT_EQ(JsForm->AngCB->currentIndex(), 10);
+        JsForm->AngCB->setCurrentIndex(0);
+        JsForm->Button2->click();
+    });
+    f.Button2->click();
+    EXPECT_EQ(f.JsEd->text(), "0.90");
+
+    // the blank last dip entry has no value: the edit keeps its own
+    QTimer::singleShot(0, [] {
+        JsForm->AngCB->setCurrentIndex(27);
+        JsForm->Button1->click();
+    });
+    EXPECT_EQ(failureOf([&] { f.Button2->click(); }), "Error in input gouge data");
+    EXPECT_EQ(f.JsEd->text(), "0.90");
+}
+
+TEST_F(RockWindow, OpenSaveAndNew) {
+    TRockMainForm f;
+    const std::string path = m_folder + "bridge.rsf";
+    testsupport::writeFile(path, kMetricFile);
+    dialogs.answerFile(m_folder + "bridge");
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    f.Open1->trigger();
+    EXPECT_EQ(f.fileName(), path);
+    EXPECT_EQ(f.windowTitle().toStdString(), path);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+    EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
+    EXPECT_TRUE(f.RadioButton3->isChecked());
+    EXPECT_TRUE(f.RadioButton7->isChecked());
+    EXPECT_EQ(f.MsCB->currentText(), "0.87: Very soft rock Qu<1.7 Mpa");
+    EXPECT_EQ(f.JsEd->text(), "0.49");
+    EXPECT_EQ(dialogs.prompts().back().caption, "Rock scour file *.rsf | *.rsf");
+
+    // Save writes the same file back
+    f.JaEd->setText("13");
+    f.Save1->trigger();
+    std::string expected = kMetricFile;
+    expected.replace(expected.find("\n18\n"), 4, "\n13\n");
+    EXPECT_EQ(testsupport::readFile(path), expected);
+
+    // nothing is saved while the input is bad
+    f.JaEd->setText("x");
+    EXPECT_EQ(failureOf([&] { f.Save1->trigger(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(testsupport::readFile(path), expected);
+
+    // a bad file leaves the window as it was
+    testsupport::writeFile(m_folder + "bad.rsf", "P\nfoo\n1\n");
+    dialogs.answerFile(m_folder + "bad.rsf");
+    EXPECT_NE(failureOf([&] { f.Open1->trigger(); }), "(no error)");
+    EXPECT_EQ(f.fileName(), path);
+    EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
+
+    // New empties the edits and the report; the lists and options keep their choice
+    f.JaEd->setText("13");
+    f.Run1->trigger();
+    f.New1->trigger();
+    EXPECT_EQ(f.fileName(), "NONAME");
+    EXPECT_EQ(f.windowTitle(), "NONAME");
+    EXPECT_EQ(f.ProjectEd->text(), "");
+    EXPECT_EQ(f.JaEd->text(), "");
+    EXPECT_EQ(f.Memo1->lineCount(), 0);
+    EXPECT_EQ(f.MsCB->currentText(), "0.87: Very soft rock Qu<1.7 Mpa");
+    EXPECT_TRUE(f.RadioButton7->isChecked());
+
+    // Save of an unnamed project asks for a name, after the input check
+    fillMetricExample(f);
+    dialogs.answerFile(m_folder + "second");
+    f.Save1->trigger();
+    EXPECT_EQ(f.fileName(), m_folder + "second.rsf");
+    EXPECT_EQ(testsupport::readFile(m_folder + "second.rsf"), kMetricFile);
+    EXPECT_TRUE(dialogs.scriptDone());
+}
+
+TEST_F(RockWindow, PrintsTheReportThroughThePreview) {
+    TRockMainForm f;
+    EXPECT_EQ(failureOf([&] { f.Print1->trigger(); }),
+              "Printer not assigned, need Printer4Lazarus package as pre-requirement");
+    platform::FakePrinter printer;
+    platform::setPrinter(&printer);
+    fillMetricExample(f);
+    f.Run1->trigger();
+    f.Print1->trigger();
+    EXPECT_EQ(previewForm().PageCount(), 1);
+    previewForm().hide();
+    platform::setPrinter(nullptr);
+}
