@@ -1,0 +1,14 @@
+// Fuzz target: the riprap window's import of an abutment or culvert project file, which also picks
+// the depth line of older layouts out of the text itself.
+#include "abutment/AbutRip.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    for (bool abutment : {true, false})
+        fuzzsupport::refusesOnlyWithMessage([&] { (void)scour::importRiprapProject(text, abutment); });
+    return 0;
+}
