@@ -69,7 +69,7 @@ double stemShielding(double f, double yf, double a) {
 // Wide-pier factor for flow depth y over width b with the velocity ratio chosen by the caller;
 // 1.0 outside the data range of the method (deep flow, coarse bed, supercritical flow).
 double wideFactor(double y, double b, double ratio, double D50c, const std::string &what) {
-    const double yb = divide(y, b, what);
+    const double yb = divide(y, b, what + " (width)");
     double Kw =
         ratio < 1.0 ? 2.58 * Power(yb, 0.34) * Power(ratio, 0.65) : Power(yb, 0.13) * Power(ratio, 0.25);
     if (yb > 0.8)
@@ -370,7 +370,7 @@ void WidePierScour() {
         k.Fr = froude(r.V1, r.y1, "the Froude number of the wide pier");
         k.Vc = std::sqrt(G * r.y1);
         // The velocity ratio that selects the form is the Froude number V1 / sqrt(g y1).
-        k.Kw = wideFactor(r.y1, d.a, k.Fr, k.D50c, "the wide pier factor (pier width)");
+        k.Kw = wideFactor(r.y1, d.a, k.Fr, k.D50c, "the wide pier factor");
         k.ys = widthTerm(d.a, r.y1, "the wide pier scour") * (k.K1Rev * 2.0 * k.K2 * d.K3 * K4 * k.Kw) *
                Power(k.Fr, 0.43) * r.y1;
         return CheckControlLayers(k.ys, WidePierCase);
@@ -415,7 +415,7 @@ void ExposedFootingScour() {
         k.K2f = K2Factor(d.theta, d.Lf, d.bf);
         k.Vc = squareRoot(G * k.y2, "the velocity of critical flow of the footing");
         k.Kw = wideFactor(k.y2, d.bf, divide(k.V2, k.Vc, "the velocity ratio of the footing"), k.D50c,
-                          "the wide pier factor of the footing (footing width)");
+                          "the wide pier factor of the footing");
         k.ys_f = widthTerm(d.bf, k.h2, "the footing scour component") *
                  (k.h2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) * Power(k.Fr2, 0.43);
         k.ys = k.ys_f + k.ys_pier;
