@@ -1,5 +1,9 @@
-// The pier report entry point; the report writer fills it in. Until then a run shows an empty
-// Output page.
+// The pier window's report entry point: the whole report of the last run through the pier
+// report writers.
 #include "pier/PierReportHook.h"
 
-void WritePierRunReport(ReportSink &, const PierFormTexts &, const std::string &) {}
+#include "pier/PierReport.h"
+
+void WritePierRunReport(ReportSink &Out, const PierFormTexts &Form, const std::string &TimeStamp) {
+    WritePierReport(Out, Form, TimeStamp);
+}
