@@ -6,6 +6,7 @@
 #include "abutment/ui/AmpFormU.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
+#include "abutment/ui/UpstreamFormU.h"
 #include "pier/ui/CoarsePierFormU.h"
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierFormU.h"
@@ -62,7 +63,8 @@ const std::vector<TScourForm::LaunchEntry> &TScourForm::launchTable() {
         {"RiprapatPier1", [] { platform::showWindow(platform::globalWindow(PierRipForm)); }},
         {"CriticalVelocity1", [] { platform::showWindow(platform::globalWindow(VcForm)); }},
         {"RockScour1", [] { platform::showWindow(platform::globalWindow(RockMainForm)); }},
-        {"BridgeUpstreamSecion1", {}},                       // TUpstreamForm
+        // Imports from the launcher keep the HEC-RAS model's own units.
+        {"BridgeUpstreamSecion1", [] { ShowUpstreamForm(0); }},
         {"AbutmentScourFutureChannelMovement1", [] { ShowAbutMovementForm(); }},
         {"PierScourInCoarseBedMaterials1",
          [] { platform::showWindow(platform::globalWindow(CoarsePierForm)); }},
