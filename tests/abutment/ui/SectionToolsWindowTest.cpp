@@ -5,6 +5,7 @@
 #include "abutment/ui/ScourMain.h"
 
 #include "abutment/ScourData.h"
+#include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/FlowDepthFormU.h"
 #include "abutment/ui/GroundELFormU.h"
 #include "abutment/ui/UpstreamFormU.h"
@@ -40,10 +41,13 @@ namespace {
 const std::string ExampleProject = "hecras/bridge-scour-example/SCOUR.PRJ";
 
 struct Window {
-    Window() {
+    explicit Window(bool culvert = false) {
         platform::setProgramFolder(testsupport::tempFolder());
         ResetScourData();
-        form = std::make_unique<TScourMainForm>();
+        if (culvert)
+            form = std::make_unique<TCulvertMainForm>();
+        else
+            form = std::make_unique<TScourMainForm>();
         form->init();
     }
     std::string edit(const char *name) const { return form->Edit(name)->text().toStdString(); }
@@ -398,23 +402,35 @@ TEST(FlowGeometryDialog, BridgeWaterwayAreasAndUseAsInput) {
 }
 
 TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
-    Window a;
-    typeVSection(a);
-    a.form->FlowGeometry1Click();
-    auto b = std::make_unique<Window>();
-    typeVSection(*b);
-    b->form->FlowGeometry1Click();
+    // Opened last from the culvert window's Tools menu, the dialogs fill the culvert window.
+    Window abutment;
+    typeVSection(abutment);
+    abutment.form->FlowGeometry1Click();
+    abutment.form->DischargeDistribution1Click();
+    auto culvert = std::make_unique<Window>(true);
+    typeVSection(*culvert);
+    culvert->form->FlowGeometry1Click();
     FlowDepthForm->WSEd->setText("5");
     FlowDepthForm->Button1Click();
     FlowDepthForm->Button3Click();
-    EXPECT_EQ(b->edit("WCEd"), "10.00");
-    EXPECT_EQ(b->edit("d1LEd"), "0.0");
-    EXPECT_EQ(a.edit("WCEd"), "");
+    EXPECT_EQ(culvert->edit("WCEd"), "10.00");
+    EXPECT_EQ(culvert->edit("d1LEd"), "0.0");
+    EXPECT_EQ(abutment.edit("WCEd"), "");
+
+    culvert->form->DischargeDistribution1Click();
+    DischargeForm->WSEd->setText("5");
+    DischargeForm->QEd->setText("100");
+    DischargeForm->Button1Click();
+    DischargeForm->Button3Click();
+    EXPECT_EQ(culvert->edit("QCEd"), "100.00");
+    EXPECT_EQ(abutment.edit("QCEd"), "");
 
     // Once that window is gone there is nothing to fill, and nothing else is touched.
-    b.reset();
+    culvert.reset();
     FlowDepthForm->Button3Click();
-    EXPECT_EQ(a.edit("WCEd"), "");
+    DischargeForm->Button3Click();
+    EXPECT_EQ(abutment.edit("WCEd"), "");
+    EXPECT_EQ(abutment.edit("QCEd"), "");
 }
 
 TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
