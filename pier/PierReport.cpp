@@ -279,11 +279,13 @@ void WriteStemSection(ReportSink &Out, const PierSection &S) {
 
     switch (v.StemLimit) {
     case 1:
-        Out.Write("Pier local scour exceed the limit of 2.4 times pier width with Froude Number no more than 0.8");
+        Out.Write(
+            "Pier local scour exceed the limit of 2.4 times pier width with Froude Number no more than 0.8");
         Out.Write("Based on HEC-18, it is suggested to use maximum limit of " + length(2.4 * d.a, 3));
         break;
     case 2:
-        Out.Write("Pier local scour exceed the limit of 2.4 times pier width and smaller than 3 times pier width");
+        Out.Write(
+            "Pier local scour exceed the limit of 2.4 times pier width and smaller than 3 times pier width");
         Out.Write("Based on HEC-18, since Froude Number is higher than 0.8, it is suggested to use " +
                   length(v.ysKernel, 3));
         Out.Write("However, based on VLQRH recommendation, it is suggested to use 2.4 time pier width of " +
@@ -422,10 +424,12 @@ void WritePileGroupSection(ReportSink &Out, const PierSection &S) {
     Out.Write("Pile group height factor Kh(pg): " + number(v.Kh_pg, 4));
     Out.Write("Froude Number Fr3 for pile group: " + number(v.Fr3, 4));
     if (v.PileLimitApplied) {
-        Out.Write("Scour component for single column group pile before spacing limit: " + length(v.ys_pg0, 3));
+        Out.Write("Scour component for single column group pile before spacing limit: " +
+                  length(v.ys_pg0, 3));
         Out.Write("Scour component for single pile: " + length(v.ys_1, 3));
-        Out.Write("Pile clear spacing exceed 5 diameter, pile group scour component limit to 1.2 time that for "
-                  "single pile");
+        Out.Write(
+            "Pile clear spacing exceed 5 diameter, pile group scour component limit to 1.2 time that for "
+            "single pile");
     }
     Out.Write("Scour component for the exposed pile group: " + length(v.ys_pg, 3));
 
@@ -552,7 +556,8 @@ void WriteComplexSummary(ReportSink &Out) {
         Out.Write("Control Method: Assume contraction scour does occur");
         break;
     default:
-        Out.Write("Control Method: With and without contraction scour yields the same total pier scour depth");
+        Out.Write(
+            "Control Method: With and without contraction scour yields the same total pier scour depth");
         break;
     }
     const int component = r.ComplexResult;
