@@ -249,8 +249,10 @@ struct ComplexOutcome {
     double total;
 };
 
-// One run of the complex pier from the component that the flow depth y reaches first.
-ComplexOutcome complexRun(double y, double V, Component start, double stemYf) {
+// One run of the complex pier from the component that the flow depth y reaches first; bedYf is
+// the height of the footing top above the bed of this run (the entered bed, or the bed lowered by
+// contraction scour), whichever component the run starts at.
+ComplexOutcome complexRun(double y, double V, Component start, double bedYf) {
     const PierData &d = Pier();
     PierResults &r = PierRun();
     const double dTop = r.y1o - r.yfo;
@@ -261,7 +263,7 @@ ComplexOutcome complexRun(double y, double V, Component start, double stemYf) {
         setRunFlow(yNew, V1, yf);
     };
     Component c = start;
-    setRunFlow(y, V, c == StemPart ? stemYf : r.yfo);
+    setRunFlow(y, V, bedYf);
     if (c == StemPart) {
         stemStep();
         if (r.K.ys + r.y1 < dTop)
@@ -670,6 +672,7 @@ void SolveComplexPier() {
     r.RunNumber = 2;
     const double y = r.y1o + d.ysc;
     const double V = divide(r.y1o * r.V1o, y, "the flow velocity after contraction scour");
+    // The bed is lowered by the contraction scour: the footing top stands ysc higher above it.
     const ComplexOutcome second = complexRun(y, V, startAt(y), r.yfo + d.ysc);
     r.total2 = second.total;
     if (second.total < first.total)

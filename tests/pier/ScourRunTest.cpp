@@ -159,24 +159,40 @@ TEST_F(ComplexPierTest, ContractionScourRunControls) {
 
 TEST_F(ComplexPierTest, SecondRunStartingAtTheFootingOrThePileGroup) {
     // Footing top 1 ft below the bed, 2 ft of contraction scour: the second run starts at the
-    // footing; the first run still controls.
+    // footing, whose top now stands 1 ft above the lowered bed; the first run still controls.
     Pier().yf = -1;
     Pier().ysc = 2;
     SolveComplexPier();
     EXPECT_EQ(kinds(), (std::vector<K>{K::Stem, K::Footing, K::PileGroup, K::Footing, K::PileGroup}));
-    section(3, K::Footing, 12, 50.0 / 12.0, -1);
+    section(3, K::Footing, 12, 50.0 / 12.0, 1);
+    EXPECT_NEAR(PierRun().Sections[3].Values.ys, 10.527269311112944, 1e-9);
     EXPECT_EQ(PierRun().ControlCase, 1);
     EXPECT_NEAR(PierRun().total2, 11.331741111586538, 1e-9);
     EXPECT_NEAR(PierRun().ys, 11.582000569893026, 1e-9);
 
-    // A pile group exposed from the start.
+    // A small stem scour: measured from the entered bed the footing top would still be buried
+    // and the footing step would fail; from the lowered bed it is exposed.
     ResetPierRun();
+    Pier().V1 = 2;
+    Pier().a = 1;
+    SolveComplexPier();
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Stem, K::Footing, K::PileGroup, K::Footing, K::PileGroup}));
+    section(3, K::Footing, 12, 20.0 / 12.0, 1);
+    EXPECT_NEAR(PierRun().total1, 9.220268260856113, 1e-9);
+    EXPECT_NEAR(PierRun().total2, 9.063102256273325, 1e-9);
+    EXPECT_EQ(PierRun().ControlCase, 1);
+
+    // A pile group exposed from the start: 2 ft higher above the lowered bed in the second run.
+    ResetPierRun();
+    Pier().V1 = 5;
+    Pier().a = 3;
     Pier().yf = 4;
     SolveComplexPier();
     EXPECT_EQ(kinds(), (std::vector<K>{K::PileGroup, K::PileGroup}));
+    section(1, K::PileGroup, 12, 50.0 / 12.0, 6);
     EXPECT_EQ(PierRun().ControlCase, 2);
     EXPECT_NEAR(PierRun().total1, 7.34663425983252, 1e-9);
-    EXPECT_NEAR(PierRun().ys, 8.725496218590248, 1e-9);
+    EXPECT_NEAR(PierRun().ys, 8.665824273247988, 1e-9);
 }
 
 TEST_F(ComplexPierTest, EqualTotalsWithAndWithoutContractionScour) {
@@ -379,7 +395,7 @@ TEST(PierRunFromTexts, EveryPierCase) {
         {3, {K::Columns, K::Columns}, 4.0704532750375035, 5.857307895620915, 2},
         {4, {K::PileGroup, K::PileGroup}, 7.494714827992907, 8.80568843351199, 2},
         {5, {K::WidePier, K::WidePier}, 6.387225821652348, 8.0527648711915, 2},
-        {6, {K::Footing, K::PileGroup, K::PileGroup}, 9.941370383454604, 9.357671016553958, 1},
+        {6, {K::Footing, K::PileGroup, K::PileGroup}, 9.941370383454604, 8.881478127256255, 1},
     };
     for (const Case &c : cases) {
         ResetPierData();
