@@ -536,10 +536,13 @@ std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
     if (!(Request.Scale > 0.0) || !std::isfinite(Request.Scale))
         RaiseError("The plotting scale must be a number greater than 0");
     const bool rotate = std::fabs(Request.Angle) > 1.0;
+    // Whole turns change nothing on the page; leaving them out keeps the angles of texts and arrows
+    // exact when the drawing is turned back (a huge angle would swallow them).
+    const double turn = std::fmod(Request.Angle, 360.0);
     const double cx = PixelToWorldX(Request.ScreenWidth / 2);
     const double cy = PixelToWorldY(Request.ScreenHeight / 2);
     if (rotate)
-        RotateDrawing(Request.Angle, cx, cy);
+        RotateDrawing(turn, cx, cy);
     auto record = [&] {
         auto page = std::make_unique<TlmfImage>();
         page->setWidth(Request.PageWidth);
@@ -565,11 +568,11 @@ std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
         page = record();
     } catch (...) {
         if (rotate)
-            RotateDrawing(-Request.Angle, cx, cy);
+            RotateDrawing(-turn, cx, cy);
         throw;
     }
     if (rotate)
-        RotateDrawing(-Request.Angle, cx, cy);
+        RotateDrawing(-turn, cx, cy);
     return page;
 }
 

@@ -533,6 +533,20 @@ TEST_F(PlotPageTest, RotationTurnsThePageAndTheDrawingComesBack) {
     EXPECT_EQ(d.CurrentLineStyle, 4); // objects added later still compare with the last style
 }
 
+// 1e17 degrees is 280 degrees and a pile of whole turns: the page is turned by 280, and a text's
+// own 30 degrees survive the turn back (30 + 1e17 - 1e17 would give 32).
+TEST_F(PlotPageTest, WholeTurnsOfTheAngleDoNotChangeTheDrawing) {
+    panel().Drawing().AddText("A", 1, 100, 50, 2.0, 30.0, false);
+    request.Angle = 1e17;
+    const auto huge = pageRecords(*panel().PlotPage(request));
+    const auto &text = dynamic_cast<const TText &>(panel().Drawing().Item(4));
+    EXPECT_DOUBLE_EQ(text.Angle, 30);
+
+    request.Angle = 280;
+    const auto plain = pageRecords(*panel().PlotPage(request));
+    EXPECT_EQ(withPrefix(huge, "line"), withPrefix(plain, "line"));
+}
+
 TEST_F(PlotPageTest, FailuresLeaveTheViewAndDrawingAsTheyWere) {
     panel().Drawing().Add(std::make_unique<FailingObject>());
     request.Angle = 45;
