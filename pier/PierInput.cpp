@@ -167,11 +167,11 @@ bool ReadPierInput(const PierFormTexts &Form) {
             p.yf = in.real("yfEd", 9, Unit::Length);
             if (option == PierOptionComplex) {
                 in.layers("KsEd", 10, PierSoilKs);
-                // Required for the complex pier; they were given.
+                // Required for the complex pier, which never consults the given-flags: they stay
+                // as they were.
                 p.ysc = in.real("CSEd", 30, Unit::Length);
                 p.WSEL = in.real("WSELpEd", 31, Unit::Length);
                 p.dz = in.real("pDegradeEd", 32, Unit::Length);
-                p.OptionalGiven = {false, true, true, true};
             } else {
                 readOptional(in);
             }

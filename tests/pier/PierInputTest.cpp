@@ -154,7 +154,14 @@ TEST_F(PierInput, OptionalInputsClearTheirFlagWhenBlankExceptForTheComplexPier) 
     EXPECT_DOUBLE_EQ(p.WSEL, 100);
     EXPECT_DOUBLE_EQ(p.dz, -1);
 
+    // The complex pier reads the three as required values and leaves their flags alone.
     PierFormTexts complex = validPierForm(6);
+    complex.setText("CSEd", "3");
+    ASSERT_EQ(readError(complex), "");
+    EXPECT_FALSE(p.OptionalGiven[1] || p.OptionalGiven[2] || p.OptionalGiven[3]);
+    EXPECT_DOUBLE_EQ(p.ysc, 3);
+
+    complex = validPierForm(6);
     complex.setText("CSEd", "");
     EXPECT_EQ(readError(complex), fieldError(30));
     complex = validPierForm(6);
