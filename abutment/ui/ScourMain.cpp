@@ -5,6 +5,7 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/ScourFile.h"
+#include "drawing/ui/GPanel.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 #include "engineering/ui/InputFormU.h"
@@ -695,6 +696,7 @@ void TScourMainForm::buildOutputPages() {
     new QVBoxLayout(Panel2);
     Panel2->layout()->setContentsMargins(0, 0, 0, 0);
     graphic->addWidget(Panel2, 1);
+    buildGraphicPage();
 }
 
 void TScourMainForm::watchInputs() {
@@ -1092,6 +1094,7 @@ void TScourMainForm::New1Click() {
     PageControl2->setCurrentWidget(TabSheet9);
     Draw1->setEnabled(false);
     ScourResults1->setEnabled(false);
+    PlotPanel->Clear();
 }
 
 void TScourMainForm::Open1Click() {

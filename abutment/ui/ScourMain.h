@@ -30,8 +30,10 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 class QGridLayout;
+class TGPanel;
 
 namespace platform {
 class ReportEditor;
@@ -133,6 +135,27 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     void GroundElevation1Click();
     void Draw2Click();
     void DrawSection1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void GPanel1MouseMove(int X, int Y);
+
+    // Plots (ScourMainPlot.cpp). The scale routines return false when the dialog was cancelled,
+    // else the vertical exaggeration VE and the horizontal scale H.
+    bool AskApproachScale(double &VE, double &H);
+    bool AskBridgeScale(double &VE, double &H);
+    bool AskResultsScale(double &VE, double &H);
+    bool AskActualApproachScale(double &VE, double &H);
+    bool AskActualBridgeScale(double &VE, double &H);
+    void DrawApproachSection();
+    void DrawBridgeGroundAndDeck(int Units, double VE);
+    void DrawBridgeSection();
+    void DrawScourSection(int Units, double VE, double H, double XO, double YW);
+    void DrawScourResults();
     void TabSheet2Show();
     void TabSheet5Show();
     void TabSheet3Show();
@@ -178,6 +201,11 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     QLabel *Panel4 = nullptr; // caption above the pier grid
     platform::ReportEditor *Memo1 = nullptr;
     QStatusBar *MyStatusBar1 = nullptr;
+    // The Graphic page: the tool buttons on Panel1 and the plot panel on Panel2.
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
+                *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
+                *SpeedButton7 = nullptr;
+    TGPanel *PlotPanel = nullptr;
 
     // Menus.
     QMenu *File1 = nullptr;
@@ -235,6 +263,7 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     void buildPierPage();
     void buildSectionsPage();
     void buildOutputPages();
+    void buildGraphicPage();
     void watchInputs();
     void pageShown(int index);
     void updateUnitLabels();

@@ -40,11 +40,6 @@ void TScourMainForm::AbutmentScourDepth()
     ScourEngine().AbutmentScourDepth();
 }
 
-void TScourMainForm::BuildScourSectionGeometry(int, double, double, double, double, double &A, double &B, double &R2)
-{
-    A = B = R2 = 0;
-}
-
 void TScourMainForm::SetNchrpDefaults()
 {
     ScourEngine().SetNchrpDefaults();

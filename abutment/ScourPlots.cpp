@@ -1,0 +1,893 @@
+// The cross-section plots as drawing objects, built from the module data and the last run's
+// results.
+#include "abutment/ScourPlots.h"
+
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
+#include "drawing/GDrawingU.h"
+#include "engineering/GeomU.h"
+#include "engineering/MatrixU.h"
+#include "engineering/ScourLibU.h"
+#include "engineering/StringU.h"
+
+#include <algorithm>
+#include <cmath>
+
+ScourPlotData &ScourPlot() {
+    static ScourPlotData data;
+    return data;
+}
+
+void ResetScourPlot() {
+    ScourPlot() = ScourPlotData();
+}
+
+namespace scour {
+
+namespace {
+
+constexpr std::uint8_t Layer = 1;
+// tan 30 degrees: the side slope of every scour hole, in true scale.
+const double Tan30 = std::tan(30.0 * 3.14159265358979323846 / 180.0);
+
+std::string lengthText(double Value) {
+    return FloatToText(10, 2, Value);
+}
+
+// A leader or dimension text of an elevation.
+std::string elevationText(double Value) {
+    return "EL. " + FloatToText(10, 2, Value);
+}
+
+PlotRange rangeOf(double MinX, double MaxX, double MinY, double MaxY) {
+    return {MaxX - MinX, MaxY - MinY};
+}
+
+double bridgeTop() {
+    const ScourData &s = Scour();
+    double top = s.LowChordUp[1] - s.DownstreamWSEL;
+    for (int i = 2; i <= 3; ++i)
+        top = std::max(top, s.LowChordUp[i] - s.DownstreamWSEL);
+    return s.BridgeWidth[2] / 30.0 + top;
+}
+
+double bridgeWidthTotal() {
+    const ScourData &s = Scour();
+    return s.BridgeWidth[1] + s.BridgeWidth[2] + s.BridgeWidth[3];
+}
+
+// The section of the bridge grid in plot units.
+TVertList bridgeGround(double lf, double VE) {
+    const ScourData &s = Scour();
+    TVertList g;
+    for (int i = 1; i <= s.BridgePointCount; ++i)
+        g.AddPoint(s.BridgeStation[i] * lf, s.BridgeElevation[i] * lf * VE);
+    return g;
+}
+
+TVertList approachGround(double lf, double VE) {
+    const ScourData &s = Scour();
+    TVertList g;
+    for (int i = 1; i <= s.ApproachPointCount; ++i)
+        g.AddPoint(s.ApproachStation[i] * lf, s.ApproachElevation[i] * lf * VE);
+    return g;
+}
+
+// The part edges and bottoms of the schematic section under the bridge (before the shift).
+struct BridgeParts {
+    double xL, xCL, xCR, xR;
+    double bed[4];
+    double dUS;
+};
+
+BridgeParts bridgeParts(double lf, double VE) {
+    const ScourData &s = Scour();
+    BridgeParts p{};
+    p.xL = (-s.BridgeWidth[1] - 0.5 * s.BridgeWidth[2]) * lf;
+    p.xCL = -0.5 * s.BridgeWidth[2] * lf;
+    p.xCR = 0.5 * s.BridgeWidth[2] * lf;
+    p.xR = (0.5 * s.BridgeWidth[2] + s.BridgeWidth[3]) * lf;
+    for (int i = 1; i <= 3; ++i) {
+        if (s.DownstreamWSEL <= s.LowChordDown[i])
+            p.bed[i] = -s.BridgeDepth[i] * VE * lf;
+        else
+            p.bed[i] = ((s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
+    }
+    p.dUS = (s.UpstreamWSEL - s.DownstreamWSEL) * lf * VE;
+    return p;
+}
+
+double bridgeShift(double lf) {
+    const ScourData &s = Scour();
+    return s.BridgePointCount >= 1 ? (s.BridgeLeftBank + s.BridgeRightBank) / 2.0 * lf : 0.0;
+}
+
+// The three Manning n dimensions over an actual section, their lines above its first point.
+void actualSectionLabels(TDrawing &D, const TVertList &P, double LeftBank, double RightBank, const Triple &N,
+                         double lf, double H) {
+    const double yLeft = P.InterpolateY(0, LeftBank * lf);
+    const double yRight = P.InterpolateY(0, RightBank * lf);
+    PlotLineStyle(D, 0, 1);
+    const TVertix &first = P.GetVertix(0);
+    const TVertix &last = P.GetVertix(P.Count() - 1);
+    const double pos = first.Y + 0.25 * H;
+    const PlotPoint left{LeftBank * lf, yLeft}, right{RightBank * lf, yRight};
+    PlotHorzDimension(D, FloatToTextTrim(10, 4, N[1]), {first.X, first.Y}, left, pos, H);
+    PlotHorzDimension(D, FloatToTextTrim(10, 4, N[2]), left, right, pos, H);
+    PlotHorzDimension(D, FloatToTextTrim(10, 4, N[3]), right, {last.X, last.Y}, pos, H);
+}
+
+} // namespace
+
+double PlotLengthFactor(int Units) {
+    return UnitFactors[uqLength][Units];
+}
+
+// ---- Scales
+
+PlotRange ApproachScaleRange() {
+    const ScourData &s = Scour();
+    return {s.ApproachWidth[1] + s.ApproachWidth[2] + s.ApproachWidth[3], s.ApproachDepth[2]};
+}
+
+PlotRange BridgeScaleRange() {
+    const ScourData &s = Scour();
+    return {bridgeWidthTotal() + 12.0, bridgeTop() - (-s.UpstreamDepth[2] - 6.0)};
+}
+
+PlotRange ResultsScaleRange() {
+    const ScourData &s = Scour();
+    const ScourResults &r = ScourRun();
+    const double bottom = std::min(
+        {r.AbutmentScourElevation[1] - s.DownstreamWSEL, r.ContractionScourElevation[2] - s.DownstreamWSEL,
+         r.AbutmentScourElevation[3] - s.DownstreamWSEL, -s.UpstreamDepth[2] - 6.0});
+    return {bridgeWidthTotal() + 12.0, bridgeTop() - bottom};
+}
+
+PlotRange ActualApproachScaleRange() {
+    const ScourData &s = Scour();
+    double minX = 1e20, maxX = -1e20, minY = 1e20, maxY = -1e20;
+    for (int i = 1; i <= s.ApproachPointCount; ++i) {
+        minX = std::min(minX, s.ApproachStation[i]);
+        maxX = std::max(maxX, s.ApproachStation[i]);
+        minY = std::min(minY, s.ApproachElevation[i]);
+        maxY = std::max(maxY, s.ApproachElevation[i]);
+    }
+    return rangeOf(minX, maxX, minY, maxY);
+}
+
+PlotRange ActualBridgeScaleRange() {
+    const ScourData &s = Scour();
+    double minX = 1e20, maxX = -1e20, minY = 1e20, maxY = -1e20;
+    for (int i = 1; i <= s.BridgePointCount; ++i) {
+        minX = std::min(minX, s.BridgeStation[i]);
+        maxX = std::max(maxX, s.BridgeStation[i]);
+        minY = std::min(minY, s.BridgeElevation[i]);
+        maxY = std::max(maxY, s.BridgeElevation[i]);
+    }
+    for (int i = 1; i <= s.DeckPointCount; ++i) {
+        minX = std::min(minX, s.DeckStation[i]);
+        maxX = std::max(maxX, s.DeckStation[i]);
+        minY = std::min(minY, s.DeckLowChord[i]);
+        maxY = std::max(maxY, s.DeckHighChord[i]);
+    }
+    return rangeOf(minX, maxX, minY, maxY);
+}
+
+PlotScales SuggestPlotScales(const PlotRange &Range, int Width, int Height, double PixelsPerInch,
+                             double LengthFactor) {
+    const double ppi = PixelsPerInch > 0 ? PixelsPerInch : 96.0;
+    const double inch = ppi * 0.8666666666666667;
+    const double widthInches = (Width > 0 ? Width : 802) / inch;
+    const double heightInches = (Height > 0 ? Height : 476) / inch;
+    return {Range.Rx / widthInches * LengthFactor, Range.Ry / heightInches * LengthFactor};
+}
+
+double PlotExaggerationOf(double H, double V) {
+    if (!(H > 0) || !(V > 0) || !std::isfinite(H) || !std::isfinite(V))
+        RaiseError("The horizontal and vertical scales must be greater than 0");
+    const double ve = H / V;
+    if (!std::isfinite(ve))
+        RaiseError("The horizontal and vertical scales must be greater than 0");
+    return ve;
+}
+
+// ---- Pens and shapes
+
+void PlotColor(TDrawing &D, platform::Color Color) {
+    D.AddColor(Color, Layer);
+}
+
+void PlotLineStyle(TDrawing &D, int Style, int Width) {
+    D.AddLineStyle(Style, Width, Layer, false);
+}
+
+void PlotLineString(TDrawing &D, const std::vector<PlotPoint> &Points, double DX, double DY) {
+    if (Points.empty())
+        return;
+    D.MoveTo(Points.front().X + DX, Points.front().Y + DY);
+    for (std::size_t i = 1; i < Points.size(); ++i)
+        D.LineTo(Layer, true, Points[i].X + DX, Points[i].Y + DY, true);
+}
+
+void PlotLeader(TDrawing &D, const std::string &Text, PlotPoint P1, PlotPoint P2, PlotPoint P3, double H,
+                bool AnnotationLayers) {
+    D.AddLeader(Text, 1, P1.X, P1.Y, P2.X, P2.Y, P3.X, P3.Y, PlotTextSize, H, Layer, AnnotationLayers);
+}
+
+void PlotHorzDimension(TDrawing &D, const std::string &Text, PlotPoint P1, PlotPoint P2, double DimPos,
+                       double H) {
+    D.AddHorzDimension(Text, Layer, P1.X, P1.Y, P2.X, P2.Y, DimPos, PlotTextSize, H, true);
+}
+
+void PlotVertDimension(TDrawing &D, const std::string &Text, PlotPoint P1, PlotPoint P2, double DimPos,
+                       double H) {
+    D.AddVertDimension(Text, Layer, P1.X, P1.Y, P2.X, P2.Y, DimPos, PlotTextSize, H, true);
+}
+
+// ---- Approach and actual sections
+
+void DrawApproachSection(TDrawing &D, double VE, double H) {
+    ScourPlot().PlotExaggeration = VE;
+    const ScourData &s = Scour();
+    const double lf = PlotLengthFactor(s.UnitsOption);
+    const double yW = s.ApproachWSEL * lf * VE;
+    const double XO = s.ApproachPointCount >= 1 ? (s.ApproachLeftBank + s.ApproachRightBank) / 2.0 * lf : 0.0;
+    const Triple &w = s.ApproachWidth;
+    const double xL = (-0.5 * w[2] - w[1]) * lf + XO;
+    const double xCL = -0.5 * w[2] * lf + XO;
+    const double xCR = 0.5 * w[2] * lf + XO;
+    const double xR = (0.5 * w[2] + w[3]) * lf + XO;
+    const double dL = -s.ApproachDepth[1] * VE * lf;
+    const double dC = -s.ApproachDepth[2] * VE * lf;
+    const double dR = -s.ApproachDepth[3] * VE * lf;
+
+    PlotColor(D, PlotCyan);
+    D.AddLine(Layer, true, xL, yW, xR, yW, true);
+
+    PlotColor(D, PlotWhite);
+    PlotLineStyle(D, 0, 3);
+    PlotLineString(D, {{xL, yW},
+                       {xL, yW + dL},
+                       {xCL, yW + dL},
+                       {xCL, yW + dC},
+                       {xCR, yW + dC},
+                       {xCR, yW + dR},
+                       {xR, yW + dR},
+                       {xR, yW}});
+
+    PlotLineStyle(D, 0, 1);
+    PlotColor(D, PlotSilver);
+    PlotHorzDimension(D, lengthText(xR - xL), {xL, yW}, {xR, yW}, yW + 0.5 * H, H);
+    PlotHorzDimension(D, lengthText(xCL - xL), {xL, yW + dL}, {xCL, yW + dL}, yW + dL + 0.25 * H, H);
+    PlotHorzDimension(D, lengthText(xCR - xCL), {xCL, yW + dC}, {xCR, yW + dC}, yW + dC - 0.25 * H, H);
+    PlotHorzDimension(D, lengthText(xR - xCR), {xCR, yW + dR}, {xR, yW + dR}, yW + dR + 0.25 * H, H);
+    PlotVertDimension(D, lengthText(s.ApproachDepth[1] * lf), {xL, yW + dL}, {xL, yW}, xL - 0.25 * H, H);
+    PlotVertDimension(D, lengthText(s.ApproachDepth[3] * lf), {xR, yW + dR}, {xR, yW}, xR + 0.375 * H, H);
+    PlotVertDimension(D, lengthText(s.ApproachDepth[2] * lf), {xCL, yW + dC}, {xCL, yW}, xCL - 0.25 * H, H);
+
+    if (s.ApproachPointCount >= 1) {
+        PlotLineStyle(D, 1, 1);
+        PlotColor(D, PlotRed);
+        std::vector<PlotPoint> ground;
+        for (int i = 1; i <= s.ApproachPointCount; ++i)
+            ground.push_back({s.ApproachStation[i] * lf, s.ApproachElevation[i] * lf * VE});
+        PlotLineString(D, ground);
+    }
+}
+
+void DrawBridgeGroundAndDeck(TDrawing &D, int Units, double VE) {
+    const ScourData &s = Scour();
+    const double lf = PlotLengthFactor(Units);
+    const TVertList G = bridgeGround(lf, VE);
+    if (s.BridgePointCount > 0) {
+        PlotLineStyle(D, 1, 1);
+        PlotColor(D, PlotGroundRed);
+        D.AddPolyLine(G, Layer, false, true);
+    }
+    if (s.DeckPointCount <= 0)
+        return;
+
+    // Each chord is cut where it goes into the ground; without a ground line it stands whole.
+    auto clipped = [&](const auto &chord) {
+        TVertList C;
+        const int n = s.DeckPointCount;
+        if (G.Count() == 0) {
+            for (int k = 1; k <= n; ++k)
+                C.AddPoint(s.DeckStation[k] * lf, chord[k] * lf * VE);
+            return C;
+        }
+        for (int k = 1; k <= n - 1; ++k) {
+            const bool last = k == n - 1;
+            const double xa = s.DeckStation[k] * lf, xb = s.DeckStation[k + 1] * lf;
+            const double ga = G.InterpolateY(1, xa), gb = G.InterpolateY(1, xb);
+            const double ha = chord[k] * lf * VE, hb = chord[k + 1] * lf * VE;
+            double x = 0, y = 0;
+            bool found = false;
+            if (ha >= ga && hb >= gb) {
+                C.AddPoint(xa, ha);
+                if (last)
+                    C.AddPoint(xb, hb);
+            } else if (ha <= ga && hb >= gb) {
+                G.LineIntersection(xa, ha, xb, hb, x, y, found);
+                if (found)
+                    C.AddPoint(x, y);
+                if (last)
+                    C.AddPoint(xb, hb);
+            } else if (ha >= ga && hb <= gb) {
+                G.LineIntersection(xa, ha, xb, hb, x, y, found);
+                if (found) {
+                    C.AddPoint(xa, ha);
+                    C.AddPoint(x, y);
+                }
+            }
+        }
+        return C;
+    };
+    TVertList Hi = clipped(s.DeckHighChord);
+    TVertList Lo = clipped(s.DeckLowChord);
+    // A low chord wholly in the ground leaves no deck ends.
+    ScourPlot().DeckStartX = Lo.Count() > 0 ? Lo.GetVertix(0).X : 0.0;
+    ScourPlot().DeckEndX = Lo.Count() > 0 ? Lo.GetVertix(Lo.Count() - 1).X : 0.0;
+
+    PlotLineStyle(D, 4, 1);
+    PlotColor(D, PlotDeckOrange);
+    D.AddPolyLine(std::move(Hi), Layer, false, true);
+    D.AddPolyLine(std::move(Lo), Layer, false, true);
+}
+
+void DrawActualApproachSection(TDrawing &D, double VE, double H) {
+    const ScourData &s = Scour();
+    ScourPlot().PlotExaggeration = VE;
+    const double lf = PlotLengthFactor(s.UnitsOption);
+    TVertList P = approachGround(lf, VE);
+    if (P.Count() == 0)
+        return;
+    PlotLineStyle(D, 1, 1);
+    PlotColor(D, PlotRed);
+    D.AddPolyLine(P, Layer, true, true);
+    actualSectionLabels(D, P, s.ApproachLeftBank, s.ApproachRightBank, s.ApproachN, lf, H);
+}
+
+void DrawActualBridgeSection(TDrawing &D, double VE, double H) {
+    const ScourData &s = Scour();
+    ScourPlot().PlotExaggeration = VE;
+    const double lf = PlotLengthFactor(s.UnitsOption);
+    DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
+    const TVertList P = bridgeGround(lf, VE);
+    if (P.Count() == 0)
+        return;
+    actualSectionLabels(D, P, s.BridgeLeftBank, s.BridgeRightBank, s.BridgeN, lf, H);
+}
+
+// ---- Bridge section
+
+void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, double XO, double YW,
+                                  double &A, double &B, double &R2) {
+    const ScourData &s = Scour();
+    const double lf = PlotLengthFactor(Units);
+    const double LAO = s.LeftAbutmentOffset;
+    const BridgeParts p = bridgeParts(lf, VE);
+    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
+
+    // Deck allowance beyond the right abutment (stored units).
+    double E = (ScourPlot().DeckEndX - ScourPlot().DeckStartX) / lf - bridgeWidthTotal() - LAO;
+    if (E < 0)
+        E = s.DeckPointCount >= 1 ? 0.0 : LAO;
+
+    const bool leftSpill = s.AbutmentType[1] == 3;
+    const bool rightSpill = s.AbutmentType[3] == 3;
+    const double xLs = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
+    const double xRs = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
+    const double xLA = leftSpill ? p.xL : xLs;
+    const double xRA = rightSpill ? p.xR : xRs;
+    if (xLA > xRA)
+        ShowWarning("Setback data error! Left abutment cannot be on the right side of the right abutment!",
+                    "Warning");
+
+    // Chord markers at the part middles.
+    const double m[4] = {0, (p.xCL + xLA) / 2.0, (p.xCL + p.xCR) / 2.0, (p.xCR + xRA) / 2.0};
+    auto chordY = [&](double elevation) { return (elevation - s.DownstreamWSEL) * VE * lf; };
+    const double side = 0.1 * H;
+    PlotLineStyle(D, 0, 2);
+    PlotColor(D, PlotMagenta);
+    for (int i = 1; i <= 3; ++i)
+        D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordDown[i]) + YW, side, true);
+    PlotColor(D, PlotYellow);
+    for (int i = 1; i <= 3; ++i)
+        D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordUp[i]) + YW, side, true);
+    for (int i = 1; i <= 3; ++i)
+        D.AddTriangle(Layer, true, m[i] + XO, chordY(s.HighChordUp[i]) + YW, side, true);
+
+    // The low chord as a fitted line, and the deck depth.
+    PlotColor(D, PlotGrey);
+    const double fx[3] = {m[1], 0.0, m[3]};
+    const double fy[3] = {chordY(s.LowChordUp[1]), chordY(s.LowChordUp[2]), chordY(s.LowChordUp[3])};
+    if (std::fabs(fx[0] - fx[1]) < 1e-9 && std::fabs(fx[2] - fx[1]) < 1e-9) {
+        // An opening without width: the deck is drawn level at the mean low chord.
+        A = (fy[0] + fy[1] + fy[2]) / 3.0;
+        B = 0.0;
+        R2 = 99.0;
+    } else {
+        TDoubleArray X(3), Y(3);
+        for (int i = 0; i < 3; ++i) {
+            X.Put(i + 1, fx[i]);
+            Y.Put(i + 1, fy[i]);
+        }
+        LinearFit(A, B, R2, 3, X, Y);
+    }
+    const double a = A, b = B;
+    auto fit = [a, b](double x) { return a + b * x; };
+    double depth = 0;
+    for (int i = 1; i <= 3; ++i)
+        depth += s.HighChordUp[i] - s.LowChordUp[i];
+    const double Dk = depth / 3.0 * lf;
+
+    // Deck, abutment walls and footings.
+    const double yBot = -s.UpstreamDepth[2] * VE * lf;
+    const double s3 = 3 * lf * VE, s6 = 6 * lf * VE;
+    const double xl = xLA - LAO * lf; // the deck's left end at the abutment face
+    const double xr = xRA + E * lf;   // and its right end
+    const double x1 = xLA - (LAO + 3) * lf, x2 = xRA + (E + 3) * lf;
+    PlotLineString(D,
+                   {{x1, fit(x1) + VE * Dk},
+                    {x2, fit(x2) + VE * Dk},
+                    {x2, yBot - s3},
+                    {xRA + (E + 6) * lf, yBot - s3},
+                    {xRA + (E + 6) * lf, yBot - s6},
+                    {xRA + (E - 1) * lf, yBot - s6},
+                    {xRA + (E - 1) * lf, yBot - s3},
+                    {xr, yBot - s3},
+                    {xr, fit(xr)},
+                    {xl, fit(xl)},
+                    {xl, yBot - s3},
+                    {xLA + (1 - LAO) * lf, yBot - s3},
+                    {xLA + (1 - LAO) * lf, yBot - s6},
+                    {xLA - (6 + LAO) * lf, yBot - s6},
+                    {xLA - (6 + LAO) * lf, yBot - s3},
+                    {x1, yBot - s3},
+                    {x1, fit(x1) + VE * Dk}},
+                   XO, YW);
+
+    // Chord labels.
+    PlotLineStyle(D, 0, 1);
+    PlotColor(D, PlotWhite);
+    const double xlab = xRA > p.xCR + 0.0001 ? xRA - (xRA - p.xCR) / 3.0 : p.xCR - (p.xCR - p.xCL) / 3.0;
+    for (const auto &[text, y] : {std::pair<const char *, double>{"U/S LOW CHORD", fit(xlab)},
+                                  {"U/S HIGH CHORD", fit(xlab) + VE * Dk}}) {
+        const PlotPoint P1 = at(xlab, y);
+        const PlotPoint P2{P1.X, P1.Y + 0.25 * H};
+        PlotLeader(D, text, P1, P2, {P2.X + 0.1 * H, P2.Y}, H, true);
+    }
+
+    // Spill-through slopes: a toe wall and a slab one unit thick from the toe up through the
+    // abutment's point at the water line to the abutment end.
+    PlotLineStyle(D, 0, 2);
+    PlotColor(D, PlotGrey);
+    const double K = (s.BridgeDepth[2] - s.UpstreamDepth[2]) * VE * lf;
+    const double unit = VE * lf;
+    if (leftSpill) {
+        const double t = K - unit * (s.Setback[1] > 0.0001 ? s.BridgeDepth[1] : s.BridgeDepth[2]);
+        std::vector<PlotPoint> slope{
+            {xLs, t}, {xLs, t - 5 * unit}, {xLs - lf, t - 5 * unit}, {xLs - lf, t - unit}};
+        const double dx = xLs - xLA;
+        if (std::fabs(dx) <= 0.0001) {
+            ShowWarning("The left abutment setback data does not match that for spill-through abutment",
+                        "Warning");
+        } else {
+            const double g = -t / dx;
+            slope.push_back({xLA - LAO * lf, t - unit + g * (dx - lf + LAO * lf)});
+            slope.push_back({xLA - LAO * lf, t + g * (dx + LAO * lf)});
+            slope.push_back({xLs, t});
+        }
+        PlotLineString(D, slope, XO, YW);
+    }
+    if (rightSpill) {
+        const double t = K - unit * (s.Setback[3] > 0.0001 ? s.BridgeDepth[3] : s.BridgeDepth[2]);
+        std::vector<PlotPoint> slope{
+            {xRs, t}, {xRs, t - 5 * unit}, {xRs + lf, t - 5 * unit}, {xRs + lf, t - unit}};
+        const double dx = xRA - xRs;
+        if (std::fabs(dx) <= 0.0001) {
+            ShowWarning("The right abutment setback data does not match that for spill-through abutment",
+                        "Warning");
+        } else {
+            const double g = -t / dx;
+            slope.push_back({xRA + E * lf, t - unit + g * (dx - lf + E * lf)});
+            slope.push_back({xRA + E * lf, t + g * (dx + E * lf)});
+            slope.push_back({xRs, t});
+        }
+        PlotLineString(D, slope, XO, YW);
+    }
+
+    D.AddTextJustify(1, 2, Layer);
+
+    // Piers: a column 2 units wide on a footing 10 wide and 3 deep, named in its middle.
+    if (s.HasPiers) {
+        for (int i = 1; i <= s.PierCount; ++i) {
+            const double xp = xLA + (s.PierDistance[i] - LAO) * lf;
+            const double yp = fit(xp);
+            PlotLineString(D,
+                           {{xp - lf, yp},
+                            {xp - lf, yBot - s3},
+                            {xp - 5 * lf, yBot - s3},
+                            {xp - 5 * lf, yBot - s6},
+                            {xp + 5 * lf, yBot - s6},
+                            {xp + 5 * lf, yBot - s3},
+                            {xp + lf, yBot - s3},
+                            {xp + lf, yp},
+                            {xp - lf, yp}},
+                           XO, YW);
+            if (!IsBlank(s.PierId[i]))
+                D.AddText(s.PierId[i], Layer, xp + XO, (yBot + yp) / 2.0 + YW, PlotTextSize * H, 0.0, true);
+        }
+    }
+}
+
+void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, double YW,
+                      const SectionGeometry &Geometry) {
+    const ScourData &s = Scour();
+    const double lf = PlotLengthFactor(Units);
+    double A = 0, B = 0, R2 = 0;
+    if (Geometry)
+        Geometry(Units, VE, H, XO, YW, A, B, R2);
+    else
+        BuildAbutmentSectionGeometry(D, Units, VE, H, XO, YW, A, B, R2);
+
+    const BridgeParts p = bridgeParts(lf, VE);
+    const double xL = p.xL, xCL = p.xCL, xCR = p.xCR, xR = p.xR;
+    const double *bed = p.bed;
+    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
+
+    // Water surfaces and the section outline.
+    PlotLineStyle(D, 2, 1);
+    PlotColor(D, PlotCyan);
+    D.AddLine(Layer, false, xL + XO, p.dUS + YW, xR + XO, p.dUS + YW, true);
+    PlotLineStyle(D, 0, 2);
+    PlotColor(D, PlotCyan);
+    D.AddLine(Layer, true, xL + XO, YW, xR + XO, YW, true);
+    PlotColor(D, PlotWhite);
+    PlotLineString(D,
+                   {{xL, 0},
+                    {xL, bed[1]},
+                    {xCL, bed[1]},
+                    {xCL, bed[2]},
+                    {xCR, bed[2]},
+                    {xCR, bed[3]},
+                    {xR, bed[3]},
+                    {xR, 0}},
+                   XO, YW);
+
+    // Bank slopes from the channel bed up the overbanks.
+    PlotLineStyle(D, 2, 1);
+    PlotColor(D, PlotGreen);
+    const bool hasLeft = s.BridgeWidth[1] > 0.0001, hasRight = s.BridgeWidth[3] > 0.0001;
+    const double zL = s.BankSlope[1], zR = s.BankSlope[3];
+    double runL = 0, runR = 0;
+    auto rise = [VE](double run, double z) { return std::fabs(z) < 0.0001 ? 0.0 : run / z * VE; };
+    if (hasLeft) {
+        runL = std::min(xCL - xL, (s.BridgeDepth[2] - s.BridgeDepth[1]) * zL * lf);
+        const PlotPoint a = at(xCL, bed[2]), b = at(xCL - runL, bed[2] + rise(runL, zL));
+        D.AddLine(Layer, false, a.X, a.Y, b.X, b.Y, true);
+    }
+    if (hasRight) {
+        runR = std::min(xR - xCR, (s.BridgeDepth[2] - s.BridgeDepth[3]) * zR * lf);
+        const PlotPoint a = at(xCR, bed[2]), b = at(xCR + runR, bed[2] + rise(runR, zR));
+        D.AddLine(Layer, false, a.X, a.Y, b.X, b.Y, true);
+    }
+    if (hasLeft || hasRight) {
+        PlotLineStyle(D, 0, 1);
+        const PlotPoint P1 = runL > runR ? at(xCL - runL / 2.0, bed[2] + rise(runL / 2.0, zL))
+                                         : at(xCR + runR / 2.0, bed[2] + rise(runR / 2.0, zR));
+        const PlotPoint P2{P1.X, P1.Y - 0.5 * H};
+        PlotLeader(D, "ADJUSTED GROUND", P1, P2, {P2.X + 0.2 * H, P2.Y}, H, false);
+    }
+
+    // Dimensions.
+    PlotLineStyle(D, 0, 1);
+    PlotColor(D, PlotWhite);
+    const double dmax = std::max({-1e10, bed[1], bed[2], bed[3], p.dUS});
+    PlotHorzDimension(D, lengthText(std::fabs(xR - xL)), at(xL, 0), at(xR, 0), dmax + 0.5 * H + YW, H);
+    const double below = bed[2] - 0.5 * H + YW;
+    if (hasLeft)
+        PlotHorzDimension(D, lengthText(std::fabs(xCL - xL)), at(xL, bed[1]), at(xCL, bed[1]), below, H);
+    if (hasRight)
+        PlotHorzDimension(D, lengthText(std::fabs(xR - xCR)), at(xCR, bed[3]), at(xR, bed[3]), below, H);
+    PlotHorzDimension(D, lengthText(std::fabs(xCR - xCL)), at(xCL, bed[2]), at(xCR, bed[2]), below, H);
+
+    // Depths, up to the water line or, under pressure flow, to the low chord mid-part.
+    auto top = [&](int i, double x, double middle) {
+        if (s.DownstreamWSEL <= s.LowChordDown[i])
+            return at(x, 0);
+        return at(middle, (s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
+    };
+    if (hasLeft)
+        PlotVertDimension(D, lengthText(s.BridgeDepth[1] * lf), at(xL, bed[1]), top(1, xL, (xL + xCL) / 2.0),
+                          xL - 0.25 * H + XO, H);
+    if (hasRight)
+        PlotVertDimension(D, lengthText(s.BridgeDepth[3] * lf), at(xR, bed[3]), top(3, xR, (xCR + xR) / 2.0),
+                          xR + 0.35 * H + XO, H);
+    PlotVertDimension(D, lengthText(s.BridgeDepth[2] * lf), at(xCL, bed[2]), top(2, xCL, (xCL + xCR) / 2.0),
+                      xCL - 0.25 * H + XO, H);
+
+    // Labels.
+    PlotColor(D, PlotWhite);
+    {
+        const PlotPoint P1 = at(xCL / 3.0, 0), P2 = at(xCL / 3.0, dmax + 0.25 * H);
+        PlotLeader(D, "D/S WATER EL." + lengthText(s.DownstreamWSEL * lf), P1, P2, {P2.X + 0.1 * H, P2.Y}, H,
+                   true);
+    }
+    const bool noLeft = xCL <= xL + 0.0001;
+    {
+        const PlotPoint P1 = noLeft ? at(0, bed[2]) : at((xL + xCL) / 2.0, bed[1]);
+        const PlotPoint P2 = noLeft ? at(0, bed[2] - 0.2 * H) : at((xL + xCL) / 2.0, bed[2] - 0.1 * H);
+        PlotLeader(D, "KORVANE X-SECTION", P1, P2, {P2.X - 0.1 * H, P2.Y}, H, true);
+    }
+    {
+        const double x = noLeft ? xCL / 2.0 : xL + (xCL - xL) / 3.0;
+        const PlotPoint P1 = at(x, p.dUS), P2 = at(x, dmax + 0.25 * H);
+        PlotLeader(D, "U/S WATER", P1, P2, {P2.X - 0.1 * H, P2.Y}, H, true);
+    }
+}
+
+void DrawBridgeSection(TDrawing &D, double VE, double H, const SectionGeometry &Geometry) {
+    const ScourData &s = Scour();
+    ScourPlot().PlotExaggeration = VE;
+    const double lf = PlotLengthFactor(s.UnitsOption);
+    const double XO = bridgeShift(lf);
+    const double YW = s.DownstreamWSEL * lf * VE;
+    ScourPlot().DeckStartX = 0;
+    ScourPlot().DeckEndX = 0;
+    DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
+    DrawScourSection(D, s.UnitsOption, VE, H, XO, YW, Geometry);
+}
+
+// ---- Scour results
+
+std::string ScourResultsRefusal(bool OwnedHere) {
+    if (!OwnedHere)
+        return "The scour data is overriden, Please run again";
+    if (!ScourRun().ResultsValid)
+        return "There are no scour results of a completed run to draw, Please run again";
+    return {};
+}
+
+void InsertPierScourHole(TVertList &P, double PX, double PZ, double VE) {
+    // Rays from the pier point rising at 30 degrees in true scale to both sides.
+    double e1x = 0, e1y = 0, e2x = 0, e2y = 0;
+    PolarPoint(PX, PZ, 150.0, 1000.0, e1x, e1y);
+    PolarPoint(PX, PZ, 30.0, 1000.0, e2x, e2y);
+    const TVertix S(PX, PZ * VE);
+    e1y *= VE;
+    e2y *= VE;
+
+    bool leftFound = false, rightFound = false;
+    TVertix left, right;
+    for (int k = 1; k < P.Count(); ++k) {
+        const TVertix &a = P.GetVertix(k - 1);
+        const TVertix &b = P.GetVertix(k);
+        double x = 0, y = 0;
+        bool found = false;
+        SegmentIntersection(S.X, S.Y, e1x, e1y, a.X, a.Y, b.X, b.Y, x, y, found);
+        if (found) {
+            left = TVertix(x, y);
+            leftFound = true;
+        }
+        SegmentIntersection(S.X, S.Y, e2x, e2y, a.X, a.Y, b.X, b.Y, x, y, found);
+        if (found) {
+            right = TVertix(x, y);
+            rightFound = true;
+        }
+    }
+
+    bool leftDone = false, pierDone = false, rightDone = false;
+    int j = 0;
+    for (;;) {
+        const TVertix v = P.GetVertix(j);
+        auto place = [&](const TVertix &point, bool &done) {
+            if (done || !(point.X < v.X) || j < 1)
+                return;
+            const TVertix &previous = P.GetVertix(j - 1);
+            if (!(std::fabs(previous.X - point.X) < 0.0001 && previous.Y <= point.Y)) {
+                P.Insert(j, point);
+                ++j;
+            }
+            done = true;
+        };
+        if (leftFound)
+            place(left, leftDone);
+        if (leftFound || rightFound)
+            place(S, pierDone);
+        if (rightFound)
+            place(right, rightDone);
+        if (j < P.Count() - 1)
+            ++j;
+        else
+            break;
+    }
+}
+
+void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &Geometry) {
+    const ScourData &s = Scour();
+    const ScourResults &r = ScourRun();
+    ScourPlot().PlotExaggeration = VE;
+    const double lf = PlotLengthFactor(s.UnitsOption);
+    const double YW = s.DownstreamWSEL * lf * VE;
+    const double XO = bridgeShift(lf);
+    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
+
+    ScourPlot().DeckStartX = 0;
+    ScourPlot().DeckEndX = 0;
+    DrawScourSection(D, s.UnitsOption, VE, H, XO, YW, Geometry);
+
+    PlotLineStyle(D, 0, 3);
+    PlotColor(D, PlotRed);
+
+    const BridgeParts p = bridgeParts(lf, VE);
+    const double xL = p.xL, xCL = p.xCL, xCR = p.xCR;
+    const double xLS = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
+    const double xRS = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
+    const double xLT = s.AbutmentType[1] == 3 ? xL : xLS;
+    double z[4] = {};
+    for (int i = 1; i <= 3; ++i)
+        z[i] = -((s.DownstreamWSEL - r.ContractionScourElevation[i]) - s.LongTermChange[i]) * lf * VE;
+    const double zAL =
+        r.SetbackWithinOverbank[1]
+            ? -((s.DownstreamWSEL - r.AbutmentScourElevation[1]) - s.LongTermChange[1]) * lf * VE
+            : z[1];
+    const double zAR =
+        r.SetbackWithinOverbank[3]
+            ? -((s.DownstreamWSEL - r.AbutmentScourElevation[3]) - s.LongTermChange[3]) * lf * VE
+            : z[3];
+    const double xAL = xLS + std::fabs(zAL - z[1]) / VE / Tan30;
+    const double xAR = xRS - std::fabs(zAR - z[3]) / VE / Tan30;
+
+    // The profile, left to right.
+    TVertList P;
+    P.AddPoint(xLS - 3 * lf, z[1]);
+    P.AddPoint(xLS, zAL);
+    // Where the two hole slopes cross, when they overlap.
+    double xX = 0, yX = 0;
+    bool meet = false;
+    if (xAL > xAR) {
+        LineIntersection(xLS, zAL, xAL, z[1], xRS, zAR, xAR, z[3], xX, yX);
+        meet = xX > -1e19 && yX <= z[2];
+    }
+    if (meet) {
+        P.AddPoint(xX, yX);
+    } else {
+        if (xAL < xCL) {
+            P.AddPoint(xAL, z[1]);
+            P.AddPoint(xCL, z[1]);
+            P.AddPoint(xCL, z[2]);
+        } else {
+            P.AddPoint(xAL, z[2]);
+        }
+        if (xAR > xCR) {
+            P.AddPoint(xCR, z[2]);
+            P.AddPoint(xCR, z[3]);
+            P.AddPoint(xAR, z[3]);
+        } else {
+            P.AddPoint(xAR, z[2]);
+        }
+    }
+    P.AddPoint(xRS, zAR);
+    P.AddPoint(xRS + 3 * lf, z[3]);
+
+    // Pier holes.
+    auto pierX = [&](int i) { return xLT + (s.PierDistance[i] - s.LeftAbutmentOffset) * lf; };
+    auto pierZ = [&](int i) { return -(s.DownstreamWSEL - s.PierScourElevation[i]) * lf; };
+    if (s.HasPiers) {
+        for (int i = 1; i <= s.PierCount; ++i) {
+            const double px = pierX(i);
+            if (px < P.GetVertix(1).X)
+                ShowWarning("Pier " + s.PierId[i] + " at left side of the left abutment toe", "Warning");
+            if (px > P.GetVertix(P.Count() - 2).X)
+                ShowWarning("Pier " + s.PierId[i] + " at right side of the right abutment toe", "Warning");
+            InsertPierScourHole(P, px, pierZ(i), VE);
+        }
+    }
+
+    // Vertical steps: drop the upper corner where the step's lower side is steeper than the
+    // holes' slope.
+    const int n = P.Count();
+    std::vector<bool> removed(static_cast<std::size_t>(n), false);
+    auto X = [&P](int k) { return P.GetVertix(k).X; };
+    auto Y = [&P](int k) { return P.GetVertix(k).Y; };
+    for (int k = 1; k <= n - 1; ++k) {
+        if (!(std::fabs(X(k - 1) - X(k)) < 0.0001))
+            continue;
+        if (Y(k - 1) > Y(k)) {
+            if (k > 2) {
+                if (std::fabs(X(k) - X(k - 2)) < 1e-20)
+                    removed[k - 1] = true;
+                else if ((Y(k) - Y(k - 2)) / VE / (X(k) - X(k - 2)) > Tan30)
+                    removed[k - 1] = true;
+            }
+        } else if (k < n - 2 && k >= 2) {
+            if (std::fabs(X(k) - X(k - 2)) < 1e-20)
+                removed[k - 1] = true;
+            else if ((Y(k - 2) - Y(k)) / VE / (X(k) - X(k - 2)) > Tan30)
+                removed[k] = true;
+        }
+    }
+    for (int k = 1; k <= n - 2; ++k)
+        if (std::fabs(Y(k) - Y(k - 1)) < 0.0001 && std::fabs(Y(k) - Y(k + 1)) < 0.0001)
+            removed[k] = true;
+    TVertList Q;
+    for (int k = 0; k < n; ++k)
+        if (!removed[k])
+            Q.AddPoint(X(k), Y(k));
+
+    // A level stretch ending in a step: its end vertex moves so that the step becomes a slope.
+    const int m = Q.Count();
+    for (int k = 1; k <= m - 2; ++k) {
+        TVertix &a = Q.GetVertix(k - 1);
+        TVertix &b = Q.GetVertix(k);
+        if (!(std::fabs(a.Y - b.Y) < 0.0001))
+            continue;
+        if (k >= 2) {
+            const TVertix &c = Q.GetVertix(k - 2);
+            const double xn = c.X + (a.Y - c.Y) / VE / Tan30;
+            if (std::fabs(a.X - c.X) < 1e-20) {
+                if (c.X < xn && xn < b.X)
+                    a.X = xn;
+            } else if ((a.Y - c.Y) / VE / (a.X - c.X) > Tan30 && xn < b.X) {
+                a.X = xn;
+            }
+        }
+        const TVertix &c = Q.GetVertix(k + 1);
+        const double xn = c.X - (b.Y - c.Y) / VE / Tan30;
+        if (std::fabs(b.X - c.X) < 1e-20) {
+            if (a.X < xn && xn < c.X)
+                b.X = xn;
+        } else if ((b.Y - c.Y) / VE / (c.X - b.X) > Tan30 && xn > a.X) {
+            b.X = xn;
+        }
+    }
+    D.AddPolyLine(Q.Translated(XO, YW), Layer, false, true);
+
+    // Elevation labels.
+    PlotLineStyle(D, 0, 1);
+    auto label = [&](double x, double y, double elevation, bool above) {
+        const PlotPoint P1 = at(x, y);
+        const PlotPoint P2{P1.X, P1.Y + (above ? 0.5 : -0.5) * H};
+        PlotLeader(D, elevationText(elevation), P1, P2, {P2.X + 0.1 * H, P2.Y}, H, false);
+    };
+    auto tick = [&](double x, double y) {
+        const PlotPoint a = at(x - 0.1 * H, y), b = at(x + 0.1 * H, y);
+        D.AddLine(Layer, false, a.X, a.Y, b.X, b.Y, true);
+    };
+    label(xLS, zAL,
+          (s.LongTermChange[1] +
+           (r.SetbackWithinOverbank[1] ? r.AbutmentScourElevation[1] : r.ContractionScourElevation[1])) *
+              lf,
+          false);
+    if (!meet) {
+        tick(xCL / 3.0, z[2]);
+        label(xCL / 3.0, z[2], (s.LongTermChange[2] + r.ContractionScourElevation[2]) * lf, false);
+    } else {
+        label(xX, yX, yX / VE + s.DownstreamWSEL * lf, false);
+    }
+    label(xRS, zAR,
+          (s.LongTermChange[3] +
+           (r.SetbackWithinOverbank[3] ? r.AbutmentScourElevation[3] : r.ContractionScourElevation[3])) *
+              lf,
+          false);
+    if (xAL < xCL) {
+        const double xt = xAL + 2.0 * (xCL - xAL) / 3.0;
+        tick(xt, z[1]);
+        label(xt, z[1], (s.LongTermChange[1] + r.ContractionScourElevation[1]) * lf, true);
+    }
+    if (xAR > xCR) {
+        const double xt = xCR + 2.0 * (xAR - xCR) / 3.0;
+        tick(xt, z[3]);
+        label(xt, z[3], (s.LongTermChange[3] + r.ContractionScourElevation[3]) * lf, true);
+    }
+    if (s.HasPiers)
+        for (int i = 1; i <= s.PierCount; ++i)
+            label(pierX(i), pierZ(i) * VE, s.PierScourElevation[i] * lf, false);
+
+    DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
+}
+
+} // namespace scour
