@@ -1,7 +1,7 @@
 // The bottomless culvert's computation: culvert types, the arched-culvert equations solved by
-// Newton's method, the side-wall corner depth and the culvert's steps of the engine. Every power
-// whose base some input can make zero or negative is checked first, so the messages name what
-// failed and no NaN or infinity leaves these routines.
+// Newton's method, the side-wall corner depth and the culvert's steps of the engine. Every division
+// that some input can make zero is checked first and Power refuses a negative base, so no NaN or
+// infinity leaves these routines.
 #include "abutment/CulvertScour.h"
 
 #include "engineering/GeomU.h"
@@ -34,8 +34,9 @@ bool contains(const std::string &s, const char *what) {
 
 // The crown correction K = yB (yB / Hc)^2 / 3 of an arched opening, yB limited to Hc.
 double crownCorrection(double yB, double hc, int equation) {
-    if (!(hc > 0.0))
-        RaiseError("The culvert crown is not above the bed in Equation " + std::to_string(equation));
+    if (hc == 0.0)
+        RaiseError("Division by zero in the crown correction of Equation " + std::to_string(equation) +
+                   ": the culvert crown is 0");
     const double y = std::min(yB, hc);
     return y * (y / hc) * (y / hc) / 3.0;
 }
@@ -57,10 +58,6 @@ double solveArched(int equation, double y0, const std::function<Evaluation(doubl
     double step = 0.0;
     for (int pass = 1; pass <= MaxNewtonPasses; ++pass) {
         y -= step;
-        // The powers of y are not defined below zero.
-        if (y < 0.0)
-            RaiseError("Numerical unstable: Equation " + std::to_string(equation) +
-                       " went below a flow depth of 0");
         const Evaluation e = evaluate(y);
         if (std::fabs(e.f) < 0.001)
             return std::max(y, y0);
@@ -119,11 +116,6 @@ double CulvertScourEq4(double Q2, double YB, double Hc, double D, double Y0) {
     });
 }
 
-double CulvertCrownHeight() {
-    const ScourData &d = Scour();
-    return d.LowChordUp[ChannelPart] - d.UpstreamBed[ChannelPart];
-}
-
 // ---- The culvert's steps ----
 
 bool CulvertEngine::DataOwnedHere() {
@@ -147,7 +139,8 @@ void CulvertEngine::archedDepths(Triple &Depths) {
     // The user's critical velocities gave q2 / Vc, and a rectangular opening has no crown.
     if (!IsArchedCulvert(d.AbutmentType[LeftPart]) || d.CriticalVelocityOption == 1)
         return;
-    const double hc = CulvertCrownHeight();
+    // The channel's upstream crown value is the crown height Hc, taken as entered.
+    const double hc = d.LowChordUp[ChannelPart];
     for (int i = 1; i <= 3; ++i) {
         const double y0 = Depths[i];
         const double q2 = d.BridgeUnitQ[i];
@@ -191,15 +184,10 @@ double CulvertEngine::GetCornerScourFlowDepth(int Side) {
     const double blocked = 0.5 * d.ApproachWidth[ChannelPart] + d.ApproachWidth[Side] - d.BridgeWidth[Side] -
                            0.5 * d.BridgeWidth[ChannelPart];
     const double qe = blocked * r.ApproachUnitQ[Side];
-    if (qe < 0.0)
-        RaiseError("Negative blocked approach discharge at the " + side +
-                   ": the culvert is wider than the approach flow on that side");
     const double width = d.BridgeWidth[1] + d.BridgeWidth[2] + d.BridgeWidth[3];
     if (!(width > 0.0))
         RaiseError("Division by zero in the unit discharge under the culvert: no flow width");
     const double q = (d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3]) / width;
-    if (q < 0.0)
-        RaiseError("Negative unit discharge under the culvert");
     const double d50 = r.BridgeD50[Side];
     if (!(d50 > 0.0))
         RaiseError("The median particle size at the " + side + " must be above 0");

@@ -30,10 +30,6 @@ double CulvertScourEq7(double Q2, double YB, double Hc, double D, double Y0);
 double CulvertScourEq6(double Q2, double YB, double Hc, double D, double Y0);
 double CulvertScourEq4(double Q2, double YB, double Hc, double D, double Y0);
 
-// Height of the culvert's crown above the upstream channel bed, the Hc of the arched-culvert
-// equations: the channel's upstream crown elevation less the channel's upstream bed elevation.
-double CulvertCrownHeight();
-
 // The culvert's replaceable steps of the computation.
 class CulvertEngine : public ScourEngine {
   public:
@@ -59,6 +55,8 @@ class CulvertEngine : public ScourEngine {
   private:
     // Replaces Depths[i] of an arched culvert by the arched-culvert equations, the depths the
     // abutment rules gave serving as base depths; the user's critical velocities keep q2 / Vc.
+    // Hc is the channel's upstream crown value as entered, so it is the crown height when the
+    // elevations are measured from the upstream channel bed.
     void archedDepths(Triple &Depths);
 };
 

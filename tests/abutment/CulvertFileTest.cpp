@@ -38,7 +38,7 @@ TEST(CulvertFile, HiddenRightTypeNeverStopsTheCulvertInput) {
     EXPECT_EQ(Scour().AbutmentType[3], -2);
     // The culvert input skips the shape factors and gives both side walls the channel's
     // submergence (the channel's low chord is below the water, the overbanks' are not).
-    form.setText("HdCEd", "100");
+    form.setText("HdCEd", "5");
     scour::readCulvertInput(form);
     EXPECT_EQ(Scour().Submergence, (Triple{0, 0.5, 0.5, 0.5}));
     EXPECT_EQ(Scour().X1X2Ratio, (Triple{}));

@@ -1,7 +1,8 @@
 // A complete, valid English culvert project as control texts: an arched culvert without
 // wingwalls, 20 ft wide over the channel with 30 ft of overbank on each side, free surface flow,
 // one soil layer per part, clear water everywhere and every option left to the program. Its
-// numbers are those of the whole culvert runs worked out by hand in CulvertScourTest.cpp.
+// elevations are measured from the upstream channel bed, so the crown value 8 is the crown height.
+// Its numbers are those of the whole culvert runs worked out by hand in CulvertScourTest.cpp.
 #pragma once
 
 #include "abutment/ScourInput.h"
@@ -21,8 +22,8 @@ inline ScourFormTexts validCulvertForm() {
                                                             {"d1LEd", "2"},
                                                             {"d1CEd", "5"},
                                                             {"d1REd", "2"},
-                                                            {"WSELEd", "100.5"},
-                                                            {"WSELUEd", "101"},
+                                                            {"WSELEd", "5.5"},
+                                                            {"WSELUEd", "6"},
                                                             {"Q2hLEd", "200"},
                                                             {"Q2hCEd", "1200"},
                                                             {"Q2hREd", "200"},
@@ -48,21 +49,21 @@ inline ScourFormTexts validCulvertForm() {
                                                             {"WBLEd", "30"},
                                                             {"WBCEd", "20"},
                                                             {"WBREd", "30"},
-                                                            {"HdLEd", "103"},
-                                                            {"HdCEd", "103"},
-                                                            {"HdREd", "103"},
+                                                            {"HdLEd", "8"},
+                                                            {"HdCEd", "8"},
+                                                            {"HdREd", "8"},
                                                             {"VuLEd", "2"},
                                                             {"VuCEd", "6"},
                                                             {"VuREd", "2"},
-                                                            {"HcLEd", "103"},
-                                                            {"HcCEd", "103"},
-                                                            {"HcREd", "103"},
-                                                            {"HhLEd", "106"},
-                                                            {"HhCEd", "106"},
-                                                            {"HhREd", "106"},
-                                                            {"UbLEd", "98"},
-                                                            {"UbCEd", "95"},
-                                                            {"UbREd", "98"},
+                                                            {"HcLEd", "8"},
+                                                            {"HcCEd", "8"},
+                                                            {"HcREd", "8"},
+                                                            {"HhLEd", "11"},
+                                                            {"HhCEd", "11"},
+                                                            {"HhREd", "11"},
+                                                            {"UbLEd", "3"},
+                                                            {"UbCEd", "0"},
+                                                            {"UbREd", "3"},
                                                             {"D50BLEd", "0.2"},
                                                             {"D50BCEd", "0.05"},
                                                             {"D50BREd", "0.005"},

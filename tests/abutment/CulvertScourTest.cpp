@@ -30,7 +30,8 @@ std::string errorOf(const std::function<void()> &f) {
 
 // An arched culvert without wingwalls, 20 ft wide over the channel with 30 ft of overbank on each
 // side, free surface flow, one soil layer per part (coarse left, medium channel, fine right bed),
-// clear water everywhere, every option left to the program and the Piedmont zone method.
+// clear water everywhere, every option left to the program and the Piedmont zone method. The
+// elevations are measured from the upstream channel bed, so the crown value 8 is the crown height.
 void fillCulvertFixture() {
     ResetScourData();
     ScourData &d = Scour();
@@ -52,8 +53,8 @@ void fillCulvertFixture() {
     d.ApproachDepth = {0, 2, 5, 2};
     d.ApproachD50 = {0, 0.2, 0.2, 0.2};
     d.EnergySlope = 0.0005;
-    d.DownstreamWSEL = 100.5;
-    d.UpstreamWSEL = 101.0;
+    d.DownstreamWSEL = 5.5;
+    d.UpstreamWSEL = 6.0;
     d.HecRasBridgeQ = d.BridgeQ = {0, 200, 1200, 200};
     d.SafetyFactor = 1.2;
     d.BankSlope = {0, 2, 0, 2};
@@ -63,10 +64,10 @@ void fillCulvertFixture() {
     d.X1X2Ratio = {0, 0.5, 0, 0.5}; // left from an abutment project; a side wall has no shape
     d.Setback = {0, 30, 0, 30};
     d.EmbankmentAngle = {0, 90, 0, 90};
-    d.LowChordDown = {0, 103, 103, 103};
-    d.LowChordUp = {0, 103, 103, 103};
-    d.HighChordUp = {0, 106, 106, 106};
-    d.UpstreamBed = {0, 98, 95, 98};
+    d.LowChordDown = {0, 8, 8, 8};
+    d.LowChordUp = {0, 8, 8, 8};
+    d.HighChordUp = {0, 11, 11, 11};
+    d.UpstreamBed = {0, 3, 0, 3};
     d.LateralMigration = "No";
     for (int i = 1; i <= 3; ++i) {
         d.LayerCount[i] = 1;
@@ -150,11 +151,12 @@ TEST(ArchedCulvertEquations, FailuresNameTheEquation) {
         // No base depth: the search starts where the equation has no slope.
         {[] { CulvertScourEq6(1.0, 2.0, 4.0, 0.05, 0.0); }, "Numerical unstable"},
         {[] { CulvertScourEq7(1.0, 2.0, 4.0, 0.2, 0.0); }, "Numerical unstable"},
-        // A tiny base depth under a high crown correction: the first step goes below the bed.
+        // A tiny base depth under a high crown correction: the first step goes below the bed,
+        // where the powers of the flow depth are not defined.
         {[] { CulvertScourEq7(0.5, 10.0, 10.0, 0.2, 0.01); },
-         "Numerical unstable: Equation 7 went below a flow depth of 0"},
+         "Error in x^y with x negative and y not an integer"},
         {[] { CulvertScourEq6(10.0, 2.0, 0.0, 0.05, 2.0); },
-         "The culvert crown is not above the bed in Equation 6"},
+         "Division by zero in the crown correction of Equation 6: the culvert crown is 0"},
         {[] { CulvertScourEq4(10.0, 2.0, 8.0, 0.0, 2.0); },
          "The median particle size under the culvert must be above 0 in Equation 4"},
     };
@@ -183,10 +185,9 @@ TEST(CulvertSteps, CornerDepthOfTheClearWaterMethod) {
         EXPECT_NEAR(engine.GetCornerScourFlowDepth(1), c.left, Tol) << c.type;
         EXPECT_NEAR(engine.GetCornerScourFlowDepth(3), c.right, Tol) << c.type;
     }
-    Scour().BridgeWidth[1] = 60; // wider than the approach flow on the left
+    Scour().BridgeWidth[1] = 60; // wider than the approach flow on the left: negative discharge
     EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
-              "Negative blocked approach discharge at the left side wall: the culvert is wider than the "
-              "approach flow on that side");
+              "Error in x^y with x negative and y not an integer");
     Scour().BridgeWidth[1] = 30;
     r.BridgeD50[3] = 0;
     EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(3); }),
@@ -248,16 +249,21 @@ TEST(CulvertSteps, ArchedClearWaterDepthsByBedSize) {
     platform::ScriptedDialogs dialogs;
     // Base depths (the abutment window's rules) and arched depths, worked out by hand for the bed
     // sizes 0.3 ft (equation 7), 0.05 ft (equation 6) and 0.005 ft (equation 6 in the Piedmont
-    // zone, 4 in the coastal zone), with the crown 8 ft above the upstream channel bed.
+    // zone, 4 in the coastal zone). The channel's upstream crown value is the crown height as
+    // entered, whatever the bed elevation: 8 over a bed at 0, or 103 over a bed at 95 (the same
+    // culvert in a sea-level datum, whose crown correction nearly vanishes).
     const struct {
         int type, method;
+        double crown, bed;
         Triple depths;
         const char *what;
     } cases[] = {
-        {-2, 1, {0, 1.5323271394530373, 9.356398955975147, 4.885763996527015}, "arched, Piedmont zone"},
-        {2, 0, {0, 1.5323271394530373, 9.356398955975147, 5.180395930702299}, "arched, coastal zone"},
-        {1, 1, {0, 1.457793927390052, 9.083151773186257, 4.781577994682907}, "rectangular, Piedmont zone"},
-        {-1, 0, {0, 1.457793927390052, 9.083151773186257, 5.078397179314414}, "rectangular, coastal zone"},
+        {-2, 1, 8, 0, {0, 1.5323271394530373, 9.356398955975147, 4.885763996527015}, "arched, Piedmont zone"},
+        {2, 0, 8, 0, {0, 1.5323271394530373, 9.356398955975147, 5.180395930702299}, "arched, coastal zone"},
+        {-2, 1, 103, 95, {0, 1.4627433682833961, 9.084794771694076, 4.782204453365888}, "arched, crown 103"},
+        {2, 0, 103, 95, {0, 1.4627433682833961, 9.084794771694076, 5.079084448020697}, "arched, crown 103"},
+        {1, 1, 8, 0, {0, 1.457793927390052, 9.083151773186257, 4.781577994682907}, "rectangular, Piedmont"},
+        {-1, 0, 8, 0, {0, 1.457793927390052, 9.083151773186257, 5.078397179314414}, "rectangular, coastal"},
     };
     for (auto c : cases) {
         fillCulvertFixture();
@@ -265,6 +271,8 @@ TEST(CulvertSteps, ArchedClearWaterDepthsByBedSize) {
         ScourData &d = Scour();
         d.AbutmentType[1] = c.type;
         d.ClearWaterMethod = c.method;
+        d.LowChordUp[2] = c.crown;
+        d.UpstreamBed[2] = c.bed;
         d.BridgeUnitQ = {0, 12, 60, 15};
         d.BridgeDepth = {0, 2.5, 4, 3};
         ScourRun().BridgeD50 = {0, 0.3, 0.05, 0.005};
@@ -303,14 +311,14 @@ TEST(CulvertSteps, ArchedDepthsStopAtOneFootPerSecondAndUserCriticalVelocities) 
     EXPECT_EQ(ScourRun().ClearWaterDepth, (Triple{0, 3, 12, 1.875}));
 }
 
-TEST(CulvertSteps, ArchedCrownMustStandAboveTheBed) {
+TEST(CulvertSteps, ArchedCrownOfZeroIsRefused) {
     fillCulvertFixture();
     ResetScourRun();
-    Scour().UpstreamBed[2] = 103; // the crown's elevation
+    Scour().LowChordUp[2] = 0;
     Scour().BridgeUnitQ = {0, 12, 60, 15};
     ScourRun().BridgeD50 = {0, 0.3, 0.05, 0.005};
     EXPECT_EQ(errorOf([] { CulvertEngine().ClearWaterContractionScour(); }),
-              "The culvert crown is not above the bed in Equation 7");
+              "Division by zero in the crown correction of Equation 7: the culvert crown is 0");
 }
 
 TEST(CulvertRun, BothMethodsOnAnArchedCulvertWithoutWingwalls) {
@@ -334,7 +342,7 @@ TEST(CulvertRun, BothMethodsOnAnArchedCulvertWithoutWingwalls) {
         EXPECT_NEAR(r.ContractionScour[1], 0, Tol);
         EXPECT_NEAR(r.ContractionScour[2], 5.356398955975147, Tol);
         EXPECT_NEAR(r.ContractionScour[3], 1.1410711710583086, Tol);
-        EXPECT_NEAR(r.ContractionScourElevation[2], 90.07232125282982, Tol); // safety factor 1.2 kept
+        EXPECT_NEAR(r.ContractionScourElevation[2], -4.92767874717018, Tol); // safety factor 1.2 kept
         EXPECT_EQ(r.ShapeFactorK1[1], 1.0);
         EXPECT_EQ(r.ShapeFactorK1[3], 1.0);
     };
@@ -346,10 +354,10 @@ TEST(CulvertRun, BothMethodsOnAnArchedCulvertWithoutWingwalls) {
     EXPECT_NEAR(r.AbutmentFlowDepth[3], 7.380796876465789, Tol);
     EXPECT_NEAR(r.AbutmentScourDesign[1], 1.5775718827873837, Tol);
     EXPECT_TRUE(r.MinimumScourApplied[1]);
-    EXPECT_NEAR(r.AbutmentScourElevation[1], 93.0, Tol);
+    EXPECT_NEAR(r.AbutmentScourElevation[1], -2.0, Tol);
     EXPECT_NEAR(r.AbutmentScourDesign[3], 7.056956251758947, Tol);
     EXPECT_FALSE(r.MinimumScourApplied[3]);
-    EXPECT_NEAR(r.AbutmentScourElevation[3], 91.94304374824105, Tol);
+    EXPECT_NEAR(r.AbutmentScourElevation[3], -3.05695625175895, Tol);
 
     engine.RunMethod(2);
     expectContraction(2);
@@ -357,9 +365,9 @@ TEST(CulvertRun, BothMethodsOnAnArchedCulvertWithoutWingwalls) {
     EXPECT_NEAR(r.AbutmentFlowDepth[3], 16.661197166872256, Tol);
     EXPECT_NEAR(r.AbutmentScourBase[1], 6.466988780016482, Tol);
     EXPECT_NEAR(r.AbutmentScourDesign[1], 7.760386536019778, Tol);
-    EXPECT_NEAR(r.AbutmentScourElevation[1], 91.23961346398022, Tol);
+    EXPECT_NEAR(r.AbutmentScourElevation[1], -3.76038653601978, Tol);
     EXPECT_NEAR(r.AbutmentScourDesign[3], 18.193436600246706, Tol);
-    EXPECT_NEAR(r.AbutmentScourElevation[3], 80.80656339975329, Tol);
+    EXPECT_NEAR(r.AbutmentScourElevation[3], -14.19343660024671, Tol);
 }
 
 TEST(CulvertRun, FailedArchedSolveLeavesNoResults) {
@@ -367,8 +375,9 @@ TEST(CulvertRun, FailedArchedSolveLeavesNoResults) {
     CulvertFixtureEngine engine;
     engine.fill = [] {
         fillCulvertFixture();
-        Scour().UpstreamBed[2] = 104; // the crown below the bed
+        Scour().LowChordUp[2] = 0; // no crown value
     };
-    EXPECT_EQ(errorOf([&] { engine.RunMethod(1); }), "The culvert crown is not above the bed in Equation 7");
+    EXPECT_EQ(errorOf([&] { engine.RunMethod(1); }),
+              "Division by zero in the crown correction of Equation 7: the culvert crown is 0");
     EXPECT_FALSE(ScourRun().ResultsValid);
 }
