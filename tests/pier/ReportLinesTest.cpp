@@ -493,6 +493,16 @@ TEST(PierReportLines, FloridaWarningMarksOneRunOnly) {
     const ReportSink plain = pierReportFor(withTexts(fineSiltFloridaForm(), {{"D50Ed", "0.002"}}), true);
     EXPECT_TRUE(plain.MarkedLines.empty());
     EXPECT_FALSE(hasPrefix(reportBodies(plain), "WARNING"));
-    // The HEC-18 item never warns about the Florida range.
+    // The HEC-18 item never warns about the Florida range, nor does the Florida item on a complex
+    // pier whose trial solve found the footing or pile group controlling.
     EXPECT_TRUE(pierReportFor(fineSiltFloridaForm(), false).MarkedLines.empty());
+    platform::ScriptedDialogs dialogs;
+    dialogs.autoOk = true;
+    const ReportSink complex =
+        pierReportFor(withTexts(complexWalkForm(), {{"V1Ed", "5"}, {"aEd", "3"}, {"D50Ed", "0.0002"}}), true);
+    ASSERT_TRUE(PierRun().ResultsValid);
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{FloridaNotApplicableText});
+    EXPECT_EQ(complex.Lines.at(4).substr(5), StarCenter(60, "Use HEC-18 (CSU) Pier Scour Method"));
+    EXPECT_TRUE(complex.MarkedLines.empty());
+    EXPECT_FALSE(hasPrefix(reportBodies(complex), "WARNING"));
 }
