@@ -220,10 +220,26 @@ RockFormTexts TRockMainForm::formTexts() const {
     return f;
 }
 
-void TRockMainForm::writeFile(const std::string &name) {
+void TRockMainForm::WriteRockFile(const std::string &Name) {
     RockFormTexts f = formTexts();
     f.Method = Rock.Method;
-    scour::ProjectDocument::writeFileSafely(name, WriteRockText(f));
+    scour::ProjectDocument::writeFileSafely(Name, WriteRockText(f));
+}
+
+void TRockMainForm::ReadRockFile(const std::string &Name) {
+    const RockFormTexts f = ReadRockText(scour::ProjectDocument::readWholeFile(Name), Name);
+    Rock.Method = f.Method;
+    ProjectEd->setText(q(f.text("ProjectEd")));
+    (f.PierShape == 1 ? RadioButton3 : f.PierShape == 2 ? RadioButton4 : RadioButton5)->setChecked(true);
+    (f.UnitsOption == 1 ? RadioButton6 : RadioButton7)->setChecked(true);
+    const std::pair<const char *, QLineEdit *> edits[] = {{"SEd", SEd},  {"REd", REd},     {"VEd", VEd},
+                                                          {"WEd", WEd},  {"RQDEd", RQDEd}, {"JaEd", JaEd},
+                                                          {"JsEd", JsEd}};
+    for (auto [control, e] : edits)
+        e->setText(q(f.text(control)));
+    MsCB->setEditText(q(f.text("MsCB")));
+    JnCB->setEditText(q(f.text("JnCB")));
+    JrCB->setEditText(q(f.text("JrCB")));
 }
 
 void TRockMainForm::New1Click() {
@@ -239,20 +255,7 @@ void TRockMainForm::Open1Click() {
     if (!platform::dialogs().openFileDialog("Open", m_filter, name))
         return;
     AddDefaultExt(name, m_defaultExt);
-    // The whole file is read before anything changes, so a bad file leaves the window as it was.
-    const RockFormTexts f = ReadRockText(scour::ProjectDocument::readWholeFile(name), name);
-    Rock.Method = f.Method;
-    ProjectEd->setText(q(f.text("ProjectEd")));
-    (f.PierShape == 1 ? RadioButton3 : f.PierShape == 2 ? RadioButton4 : RadioButton5)->setChecked(true);
-    (f.UnitsOption == 1 ? RadioButton6 : RadioButton7)->setChecked(true);
-    const std::pair<const char *, QLineEdit *> edits[] = {{"SEd", SEd},  {"REd", REd},     {"VEd", VEd},
-                                                          {"WEd", WEd},  {"RQDEd", RQDEd}, {"JaEd", JaEd},
-                                                          {"JsEd", JsEd}};
-    for (auto [control, e] : edits)
-        e->setText(q(f.text(control)));
-    MsCB->setEditText(q(f.text("MsCB")));
-    JnCB->setEditText(q(f.text("JnCB")));
-    JrCB->setEditText(q(f.text("JrCB")));
+    ReadRockFile(name);
     m_fileName = name;
     setWindowTitle(q(m_fileName));
     showPage(TabSheet1);
@@ -264,7 +267,7 @@ void TRockMainForm::Save1Click() {
         return;
     }
     ReadRockInput(formTexts());
-    writeFile(m_fileName);
+    WriteRockFile(m_fileName);
 }
 
 void TRockMainForm::Saveas1Click() {
@@ -273,7 +276,7 @@ void TRockMainForm::Saveas1Click() {
     if (!platform::dialogs().saveFileDialog("Save As", m_filter, m_defaultExt, name))
         return;
     AddDefaultExt(name, m_defaultExt);
-    writeFile(name);
+    WriteRockFile(name);
     m_fileName = name;
     setWindowTitle(q(m_fileName));
 }

@@ -66,9 +66,13 @@ class TRockMainForm : public QMainWindow {
     void Button1Click();
     void Button2Click();
 
+    // The project file: ReadRockFile reads the whole file before any control changes, so a file
+    // that cannot be read leaves the window as it was; WriteRockFile writes the current texts.
+    void ReadRockFile(const std::string &Name);
+    void WriteRockFile(const std::string &Name);
+
   private:
     RockFormTexts formTexts() const;
-    void writeFile(const std::string &name);
     void showPage(QWidget *page);
 
     std::string m_fileName;
