@@ -1,0 +1,313 @@
+// The abutment window's Graphic page under the offscreen platform: the tool buttons and the plot
+// panel, the Draw menu with the plotting-scale dialog answered (suggested scales, cancel, bad
+// scales), the section tools' "Draw Section", the read-out, the refusal of results that are not
+// this window's own or not complete (also from the culvert window), the plot to the preview, the
+// DXF export written and read back, and File New clearing the plot.
+#include "abutment/ui/ScourMain.h"
+
+#include "../ScourFormFixture.h"
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
+#include "abutment/ScourPlots.h"
+#include "abutment/ui/CulvertFormU.h"
+#include "drawing/DrawGlobalsU.h"
+#include "drawing/GDrawingU.h"
+#include "drawing/lmf.h"
+#include "drawing/ui/GPanel.h"
+#include "drawing/ui/GPlotFormU.h"
+#include "drawing/ui/PreviewU.h"
+#include "drawing/ui/ScaleFormU.h"
+#include "engineering/StringU.h"
+#include "platform/FakePrinter.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ui/QtCanvas.h"
+#include "platform/ui/StringGrid.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string errorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return {};
+}
+
+Lines drawingTexts(const TDrawing &D) {
+    Lines out;
+    for (const auto &o : D.Items())
+        if (auto *t = dynamic_cast<const TText *>(o.get()))
+            out.push_back(t->Text);
+    return out;
+}
+
+bool has(const Lines &all, const std::string &item) {
+    return std::find(all.begin(), all.end(), item) != all.end();
+}
+
+struct PlotWindow {
+    PlotWindow() {
+        platform::setProgramFolder(testsupport::tempFolder());
+        drawing::resetDrawGlobals();
+        ResetScourData();
+        ResetScourRun();
+        ResetScourPlot();
+        form = std::make_unique<TScourMainForm>();
+        form->init();
+        form->SetFormTexts(validScourForm());
+        // The window is not shown, so the panel keeps this size: 6.25 x 3.125 inches at 96 per inch.
+        form->PlotPanel->resize(520, 260);
+    }
+    ~PlotWindow() { drawing::resetDrawGlobals(); }
+
+    // Answers the plotting-scale dialog once it is up: remembers the suggested scales and either
+    // enters H and V with OK or cancels (empty H).
+    void answerScale(const std::string &h, const std::string &v) {
+        QTimer::singleShot(0, [this, h, v] {
+            auto *dialog = qobject_cast<TScaleForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            suggested = dialog->HScaleEd->text().toStdString() + " " + dialog->VScaleEd->text().toStdString();
+            if (h.empty()) {
+                dialog->BitBtn2->click();
+                return;
+            }
+            dialog->HScaleEd->setText(QString::fromStdString(h));
+            dialog->VScaleEd->setText(QString::fromStdString(v));
+            dialog->BitBtn1->click();
+        });
+    }
+    TDrawing &drawing() const { return form->PlotPanel->Drawing(); }
+    QWidget *page() const { return form->PageControl1->currentWidget(); }
+
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<TScourMainForm> form;
+    std::string suggested;
+};
+
+TEST(ScourPlotWindow, GraphicPageToolsAndTheApproachPlot) {
+    PlotWindow w;
+    TScourMainForm &f = *w.form;
+    const std::pair<QToolButton *, std::pair<const char *, const char *>> tools[] = {
+        {f.SpeedButton1, {"Zoom out", "scale down drawing two times"}},
+        {f.SpeedButton2, {"Zoom In", "Enlarge drawing two times"}},
+        {f.SpeedButton3, {"Zoom window", "Enlarge drawing within the selected rectangle"}},
+        {f.SpeedButton4, {"Pan", "Move drawing from first point to second point"}},
+        {f.SpeedButton5, {"Fit All", "Fit drawing to the window limit"}},
+        {f.SpeedButton6, {"Plot", "Send drawing to printer/plotter"}},
+        {f.SpeedButton7, {"Export DXF", "DXF to be read by other CAD program"}}};
+    for (const auto &[button, texts] : tools) {
+        EXPECT_EQ(button->parent(), f.Panel1);
+        EXPECT_EQ(button->text().toStdString(), texts.first);
+        EXPECT_EQ(button->toolTip().toStdString(), texts.second);
+    }
+    EXPECT_EQ(f.PlotPanel->parent(), f.Panel2);
+    EXPECT_EQ(f.Draw1->title().toStdString(), "Draw");
+
+    ASSERT_EQ(platform::screenPixelsPerInch(), 96.0);
+    w.answerScale("20", "2");
+    f.Approachsection1->trigger();
+    // Approach 200 + 100 + 150 wide and 10 deep over 6.25 x 3.125 inches.
+    EXPECT_EQ(w.suggested, "72 3.2");
+    EXPECT_EQ(w.page(), f.TabSheet6);
+    EXPECT_EQ(ScourPlot().PlotExaggeration, 10);
+    EXPECT_EQ(f.PlotPanel->YFactor, 10);
+    const Lines texts = drawingTexts(w.drawing());
+    EXPECT_EQ(Lines(texts.begin(), texts.begin() + 4), (Lines{"450.00", "200.00", "100.00", "150.00"}));
+    // The view is fitted to the drawing.
+    EXPECT_LE(f.PlotPanel->PixelToWorldX(0), w.drawing().MinX);
+    EXPECT_GE(f.PlotPanel->PixelToWorldX(520), w.drawing().MaxX);
+
+    // The read-out shows the station and the elevation divided by VE.
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 50), f.PlotPanel->mapToGlobal(QPointF(100, 50)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.PlotPanel, &move);
+    EXPECT_EQ(f.MyStatusBar1->currentMessage().toStdString(),
+              "  Sta.= " + FloatToText(10, 2, f.PlotPanel->PixelToWorldX(100)) +
+                  "   EL.= " + FloatToText(10, 2, f.PlotPanel->PixelToWorldY(50) / 10));
+
+    // Zoom tools change the view only.
+    const int count = w.drawing().Count();
+    const double scale = f.PlotPanel->Scale;
+    f.SpeedButton2->click();
+    EXPECT_DOUBLE_EQ(f.PlotPanel->Scale, scale / 2);
+    f.SpeedButton5->click();
+    EXPECT_DOUBLE_EQ(f.PlotPanel->Scale, scale);
+    EXPECT_EQ(w.drawing().Count(), count);
+
+    // File New clears the plot.
+    f.ClearModified();
+    f.New1Click();
+    EXPECT_EQ(w.drawing().Count(), 2); // the start colour and line style
+}
+
+TEST(ScourPlotWindow, CancelledAndRefusedScales) {
+    PlotWindow w;
+    TScourMainForm &f = *w.form;
+    // Cancel: the Draw menu has emptied the drawing and still shows the Graphic page.
+    w.answerScale("20", "2");
+    f.Bridgesection1Click();
+    EXPECT_GT(w.drawing().Count(), 2);
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    w.answerScale("", "");
+    f.Bridgesection1Click();
+    EXPECT_EQ(w.drawing().Count(), 2);
+    EXPECT_EQ(w.page(), f.TabSheet6);
+
+    // A vertical scale of 0 would give an infinite exaggeration.
+    w.answerScale("20", "0");
+    EXPECT_EQ(errorOf([&] { f.Approachsection1Click(); }),
+              "The horizontal and vertical scales must be greater than 0");
+    EXPECT_EQ(w.drawing().Count(), 2);
+
+    // The actual bridge section: without points only the page; cancelled, the page stays.
+    f.PageControl1->setCurrentWidget(f.TabSheet8);
+    f.DrawSection1Click();
+    EXPECT_EQ(w.page(), f.TabSheet6);
+    const std::vector<std::pair<const char *, const char *>> points = {
+        {"0", "100"}, {"10", "90"}, {"30", "90"}, {"40", "100"}};
+    for (int r = 0; r < static_cast<int>(points.size()); ++r) {
+        f.StringGrid3->SetCells(1, r + 1, points[r].first);
+        f.StringGrid3->SetCells(2, r + 1, points[r].second);
+    }
+    f.Edit("LeftBPtEd")->setText("10");
+    f.Edit("RightBPtEd")->setText("30");
+    for (const char *n : {"nLBEd", "nCBEd", "nRBEd"})
+        f.Edit(n)->setText("0.04");
+    f.PageControl1->setCurrentWidget(f.TabSheet8);
+    w.answerScale("", "");
+    f.DrawSection1Click();
+    EXPECT_EQ(w.suggested, "6.4 3.2"); // 40 wide and 10 high
+    EXPECT_EQ(w.page(), f.TabSheet8);
+    EXPECT_EQ(w.drawing().Count(), 2);
+
+    w.answerScale("10", "1");
+    f.DrawSection1Click();
+    EXPECT_EQ(w.page(), f.TabSheet6);
+    EXPECT_EQ(drawingTexts(w.drawing()), (Lines{"0.04", "0.04", "0.04"}));
+    EXPECT_EQ(f.PlotPanel->YFactor, 10);
+}
+
+TEST(ScourPlotWindow, ResultsOnlyOfThisWindowsCompletedRun) {
+    PlotWindow w;
+    TScourMainForm &f = *w.form;
+    Scour().OwnerIsAbutment = 1;
+    f.ScourResults1Click();
+    EXPECT_EQ(w.dialogs.messages(),
+              (Lines{"There are no scour results of a completed run to draw, Please run again"}));
+    EXPECT_EQ(w.dialogs.prompts().back().caption, "Warning");
+
+    f.RunMethod(1);
+    ASSERT_TRUE(ScourRun().ResultsValid);
+    w.dialogs.clear();
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    w.answerScale("20", "2");
+    f.ScourResults1->trigger();
+    EXPECT_EQ(w.page(), f.TabSheet6);
+    EXPECT_EQ(f.PlotPanel->YFactor, 10);
+    const Lines texts = drawingTexts(w.drawing());
+    EXPECT_TRUE(has(texts, "KORVANE X-SECTION"));
+    EXPECT_TRUE(has(
+        texts,
+        "EL. " + FloatToText(10, 2, ScourRun().ContractionScourElevation[2] + Scour().LongTermChange[2])));
+
+    // The culvert window refuses the abutment window's results.
+    auto culvert = std::make_unique<TCulvertMainForm>();
+    culvert->init();
+    w.dialogs.clear();
+    const int count = culvert->PlotPanel->Drawing().Count();
+    culvert->ScourResults1Click();
+    EXPECT_EQ(w.dialogs.messages(), (Lines{"The scour data is overriden, Please run again"}));
+    EXPECT_EQ(culvert->PlotPanel->Drawing().Count(), count);
+
+    // Results of a culvert run stay refused here, also after this window drew a section.
+    Scour().OwnerIsAbutment = 0;
+    w.answerScale("20", "2");
+    f.Approachsection1Click();
+    EXPECT_EQ(Scour().OwnerIsAbutment, 0);
+    w.dialogs.clear();
+    f.ScourResults1Click();
+    EXPECT_EQ(w.dialogs.messages(), (Lines{"The scour data is overriden, Please run again"}));
+}
+
+TEST(ScourPlotWindow, DxfExportWrittenAndReadBack) {
+    PlotWindow w;
+    TScourMainForm &f = *w.form;
+    w.answerScale("20", "2");
+    f.Bridgesection1Click();
+
+    const std::string folder = testsupport::tempFolder();
+    const std::string name = folder + "/bridge";
+    std::filesystem::remove(name + ".dxf");
+    w.dialogs.answerFile(name);
+    f.SpeedButton7->click();
+    EXPECT_EQ(w.dialogs.prompts().back().caption, "DXF file *.dxf | *.dxf");
+    const std::string dxf = testsupport::readFile(name + ".dxf");
+    EXPECT_NE(dxf.find("AC1009"), std::string::npos);
+    for (const char *text : {"KORVANE X-SECTION", "U/S LOW CHORD", "D/S WATER EL.100.00"})
+        EXPECT_NE(dxf.find(text), std::string::npos) << text;
+    EXPECT_NE(dxf.find("EOF"), std::string::npos);
+
+    w.dialogs.cancelFile();
+    std::filesystem::remove(name + ".dxf");
+    f.SpeedButton7Click();
+    EXPECT_FALSE(std::filesystem::exists(name + ".dxf"));
+}
+
+TEST(ScourPlotWindow, PlotToThePreviewWithTheExaggerationNote) {
+    PlotWindow w;
+    TScourMainForm &f = *w.form;
+    w.answerScale("20", "2");
+    f.Approachsection1Click();
+
+    // No printer: the panel's error is replaced and the plot state is back.
+    EXPECT_EQ(errorOf([&] { f.SpeedButton6Click(); }), "Error when sending to the printer/plotter");
+    EXPECT_FALSE(drawing::drawGlobals().Monochrome);
+
+    platform::FakePrinter printer{2550, 3300, 300};
+    platform::setPrinter(&printer);
+    QTimer::singleShot(0, [] {
+        auto *form = qobject_cast<TGPlot2Form *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->ScaleEd->setText("40");
+        form->BitBtn1->click();
+    });
+    f.SpeedButton6->click();
+    platform::setPrinter(nullptr);
+    TPreviewForm &preview = previewForm();
+    ASSERT_EQ(preview.Pages().size(), 1u);
+    const TlmfImage &page = *preview.GetPage(0);
+    EXPECT_EQ(page.width(), 3300); // landscape
+    std::string header;
+    for (std::size_t i = 0; i < page.count() && header.empty(); ++i)
+        if (auto *t = dynamic_cast<const TlmfText *>(&page.record(i)))
+            header = t->Text;
+    EXPECT_EQ(header, "File:NONAME Horiz. Scale: 1\"=40', Rotation:0\xC2\xB0 Vert. Exaggerate: 10");
+    EXPECT_FALSE(drawing::drawGlobals().Monochrome);
+    preview.hide();
+}
+
+} // namespace
