@@ -476,6 +476,49 @@ TEST_F(ScourPlots, SpillThroughAbutmentsPiersAndDeckAllowance) {
     EXPECT_EQ(pierText.VertJustify, 2);
 }
 
+TEST_F(ScourPlots, DeckAllowanceBeyondTheRightAbutment) {
+    bridgeFixture();
+    Scour().LeftAbutmentOffset = 2;
+    // The deck top runs from the left abutment less the offset and 3 to the right abutment plus
+    // E and 3; the waterway is 100 long.
+    const struct {
+        const char *name;
+        int deckPoints;
+        double start, end;
+        double E;
+    } cases[] = {
+        {"no deck: the offset", 0, 0, 0, 2}, {"short deck", 2, -25, 25, 0}, {"long deck", 4, -62, 58, 18}};
+    for (const auto &c : cases) {
+        TDrawing d;
+        Scour().DeckPointCount = c.deckPoints;
+        ScourPlot().DeckStartX = c.start;
+        ScourPlot().DeckEndX = c.end;
+        double a = 0, b = 0, r2 = 0;
+        scour::BuildAbutmentSectionGeometry(d, 1, 2, 2, 0, 200, a, b, r2);
+        EXPECT_TRUE(has(shapes(d), "line -55 220 " + num(53 + c.E) + " 220 f3")) << c.name;
+        EXPECT_EQ(a, 10) << c.name; // the fitted low chord, level at 5 x VE above the water
+        EXPECT_EQ(b, 0) << c.name;
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    Scour().Setback[1] = -80; // the left abutment 60 right of the centre line
+    TDrawing d;
+    double a = 0, b = 0, r2 = 0;
+    scour::BuildAbutmentSectionGeometry(d, 1, 2, 2, 0, 200, a, b, r2);
+    EXPECT_EQ(
+        dialogs.messages(),
+        (Lines{"Setback data error! Left abutment cannot be on the right side of the right abutment!"}));
+
+    // An opening without width: the deck is level at the mean low chord rather than a failed fit.
+    Scour().BridgeWidth = {0, 0, 0, 0};
+    Scour().Setback = {0, 0, 0, 0};
+    Scour().LowChordUp = {0, 104, 105, 109};
+    TDrawing level;
+    scour::BuildAbutmentSectionGeometry(level, 1, 2, 2, 0, 200, a, b, r2);
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(b, 0);
+}
+
 TEST_F(ScourPlots, MetricBridgeScalesEveryConstant) {
     bridgeFixture();
     Scour().UnitsOption = 2;
