@@ -91,6 +91,45 @@ double textNumber(const std::string &text, const std::string &message) {
     return v;
 }
 
+// Integral over [u, v] of the positive part of the straight line from fu to fv.
+double positivePart(double u, double v, double fu, double fv) {
+    if (fu >= 0 && fv >= 0)
+        return (fu + fv) / 2 * (v - u);
+    if (fu <= 0 && fv <= 0)
+        return 0.0;
+    const double wet = fu > 0 ? fu : fv;
+    return wet * wet / (std::fabs(fu) + std::fabs(fv)) * (v - u) / 2;
+}
+
+// The open water area under the deck segment a-b: the depth below both the water surface and the
+// deck, above the ground, over the ground's stations between a and b. Where the deck lies above
+// the ground this is the water area above the ground less that above the deck; where the ground
+// rises above the straight deck line (a wall or a hump between two deck points) it adds nothing
+// rather than a negative area.
+double areaUnderDeck(const TVertList &ground, const TVertix &a, const TVertix &b, double WSE) {
+    if (b.X <= a.X)
+        return 0.0;
+    auto deckAt = [&](double x) { return a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X); };
+    double area = 0.0;
+    for (int k = 0; k + 1 < ground.Count(); ++k) {
+        const TVertix &g1 = ground.GetVertix(k), &g2 = ground.GetVertix(k + 1);
+        const double u = std::max(a.X, g1.X), v = std::min(b.X, g2.X);
+        if (v <= u || g2.X <= g1.X)
+            continue;
+        auto groundAt = [&](double x) { return g1.Y + (g2.Y - g1.Y) * (x - g1.X) / (g2.X - g1.X); };
+        const double gu = groundAt(u), gv = groundAt(v), du = deckAt(u), dv = deckAt(v);
+        // The top of the water is the lower of the deck and the water surface.
+        if ((du - WSE) * (dv - WSE) < 0) {
+            const double m = u + (v - u) * (du - WSE) / (du - dv), gm = groundAt(m);
+            area += positivePart(u, m, std::min(du, WSE) - gu, WSE - gm);
+            area += positivePart(m, v, WSE - gm, std::min(dv, WSE) - gv);
+        } else {
+            area += positivePart(u, v, std::min(du, WSE) - gu, std::min(dv, WSE) - gv);
+        }
+    }
+    return area;
+}
+
 // A result that left the range of reals (a water level typed far out of range) is refused
 // rather than shown.
 void checkFinite(const SectionParts &parts, const std::string &message) {
@@ -212,7 +251,7 @@ SectionParts bridgeWaterwayAreas(double WSE) {
             part = 3;
         else
             continue; // a range across a bank
-        parts.Area[part] += OpenWaterArea(ground, a.X, b.X, WSE) - OpenWaterArea(deck, a.X, b.X, WSE);
+        parts.Area[part] += areaUnderDeck(ground, a, b, WSE);
         parts.TopWidth[part] += OpenWaterTopWidth(ground, a.X, b.X, WSE);
     }
     parts.LowChord[1] = deck.InterpolateY(0, left - parts.TopWidth[1] / 2 + 0.012);

@@ -235,6 +235,7 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
         int units;
         std::vector<std::vector<std::string>> deck;
         Expected expected;
+        std::vector<std::vector<std::string>> ground = {}; // the bridge section's when empty
     };
     const std::vector<std::vector<std::string>> deck = {
         {"0", "12", "0"}, {"10", "12", "6"}, {"30", "12", "8"}, {"40", "12", "0"}};
@@ -265,10 +266,24 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
          1,
          {{"0", "12", "0"}, {"10", "12", "0"}, {"30", "12", "0"}, {"40", "12", "0"}},
          {{"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}}},
+        // A channel walled at its banks under a deck typed at 8: raised to the wall top (10) at
+        // station 10, so the deck slopes to 8 at 30 over the channel (90 + 85 below 9); right of 30
+        // the deck line runs below the wall top, which leaves no waterway there (not a negative
+        // area).
+        {"deck below a wall top",
+         "9",
+         1,
+         {{"0", "12", "0"}, {"10", "12", "8"}, {"30", "12", "8"}, {"40", "12", "0"}},
+         {{"0.00", "20.00", "0.00"}, {"0.00", "175.00", "0.00"}, {"10.00", "9.00", "8.00"}},
+         {{"0", "10"}, {"10", "10"}, {"10", "0"}, {"30", "0"}, {"30", "10"}, {"40", "10"}}},
     };
     for (const Case &c : cases) {
         ResetScourData();
         ScourFormTexts f = bridgeSection();
+        if (!c.ground.empty()) {
+            f.StringGrid3 = GridTexts{};
+            setRows(f.StringGrid3, c.ground);
+        }
         f.StringGrid4 = GridTexts{};
         setRows(f.StringGrid4, c.deck);
         scour::readBridgeGrid(f); // lengths typed in feet: stored as typed in English projects
