@@ -130,6 +130,14 @@ double areaUnderDeck(const TVertList &ground, const TVertix &a, const TVertix &b
     return area;
 }
 
+// An elevation as the dialogs show it; one that left the range of reals (points typed far out of
+// range) is refused rather than shown.
+std::string elevationText(double value, const std::string &message) {
+    if (!std::isfinite(value))
+        RaiseError(message);
+    return FloatToText(10, 2, value);
+}
+
 // A result that left the range of reals (a water level typed far out of range) is refused
 // rather than shown.
 void checkFinite(const SectionParts &parts, const std::string &message) {
@@ -295,7 +303,7 @@ std::array<std::string, 3> groundElevationTexts(const std::string &StationText, 
                                deckLowChordOnGround().InterpolateY(0, x)};
     std::array<std::string, 3> texts;
     for (int i = 0; i < 3; ++i)
-        texts[static_cast<size_t>(i)] = FloatToText(10, 2, heights[i] * lf);
+        texts[static_cast<size_t>(i)] = elevationText(heights[i] * lf, "Input error");
     return texts;
 }
 
@@ -313,8 +321,9 @@ std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, 
         high.AddPoint(station, textNumber(Deck.cell(2, r), message));
         low.AddPoint(station, textNumber(Deck.cell(3, r), message));
     }
-    return {FloatToText(10, 2, section.InterpolateY(0, x)), FloatToText(10, 2, high.InterpolateY(0, x)),
-            FloatToText(10, 2, low.InterpolateY(0, x))};
+    return {elevationText(section.InterpolateY(0, x), "Input upstream section data error"),
+            elevationText(high.InterpolateY(0, x), "Input Deck Data error"),
+            elevationText(low.InterpolateY(0, x), "Input Deck Data error")};
 }
 
 SectionImportTexts sectionImportTexts(const TVertList &Points, double LeftBank, double RightBank, double nL,

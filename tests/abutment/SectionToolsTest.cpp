@@ -334,6 +334,13 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
         EXPECT_EQ(scour::groundElevationTexts(c.station, c.units), c.expected) << c.station;
     }
     EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }), "Input error");
+    // Elevations typed at the ends of the range of reals cannot be interpolated between.
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    f.StringGrid3.setCell(2, 1, "1e308");
+    f.StringGrid3.setCell(2, 2, "-1e308");
+    scour::readBridgeGrid(f);
+    EXPECT_EQ(errorOf([] { scour::groundElevationTexts("0", 1); }), "Input error");
 }
 
 TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {
@@ -355,6 +362,11 @@ TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {
     GridTexts badDeck = deck;
     badDeck.setCell(3, 2, "8..");
     EXPECT_EQ(errorOf([&] { scour::upstreamSectionTexts("5", section, badDeck); }), "Input Deck Data error");
+    GridTexts hugeSection = section;
+    hugeSection.setCell(2, 1, "1e308");
+    hugeSection.setCell(2, 2, "-1e308");
+    EXPECT_EQ(errorOf([&] { scour::upstreamSectionTexts("0", hugeSection, deck); }),
+              "Input upstream section data error");
 }
 
 TEST(ImportTexts, PointsWithTwoDecimalsBanksAndNTrimmed) {
