@@ -388,6 +388,13 @@ TEST(PierReportLines, FloridaBlocksBeforeAndAfterContractionScour) {
 }
 
 TEST(PierReportLines, ControlSoilLines) {
+    // A layered pier stem without contraction scour: no section title, the control line first.
+    const auto stem = bodiesOf(withTexts(layeredStemForm(), {{"CSEd", ""}}));
+    ASSERT_TRUE(PierRun().ResultsValid);
+    EXPECT_EQ(between(stem, "Output Results:", "Correction factor for flow angle of attack K2: 1"),
+              (std::vector<std::string>{"Output Results:", "", "Control soil is layer no. 3 with D50=0.002 ft",
+                                        "Froude Number Fr: 0.2786"}));
+
     // A layered footing: the control line names the grain roughness of its control layer too.
     const PierFormTexts layered =
         withTexts(validPierForm(PierOptionFooting),

@@ -1,11 +1,14 @@
 // The pier window's Output page after a run: the reviewed report text with the window's clock,
 // the Florida warning line red and bold and no other line marked, and the marks gone after a
-// run that has nothing to warn about.
+// run that has nothing to warn about; print lays the report out in the preview under the project
+// file name, the warning in plain print.
 #include "pier/ui/PierFormU.h"
 
+#include "drawing/ui/PreviewU.h"
 #include "pier/PierData.h"
 #include "pier/PierScour.h"
 #include "platform/Clock.h"
+#include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"
@@ -86,4 +89,37 @@ TEST(PierReportWindow, FloridaRunShowsTheReportWithItsWarningRedAndBold) {
         EXPECT_FALSE(w.redAndBold(i)) << i;
         EXPECT_EQ(lines[i].find("WARNING"), std::string::npos) << i;
     }
+}
+
+TEST(PierReportWindow, PrintLaysTheReportOutUnderTheFileNameWithoutBold) {
+    ReportWindow w;
+    w.fill(fineSiltFloridaForm());
+    w.form->UseFloridaMethodForPierStemScour1Click();
+    platform::FakePrinter printer;
+    platform::setPrinter(&printer);
+    w.form->print1Click();
+    TPreviewForm &preview = previewForm();
+    EXPECT_EQ(preview.PageCount(), 1);
+    preview.PrintAll();
+    preview.hide();
+    platform::setPrinter(nullptr);
+
+    ASSERT_FALSE(printer.documents.empty());
+    ASSERT_EQ(printer.documents.back().sheets.size(), 1u);
+    const auto &texts = printer.documents.back().sheets[0].texts;
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "NONAME");
+    // Title, date and page, then the numbered lines as the Output page shows them.
+    std::vector<std::string> body;
+    for (std::size_t i = 2; i < texts.size(); ++i)
+        body.push_back(texts[i].text);
+    std::vector<std::string> shown = w.form->Memo1->lines();
+    while (!shown.empty() && shown.back().empty())
+        shown.pop_back();
+    while (!body.empty() && body.back().empty())
+        body.pop_back();
+    EXPECT_EQ(body, shown);
+    // Only the abutment printout prints its marked lines bold.
+    for (const platform::PrintedText &t : texts)
+        EXPECT_FALSE(t.font.bold) << t.text;
 }
