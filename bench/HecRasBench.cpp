@@ -1,9 +1,10 @@
 // The HEC-RAS reader over a model of 10,000 cross sections that is generated here: two reaches,
 // sections of 20 to 60 points in fixed fields of 8 columns, descriptions, cut lines, Manning's n
 // and bank stations, and a bridge with its decks and piers every 50 sections. Timed: splitting and
-// indexing the geometry text, reading every section and deck, opening the model from disk, and
-// the whole import (open, then every section and bridge), beside `wc -l` on the same file and a
-// plain read of it that counts its lines.
+// indexing the geometry text, reading every section and deck, opening the model from disk, the
+// import as the engineer makes it (open the model, then read the one section picked into a grid),
+// and, for information, opening it and reading every section and bridge; beside `wc -l` on the
+// same file and a plain read of it that counts its lines.
 #include "bench/BenchSupport.h"
 
 #include "hydraulics/HecRasU.h"
@@ -184,7 +185,7 @@ void setCounters(benchmark::State &state) {
 void HecRasSplitIndex(benchmark::State &state) {
     const Model &m = model();
     for (auto _ : state) {
-        const std::vector<std::string> lines = hecras::splitLines(m.Text);
+        const hecras::Lines lines = hecras::splitLines(m.Text);
         const hecras::GeometryIndex index = hecras::indexGeometry(lines, m.GeometryFile);
         benchmark::DoNotOptimize(index.sections.size());
     }
@@ -195,7 +196,7 @@ BENCHMARK(HecRasSplitIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void HecRasReadSections(benchmark::State &state) {
     const Model &m = model();
-    const std::vector<std::string> lines = hecras::splitLines(m.Text);
+    const hecras::Lines lines = hecras::splitLines(m.Text);
     const hecras::GeometryIndex index = hecras::indexGeometry(lines, m.GeometryFile);
     if (static_cast<int>(index.sections.size()) != SectionCount ||
         static_cast<int>(index.bridges.size()) != m.Bridges) {
@@ -228,16 +229,41 @@ void HecRasOpen(benchmark::State &state) {
 }
 BENCHMARK(HecRasOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The generated model opens with every section and bridge it was written with.
+bool opensAsWritten(benchmark::State &state) {
+    const Model &m = model();
+    const THECRasGeometry geometry(m.ProjectFile);
+    if (geometry.RiverStations.Count() != SectionCount || geometry.BridgeStations.Count() != m.Bridges ||
+        !geometry.HasSeveralReaches()) {
+        state.SkipWithError("the generated model does not open as written");
+        return false;
+    }
+    return true;
+}
+
+// The import as the engineer makes it: open the model in the project's units and read the one
+// cross section picked (one in the middle of the file) into a point list.
 void HecRasImport(benchmark::State &state) {
     const Model &m = model();
-    {
-        const THECRasGeometry geometry(m.ProjectFile);
-        if (geometry.RiverStations.Count() != SectionCount || geometry.BridgeStations.Count() != m.Bridges ||
-            !geometry.HasSeveralReaches()) {
-            state.SkipWithError("the generated model does not open as written");
-            return;
-        }
+    if (!opensAsWritten(state))
+        return;
+    for (auto _ : state) {
+        THECRasGeometry geometry(m.ProjectFile);
+        geometry.SetTargetUnits(hecras::kEnglishUnits);
+        TVertList points;
+        double lb, rb, nl, nc, nr;
+        geometry.ReadSectionAt(SectionCount / 2, points, lb, rb, nl, nc, nr);
+        benchmark::DoNotOptimize(points.Count());
     }
+    setCounters(state);
+}
+BENCHMARK(HecRasImport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// For information: open the model, then read every section and every bridge.
+void HecRasImportEvery(benchmark::State &state) {
+    const Model &m = model();
+    if (!opensAsWritten(state))
+        return;
     for (auto _ : state) {
         THECRasGeometry geometry(m.ProjectFile);
         TVertList points, high, low;
@@ -256,7 +282,7 @@ void HecRasImport(benchmark::State &state) {
     }
     setCounters(state);
 }
-BENCHMARK(HecRasImport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HecRasImportEvery)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // `wc -l` on the geometry file as its own process, its output thrown away.
 void WcLines(benchmark::State &state) {

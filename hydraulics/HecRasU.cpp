@@ -8,10 +8,20 @@
 #include "engineering/StringU.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#define SCOUR_HECRAS_SSE2 1
+#endif
 
 namespace hecras {
 
@@ -30,17 +40,37 @@ bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool isTrimChar(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
 std::string_view trimView(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r'))
+    while (b < e && isTrimChar(s[b]))
         ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r'))
+    while (e > b && isTrimChar(s[e - 1]))
         --e;
     return s.substr(b, e - b);
 }
 
-std::string trim(std::string_view s) {
-    return std::string(trimView(s));
+std::string_view trimLeft(std::string_view s) {
+    size_t b = 0;
+#if defined(SCOUR_HECRAS_SSE2)
+    // Lines of numbers open with up to 7 blanks: 16 columns looked at in one go.
+    if (s.size() >= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.data()));
+        const __m128i blank = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))),
+            _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+        const unsigned filled = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFF;
+        if (filled != 0)
+            return s.substr(static_cast<size_t>(std::countr_zero(filled)));
+        b = 16;
+    }
+#endif
+    while (b < s.size() && isTrimChar(s[b]))
+        ++b;
+    return s.substr(b);
 }
 
 std::string upper(std::string_view s) {
@@ -50,10 +80,31 @@ std::string upper(std::string_view s) {
     return out;
 }
 
+// Text (already left-trimmed) begins with Key (in upper case), compared without regard to letter
+// case.
+bool hasKey(std::string_view text, std::string_view key) {
+    if (text.size() < key.size())
+        return false;
+    // Eight characters at a time while they are ASCII: lower-case letters made upper case by
+    // taking 0x20 off each byte from 'a' to 'z'.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
+    size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t t, k;
+        std::memcpy(&t, text.data() + i, 8);
+        std::memcpy(&k, key.data() + i, 8);
+        if (t & high)
+            break;
+        const std::uint64_t lower = (t + ones * (0x80 - 'a')) & ~(t + ones * (0x80 - 'z' - 1)) & high;
+        if (t - (lower >> 2) != k)
+            return false;
+    }
+    return sameTextIgnoringCase(text.substr(i, key.size() - i), key.substr(i));
+}
+
 // The line begins (after leading blanks) with Key, compared without regard to letter case.
 bool startsWithKey(std::string_view line, std::string_view key) {
-    line = trimView(line);
-    return line.size() >= key.size() && sameTextIgnoringCase(line.substr(0, key.size()), key);
+    return hasKey(trimLeft(line), key);
 }
 
 // The text after the line's first '=' (empty when there is none).
@@ -62,18 +113,24 @@ std::string_view afterEquals(std::string_view line) {
     return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
 }
 
-std::vector<std::string> commaFields(std::string_view text) {
-    std::vector<std::string> fields;
+// The comma-separated fields of Text, each trimmed; at least one.
+std::vector<std::string_view> commaFields(std::string_view text) {
+    std::vector<std::string_view> fields;
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        fields.push_back(trim(
+        fields.push_back(trimView(
             text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;
     }
     return fields;
+}
+
+// The first of them.
+std::string_view firstCommaField(std::string_view text) {
+    return trimView(text.substr(0, text.find(',')));
 }
 
 std::string stationText(double station) {
@@ -84,21 +141,292 @@ std::string where(int line, const std::string &file) {
     return " (line " + std::to_string(line + 1) + " of " + file + ")";
 }
 
+// ---- Numbers ----
+//
+// Nearly every number of a geometry file is a plain decimal: an optional sign, digits and at
+// most one point. Such a text of at most 15 digits is the whole number M of its digits divided by
+// 10^f, f the digits after the point; M and 10^f are exact doubles, and one division of two
+// exact doubles is rounded correctly, so M / 10^f is the very double a correctly rounded
+// conversion of the text gives (TryStrToFloat). Any other text goes through TryStrToFloat.
+
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxPlainDigits = 15;
+
+struct Decimal {
+    bool negative = false;
+    std::int64_t digits = 0; // M
+    int decimals = 0;        // f
+};
+
+double valueOf(const Decimal &d) {
+    const double v = static_cast<double>(d.digits) / kPow10[d.decimals];
+    return d.negative ? -v : v;
+}
+
+// Text (trimmed, not empty) is a plain decimal of at most kMaxPlainDigits digits.
+bool plainDecimal(std::string_view t, Decimal &d) {
+    size_t i = 0;
+    d = Decimal();
+    if (t[0] == '+' || t[0] == '-') {
+        d.negative = t[0] == '-';
+        i = 1;
+    }
+    int digitCount = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (++digitCount > kMaxPlainDigits)
+                return false;
+            d.digits = d.digits * 10 + (c - '0');
+            if (point)
+                ++d.decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digitCount > 0;
+}
+
+enum class FieldKind { Blank, Plain, Other };
+
+// What a field of at most 8 columns holds, looked at character by character.
+FieldKind fieldKind(std::string_view field, Decimal &d) {
+    const std::string_view text = trimView(field);
+    if (text.empty())
+        return FieldKind::Blank;
+    return plainDecimal(text, d) ? FieldKind::Plain : FieldKind::Other;
+}
+
+// ---- Point pairs, 16 columns at a time ----
+//
+// A station/elevation pair takes 16 columns: the station in columns 0-7, the elevation in 8-15.
+// Nearly every pair of a file is two right-aligned plain decimals, and that is checked for the
+// pair at once from one bit per column for each kind of character; anything else is looked at
+// again field by field.
+
+struct PairColumns {
+    unsigned digits = 0, blanks = 0, points = 0, minus = 0; // bit i for column i
+    std::uint64_t elevationDigits = 0; // digit values of columns 8-15 (column 8 lowest), 0 elsewhere
+};
+
+#if defined(SCOUR_HECRAS_SSE2)
+PairColumns pairColumns(const char *p) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i value = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, _mm_set1_epi8(9)), value);
+    PairColumns c;
+    c.digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
+    c.blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(' '))));
+    c.points = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('.'))));
+    c.minus = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('-'))));
+    const __m128i digitValues = _mm_and_si128(value, digit);
+    c.elevationDigits =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digitValues, digitValues)));
+    return c;
+}
+#else
+PairColumns pairColumns(const char *p) {
+    PairColumns c;
+    for (unsigned i = 0; i < 16; ++i) {
+        const char ch = p[i];
+        if (ch >= '0' && ch <= '9') {
+            c.digits |= 1u << i;
+            if (i >= 8)
+                c.elevationDigits |= static_cast<std::uint64_t>(ch - '0') << (8 * (i - 8));
+        } else if (ch == ' ') {
+            c.blanks |= 1u << i;
+        } else if (ch == '.') {
+            c.points |= 1u << i;
+        } else if (ch == '-') {
+            c.minus |= 1u << i;
+        }
+    }
+    return c;
+}
+#endif
+
+// What a pair of a section's point lines holds.
+enum class PairKind {
+    Absent,      // the station is blank: no point
+    NoElevation, // a station and a blank elevation
+    Plain,       // a station and an elevation, both plain decimals
+    Other,       // anything else
+};
+
+struct Pair {
+    PairKind kind = PairKind::Other;
+    std::int64_t key = 0;     // Plain: the elevation's order key (orderKey)
+    bool numberFirst = false; // the pair's first filled column is a digit, a '-' or a point
+};
+
+// The elevations of a section are compared by a whole number that orders them as their values
+// do, exactly. For a value of integer part A and of K, its ten-millionths (exact in a field of 8
+// columns, which holds at most 7 decimals), the key A * 9e7 + K grows strictly with the value.
+// It is what a field written in 8 columns gives without moving its digits: the digits read as
+// one whole number N with the point's column as a 0 digit, times 10^p for a point in column p
+// (p = 8 without a point): N * 10^p = A * 10^8 + B * 10^p, B the f = 7 - p digits after the
+// point, and K = A * 10^7 + B * 10^p.
+constexpr std::int64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+std::int64_t orderKey(const Decimal &d) {
+    const std::int64_t whole = d.digits / kPow10Int[d.decimals];
+    const std::int64_t key = d.digits * kPow10Int[7 - d.decimals] + whole * 90000000;
+    return d.negative ? -key : key;
+}
+
+// The order key of the eight digit columns Digits (every column not a digit 0) of a field with
+// its point in column Point (8 without one).
+std::int64_t columnsKey(std::uint64_t digits, unsigned point, bool negative) {
+    std::uint64_t v = digits;
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    const std::int64_t key = static_cast<std::int64_t>(v & 0xFFFFFFFFULL) * kPow10Int[point];
+    return negative ? -key : key;
+}
+
+// The pair from its columns: each field blanks, then an optional '-', then digits with at most
+// one point, reaching the field's last column.
+Pair pairFromColumns(const PairColumns &c) {
+    Pair pair;
+    if ((c.digits | c.blanks | c.points | c.minus) != 0xFFFF)
+        return pair;
+    const unsigned filled = ~c.blanks & 0xFFFF;
+    // A blank or a '-' after a filled column of the same field.
+    if (((filled << 1) & (c.blanks | c.minus) & 0xFEFE) != 0)
+        return pair;
+    const unsigned stationPoints = c.points & 0xFF, elevationPoints = c.points >> 8;
+    if ((stationPoints & (stationPoints - 1)) != 0 || (elevationPoints & (elevationPoints - 1)) != 0)
+        return pair;
+    pair.numberFirst = filled != 0;
+    if ((filled & 0xFF) == 0) {
+        pair.kind = PairKind::Absent;
+        return pair;
+    }
+    if ((c.digits & 0xFF) == 0)
+        return pair;
+    if ((filled >> 8) == 0) {
+        pair.kind = PairKind::NoElevation;
+        return pair;
+    }
+    if ((c.digits >> 8) == 0)
+        return pair;
+    pair.kind = PairKind::Plain;
+    pair.key =
+        columnsKey(c.elevationDigits, static_cast<unsigned>(std::countr_zero(elevationPoints | 0x100u)),
+                   (c.minus >> 8) != 0);
+    return pair;
+}
+
+#if defined(SCOUR_HECRAS_SSE2)
+// A whole line of five pairs at once, when each of its ten fields is a plain decimal with at least
+// one digit, right-aligned (the usual line): Keys gets the elevations' order keys. False
+// otherwise; the pairs are then looked at one by one.
+bool plainLine(const char *p, std::int64_t keys[5]) {
+    const __m128i zero = _mm_setzero_si128(), allOnes = _mm_set1_epi8(-1), one = _mm_set1_epi8(1);
+    // Columns that have a left neighbour in the same field.
+    const __m128i notFirst = _mm_set_epi8(-1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1, -1, -1, -1, -1, 0);
+    const __m128i countLanes = _mm_set_epi32(0, -1, 0, -1);
+    __m128i bad = zero;
+    std::uint64_t digits[5];
+    unsigned points[5], minus[5];
+    for (int k = 0; k < 5; ++k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        const __m128i value = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, _mm_set1_epi8(9)), value);
+        const __m128i blank = _mm_cmpeq_epi8(x, _mm_set1_epi8(' '));
+        const __m128i point = _mm_cmpeq_epi8(x, _mm_set1_epi8('.'));
+        const __m128i minusColumn = _mm_cmpeq_epi8(x, _mm_set1_epi8('-'));
+        const __m128i known = _mm_or_si128(_mm_or_si128(digit, blank), _mm_or_si128(point, minusColumn));
+        // Anything else; a blank or a '-' after a filled column of the same field.
+        const __m128i afterFilled = _mm_and_si128(_mm_slli_si128(_mm_xor_si128(blank, allOnes), 1), notFirst);
+        bad = _mm_or_si128(bad, _mm_xor_si128(known, allOnes));
+        bad = _mm_or_si128(bad, _mm_and_si128(afterFilled, _mm_or_si128(blank, minusColumn)));
+        // Each field: at least one digit, at most one point (counted over its 8 columns).
+        const __m128i digitCount = _mm_sad_epu8(_mm_and_si128(digit, one), zero);
+        const __m128i pointCount = _mm_sad_epu8(_mm_and_si128(point, one), zero);
+        bad = _mm_or_si128(bad, _mm_and_si128(_mm_cmpeq_epi32(digitCount, zero), countLanes));
+        bad = _mm_or_si128(bad, _mm_cmpgt_epi32(pointCount, _mm_set1_epi32(1)));
+        const __m128i digitValues = _mm_and_si128(value, digit);
+        digits[k] =
+            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digitValues, digitValues)));
+        points[k] = static_cast<unsigned>(_mm_movemask_epi8(point)) >> 8;
+        minus[k] = static_cast<unsigned>(_mm_movemask_epi8(minusColumn)) >> 8;
+    }
+    if (_mm_movemask_epi8(bad) != 0)
+        return false;
+    for (int k = 0; k < 5; ++k)
+        keys[k] =
+            columnsKey(digits[k], static_cast<unsigned>(std::countr_zero(points[k] | 0x100u)), minus[k] != 0);
+    return true;
+}
+#endif
+
+// The pair at column Col of a point line (Col inside the line).
+Pair pointPair(std::string_view line, size_t col) {
+    if (col + 16 <= line.size()) {
+        const Pair pair = pairFromColumns(pairColumns(line.data() + col));
+        if (pair.kind != PairKind::Other)
+            return pair;
+    }
+    Pair pair;
+    Decimal station, elevation;
+    switch (fieldKind(line.substr(col, 8), station)) {
+    case FieldKind::Blank:
+        pair.kind = PairKind::Absent;
+        return pair;
+    case FieldKind::Other:
+        return pair;
+    case FieldKind::Plain:
+        break;
+    }
+    if (col + 8 >= line.size()) {
+        pair.kind = PairKind::NoElevation;
+        return pair;
+    }
+    switch (fieldKind(line.substr(col + 8, 8), elevation)) {
+    case FieldKind::Blank:
+        pair.kind = PairKind::NoElevation;
+        return pair;
+    case FieldKind::Other:
+        return pair;
+    case FieldKind::Plain:
+        break;
+    }
+    if (elevation.decimals > 7) // not in 8 columns; kept for safety
+        return pair;
+    pair.kind = PairKind::Plain;
+    pair.key = orderKey(elevation);
+    return pair;
+}
+
 // A number field: blank reads as 0 when BlankIsZero, otherwise blank is a fault as well.
 double number(std::string_view field, int line, const std::string &file, bool blankIsZero = true) {
-    std::string text = trim(field);
+    const std::string_view text = trimView(field);
     if (text.empty()) {
         if (blankIsZero)
             return 0.0;
         RaiseError("A number is missing" + where(line, file));
     }
-    double value = 0;
-    if (!TryStrToFloat(text, value))
-        RaiseError("Can not assign a double from " + text + where(line, file));
-    // No length or elevation of a river model comes near this; a larger one would overflow
+    // No length or elevation of a river model comes near 1e12; a larger one would overflow
     // when converted between units.
-    if (std::fabs(value) > 1e12)
-        RaiseError("The number " + text + " is out of range" + where(line, file));
+    constexpr double limit = 1e12;
+    Decimal d;
+    if (plainDecimal(text, d)) {
+        const double value = valueOf(d);
+        if (std::fabs(value) <= limit)
+            return value;
+    }
+    double value = 0;
+    if (!TryStrToFloat(std::string(text), value))
+        RaiseError("Can not assign a double from " + std::string(text) + where(line, file));
+    if (std::fabs(value) > limit)
+        RaiseError("The number " + std::string(text) + " is out of range" + where(line, file));
     return value;
 }
 
@@ -106,16 +434,16 @@ double number(std::string_view field, int line, const std::string &file, bool bl
 int count(std::string_view field, int line, const std::string &file) {
     double value = number(field, line, file);
     if (value < 0 || value > 1e9 || value != std::floor(value))
-        RaiseError("Can not assign an interger from " + trim(field) + where(line, file));
+        RaiseError("Can not assign an interger from " + std::string(trimView(field)) + where(line, file));
     return static_cast<int>(value);
 }
 
 // The fixed 8-character field that starts at column Col (0-based); absent when the line ends
 // before that column.
-bool fixedField(const std::string &line, size_t col, std::string_view &field) {
+bool fixedField(std::string_view line, size_t col, std::string_view &field) {
     if (col >= line.size())
         return false;
-    field = std::string_view(line).substr(col, 8);
+    field = line.substr(col, 8);
     return true;
 }
 
@@ -127,39 +455,13 @@ bool readTextFile(const std::string &path, std::string &text) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 bool isRegularFile(const std::string &path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-// Lines inside "BEGIN DESCRIPTION:" ... "END DESCRIPTION:" hold free text, never keys.
-std::vector<char> descriptionLines(const std::vector<std::string> &lines) {
-    std::vector<char> inside(lines.size(), 0);
-    bool open = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (open) {
-            inside[i] = 1;
-            if (startsWithKey(lines[i], "END DESCRIPTION:"))
-                open = false;
-        } else if (startsWithKey(lines[i], "BEGIN DESCRIPTION:")) {
-            inside[i] = 1;
-            open = true;
-        }
-    }
-    return inside;
-}
-
-// Lines that end the record before them.
-bool isBoundary(const std::string &line) {
-    return startsWithKey(line, "TYPE RM LENGTH") || startsWithKey(line, "RIVER REACH=") ||
-           startsWithKey(line, "STORAGE AREA=") || startsWithKey(line, "CONNECTION=") ||
-           startsWithKey(line, "JUNCT NAME=");
 }
 
 std::string capitalised(std::string text) {
@@ -175,29 +477,36 @@ std::string recordName(const Record &record) {
 }
 
 // The first line in (from, record.end) that begins with Key, outside descriptions; -1 if none.
-int findKey(const std::vector<std::string> &lines, const Record &record, int from, std::string_view key) {
+int findKey(const Lines &lines, const Record &record, int from, std::string_view key) {
     for (int i = std::max(from, record.header + 1); i < record.end; ++i)
         if (startsWithKey(lines[static_cast<size_t>(i)], key))
             return i;
     return -1;
 }
 
+// The number of points a cross section's "#Sta/Elev=" line announces; raises when their lines
+// run past the record.
+int pointCount(const Lines &lines, const Record &record, const std::string &file) {
+    const int head = record.data;
+    const int total = count(firstCommaField(afterEquals(lines[static_cast<size_t>(head)])), head, file);
+    if (head + (total + 4) / 5 >= record.end)
+        RaiseError("The points of " + recordName(record) + " end before the " + std::to_string(total) +
+                   " its \"#Sta/Elev\" line announces" + where(head, file));
+    return total;
+}
+
 // The station/elevation pairs of a cross section: up to five pairs a line, each value in a
 // field of 8 columns. A pair whose station field is blank or beyond the line's end is absent;
 // a pair without an elevation takes the elevation of the pair before it.
-std::vector<StationElevation> readPoints(const std::vector<std::string> &lines, const Record &record,
-                                         const std::string &file) {
+std::vector<StationElevation> readPoints(const Lines &lines, const Record &record, const std::string &file) {
     const int head = record.data;
-    int total = count(commaFields(afterEquals(lines[static_cast<size_t>(head)]))[0], head, file);
-    int lineCount = (total + 4) / 5;
-    if (head + lineCount >= record.end)
-        RaiseError("The points of " + recordName(record) + " end before the " + std::to_string(total) +
-                   " its \"#Sta/Elev\" line announces" + where(head, file));
+    const int total = pointCount(lines, record, file);
+    const int lineCount = (total + 4) / 5;
     std::vector<StationElevation> points;
     points.reserve(static_cast<size_t>(total));
     for (int j = 0; j < lineCount; ++j) {
         const int lineNo = head + 1 + j;
-        const std::string &line = lines[static_cast<size_t>(lineNo)];
+        const std::string_view line = lines[static_cast<size_t>(lineNo)];
         for (int k = 0; k < 5 && j * 5 + k < total; ++k) {
             std::string_view stationField, elevationField;
             if (!fixedField(line, static_cast<size_t>(16 * k), stationField) || isBlank(stationField))
@@ -217,20 +526,151 @@ std::vector<StationElevation> readPoints(const std::vector<std::string> &lines, 
     return points;
 }
 
-void parseHeader(const std::string &line, int lineNo, const std::string &file, Record &record) {
-    std::vector<std::string> fields = commaFields(afterEquals(line));
-    int type = 0;
-    if (TryStrToInt(fields[0], type))
-        record.type = type;
-    std::string station = fields.size() > 1 ? fields[1] : std::string();
-    station.erase(std::remove(station.begin(), station.end(), '*'), station.end());
-    if (!TryStrToFloat(station, record.station))
-        RaiseError("Can not read the river station \"" + trim(station) + "\"" + where(lineNo, file));
-    record.reachLength = fields.size() > 3 ? number(fields[3], lineNo, file) : 0.0;
+// A line that can be nothing but numbers: blank, or beginning (after blanks) with a digit, a sign
+// or a point. No key, record or description line begins so.
+bool isNumberLine(std::string_view line) {
+    const std::string_view text = trimLeft(line);
+    if (text.empty())
+        return true;
+    const char c = text[0];
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
 }
 
-Place parsePlace(const std::string &line) {
-    std::vector<std::string> fields = commaFields(afterEquals(line));
+// The lowest elevation of the Total points on the lines after line Head (0 when there are none),
+// read from the same fields as readPoints, without converting every elevation: while every field
+// is a plain decimal the elevations are compared by their order keys, exactly, and only the
+// lowest is converted. A correctly rounded conversion never reverses an order, so that is the
+// lowest of the converted elevations;
+// among equal ones the first is kept, as readPoints' order would. A blank elevation repeats one
+// already compared. False when a field is no plain decimal, the first point has no elevation, or
+// (OnlyNumberLines) a line is not a number line: the caller then reads the points in full.
+bool scanLowest(const Lines &lines, int head, int total, bool onlyNumberLines, const std::string &file,
+                double &lowest) {
+    const int lineCount = (total + 4) / 5;
+    std::int64_t best = 0;
+    size_t bestColumn = 0;
+    int bestLine = -1;
+    for (int j = 0; j < lineCount; ++j) {
+        const int lineNo = head + 1 + j;
+        const std::string_view line = lines[static_cast<size_t>(lineNo)];
+        const int pairs = std::min(5, total - j * 5);
+#if defined(SCOUR_HECRAS_SSE2)
+        std::int64_t keys[5];
+        if (pairs == 5 && line.size() >= 80 && plainLine(line.data(), keys)) {
+            for (int k = 0; k < 5; ++k) {
+                if (bestLine < 0 || keys[k] < best) {
+                    best = keys[k];
+                    bestColumn = static_cast<size_t>(16 * k + 8);
+                    bestLine = lineNo;
+                }
+            }
+            continue;
+        }
+#endif
+        for (int k = 0; k < pairs; ++k) {
+            const size_t col = static_cast<size_t>(16 * k);
+            if (col >= line.size())
+                break;
+            const Pair pair = pointPair(line, col);
+            // (An empty line, the only one without a first pair, is a number line.)
+            if (k == 0 && onlyNumberLines && !pair.numberFirst && !isNumberLine(line))
+                return false;
+            switch (pair.kind) {
+            case PairKind::Absent:
+                continue;
+            case PairKind::Other:
+                return false;
+            case PairKind::NoElevation:
+                if (bestLine < 0)
+                    return false;
+                continue;
+            case PairKind::Plain:
+                break;
+            }
+            if (bestLine < 0 || pair.key < best) {
+                best = pair.key;
+                bestColumn = col + 8;
+                bestLine = lineNo;
+            }
+        }
+    }
+    lowest = bestLine < 0
+                 ? 0.0
+                 : number(lines[static_cast<size_t>(bestLine)].substr(bestColumn, 8), bestLine, file);
+    return true;
+}
+
+// The lowest elevation of a cross-section record's points (0 when it has none); raises what
+// reading its points raises.
+double lowestElevation(const Lines &lines, const Record &record, const std::string &file) {
+    double lowest = 0;
+    if (scanLowest(lines, record.data, pointCount(lines, record, file), false, file, lowest))
+        return lowest;
+    const std::vector<StationElevation> points = readPoints(lines, record, file);
+    lowest = 1e20;
+    for (const StationElevation &p : points)
+        lowest = std::min(lowest, p.elevation);
+    return points.empty() ? 0.0 : lowest;
+}
+
+// The count of a "#Sta/Elev=" line when it is a plain whole number that count() reads without a
+// fault.
+bool plainCount(std::string_view field, int &total) {
+    const std::string_view text = trimView(field);
+    if (text.empty()) {
+        total = 0;
+        return true;
+    }
+    Decimal d;
+    if (!plainDecimal(text, d))
+        return false;
+    const double value = valueOf(d);
+    if (value < 0 || value > 1e9 || value != std::floor(value))
+        return false;
+    total = static_cast<int>(value);
+    return true;
+}
+
+void parseHeader(std::string_view line, int lineNo, const std::string &file, Record &record) {
+    // Type, river station, left overbank length, channel length: the fields after these are not
+    // read.
+    const std::string_view values = afterEquals(line);
+    std::string_view fields[4];
+    int fieldCount = 0;
+    for (size_t start = 0; fieldCount < 4;) {
+        const size_t comma = values.find(',', start);
+        fields[fieldCount++] = trimView(
+            values.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    Decimal d;
+    if (!fields[0].empty() && fields[0].size() <= 9 && plainDecimal(fields[0], d) && !d.negative &&
+        fields[0][0] != '+' && d.decimals == 0 && fields[0].find('.') == std::string_view::npos) {
+        record.type = static_cast<int>(d.digits);
+    } else {
+        int type = 0;
+        if (TryStrToInt(std::string(fields[0]), type))
+            record.type = type;
+    }
+    // A plain station reads as TryStrToFloat reads it; one marked with '*' (interpolated) or
+    // written otherwise goes through TryStrToFloat.
+    const std::string_view stationField = fieldCount > 1 ? fields[1] : std::string_view();
+    if (!stationField.empty() && plainDecimal(stationField, d)) {
+        record.station = valueOf(d);
+    } else {
+        std::string station(stationField);
+        station.erase(std::remove(station.begin(), station.end(), '*'), station.end());
+        if (!TryStrToFloat(station, record.station))
+            RaiseError("Can not read the river station \"" + std::string(trimView(station)) + "\"" +
+                       where(lineNo, file));
+    }
+    record.reachLength = fieldCount > 3 ? number(fields[3], lineNo, file) : 0.0;
+}
+
+Place parsePlace(std::string_view line) {
+    const std::vector<std::string_view> fields = commaFields(afterEquals(line));
     Place place;
     place.river = fields[0];
     if (fields.size() > 1)
@@ -240,27 +680,289 @@ Place parsePlace(const std::string &line) {
 
 } // namespace
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t nl = text.find('\n', start);
-        size_t end = nl == std::string_view::npos ? text.size() : nl;
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(text.substr(start, stop - start));
-        if (nl == std::string_view::npos)
-            break;
-        start = nl + 1;
+namespace {
+
+// ---- Splitting and indexing as the text comes in ----
+//
+// The geometry file is read in pieces into its one buffer, and each piece is split into lines and
+// indexed while it is still in the processor's cache: a model of 10 MB is then brought from
+// memory once, not three times.
+
+// Splits the text of Begin into Lines as more of it becomes available.
+class LineSplitter {
+  public:
+    LineSplitter(const char *begin, Lines &lines) : m_begin(begin), m_lines(lines) {}
+
+    // The lines that end before Available (bytes of text present); a line not yet ended waits.
+    void feed(size_t available) {
+        // Kept in registers while lines are added.
+        const char *const begin = m_begin;
+        Lines &lines = m_lines;
+        size_t start = m_start, scanned = m_scanned;
+        auto lineTo = [&](size_t end) {
+            const size_t stop = end > start && begin[end - 1] == '\r' ? end - 1 : end;
+            lines.emplace_back(begin + start, stop - start);
+            start = end + 1;
+        };
+#if defined(SCOUR_HECRAS_SSE2)
+        // The line ends of 16 bytes are found at once.
+        const __m128i newline = _mm_set1_epi8('\n');
+        for (; available - scanned >= 16; scanned += 16) {
+            unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + scanned)), newline)));
+            for (; found != 0; found &= found - 1)
+                lineTo(scanned + static_cast<size_t>(std::countr_zero(found)));
+        }
+#endif
+        for (; scanned < available; ++scanned)
+            if (begin[scanned] == '\n')
+                lineTo(scanned);
+        m_start = start;
+        m_scanned = scanned;
     }
+
+    // The rest, when the text holds Size bytes in all: its last line needs no line end.
+    void finish(size_t size) {
+        feed(size);
+        if (m_start < size) {
+            const size_t stop = m_begin[size - 1] == '\r' ? size - 1 : size;
+            m_lines.emplace_back(m_begin + m_start, stop - m_start);
+            m_start = size;
+        }
+    }
+
+  private:
+    const char *m_begin;
+    Lines &m_lines;
+    size_t m_start = 0;   // where the next line begins
+    size_t m_scanned = 0; // bytes looked at for line ends
+};
+
+// Indexes a geometry file's lines in order as they become available. One pass, each line told
+// by its first character: records begin at "Type RM Length" and end at the next record, reach,
+// storage area, connection or junction line; a record's first "#Sta/Elev=" or "Bridge Culvert"
+// line is its data line. Lines inside "BEGIN DESCRIPTION:" ... "END DESCRIPTION:" hold free
+// text, never keys.
+class GeometryIndexer {
+  public:
+    GeometryIndexer(const Lines &lines, const std::string &file) : m_lines(lines), m_file(file) {}
+
+    // Looks at the lines before Available (all of them complete).
+    void advance(size_t available);
+    // Once every line is there: record ends, kinds and lowest elevations.
+    GeometryIndex finish();
+
+  private:
+    const Lines &m_lines;
+    const std::string &m_file;
+    GeometryIndex m_index;
+    std::vector<char> m_lowestRead; // per record: its lowest elevation is known
+    Place m_place;
+    bool m_open = false, m_inDescription = false;
+    size_t m_next = 0; // the next line to look at
+};
+
+void GeometryIndexer::advance(size_t available) {
+    const int lineCount = static_cast<int>(available);
+    int i = static_cast<int>(m_next);
+    for (; i < lineCount; ++i) {
+        const std::string_view line = m_lines[static_cast<size_t>(i)];
+        const std::string_view text = !line.empty() && !isTrimChar(line[0]) ? line : trimLeft(line);
+        if (text.empty())
+            continue;
+        const char first = upperChar(text[0]);
+        if (m_inDescription) {
+            if (first == 'E' && hasKey(text, "END DESCRIPTION:"))
+                m_inDescription = false;
+            continue;
+        }
+        bool boundary = false;
+        switch (first) {
+        case 'B':
+            if (hasKey(text, "BEGIN DESCRIPTION:")) {
+                m_inDescription = true;
+            } else if (m_open && m_index.records.back().data < 0 && hasKey(text, "BRIDGE CULVERT")) {
+                Record &record = m_index.records.back();
+                record.data = i;
+                if (record.type == 0 || (record.type >= 2 && record.type <= 4))
+                    record.kind = RecordKind::Bridge;
+            }
+            break;
+        case '#':
+            if (m_open && m_index.records.back().data < 0 && hasKey(text, "#STA/ELEV=")) {
+                Record &record = m_index.records.back();
+                record.data = i;
+                if (record.type == 0 || record.type == 1) {
+                    record.kind = RecordKind::CrossSection;
+                    // Its point lines are looked at here, while they are at hand, and passed
+                    // over: being number lines, none of them is a key this pass looks for, and
+                    // they all lie inside the record. Anything odd is left to finish().
+                    int total = 0;
+                    double lowest = 0;
+                    if (plainCount(firstCommaField(afterEquals(text)), total) &&
+                        i + (total + 4) / 5 < lineCount &&
+                        scanLowest(m_lines, i, total, true, m_file, lowest)) {
+                        record.minElevation = lowest;
+                        m_lowestRead.back() = 1;
+                        i += (total + 4) / 5;
+                    }
+                }
+            }
+            break;
+        case 'T':
+            boundary = hasKey(text, "TYPE RM LENGTH");
+            break;
+        case 'R':
+            boundary = hasKey(text, "RIVER REACH=");
+            break;
+        case 'S':
+            boundary = hasKey(text, "STORAGE AREA=");
+            break;
+        case 'C':
+            boundary = hasKey(text, "CONNECTION=");
+            break;
+        case 'J':
+            boundary = hasKey(text, "JUNCT NAME=");
+            break;
+        default:
+            break;
+        }
+        if (!boundary)
+            continue;
+        if (m_open)
+            m_index.records.back().end = i;
+        m_open = false;
+        if (first == 'R') {
+            m_place = parsePlace(text);
+        } else if (first == 'T') {
+            Record record;
+            record.header = i;
+            record.place = m_place;
+            parseHeader(text, i, m_file, record);
+            m_index.records.push_back(std::move(record));
+            m_lowestRead.push_back(0);
+            m_open = true;
+        }
+    }
+    m_next = static_cast<size_t>(i);
+}
+
+GeometryIndex GeometryIndexer::finish() {
+    if (m_open)
+        m_index.records.back().end = static_cast<int>(m_lines.size());
+    std::vector<const Place *> places;
+    for (size_t r = 0; r < m_index.records.size(); ++r) {
+        Record &record = m_index.records[r];
+        if (record.kind == RecordKind::CrossSection) {
+            m_index.sections.push_back(static_cast<int>(r));
+            try {
+                if (!m_lowestRead[r])
+                    record.minElevation = lowestElevation(m_lines, record, m_file);
+            } catch (const std::exception &e) {
+                // Listed all the same; reading it reports the fault.
+                record.fault = e.what();
+            }
+        } else if (record.kind == RecordKind::Bridge) {
+            m_index.bridges.push_back(static_cast<int>(r));
+        } else {
+            continue;
+        }
+        if (std::none_of(places.begin(), places.end(), [&](const Place *p) { return *p == record.place; }))
+            places.push_back(&record.place);
+    }
+    m_index.severalReaches = places.size() > 1;
+    return std::move(m_index);
+}
+
+// Reads the geometry file at Path into Buffer (Size bytes), its lines into Lines and their index
+// into Index, a piece at a time; false when the file cannot be read. Raises what indexing raises.
+bool readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size_t &size, Lines &lines,
+                  GeometryIndex &index) {
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::error_code ec;
+    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
+    // One more byte than the file holds, so that its end is met before the buffer is full.
+    size_t capacity = (ec ? 0 : static_cast<size_t>(expected)) + 1;
+    buffer.reset(new char[capacity]);
+    size = 0;
+    lines.clear();
+    lines.reserve(capacity / 40 + 16);
+    LineSplitter splitter(buffer.get(), lines);
+    GeometryIndexer indexer(lines, path);
+    std::exception_ptr fault; // the first fault of the index, raised once the file is read
+    constexpr size_t piece = size_t(1) << 18;
+    bool ok = true, grew = false;
+    while (true) {
+        const size_t wanted = std::min(piece, capacity - size);
+        const size_t got = std::fread(buffer.get() + size, 1, wanted, f);
+        size += got;
+        if (got < wanted) {
+            ok = !std::ferror(f);
+            break;
+        }
+        if (size == capacity) {
+            grew = true;
+            break;
+        }
+        splitter.feed(size);
+        if (!fault) {
+            try {
+                indexer.advance(lines.size());
+            } catch (...) {
+                fault = std::current_exception();
+            }
+        }
+    }
+    // A file that grew since its size was taken is read to its end and then split and indexed
+    // as a whole.
+    while (ok && grew) {
+        if (size == capacity) {
+            std::unique_ptr<char[]> larger(new char[2 * capacity]);
+            std::memcpy(larger.get(), buffer.get(), size);
+            buffer = std::move(larger);
+            capacity *= 2;
+        }
+        const size_t wanted = capacity - size;
+        const size_t got = std::fread(buffer.get() + size, 1, wanted, f);
+        size += got;
+        if (got < wanted) {
+            ok = !std::ferror(f);
+            break;
+        }
+    }
+    std::fclose(f);
+    if (!ok)
+        return false;
+    if (grew) {
+        lines.clear();
+        LineSplitter(buffer.get(), lines).finish(size);
+        index = indexGeometry(lines, path);
+        return true;
+    }
+    if (fault)
+        std::rethrow_exception(fault);
+    splitter.finish(size);
+    indexer.advance(lines.size());
+    index = indexer.finish();
+    return true;
+}
+
+} // namespace
+
+Lines splitLines(std::string_view text) {
+    Lines lines;
+    lines.reserve(text.size() / 40 + 16);
+    LineSplitter splitter(text.data(), lines);
+    splitter.finish(text.size());
     return lines;
 }
 
-ProjectInfo readProjectInfo(const std::vector<std::string> &lines) {
+ProjectInfo readProjectInfo(const Lines &lines) {
     ProjectInfo info;
     bool planSeen = false, geometrySeen = false;
-    for (const std::string &line : lines) {
+    for (const std::string_view line : lines) {
         if (!planSeen && startsWithKey(line, "CURRENT PLAN=")) {
             planSeen = true;
             info.planId = upper(trimView(afterEquals(line)));
@@ -274,8 +976,8 @@ ProjectInfo readProjectInfo(const std::vector<std::string> &lines) {
     return info;
 }
 
-std::string readPlanGeometryId(const std::vector<std::string> &lines) {
-    for (const std::string &line : lines)
+std::string readPlanGeometryId(const Lines &lines) {
+    for (const std::string_view line : lines)
         if (startsWithKey(line, "GEOM FILE="))
             return upper(trimView(afterEquals(line)));
     return {};
@@ -312,77 +1014,13 @@ std::string findFileIgnoringCase(const std::string &FileName) {
     return {};
 }
 
-GeometryIndex indexGeometry(const std::vector<std::string> &lines, const std::string &FileName) {
-    GeometryIndex index;
-    const std::vector<char> inDescription = descriptionLines(lines);
-    const int lineCount = static_cast<int>(lines.size());
-    Place place;
-    bool open = false;
-    for (int i = 0; i < lineCount; ++i) {
-        const std::string &line = lines[static_cast<size_t>(i)];
-        if (inDescription[static_cast<size_t>(i)] || !isBoundary(line))
-            continue;
-        if (open)
-            index.records.back().end = i;
-        open = false;
-        if (startsWithKey(line, "RIVER REACH=")) {
-            place = parsePlace(line);
-        } else if (startsWithKey(line, "TYPE RM LENGTH")) {
-            Record record;
-            record.header = i;
-            record.end = lineCount;
-            record.place = place;
-            parseHeader(line, i, FileName, record);
-            index.records.push_back(record);
-            open = true;
-        }
-    }
-
-    std::vector<Place> places;
-    for (size_t r = 0; r < index.records.size(); ++r) {
-        Record &record = index.records[r];
-        // The record's own lines decide what it is; inline and lateral structures are neither
-        // sections nor bridges, whatever lines they hold.
-        for (int i = record.header + 1; i < record.end && record.data < 0; ++i) {
-            if (inDescription[static_cast<size_t>(i)])
-                continue;
-            const std::string &line = lines[static_cast<size_t>(i)];
-            if (startsWithKey(line, "#STA/ELEV=")) {
-                record.data = i;
-                if (record.type == 0 || record.type == 1)
-                    record.kind = RecordKind::CrossSection;
-            } else if (startsWithKey(line, "BRIDGE CULVERT")) {
-                record.data = i;
-                if (record.type == 0 || (record.type >= 2 && record.type <= 4))
-                    record.kind = RecordKind::Bridge;
-            }
-        }
-        if (record.kind == RecordKind::CrossSection) {
-            index.sections.push_back(static_cast<int>(r));
-            try {
-                std::vector<StationElevation> points = readPoints(lines, record, FileName);
-                double lowest = 1e20;
-                for (const StationElevation &p : points)
-                    lowest = std::min(lowest, p.elevation);
-                record.minElevation = points.empty() ? 0.0 : lowest;
-            } catch (const std::exception &e) {
-                // Listed all the same; reading it reports the fault.
-                record.fault = e.what();
-            }
-        } else if (record.kind == RecordKind::Bridge) {
-            index.bridges.push_back(static_cast<int>(r));
-        } else {
-            continue;
-        }
-        if (std::find(places.begin(), places.end(), record.place) == places.end())
-            places.push_back(record.place);
-    }
-    index.severalReaches = places.size() > 1;
-    return index;
+GeometryIndex indexGeometry(const Lines &lines, const std::string &FileName) {
+    GeometryIndexer indexer(lines, FileName);
+    indexer.advance(lines.size());
+    return indexer.finish();
 }
 
-SectionData readSection(const std::vector<std::string> &lines, const Record &record,
-                        const std::string &FileName) {
+SectionData readSection(const Lines &lines, const Record &record, const std::string &FileName) {
     if (record.kind != RecordKind::CrossSection)
         RaiseError("Can not find the section at river station: " + FloatToText(10, 3, record.station));
     if (!record.fault.empty())
@@ -400,7 +1038,8 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
     int bankLine = findKey(lines, record, record.data + 1, "BANK STA=");
     if (bankLine < 0)
         RaiseError("Can not find the bank stations of " + recordName(record) + " in : " + FileName);
-    std::vector<std::string> banks = commaFields(afterEquals(lines[static_cast<size_t>(bankLine)]));
+    const std::vector<std::string_view> banks =
+        commaFields(afterEquals(lines[static_cast<size_t>(bankLine)]));
     if (banks.size() < 2)
         RaiseError("Can not find the right bank station" + where(bankLine, FileName));
     section.leftBank = number(banks[0], bankLine, FileName, false);
@@ -411,7 +1050,7 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
     if (mannLine < 0)
         RaiseError("Can not find the Manning's n values of " + recordName(record) + " in : " + FileName);
     int entries =
-        count(commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]))[0], mannLine, FileName);
+        count(firstCommaField(afterEquals(lines[static_cast<size_t>(mannLine)])), mannLine, FileName);
     if (entries < 1)
         RaiseError(capitalised(recordName(record)) + " has no Manning's n values" +
                    where(mannLine, FileName));
@@ -422,7 +1061,7 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
     std::vector<StationElevation> n; // (station, n)
     for (int e = 0; e < entries; ++e) {
         const int lineNo = mannLine + 1 + e / 3;
-        const std::string &line = lines[static_cast<size_t>(lineNo)];
+        const std::string_view line = lines[static_cast<size_t>(lineNo)];
         const size_t col = static_cast<size_t>(24 * (e % 3));
         std::string_view stationField, nField;
         if (!fixedField(line, col, stationField) || !fixedField(line, col + 8, nField) || isBlank(nField))
@@ -450,7 +1089,7 @@ SectionData readSection(const std::vector<std::string> &lines, const Record &rec
     return section;
 }
 
-std::vector<DeckPoint> readDeck(const std::vector<std::string> &lines, const Record &record, bool upstream,
+std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
                                 const std::string &FileName) {
     if (record.kind != RecordKind::Bridge)
         RaiseError("Can not find the bridge/culvert data in : " + FileName);
@@ -458,7 +1097,7 @@ std::vector<DeckPoint> readDeck(const std::vector<std::string> &lines, const Rec
     const int valuesLine = titles >= 0 ? titles + 1 : record.data + 2;
     if (valuesLine >= record.end)
         RaiseError("Can not find the deck of " + recordName(record) + " in : " + FileName);
-    std::vector<std::string> values = commaFields(lines[static_cast<size_t>(valuesLine)]);
+    std::vector<std::string_view> values = commaFields(lines[static_cast<size_t>(valuesLine)]);
     values.resize(std::max<size_t>(values.size(), 6));
     const int up = count(values[4], valuesLine, FileName);
     const int down = count(values[5], valuesLine, FileName);
@@ -540,10 +1179,11 @@ THECRasGeometry::THECRasGeometry(const std::string &ProjectFileName) : ProjectFi
 
     const std::string geometryName = siblingFileName(ProjectFileName, geometryId);
     GeometryFile = findFileIgnoringCase(geometryName);
-    if (GeometryFile.empty() || !readTextFile(GeometryFile, text))
+    std::unique_ptr<char[]> buffer;
+    size_t size = 0;
+    if (GeometryFile.empty() || !readGeometry(GeometryFile, buffer, size, m_lines, m_index))
         RaiseError("Can not find the geometry file: " + geometryName);
-    m_lines = splitLines(text);
-    m_index = indexGeometry(m_lines, GeometryFile);
+    m_text = std::move(buffer);
     fillIndexLists();
 }
 

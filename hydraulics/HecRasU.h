@@ -6,11 +6,13 @@
 // The readers in namespace hecras are plain functions from file lines to values: they never
 // touch a window or a file and raise every fault through RaiseError (platform::Exception) with
 // a message naming the file and what was wrong. THECRasGeometry puts them together with the
-// files on disk and the program's vertex lists.
+// files on disk and the program's vertex lists; it reads each file once into one buffer and
+// works on views of its lines, so a model of many thousand sections opens in a few milliseconds.
 #pragma once
 
 #include "engineering/ListU.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +24,10 @@ constexpr int kMaxPoints = 500;
 // A river station matches a requested one within this distance.
 constexpr double kStationTolerance = 5e-4;
 
-// The lines of a file's text; a trailing CR on each line is dropped.
-std::vector<std::string> splitLines(std::string_view text);
+// The lines of a file's text as views into it (the text must outlive them); a trailing CR on
+// each line is dropped.
+using Lines = std::vector<std::string_view>;
+Lines splitLines(std::string_view text);
 
 // Units options as the program numbers them.
 constexpr int kEnglishUnits = 1;
@@ -36,9 +40,9 @@ struct ProjectInfo {
     std::string geometryId; // from "Current Geom=", used only when there is no plan
     int units = kEnglishUnits;
 };
-ProjectInfo readProjectInfo(const std::vector<std::string> &lines);
+ProjectInfo readProjectInfo(const Lines &lines);
 // The geometry extension a plan file names ("G01"); empty when there is none.
-std::string readPlanGeometryId(const std::vector<std::string> &lines);
+std::string readPlanGeometryId(const Lines &lines);
 // The file beside ProjectFile with extension Id: "C:\Rivers\Creek.prj" + "P03" gives
 // "C:\Rivers\Creek.P03".
 std::string siblingFileName(const std::string &ProjectFile, const std::string &Id);
@@ -77,7 +81,7 @@ struct GeometryIndex {
     bool severalReaches = false; // the indexed records lie in more than one reach
 };
 // Indexes the geometry file's lines; FileName only names the file in messages.
-GeometryIndex indexGeometry(const std::vector<std::string> &lines, const std::string &FileName);
+GeometryIndex indexGeometry(const Lines &lines, const std::string &FileName);
 
 struct StationElevation {
     double station;
@@ -89,8 +93,7 @@ struct SectionData {
     double nL = 0, nC = 0, nR = 0;
 };
 // The points, bank stations and Manning's n of a cross-section record.
-SectionData readSection(const std::vector<std::string> &lines, const Record &record,
-                        const std::string &FileName);
+SectionData readSection(const Lines &lines, const Record &record, const std::string &FileName);
 
 struct DeckPoint {
     double station;
@@ -98,7 +101,7 @@ struct DeckPoint {
     double lowChord;
 };
 // The upstream or downstream deck of a bridge or culvert record.
-std::vector<DeckPoint> readDeck(const std::vector<std::string> &lines, const Record &record, bool upstream,
+std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
                                 const std::string &FileName);
 
 // The cross sections beside a bridge record (position in index.records): the one that follows
@@ -162,7 +165,8 @@ class THECRasGeometry {
                             TVertList &Points, double &LeftBank, double &RightBank, double &nL, double &nC,
                             double &nR) const;
 
-    std::vector<std::string> m_lines; // the geometry file, read once
+    std::shared_ptr<const char[]> m_text; // the geometry file, read once (shared by copies)
+    hecras::Lines m_lines;                // its lines, views into m_text
     hecras::GeometryIndex m_index;
     double m_factor = 1.0; // model lengths to target lengths
 };

@@ -4,11 +4,15 @@
 // their own.
 #include "hydraulics/HecRasU.h"
 
+#include "engineering/StringU.h"
 #include "platform/Exception.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -127,9 +131,9 @@ TEST_F(RealModel, BridgeDecksWithTheSectionsOnEitherSide) {
 TEST_F(RealModel, EveryCutShortCopyIsReadOrRefusedWithAMessage) {
     // A file cut at any line must never crash the reader nor give a number it does not hold.
     const std::string text = testsupport::readFile(geometry.GeometryFile);
-    const std::vector<std::string> all = hecras::splitLines(text);
+    const hecras::Lines all = hecras::splitLines(text);
     for (size_t n = 0; n <= all.size(); ++n) {
-        std::vector<std::string> lines(all.begin(), all.begin() + static_cast<long>(n));
+        hecras::Lines lines(all.begin(), all.begin() + static_cast<long>(n));
         hecras::GeometryIndex index = hecras::indexGeometry(lines, "cut.g01");
         for (int r : index.sections) {
             try {
@@ -343,6 +347,11 @@ TEST(HecRasProject, CurrentGeometryWithoutAPlan) {
 // ---- The line readers on their own ----
 
 namespace {
+// Views of test lines, as the readers take them.
+hecras::Lines views(const std::vector<std::string> &lines) {
+    return hecras::Lines(lines.begin(), lines.end());
+}
+
 std::vector<std::string> sectionLines(int count) {
     std::vector<std::string> lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0",
                                       "#Sta/Elev= " + std::to_string(count)};
@@ -362,36 +371,36 @@ std::vector<std::string> sectionLines(int count) {
 } // namespace
 
 TEST(HecRasLines, LineEndsAndSectionLimits) {
-    EXPECT_EQ(hecras::splitLines("a\r\nb\n\r\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(hecras::splitLines("a\r\nb\n\r\nc"), (hecras::Lines{"a", "b", "", "c"}));
 
     std::vector<std::string> lines = sectionLines(500);
-    hecras::GeometryIndex index = hecras::indexGeometry(lines, "big.g01");
-    EXPECT_EQ(hecras::readSection(lines, index.records[0], "big.g01").points.size(), 500u);
+    hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "big.g01");
+    EXPECT_EQ(hecras::readSection(views(lines), index.records[0], "big.g01").points.size(), 500u);
 
     lines = sectionLines(501);
-    index = hecras::indexGeometry(lines, "big.g01");
+    index = hecras::indexGeometry(views(lines), "big.g01");
     ASSERT_EQ(index.sections.size(), 1u); // listed; refused when read
     EXPECT_EQ(
-        errorOf([&] { hecras::readSection(lines, index.records[0], "big.g01"); }),
+        errorOf([&] { hecras::readSection(views(lines), index.records[0], "big.g01"); }),
         "The section at river station 7 has 501 points, more than the 500 the program can hold (line 2 of "
         "big.g01)");
 
     // A value no river model holds, and one that is no number.
     lines = sectionLines(2);
     lines[2] = "       0  1E+300       1      10";
-    index = hecras::indexGeometry(lines, "odd.g01");
-    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "odd.g01"); }),
+    index = hecras::indexGeometry(views(lines), "odd.g01");
+    EXPECT_EQ(errorOf([&] { hecras::readSection(views(lines), index.records[0], "odd.g01"); }),
               "The number 1E+300 is out of range (line 3 of odd.g01)");
     lines[2] = "       0    12.x       1      10";
-    index = hecras::indexGeometry(lines, "odd.g01");
-    EXPECT_EQ(errorOf([&] { hecras::readSection(lines, index.records[0], "odd.g01"); }),
+    index = hecras::indexGeometry(views(lines), "odd.g01");
+    EXPECT_EQ(errorOf([&] { hecras::readSection(views(lines), index.records[0], "odd.g01"); }),
               "Can not assign a double from 12.x (line 3 of odd.g01)");
 
     // Point lines missing at the end of the file.
     lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 7", "       0      10"};
-    index = hecras::indexGeometry(lines, "cut.g01");
+    index = hecras::indexGeometry(views(lines), "cut.g01");
     EXPECT_EQ(
-        errorOf([&] { hecras::readSection(lines, index.records[0], "cut.g01"); }),
+        errorOf([&] { hecras::readSection(views(lines), index.records[0], "cut.g01"); }),
         "The points of the section at river station 7 end before the 7 its \"#Sta/Elev\" line announces "
         "(line 2 of cut.g01)");
 }
@@ -401,10 +410,172 @@ TEST(HecRasLines, DeckOfMorePointsThanTheGridsHold) {
                                       "Deck Dist Width WeirC Skew NumUp NumDn", "10,50,2.6,0, 501, 1"};
     for (int i = 0; i < 3 * 51 + 3; ++i)
         lines.push_back("       1       2       3       4       5       6       7       8       9      10");
-    hecras::GeometryIndex index = hecras::indexGeometry(lines, "deck.g01");
-    EXPECT_EQ(hecras::readDeck(lines, index.records[0], false, "deck.g01").size(), 1u);
+    hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "deck.g01");
+    EXPECT_EQ(hecras::readDeck(views(lines), index.records[0], false, "deck.g01").size(), 1u);
     EXPECT_EQ(
-        errorOf([&] { hecras::readDeck(lines, index.records[0], true, "deck.g01"); }),
+        errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01"); }),
         "The deck of the bridge/culvert at river station 7 has 501 points, more than the 500 the program "
         "can hold (line 4 of deck.g01)");
+}
+
+// ---- Numbers and lowest elevations read in bulk ----
+
+namespace {
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A cross section whose points have the given elevation fields (8 columns each), at stations
+// 0, 1, 2, ...; five pairs a line.
+std::vector<std::string> sectionOf(const std::vector<std::string> &elevations) {
+    std::vector<std::string> lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0",
+                                      "#Sta/Elev= " + std::to_string(elevations.size())};
+    for (size_t i = 0; i < elevations.size(); ++i) {
+        if (i % 5 == 0)
+            lines.emplace_back();
+        const std::string x = std::to_string(i);
+        lines.back() += std::string(8 - x.size(), ' ') + x + elevations[i];
+    }
+    lines.push_back("#Mann= 3 , 0 , 0 ");
+    lines.push_back("       0     .05       0       0     .05       0       1     .05       0");
+    lines.push_back("Bank Sta=0,1");
+    return lines;
+}
+} // namespace
+
+TEST(HecRasNumbers, EveryFieldReadsAsTheNumberConversionReadsIt) {
+    // Plain decimals are read without the general conversion; they must give its very double,
+    // and everything else its result or its message.
+    const char *const fields[] = {"    12.5",  "   -0.0",  "      -0", "    0.00", "   +1.5",  "  12.5  ",
+                                  "\t   12.5", "     .05", "      5.", "     -.5", "12345678", "-1234567",
+                                  ".1234567",  "0.000001", "  1e-400", "    1e13", "   -1e12", " 9.9e11 ",
+                                  "  1.0E+0",  "  1.5e+2", "    - 5",  "    1..2", "       -", "       .",
+                                  "    12-5",  "   1.2.3", "    0x10", "   12 .5"};
+    for (const char *field : fields) {
+        SCOPED_TRACE(field);
+        const std::vector<std::string> lines = sectionOf({"      50", field, "      40"});
+        const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "n.g01");
+        ASSERT_EQ(index.sections.size(), 1u);
+        const hecras::Record &record = index.records[0];
+
+        std::string text(field);
+        text.erase(0, text.find_first_not_of(" \t"));
+        text.erase(text.find_last_not_of(" \t") + 1);
+        double expected = 0;
+        if (TryStrToFloat(text, expected) && std::fabs(expected) <= 1e12) {
+            const hecras::SectionData s = hecras::readSection(views(lines), record, "n.g01");
+            ASSERT_EQ(s.points.size(), 3u);
+            EXPECT_TRUE(sameBits(s.points[1].elevation, expected)) << s.points[1].elevation;
+            EXPECT_TRUE(sameBits(record.minElevation, std::min(std::min(50.0, expected), 40.0)));
+        } else {
+            const std::string message = errorOf([&] { hecras::readSection(views(lines), record, "n.g01"); });
+            EXPECT_TRUE(message == "Can not assign a double from " + text + " (line 3 of n.g01)" ||
+                        message == "The number " + text + " is out of range (line 3 of n.g01)")
+                << message;
+            EXPECT_EQ(record.fault, message);
+            EXPECT_EQ(record.minElevation, 0);
+        }
+    }
+}
+
+TEST(HecRasNumbers, LowestElevationIsTheLowestPointRead) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> elevations;
+        double lowest;
+    };
+    const std::vector<Case> cases = {
+        {"decimals differ", {"  123.45", "    99.5", "     100", "    100.", "  99.999"}, 99.5},
+        {"leading zeros", {"00012.50", "   112.5"}, 12.5},
+        {"below zero", {"   -12.5", "    -9.5", " -100.25", "       0"}, -100.25},
+        {"zero, then minus zero: the first", {"       0", "    -0.0", "       1"}, 0.0},
+        {"minus zero, then zero: the first", {"    -0.0", "       0", "       1"}, -0.0},
+        {"blanks after a number", {"   5.5  ", "     5.4", "  5.4000"}, 5.4},
+        {"blank elevation repeats the one before", {"      10", "        ", "       9"}, 9},
+        {"exponent among plain decimals", {"  1.5e+1", "      16"}, 15},
+        {"seven decimals", {".0000002", ".0000001", "0.000001"}, 1e-7},
+        {"eight digits", {"99999999", "-9999999", "12345678"}, -9999999},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The case's points alone on the first line and again after five points of 900 (a whole
+        // line of five pairs and a line of fewer are looked at differently).
+        std::vector<std::string> first = c.elevations, after(5, "     900");
+        first.resize(std::max<size_t>(first.size(), 5), "     900");
+        after.insert(after.end(), c.elevations.begin(), c.elevations.end());
+        for (const std::vector<std::string> &elevations : {first, after}) {
+            const std::vector<std::string> lines = sectionOf(elevations);
+            const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "low.g01");
+            const hecras::Record &record = index.records[0];
+            EXPECT_EQ(record.fault, "");
+            EXPECT_TRUE(sameBits(record.minElevation, c.lowest)) << record.minElevation;
+            double lowest = 1e20;
+            for (const hecras::StationElevation &p :
+                 hecras::readSection(views(lines), record, "low.g01").points)
+                lowest = std::min(lowest, p.elevation);
+            EXPECT_TRUE(sameBits(lowest, c.lowest));
+        }
+    }
+}
+
+TEST(HecRasFiles, AFileReadInPiecesIndexesAsItsWholeText) {
+    // Large files are split and indexed piece by piece as they are read; wherever the pieces
+    // end (inside a CR LF, a number, a block of points), the index and the sections must be those
+    // of the whole text.
+    std::string body;
+    std::uint32_t state = 7;
+    auto next = [&state](int lo, int hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + static_cast<int>((state >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+    };
+    auto field = [](double v) {
+        char buf[32];
+        const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2).ptr;
+        const std::string s(buf, end);
+        return std::string(8 - std::min<size_t>(8, s.size()), ' ') + s;
+    };
+    for (int section = 0; section < 1200; ++section) {
+        const int points = next(20, 60);
+        body += "Type RM Length L Ch R = 1 ," + std::to_string(20000 - 10 * section) + " ,100,100,100\r\n";
+        body += "#Sta/Elev= " + std::to_string(points) + "\r\n";
+        for (int p = 0; p < points; ++p) {
+            body += field(p * 10.0) + field(next(-5000, 90000) / 100.0);
+            if (p % 5 == 4 || p == points - 1)
+                body += "\r\n";
+        }
+        body += "#Mann= 3 , 0 , 0 \r\n       0     .05       0       0     .04       0      10     .05       "
+                "0\r\n";
+        body += "Bank Sta=0,10\r\n\r\n";
+    }
+    const std::string dir = testsupport::tempFolder();
+    testsupport::writeFile(dir + "big.prj", "Current Geom=g01\r\n");
+    for (int shift = 0; shift < 40; shift += 3) {
+        SCOPED_TRACE(shift);
+        const std::string text = "Geom Title=" + std::string(static_cast<size_t>(shift), 'x') + "\r\n" + body;
+        testsupport::writeFile(dir + "big.g01", text);
+        THECRasGeometry geometry(dir + "big.prj");
+
+        const hecras::Lines lines = hecras::splitLines(text);
+        const hecras::GeometryIndex index = hecras::indexGeometry(lines, geometry.GeometryFile);
+        ASSERT_EQ(geometry.RiverStations.Count(), 1200);
+        for (int i = 0; i < 1200; ++i) {
+            const hecras::Record &record =
+                index.records[static_cast<size_t>(index.sections[static_cast<size_t>(i)])];
+            ASSERT_EQ(geometry.RiverStations.Get(i), record.station);
+            ASSERT_TRUE(sameBits(geometry.MinElevations.Get(i), record.minElevation)) << i;
+            ASSERT_EQ(geometry.ReachLengths.Get(i), record.reachLength);
+        }
+        for (int i : {0, 599, 1199}) {
+            Section s;
+            geometry.ReadSectionAt(i, s.points, s.left, s.right, s.nL, s.nC, s.nR);
+            const hecras::SectionData expected = hecras::readSection(
+                lines, index.records[static_cast<size_t>(index.sections[static_cast<size_t>(i)])],
+                geometry.GeometryFile);
+            ASSERT_EQ(s.points.Count(), static_cast<int>(expected.points.size()));
+            for (int p = 0; p < s.points.Count(); ++p)
+                EXPECT_EQ(points(s.points)[static_cast<size_t>(p)],
+                          (std::pair<double, double>{expected.points[static_cast<size_t>(p)].station,
+                                                     expected.points[static_cast<size_t>(p)].elevation}));
+        }
+    }
 }
