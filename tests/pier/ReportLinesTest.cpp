@@ -326,6 +326,51 @@ TEST(PierReportLines, WidePierWarnings) {
     }
 }
 
+TEST(PierReportLines, PileGroupBelowADryCapWithOneWidelySpacedColumn) {
+    // Flow 2 ft deep under a cap whose bottom stands 2 ft above the bed; one column of six round
+    // piles skewed 10 degrees, 6 pile sizes apart along the pier.
+    const auto lines = bodiesOf(withTexts(validPierForm(PierOptionPileGroup), {{"Y1Ed", "2"},
+                                                                               {"ThetaEd", "10"},
+                                                                               {"yfEd", "6"},
+                                                                               {"NaEd", "1"},
+                                                                               {"NLEd", "6"},
+                                                                               {"SLEd", "6"},
+                                                                               {"PaEd", "1"},
+                                                                               {"PLEd", "1"},
+                                                                               {"CSEd", ""}}));
+    ASSERT_TRUE(PierRun().ResultsValid);
+    EXPECT_EQ(between(lines, "Scour component for the pier stem in the flow: ",
+                      "Control case is before contraction scour case"),
+              (std::vector<std::string>{
+                  "Scour component for the pier stem in the flow: ",
+                  "",
+                  "Pier stem is not in the water, no contribution to the scour component",
+                  "",
+                  "Scour component for the exposed footing/pile cap: ",
+                  "",
+                  "Pile cap is not in the water, no contribution to the scour component",
+                  "",
+                  "Scour component for the exposed pile group:",
+                  "",
+                  "Only one pile column, the pile spacing in width direction is set to 7 times pile size",
+                  "Adjusted depth of flow upstream of pier y3: 2 ft",
+                  "Adjusted velocity for the flow approaching the pier v3: 5 fps",
+                  "Sum of overlapping projected width of piles: 6 ft",
+                  "Coefficient of pile spacing Ksp: 0.2346",
+                  "Coefficient of number of aligned pile rows Km: 1",
+                  "Effective width of the pile group: 1.408 ft",
+                  "Height of pile group aboved lowered stream bed h3: 2 ft",
+                  "Pile group height factor Kh(pg): 1",
+                  "Froude Number Fr3 for pile group: 0.6231",
+                  "Scour component for single column group pile before spacing limit: 2.857 ft",
+                  "Scour component for single pile: 2.288 ft",
+                  "Pile clear spacing exceed 5 diameter, pile group scour component limit to 1.2 time that "
+                  "for single pile",
+                  "Scour component for the exposed pile group: 2.745 ft",
+                  "Total pier local scour depth: 2.745 ft",
+                  ""}));
+}
+
 TEST(PierReportLines, ConclusionOfMultipleColumns) {
     struct Case {
         const char *name;
@@ -391,9 +436,10 @@ TEST(PierReportLines, ControlSoilLines) {
     // A layered pier stem without contraction scour: no section title, the control line first.
     const auto stem = bodiesOf(withTexts(layeredStemForm(), {{"CSEd", ""}}));
     ASSERT_TRUE(PierRun().ResultsValid);
-    EXPECT_EQ(between(stem, "Output Results:", "Correction factor for flow angle of attack K2: 1"),
-              (std::vector<std::string>{"Output Results:", "", "Control soil is layer no. 3 with D50=0.002 ft",
-                                        "Froude Number Fr: 0.2786"}));
+    EXPECT_EQ(
+        between(stem, "Output Results:", "Correction factor for flow angle of attack K2: 1"),
+        (std::vector<std::string>{"Output Results:", "", "Control soil is layer no. 3 with D50=0.002 ft",
+                                  "Froude Number Fr: 0.2786"}));
 
     // A layered footing: the control line names the grain roughness of its control layer too.
     const PierFormTexts layered =
