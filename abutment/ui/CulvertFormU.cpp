@@ -3,8 +3,10 @@
 // the culvert engine.
 #include "abutment/ui/CulvertFormU.h"
 
+#include "abutment/CulvertPlots.h"
 #include "abutment/CulvertScour.h"
 #include "abutment/ScourData.h"
+#include "drawing/ui/GPanel.h"
 #include "platform/Help.h"
 #include "platform/ui/StringGrid.h"
 
@@ -211,10 +213,8 @@ double TCulvertMainForm::GetCornerScourFlowDepth(int Side) {
 
 void TCulvertMainForm::BuildScourSectionGeometry(int Units, double VE, double H, double XO, double YW,
                                                  double &A, double &B, double &R2) {
-    // TODO(section plot): an arched culvert draws its parabolic roof, walls and footings here
-    // once the bridge-section plot exists; until then every culvert draws what a bridge draws,
-    // which is right for a rectangular culvert.
-    TScourMainForm::BuildScourSectionGeometry(Units, VE, H, XO, YW, A, B, R2);
+    // A rectangular culvert draws what a bridge draws; an arched one its roof, walls and footings.
+    scour::BuildCulvertSectionGeometry(PlotPanel->Drawing(), Units, VE, H, XO, YW, A, B, R2);
 }
 
 void TCulvertMainForm::SetNchrpDefaults() {
