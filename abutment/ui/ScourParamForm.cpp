@@ -27,8 +27,12 @@ TScourParamForm::TScourParamForm(QWidget *parent) : QDialog(parent) {
 
     auto *grid = new QGridLayout;
     const char *heads[] = {"Left Overbank", "Channel", "Right Overbank"};
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         grid->addWidget(new QLabel(heads[c], this), 0, c + 1, Qt::AlignHCenter);
+        // The three parts share the width evenly, so no column squeezes its values.
+        grid->setColumnStretch(c + 1, 1);
+        grid->setColumnMinimumWidth(c + 1, 90);
+    }
 
     struct Row {
         QLabel **label;

@@ -53,7 +53,8 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     top->addWidget(new QLabel("Left bank Sta.:", Panel8), 1, 0);
     LeftBPtEd = makeEdit(Panel8, "LeftBPtEd");
     top->addWidget(LeftBPtEd, 1, 1);
-    top->addWidget(new QLabel("Right bank Sta.:", Panel8), 1, 2);
+    // Labels of the later columns sit right against their edits.
+    top->addWidget(new QLabel("Right bank Sta.:", Panel8), 1, 2, Qt::AlignRight);
     RightBPtEd = makeEdit(Panel8, "RightBPtEd");
     top->addWidget(RightBPtEd, 1, 3);
     Button4 = makeButton(Panel8, "Button4", "Import HecRas");
@@ -61,10 +62,10 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     top->addWidget(new QLabel("Manning n Left:", Panel8), 2, 0);
     nLBEd = makeEdit(Panel8, "nLBEd");
     top->addWidget(nLBEd, 2, 1);
-    top->addWidget(new QLabel("Channel:", Panel8), 2, 2);
+    top->addWidget(new QLabel("Channel:", Panel8), 2, 2, Qt::AlignRight);
     nCBEd = makeEdit(Panel8, "nCBEd");
     top->addWidget(nCBEd, 2, 3);
-    top->addWidget(new QLabel("Right:", Panel8), 2, 4);
+    top->addWidget(new QLabel("Right:", Panel8), 2, 4, Qt::AlignRight);
     nRBEd = makeEdit(Panel8, "nRBEd");
     top->addWidget(nRBEd, 2, 5);
 
@@ -88,18 +89,21 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     auto *bottom = new QGridLayout(Panel10);
     Button7 = makeButton(Panel10, "Button7", "Insert Row");
     Button8 = makeButton(Panel10, "Button8", "Delete Row");
-    bottom->addWidget(Button7, 0, 0);
-    bottom->addWidget(Button8, 0, 1);
+    auto *rowButtons = new QHBoxLayout;
+    rowButtons->addWidget(Button7);
+    rowButtons->addWidget(Button8);
+    rowButtons->addStretch();
+    bottom->addLayout(rowButtons, 0, 0, 1, 4);
     bottom->addWidget(new QLabel("Station:", Panel10), 1, 0);
     StaEd = makeEdit(Panel10, "StaEd");
     bottom->addWidget(StaEd, 1, 1);
-    bottom->addWidget(new QLabel("Ground EL:", Panel10), 1, 2);
+    bottom->addWidget(new QLabel("Ground EL:", Panel10), 1, 2, Qt::AlignRight);
     GELEd = makeResultBox(Panel10, "GELEd");
     bottom->addWidget(GELEd, 1, 3);
     bottom->addWidget(new QLabel("Hi CHD EL:", Panel10), 2, 0);
     HELEd = makeResultBox(Panel10, "HELEd");
     bottom->addWidget(HELEd, 2, 1);
-    bottom->addWidget(new QLabel("Low CHD EL:", Panel10), 2, 2);
+    bottom->addWidget(new QLabel("Low CHD EL:", Panel10), 2, 2, Qt::AlignRight);
     LELEd = makeResultBox(Panel10, "LELEd");
     bottom->addWidget(LELEd, 2, 3);
     Button2 = makeButton(Panel10, "Button2", "Compute");

@@ -156,6 +156,8 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     Groupofcylinders1 =
         item("Groupofcylinders1", "Group of cylinders", &TCoarsePierForm::Groupofcylinders1Click);
     Button2->installEventFilter(this);
+    // The pick button comes right after the edit it fills.
+    setTabOrder(K1Ed, Button2);
 
     auto *resultGrid = new QGridLayout;
     const std::pair<const char *, QLineEdit **> results[] = {

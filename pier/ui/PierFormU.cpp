@@ -289,6 +289,9 @@ void TPierForm::buildDataPage() {
     Button3 = new QPushButton("Pick K3", TabSheet2);
     Button3->setObjectName("Button3");
     grid->addWidget(Button3, 5, 2);
+    // Each pick button comes right after the edit it fills.
+    setTabOrder(Edit("K1Ed"), Button2);
+    setTabOrder(Edit("K3Ed"), Button3);
     Label("Label11")->hide();
     Edit("K4Ed")->hide();
     layout->addLayout(grid);

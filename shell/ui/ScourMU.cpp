@@ -214,6 +214,11 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     buttons->addSpacing(12);
     for (QToolButton *b : {AbutButton, CulvertBtn, PierButton, UtilityBtn})
         buttons->addWidget(b);
+    // The bottom row is tabbed through from left to right.
+    setTabOrder(UtilityBtn, Button1);
+    setTabOrder(Button1, btnRevisionHistory);
+    setTabOrder(btnRevisionHistory, BitBtn1);
+
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Button1);
     bottom->addWidget(btnRevisionHistory);
