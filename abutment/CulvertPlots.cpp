@@ -13,8 +13,8 @@
 
 namespace scour {
 
-void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, double XO, double YW,
-                                 double &A, double &B, double &C) {
+void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, double XO, double YW, double &A,
+                                 double &B, double &C) {
     const ScourData &s = Scour();
     // The type code's sign tells the wingwall, its size the shape: 2 is arched.
     if (std::abs(s.AbutmentType[1]) != 2) {
@@ -69,9 +69,9 @@ void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, do
     const double ytop = a0 + VE * (W / 30.0) * lf;
     const double yb = -s.UpstreamDepth[2] * VE * lf;
     const double s3 = 3 * lf * VE, s6 = 6 * lf * VE;
-    std::vector<PlotPoint> outline{{xL - 3 * lf, ytop},     {xR + 3 * lf, ytop},     {xR + 3 * lf, yb - s3},
-                                   {xR + 6 * lf, yb - s3},  {xR + 6 * lf, yb - s6},  {xR - lf, yb - s6},
-                                   {xR - lf, yb - s3},      {xR, yb - s3},           {xR, roof(xR)}};
+    std::vector<PlotPoint> outline{{xL - 3 * lf, ytop},    {xR + 3 * lf, ytop},    {xR + 3 * lf, yb - s3},
+                                   {xR + 6 * lf, yb - s3}, {xR + 6 * lf, yb - s6}, {xR - lf, yb - s6},
+                                   {xR - lf, yb - s3},     {xR, yb - s3},          {xR, roof(xR)}};
     const int steps = 20;
     for (int k = 1; k <= steps; ++k) {
         const double x = k == steps ? xL : xR - k * (xR - xL) / steps;

@@ -12,7 +12,7 @@ namespace scour {
 // Appends the culvert's structure for the section shifted by (XO, YW). An arched culvert returns
 // the coefficients of its roof y = A + B.x + C.x^2 (plot units, before the shift) in A, B and C;
 // a rectangular culvert returns what the bridge structure returns (the low-chord line and its R2).
-void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, double XO, double YW,
-                                 double &A, double &B, double &C);
+void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, double XO, double YW, double &A,
+                                 double &B, double &C);
 
 } // namespace scour
