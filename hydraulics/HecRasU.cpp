@@ -324,18 +324,18 @@ Pair pairFromColumns(const PairColumns &c) {
 }
 
 #if defined(SCOUR_HECRAS_SSE2)
-// A whole line of five pairs at once, when each of its ten fields is a plain decimal with at least
-// one digit, right-aligned (the usual line): Keys gets the elevations' order keys. False
-// otherwise; the pairs are then looked at one by one.
-bool plainLine(const char *p, std::int64_t keys[5]) {
-    const __m128i zero = _mm_setzero_si128(), allOnes = _mm_set1_epi8(-1), one = _mm_set1_epi8(1);
-    // Columns that have a left neighbour in the same field.
+// The Count pairs of a line (up to five) at once, when each of their fields is a plain decimal
+// that ends in a digit in its last column (the usual line): Keys gets the elevations' order keys.
+// False otherwise; the pairs are then looked at one by one.
+bool plainLine(const char *p, int count, std::int64_t keys[5]) {
+    const __m128i allOnes = _mm_set1_epi8(-1);
+    // Columns that have a left neighbour in the same field, and the last column of each field.
     const __m128i notFirst = _mm_set_epi8(-1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1, -1, -1, -1, -1, 0);
-    const __m128i countLanes = _mm_set_epi32(0, -1, 0, -1);
-    __m128i bad = zero;
+    const __m128i last = _mm_set_epi8(-1, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0);
+    __m128i bad = _mm_setzero_si128();
     std::uint64_t digits[5];
-    unsigned points[5], minus[5];
-    for (int k = 0; k < 5; ++k) {
+    unsigned points[5], minus[5], twoPoints = 0;
+    for (int k = 0; k < count; ++k) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
         const __m128i value = _mm_sub_epi8(x, _mm_set1_epi8('0'));
         const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(value, _mm_set1_epi8(9)), value);
@@ -343,24 +343,24 @@ bool plainLine(const char *p, std::int64_t keys[5]) {
         const __m128i point = _mm_cmpeq_epi8(x, _mm_set1_epi8('.'));
         const __m128i minusColumn = _mm_cmpeq_epi8(x, _mm_set1_epi8('-'));
         const __m128i known = _mm_or_si128(_mm_or_si128(digit, blank), _mm_or_si128(point, minusColumn));
-        // Anything else; a blank or a '-' after a filled column of the same field.
+        // Anything else; a blank or a '-' after a filled column of the same field; a last column
+        // that is no digit.
         const __m128i afterFilled = _mm_and_si128(_mm_slli_si128(_mm_xor_si128(blank, allOnes), 1), notFirst);
         bad = _mm_or_si128(bad, _mm_xor_si128(known, allOnes));
         bad = _mm_or_si128(bad, _mm_and_si128(afterFilled, _mm_or_si128(blank, minusColumn)));
-        // Each field: at least one digit, at most one point (counted over its 8 columns).
-        const __m128i digitCount = _mm_sad_epu8(_mm_and_si128(digit, one), zero);
-        const __m128i pointCount = _mm_sad_epu8(_mm_and_si128(point, one), zero);
-        bad = _mm_or_si128(bad, _mm_and_si128(_mm_cmpeq_epi32(digitCount, zero), countLanes));
-        bad = _mm_or_si128(bad, _mm_cmpgt_epi32(pointCount, _mm_set1_epi32(1)));
+        bad = _mm_or_si128(bad, _mm_andnot_si128(digit, last));
         const __m128i digitValues = _mm_and_si128(value, digit);
         digits[k] =
             static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digitValues, digitValues)));
-        points[k] = static_cast<unsigned>(_mm_movemask_epi8(point)) >> 8;
+        const unsigned pointColumns = static_cast<unsigned>(_mm_movemask_epi8(point));
+        const unsigned stationPoints = pointColumns & 0xFF;
+        points[k] = pointColumns >> 8;
+        twoPoints |= (stationPoints & (stationPoints - 1)) | (points[k] & (points[k] - 1));
         minus[k] = static_cast<unsigned>(_mm_movemask_epi8(minusColumn)) >> 8;
     }
-    if (_mm_movemask_epi8(bad) != 0)
+    if (_mm_movemask_epi8(bad) != 0 || twoPoints != 0)
         return false;
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < count; ++k)
         keys[k] =
             columnsKey(digits[k], static_cast<unsigned>(std::countr_zero(points[k] | 0x100u)), minus[k] != 0);
     return true;
@@ -556,8 +556,8 @@ bool scanLowest(const Lines &lines, int head, int total, bool onlyNumberLines, c
         const int pairs = std::min(5, total - j * 5);
 #if defined(SCOUR_HECRAS_SSE2)
         std::int64_t keys[5];
-        if (pairs == 5 && line.size() >= 80 && plainLine(line.data(), keys)) {
-            for (int k = 0; k < 5; ++k) {
+        if (line.size() >= static_cast<size_t>(16 * pairs) && plainLine(line.data(), pairs, keys)) {
+            for (int k = 0; k < pairs; ++k) {
                 if (bestLine < 0 || keys[k] < best) {
                     best = keys[k];
                     bestColumn = static_cast<size_t>(16 * k + 8);
@@ -624,6 +624,10 @@ bool plainCount(std::string_view field, int &total) {
     Decimal d;
     if (!plainDecimal(text, d))
         return false;
+    if (d.decimals == 0 && !d.negative && d.digits <= 1000000000) { // a whole number, as it stands
+        total = static_cast<int>(d.digits);
+        return true;
+    }
     const double value = valueOf(d);
     if (value < 0 || value > 1e9 || value != std::floor(value))
         return false;
@@ -705,11 +709,15 @@ class LineSplitter {
             start = end + 1;
         };
 #if defined(SCOUR_HECRAS_SSE2)
-        // The line ends of 16 bytes are found at once.
+        // The line ends of 64 bytes are found at once.
         const __m128i newline = _mm_set1_epi8('\n');
-        for (; available - scanned >= 16; scanned += 16) {
-            unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + scanned)), newline)));
+        auto ends16 = [&](size_t at) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + at)), newline))));
+        };
+        for (; available - scanned >= 64; scanned += 64) {
+            std::uint64_t found = ends16(scanned) | ends16(scanned + 16) << 16 | ends16(scanned + 32) << 32 |
+                                  ends16(scanned + 48) << 48;
             for (; found != 0; found &= found - 1)
                 lineTo(scanned + static_cast<size_t>(std::countr_zero(found)));
         }

@@ -518,6 +518,31 @@ TEST(HecRasNumbers, LowestElevationIsTheLowestPointRead) {
     }
 }
 
+TEST(HecRasNumbers, PointCountsReadAsTheSectionReadsThem) {
+    // The index reads the usual count itself; whatever it reads, the section must agree.
+    const char *const counts[] = {"2", "2.0", "002", "-2", "-0", "0", "2.5", "1e0", "", "x", "99999999999"};
+    for (const char *count : counts) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> lines = sectionOf({"      50", "      40"});
+        lines[1] = std::string("#Sta/Elev= ") + count;
+        const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "c.g01");
+        const hecras::Record &record = index.records[0];
+        const std::string message = errorOf([&] {
+            double lowest = 1e20;
+            const hecras::SectionData s = hecras::readSection(views(lines), record, "c.g01");
+            for (const hecras::StationElevation &p : s.points)
+                lowest = std::min(lowest, p.elevation);
+            EXPECT_EQ(record.minElevation, lowest);
+        });
+        EXPECT_EQ(record.fault.empty(),
+                  message == "(no error)" || message.find(" has no points") != std::string::npos)
+            << message;
+        if (!record.fault.empty()) {
+            EXPECT_EQ(record.fault, message);
+        }
+    }
+}
+
 TEST(HecRasFiles, AFileReadInPiecesIndexesAsItsWholeText) {
     // Large files are split and indexed piece by piece as they are read; wherever the pieces
     // end (inside a CR LF, a number, a block of points), the index and the sections must be those
