@@ -186,8 +186,9 @@ PlotScales SuggestPlotScales(const PlotRange &Range, int Width, int Height, doub
 double PlotExaggerationOf(double H, double V) {
     if (!(H > 0) || !(V > 0) || !std::isfinite(H) || !std::isfinite(V))
         RaiseError("The horizontal and vertical scales must be greater than 0");
+    // A ratio that overflows or underflows (to 0) would put infinities into the drawing.
     const double ve = H / V;
-    if (!std::isfinite(ve))
+    if (!std::isnormal(ve))
         RaiseError("The horizontal and vertical scales must be greater than 0");
     return ve;
 }

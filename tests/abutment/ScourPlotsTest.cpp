@@ -737,7 +737,8 @@ TEST_F(ScourPlots, SuggestedScalesFillThePanel) {
 
 TEST(PlotExaggeration, ScalesMustBePositive) {
     EXPECT_EQ(scour::PlotExaggerationOf(20, 2), 10);
-    for (const auto &[h, v] : {std::pair{20.0, 0.0}, {0.0, 2.0}, {-5.0, 1.0}, {1e300, 1e-300}})
+    for (const auto &[h, v] :
+         {std::pair{20.0, 0.0}, {0.0, 2.0}, {-5.0, 1.0}, {1e300, 1e-300}, {1e-200, 1e200}})
         EXPECT_EQ(errorOf([&] { scour::PlotExaggerationOf(h, v); }),
                   "The horizontal and vertical scales must be greater than 0")
             << h << " " << v;
