@@ -15,12 +15,16 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/QtCanvas.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <vector>
 
 namespace {
 
@@ -28,9 +32,33 @@ QString q(const std::string &s) {
     return QString::fromStdString(s);
 }
 
+// A tab page that has not been shown since the window last changed size still has its old size,
+// and so has the panel on it. Lays out the panel's page at the size of the tab widget's page area
+// (shown or not), so the suggested scales and the fitted view are those of the panel the user
+// sees. A window that is not on the screen keeps the sizes it has.
+void layOutPanelPage(QWidget &Panel) {
+    if (!Panel.window()->isVisible())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    std::vector<QWidget *> holders; // the panel's parents up to its tab page, page first
+    for (QWidget *w = Panel.parentWidget(); w && !qobject_cast<QStackedWidget *>(w); w = w->parentWidget())
+        holders.insert(holders.begin(), w);
+    if (holders.empty() || !holders.front()->parentWidget())
+        return;
+    QWidget *page = holders.front();
+    if (!page->isVisible())
+        page->setGeometry(page->parentWidget()->rect());
+    for (QWidget *w : holders)
+        if (QLayout *layout = w->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+}
+
 // Fills the plotting-scale dialog with the scales at which Range fills the panel and shows it;
 // on OK the chosen scales give VE and H.
-bool askScale(const TGPanel &Panel, const scour::PlotRange &Range, double &VE, double &H) {
+bool askScale(TGPanel &Panel, const scour::PlotRange &Range, double &VE, double &H) {
+    layOutPanelPage(Panel);
     const double lf = scour::PlotLengthFactor(Scour().UnitsOption);
     const scour::PlotScales suggested =
         scour::SuggestPlotScales(Range, Panel.width(), Panel.height(), platform::screenPixelsPerInch(), lf);
@@ -166,16 +194,16 @@ void TScourMainForm::Approachsection1Click() {
     if (!ReadInput())
         return;
     PlotPanel->NewDrawing();
-    DrawApproachSection();
     PageControl1->setCurrentWidget(TabSheet6);
+    DrawApproachSection();
 }
 
 void TScourMainForm::Bridgesection1Click() {
     if (!ReadInput())
         return;
     PlotPanel->NewDrawing();
-    DrawBridgeSection();
     PageControl1->setCurrentWidget(TabSheet6);
+    DrawBridgeSection();
 }
 
 void TScourMainForm::ScourResults1Click() {
@@ -187,8 +215,8 @@ void TScourMainForm::ScourResults1Click() {
     if (!ReadInput())
         return;
     PlotPanel->NewDrawing();
-    DrawScourResults();
     PageControl1->setCurrentWidget(TabSheet6);
+    DrawScourResults();
 }
 
 void TScourMainForm::Draw2Click() {

@@ -211,6 +211,50 @@ TEST(ScourPlotWindow, CancelledAndRefusedScales) {
     EXPECT_EQ(f.PlotPanel->YFactor, 10);
 }
 
+// A window on the screen whose Graphic page has never been shown: the first plot suggests the
+// scales of the panel's real size, the same as the next plot does, and fits the view to it.
+TEST(ScourPlotWindow, FirstPlotOfAShownWindowSuggestsTheScalesOfTheNext) {
+    const std::pair<const char *, std::function<void(TScourMainForm &)>> plots[] = {
+        {"approach", [](TScourMainForm &f) { f.Approachsection1Click(); }},
+        {"bridge", [](TScourMainForm &f) { f.Bridgesection1Click(); }},
+        {"results", [](TScourMainForm &f) { f.ScourResults1Click(); }},
+        {"actual bridge", [](TScourMainForm &f) { f.DrawSection1Click(); }}};
+    for (const auto &[name, plot] : plots) {
+        SCOPED_TRACE(name);
+        PlotWindow w;
+        TScourMainForm &f = *w.form;
+        const std::vector<std::pair<const char *, const char *>> points = {
+            {"0", "100"}, {"10", "90"}, {"30", "90"}, {"40", "100"}};
+        for (int r = 0; r < static_cast<int>(points.size()); ++r) {
+            f.StringGrid3->SetCells(1, r + 1, points[r].first);
+            f.StringGrid3->SetCells(2, r + 1, points[r].second);
+        }
+        f.Edit("LeftBPtEd")->setText("10");
+        f.Edit("RightBPtEd")->setText("30");
+        for (const char *n : {"nLBEd", "nCBEd", "nRBEd"})
+            f.Edit(n)->setText("0.04");
+        f.RunMethod(1);
+        QWidget *from = std::string(name) == "actual bridge" ? f.TabSheet8 : f.TabSheet1;
+        f.PageControl1->setCurrentWidget(from);
+        f.resize(1000, 600);
+        f.show();
+        QApplication::processEvents();
+
+        w.answerScale("20", "2");
+        plot(f);
+        const std::string first = w.suggested;
+        EXPECT_EQ(w.page(), f.TabSheet6);
+        EXPECT_EQ(f.PlotPanel->size(), f.Panel2->contentsRect().size());
+        EXPECT_GE(f.PlotPanel->PixelToWorldX(f.PlotPanel->width()), w.drawing().MaxX);
+
+        f.PageControl1->setCurrentWidget(from);
+        QApplication::processEvents();
+        w.answerScale("20", "2");
+        plot(f);
+        EXPECT_EQ(first, w.suggested);
+    }
+}
+
 TEST(ScourPlotWindow, ResultsOnlyOfThisWindowsCompletedRun) {
     PlotWindow w;
     TScourMainForm &f = *w.form;
