@@ -5,6 +5,7 @@
 #include "abutment/AbutMove.h"
 #include "drawing/ui/OutputU.h"
 #include "engineering/ScourLibU.h"
+#include "hydraulics/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/ui/GlobalWindow.h"
@@ -12,20 +13,17 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace scourui;
+
 TAbutMovementForm *AbutMovementForm = nullptr;
 
 namespace {
-
-QString q(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 const char *const ResultEdits[] = {"y2aEd", "ysaEd", "ysaaEd", "AbscELEd"};
 
@@ -71,43 +69,26 @@ TAbutMovementForm::TAbutMovementForm(QWidget *parent) : QWidget(parent, Qt::Wind
         grid->addWidget(e, r++, 1);
     }
 
-    GroupBox6 = new QGroupBox("Unit option", this);
-    GroupBox6->setObjectName("GroupBox6");
-    RadioButton1 = new QRadioButton("English", GroupBox6);
-    RadioButton1->setObjectName("RadioButton1");
-    RadioButton2 = new QRadioButton("Metric SI", GroupBox6);
-    RadioButton2->setObjectName("RadioButton2");
-    RadioButton1->setChecked(true);
-    auto *units = new QHBoxLayout(GroupBox6);
-    units->addWidget(RadioButton1);
-    units->addWidget(RadioButton2);
+    GroupBox6 = makeUnitOption(this, RadioButton1, RadioButton2);
 
-    const auto button = [this](const char *name, const char *caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        return b;
-    };
-    Button1 = button("Button1", "Compute");
+    Button1 = makeButton(this, "Button1", "Compute");
     Button1->setDefault(true);
-    Button2 = button("Button2", "Cancel");
-    Button3 = button("Button3", "Import Data From Recent KORVANE Run");
-    PrintBtn = button("PrintBtn", "Print");
+    Button2 = makeButton(this, "Button2", "Cancel");
+    Button3 = makeButton(this, "Button3", "Import Data From Recent KORVANE Run");
+    PrintBtn = makeButton(this, "PrintBtn", "Print");
     PrintBtn->setEnabled(false);
-    BitBtn1 = button("BitBtn1", "Help");
+    BitBtn1 = makeButton(this, "BitBtn1", "Help");
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {Button1, PrintBtn, Button2, BitBtn1})
-        buttons->addWidget(b);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Button3);
     layout->addLayout(grid);
     layout->addWidget(GroupBox6);
-    layout->addLayout(buttons);
+    layout->addLayout(makeButtonRow({Button1, PrintBtn, Button2, BitBtn1}));
 }
 
 QLineEdit *TAbutMovementForm::Edit(const std::string &Name) const {

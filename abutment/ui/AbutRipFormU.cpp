@@ -5,6 +5,7 @@
 #include "abutment/AbutRip.h"
 #include "abutment/ProjectDocument.h"
 #include "engineering/ui/InputFormU.h"
+#include "hydraulics/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
@@ -20,19 +21,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace scourui;
+
 TAbutRipForm *AbutRipForm = nullptr;
 
 namespace {
-
-QString q(const std::string &s) {
-    return QString::fromStdString(s);
-}
-
-QLabel *label(QWidget *parent, const char *name, const char *caption) {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 QComboBox *typeCombo(QWidget *parent, const char *name) {
     auto *c = new QComboBox(parent);
@@ -73,9 +66,9 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
 
     auto *top = new QGridLayout;
     headings(top);
-    editRow(top, 1, this, label(this, "Label20", "Average flow depth D/S face of bridge (ft/m):"),
+    editRow(top, 1, this, makeLabel(this, "Label20", "Average flow depth D/S face of bridge (ft/m):"),
             {{1, "d0DSLEd"}, {2, "d0DSCEd"}, {3, "d0DSREd"}});
-    top->addWidget(label(this, "Label28", "Abutment type:"), 2, 0);
+    top->addWidget(makeLabel(this, "Label28", "Abutment type:"), 2, 0);
     ComboBox4 = typeCombo(this, "ComboBox4");
     ComboBox5 = typeCombo(this, "ComboBox5");
     top->addWidget(ComboBox4, 2, 1);
@@ -85,57 +78,46 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     GroupBox1->setObjectName("GroupBox1");
     auto *g1 = new QGridLayout(GroupBox1);
     headings(g1);
-    editRow(g1, 1, GroupBox1, label(GroupBox1, "Label4", "HEC-RAS discharge under bridge (cfs/cms):"),
+    editRow(g1, 1, GroupBox1, makeLabel(GroupBox1, "Label4", "HEC-RAS discharge under bridge (cfs/cms):"),
             {{1, "QLEd"}, {2, "QCEd"}, {3, "QREd"}});
-    editRow(g1, 2, GroupBox1, label(GroupBox1, "Label29", "Override discharge under bridge (cfs/cms):"),
+    editRow(g1, 2, GroupBox1, makeLabel(GroupBox1, "Label29", "Override discharge under bridge (cfs/cms):"),
             {{1, "QOLEd"}, {2, "QoCEd"}, {3, "QoREd"}});
     editRow(g1, 3, GroupBox1,
-            label(GroupBox1, "Label23", "Top flow width under the bridge,  normal to flow (ft/m):"),
+            makeLabel(GroupBox1, "Label23", "Top flow width under the bridge,  normal to flow (ft/m):"),
             {{1, "WBLEd"}, {2, "WBCEd"}, {3, "WBREd"}});
-    g1->addWidget(label(GroupBox1, "Label38", "(normally at downstream end of the bridge)"), 4, 0);
-    editRow(g1, 5, GroupBox1, label(GroupBox1, "Label15", "Abutment setback from edge of channel (ft/m):"),
+    g1->addWidget(makeLabel(GroupBox1, "Label38", "(normally at downstream end of the bridge)"), 4, 0);
+    editRow(g1, 5, GroupBox1,
+            makeLabel(GroupBox1, "Label15", "Abutment setback from edge of channel (ft/m):"),
             {{1, "SetbackLEd"}, {3, "SetbackREd"}});
-    g1->addWidget(label(GroupBox1, "Label36", "(negative if projected into the channel)"), 6, 0);
+    g1->addWidget(makeLabel(GroupBox1, "Label36", "(negative if projected into the channel)"), 6, 0);
 
     GroupBox2 = new QGroupBox("Alternate Input characetristic flow velocity", this);
     GroupBox2->setObjectName("GroupBox2");
     auto *g2 = new QGridLayout(GroupBox2);
     headings(g2);
-    editRow(g2, 1, GroupBox2, label(GroupBox2, "Label2", "Characteristic average flow velocity (fps/mps):"),
+    editRow(g2, 1, GroupBox2,
+            makeLabel(GroupBox2, "Label2", "Characteristic average flow velocity (fps/mps):"),
             {{1, "VLEd"}, {3, "VREd"}});
 
     auto *bottom = new QGridLayout;
     headings(bottom);
-    editRow(bottom, 1, this, label(this, "Label3", "Specific gravity of the riprap rock:"), {{1, "SsEd"}});
-    editRow(bottom, 2, this, label(this, "Label9", "Adjusted flow depth (ft/m):"), {{1, "DLEd"}, {3, "DREd"}},
-            true);
-    editRow(bottom, 3, this, label(this, "Label8", "Froude Number:"), {{1, "FrLEd"}, {3, "FrREd"}}, true);
-    editRow(bottom, 4, this, label(this, "Label1", "Required Riprap D50 (ft/m):"),
+    editRow(bottom, 1, this, makeLabel(this, "Label3", "Specific gravity of the riprap rock:"),
+            {{1, "SsEd"}});
+    editRow(bottom, 2, this, makeLabel(this, "Label9", "Adjusted flow depth (ft/m):"),
+            {{1, "DLEd"}, {3, "DREd"}}, true);
+    editRow(bottom, 3, this, makeLabel(this, "Label8", "Froude Number:"), {{1, "FrLEd"}, {3, "FrREd"}}, true);
+    editRow(bottom, 4, this, makeLabel(this, "Label1", "Required Riprap D50 (ft/m):"),
             {{1, "LRipDEd"}, {3, "RRipDed"}}, true);
     m_edits["SsEd"]->setText("2.65");
 
-    GroupBox6 = new QGroupBox("Unit option", this);
-    GroupBox6->setObjectName("GroupBox6");
-    RadioButton1 = new QRadioButton("English", GroupBox6);
-    RadioButton1->setObjectName("RadioButton1");
-    RadioButton2 = new QRadioButton("Metric SI", GroupBox6);
-    RadioButton2->setObjectName("RadioButton2");
-    RadioButton1->setChecked(true);
-    auto *units = new QHBoxLayout(GroupBox6);
-    units->addWidget(RadioButton1);
-    units->addWidget(RadioButton2);
+    GroupBox6 = makeUnitOption(this, RadioButton1, RadioButton2);
 
-    const auto button = [this](const char *name, const char *caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        return b;
-    };
-    Button1 = button("Button1", "&Compute");
+    Button1 = makeButton(this, "Button1", "&Compute");
     Button1->setDefault(true);
-    Button2 = button("Button2", "Close");
-    Button3 = button("Button3", "Import...");
-    Button4 = button("Button4", "New");
-    BitBtn1 = button("BitBtn1", "Help");
+    Button2 = makeButton(this, "Button2", "Close");
+    Button3 = makeButton(this, "Button3", "Import...");
+    Button4 = makeButton(this, "Button4", "New");
+    BitBtn1 = makeButton(this, "BitBtn1", "Help");
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -148,7 +130,7 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
         buttons->addWidget(b);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label(this, "Label33", "Bridge Section Looking Downstream"), 0, Qt::AlignHCenter);
+    layout->addWidget(makeLabel(this, "Label33", "Bridge Section Looking Downstream"), 0, Qt::AlignHCenter);
     layout->addLayout(top);
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2);

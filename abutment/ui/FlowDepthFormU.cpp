@@ -4,11 +4,10 @@
 #include "abutment/ScourData.h"
 #include "abutment/SectionTools.h"
 #include "abutment/ui/ScourMain.h"
-#include "abutment/ui/SectionDialogParts.h"
+#include "hydraulics/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,14 +59,9 @@ TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             grid->addWidget(rows[static_cast<size_t>(r)][static_cast<size_t>(c)], r + 2, c);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button3);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(makeButtonRow({Button1, Button2, Button3}, true));
     Setup();
 }
 

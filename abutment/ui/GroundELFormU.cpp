@@ -3,11 +3,9 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/SectionTools.h"
-#include "abutment/ui/SectionDialogParts.h"
+#include "hydraulics/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,21 +34,9 @@ TGroundELForm::TGroundELForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TGroundELForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGroundELForm::Button2Click);
 
-    auto *grid = new QGridLayout;
-    const std::pair<QLabel *, QLineEdit *> rows[] = {
-        {Label1, StaEd}, {Label2, GELEd}, {Label3, HELEd}, {Label4, LELEd}};
-    int r = 0;
-    for (auto [label, edit] : rows) {
-        grid->addWidget(label, r, 0);
-        grid->addWidget(edit, r++, 1);
-    }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(makeRows({{Label1, StaEd}, {Label2, GELEd}, {Label3, HELEd}, {Label4, LELEd}}));
+    layout->addLayout(makeButtonRow({Button1, Button2}, true));
 }
 
 void TGroundELForm::Button1Click() {

@@ -3,9 +3,9 @@
 
 #include "abutment/ScourInput.h"
 #include "abutment/SectionTools.h"
-#include "abutment/ui/SectionDialogParts.h"
 #include "abutment/ui/SectionImportU.h"
 #include "engineering/ui/InputFormU.h"
+#include "hydraulics/ui/DialogParts.h"
 #include "platform/Help.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/StringGrid.h"

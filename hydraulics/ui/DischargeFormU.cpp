@@ -3,9 +3,9 @@
 
 #include "engineering/StringU.h"
 #include "hydraulics/ChannelU.h"
+#include "hydraulics/ui/DialogParts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,58 +13,32 @@
 
 #include <cmath>
 
+using namespace scourui;
+
 TDischargeForm *DischargeForm = nullptr;
-
-namespace {
-
-QLabel *label(QWidget *parent, const char *name, const char *caption) {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit *edit(QWidget *parent, const char *name, bool result) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (result) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::ClickFocus);
-        e->setStyleSheet("QLineEdit { background: aqua; }");
-    }
-    return e;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const char *caption) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     setObjectName("DischargeForm");
     setWindowTitle("DischargeForm");
     setModal(false);
 
-    Label1 = label(this, "Label1", "Water surface elevation (ft/m):");
-    WSEd = edit(this, "WSEd", false);
-    Label2 = label(this, "Label2", "Total discharge (cfs/cms):");
-    QEd = edit(this, "QEd", false);
-    Label3 = label(this, "Label3", "Left Overbank");
-    Label4 = label(this, "Label4", "Channel");
-    Label5 = label(this, "Label5", "Right Overbank");
-    Label6 = label(this, "Label6", "Discharge (cfs/cms):");
-    QLEd = edit(this, "QLEd", true);
-    QCEd = edit(this, "QCEd", true);
-    QREd = edit(this, "QREd", true);
-    Label7 = label(this, "Label7", "Estimate enegy slope:");
-    EsEd = edit(this, "EsEd", true);
-    Button1 = button(this, "Button1", "Compute");
+    Label1 = makeLabel(this, "Label1", "Water surface elevation (ft/m):");
+    WSEd = makeEdit(this, "WSEd");
+    Label2 = makeLabel(this, "Label2", "Total discharge (cfs/cms):");
+    QEd = makeEdit(this, "QEd");
+    Label3 = makeLabel(this, "Label3", "Left Overbank");
+    Label4 = makeLabel(this, "Label4", "Channel");
+    Label5 = makeLabel(this, "Label5", "Right Overbank");
+    Label6 = makeLabel(this, "Label6", "Discharge (cfs/cms):");
+    QLEd = makeResultBox(this, "QLEd");
+    QCEd = makeResultBox(this, "QCEd");
+    QREd = makeResultBox(this, "QREd");
+    Label7 = makeLabel(this, "Label7", "Estimate enegy slope:");
+    EsEd = makeResultBox(this, "EsEd");
+    Button1 = makeButton(this, "Button1", "Compute");
     Button1->setDefault(true);
-    Button2 = button(this, "Button2", "Cancel");
-    Button3 = button(this, "Button3", "Use as Input");
+    Button2 = makeButton(this, "Button2", "Cancel");
+    Button3 = makeButton(this, "Button3", "Use as Input");
     connect(Button1, &QPushButton::clicked, this, &TDischargeForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDischargeForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TDischargeForm::Button3Click);
@@ -83,14 +57,9 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     grid->addWidget(QREd, 3, 3);
     grid->addWidget(Label7, 4, 0);
     grid->addWidget(EsEd, 4, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button3);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(makeButtonRow({Button1, Button2, Button3}, true));
 }
 
 void TDischargeForm::Button1Click() {

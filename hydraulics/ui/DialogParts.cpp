@@ -1,0 +1,79 @@
+// Building blocks of the dialogs and small windows.
+#include "hydraulics/ui/DialogParts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace scourui {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const char *caption) {
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name) {
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QLineEdit *makeResultBox(QWidget *parent, const char *name) {
+    QLineEdit *edit = makeEdit(parent, name);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setStyleSheet("QLineEdit { background: aqua; }");
+    return edit;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *caption) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton *&metric) {
+    auto *group = new QGroupBox("Unit option", parent);
+    group->setObjectName("GroupBox6");
+    english = new QRadioButton("English", group);
+    english->setObjectName("RadioButton1");
+    metric = new QRadioButton("Metric SI", group);
+    metric->setObjectName("RadioButton2");
+    english->setChecked(true);
+    auto *units = new QHBoxLayout(group);
+    units->addWidget(english);
+    units->addWidget(metric);
+    return group;
+}
+
+QGridLayout *makeRows(std::initializer_list<FormRow> rows) {
+    auto *grid = new QGridLayout;
+    int r = 0;
+    for (auto [caption, control] : rows) {
+        if (control) {
+            grid->addWidget(caption, r, 0);
+            grid->addWidget(control, r, 1);
+        } else {
+            grid->addWidget(caption, r, 0, 1, 2);
+        }
+        ++r;
+    }
+    return grid;
+}
+
+QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool alignRight) {
+    auto *row = new QHBoxLayout;
+    if (alignRight)
+        row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+} // namespace scourui

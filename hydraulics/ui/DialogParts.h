@@ -1,0 +1,48 @@
+// Building blocks of the dialogs and small windows: named labels, edits, aqua read-only result
+// boxes and buttons, the English / Metric SI unit choice, rows of captions and controls, button
+// rows, and the conversion between std::string and the widgets' texts.
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace scourui {
+
+inline QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+inline std::string s(const QString &t) {
+    return t.toStdString();
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const char *caption);
+QLineEdit *makeEdit(QWidget *parent, const char *name);
+// A read-only result box on aqua, not a tab stop.
+QLineEdit *makeResultBox(QWidget *parent, const char *name);
+QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
+
+// The "Unit option" group GroupBox6 with English (RadioButton1, chosen) and Metric SI
+// (RadioButton2) side by side, named as every window with this choice names them.
+QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton *&metric);
+
+// One row of a two-column form: a caption and its control, or a widget across both columns when
+// the control is null.
+using FormRow = std::pair<QWidget *, QWidget *>;
+// A new grid holding the rows from the top.
+QGridLayout *makeRows(std::initializer_list<FormRow> rows);
+// The buttons side by side, pushed to the right when asked.
+QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool alignRight = false);
+
+} // namespace scourui
