@@ -3,6 +3,7 @@
 
 #include "platform/ui/KeywordHelp.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -43,6 +44,15 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption) 
     auto *b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
     return b;
+}
+
+QComboBox *makePickList(QWidget *parent, const char *name, const std::vector<std::string> &entries) {
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    for (const std::string &e : entries)
+        c->addItem(q(e));
+    c->setCurrentIndex(0);
+    return c;
 }
 
 } // namespace pierui

@@ -1,15 +1,21 @@
-// Building blocks of the small pier windows (calculators, coarse-bed and rock windows): named
-// labels and edits with their help page and status-bar hint, aqua result boxes, and the
-// conversion between std::string and the widgets' texts.
+// Building blocks of the small pier windows (calculators, pick lists, coarse-bed and rock
+// windows): named labels and edits with their help page and status-bar hint, aqua result boxes,
+// pick lists, the calculators' button row, and the conversion between std::string and the
+// widgets' texts.
 #pragma once
 
+#include "hydraulics/ui/DialogParts.h"
+
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include <string>
+#include <vector>
 
+class QComboBox;
+class QHBoxLayout;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace pierui {
@@ -28,5 +34,21 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const char *helpKeyword =
 // A read-only result box on aqua; not a tab stop unless asked.
 QLineEdit *makeResultBox(QWidget *parent, const char *name, bool tabStop = false);
 QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
+// A fixed pick list of the entries, the first chosen.
+QComboBox *makePickList(QWidget *parent, const char *name, const std::vector<std::string> &entries);
+
+// A calculator's buttons in one row: Button1 (the default) computes, Button2 closes and BitBtn1
+// opens the help, each connected to the form's handler of its name.
+template <class Form>
+QHBoxLayout *makeCalcButtons(Form *form, const char *computeCaption, const char *closeCaption) {
+    form->Button1 = makeButton(form, "Button1", computeCaption);
+    form->Button1->setDefault(true);
+    form->Button2 = makeButton(form, "Button2", closeCaption);
+    form->BitBtn1 = makeButton(form, "BitBtn1", "Help");
+    QObject::connect(form->Button1, &QPushButton::clicked, form, [form] { form->Button1Click(); });
+    QObject::connect(form->Button2, &QPushButton::clicked, form, [form] { form->Button2Click(); });
+    QObject::connect(form->BitBtn1, &QPushButton::clicked, form, [form] { form->BitBtn1Click(); });
+    return scourui::makeButtonRow({form->Button1, form->Button2, form->BitBtn1});
+}
 
 } // namespace pierui

@@ -5,8 +5,6 @@
 #include "pier/ui/CalcFormParts.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,17 +13,6 @@ using namespace pierui;
 
 TGougeForm *GougeForm = nullptr;
 
-namespace {
-QComboBox *pickList(QWidget *parent, const char *name, const std::vector<std::string> &entries) {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    for (const std::string &e : entries)
-        c->addItem(q(e));
-    c->setCurrentIndex(0);
-    return c;
-}
-} // namespace
-
 TGougeForm::TGougeForm(QWidget *parent) : QDialog(parent) {
     setObjectName("GougeForm");
     setWindowTitle("Joint Alternate Number Form");
@@ -33,27 +20,18 @@ TGougeForm::TGougeForm(QWidget *parent) : QDialog(parent) {
     setModal(true);
 
     Label1 = makeLabel(this, "Label1", "Gouge Type:");
-    GougeCB = pickList(this, "GougeCB", GougeTypeEntries());
+    GougeCB = makePickList(this, "GougeCB", GougeTypeEntries());
     Label2 = makeLabel(this, "Label2", "Joint separation (mm):");
-    SepaCB = pickList(this, "SepaCB", GougeSeparationEntries());
+    SepaCB = makePickList(this, "SepaCB", GougeSeparationEntries());
     Button1 = makeButton(this, "Button1", "OK");
     Button1->setDefault(true);
     Button2 = makeButton(this, "Button2", "Cancel");
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-    auto *grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(GougeCB, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(SepaCB, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(scourui::makeRows({{Label1, GougeCB}, {Label2, SepaCB}}));
+    layout->addLayout(scourui::makeButtonRow({Button1, Button2}, true));
 }
 
 void TGougeForm::Button1Click() {

@@ -5,8 +5,6 @@
 #include "pier/ui/CalcFormParts.h"
 #include "platform/Help.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,26 +23,9 @@ THyperTanForm::THyperTanForm(QWidget *parent) : QDialog(parent) {
     Label2 = makeLabel(this, "Label2", "tanh(X):");
     YEd = makeResultBox(this, "YEd");
 
-    Button1 = makeButton(this, "Button1", "Calculate");
-    Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "Cancel");
-    BitBtn1 = makeButton(this, "BitBtn1", "Help");
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(XEd, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(YEd, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(BitBtn1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(scourui::makeRows({{Label1, XEd}, {Label2, YEd}}));
+    layout->addLayout(makeCalcButtons(this, "Calculate", "Cancel"));
 }
 
 void THyperTanForm::Button1Click() {

@@ -5,7 +5,6 @@
 #include "pier/ui/CalcFormParts.h"
 #include "platform/Help.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,31 +42,14 @@ TPierDebrisForm::TPierDebrisForm(QWidget *parent) : QDialog(parent) {
     Label5 = makeLabel(this, "Label5", "Effective width of pier when debris is present (ft/m):");
     adEd = makeResultBox(this, "adEd");
 
-    Button1 = makeButton(this, "Button1", "Compute");
-    Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "Cancel");
-    BitBtn1 = makeButton(this, "BitBtn1", "Help");
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-
-    auto *grid = new QGridLayout;
-    QLabel *labels[] = {Label1, Label2, Label3, Label4};
-    QLineEdit *edits[] = {aEd, HEd, WEd, yEd};
-    for (int i = 0; i < 4; ++i) {
-        grid->addWidget(labels[i], i, 0);
-        grid->addWidget(edits[i], i, 1);
-    }
-    grid->addWidget(RadioGroup1, 4, 0, 1, 2);
-    grid->addWidget(Label5, 5, 0);
-    grid->addWidget(adEd, 5, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(BitBtn1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(scourui::makeRows({{Label1, aEd},
+                                         {Label2, HEd},
+                                         {Label3, WEd},
+                                         {Label4, yEd},
+                                         {RadioGroup1, nullptr},
+                                         {Label5, adEd}}));
+    layout->addLayout(makeCalcButtons(this, "Compute", "Cancel"));
 }
 
 void TPierDebrisForm::Button1Click() {

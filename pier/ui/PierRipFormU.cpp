@@ -7,9 +7,7 @@
 #include "platform/ui/KeywordHelp.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,17 +22,8 @@ TPierRipForm::TPierRipForm(QWidget *parent) : QDialog(parent) {
     setObjectName("PierRipForm");
     setWindowTitle("Design Riprap at Pier");
 
-    GroupBox6 = new QGroupBox("Unit option", this);
-    GroupBox6->setObjectName("GroupBox6");
-    RadioButton1 = new QRadioButton("English", GroupBox6);
-    RadioButton1->setObjectName("RadioButton1");
+    GroupBox6 = scourui::makeUnitOption(this, RadioButton1, RadioButton2);
     RadioButton1->setStatusTip("Choose input and output units used");
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("Metric SI", GroupBox6);
-    RadioButton2->setObjectName("RadioButton2");
-    auto *units = new QHBoxLayout(GroupBox6);
-    units->addWidget(RadioButton1);
-    units->addWidget(RadioButton2);
 
     Label1 = makeLabel(this, "Label1", "Flow velocity at pier (fps/mps):");
     VEd = makeEdit(this, "VEd", "HTML/H2229.html");
@@ -51,31 +40,11 @@ TPierRipForm::TPierRipForm(QWidget *parent) : QDialog(parent) {
     Label4 = makeLabel(this, "Label4", "Required D50 (ft/m):");
     RipDEd = makeResultBox(this, "RipDEd", true);
 
-    Button1 = makeButton(this, "Button1", "&Compute");
-    Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "Close");
-    BitBtn1 = makeButton(this, "BitBtn1", "Help");
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(VEd, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(ComboBox1, 1, 1);
-    grid->addWidget(Label3, 2, 0);
-    grid->addWidget(SsEd, 2, 1);
-    grid->addWidget(Label4, 3, 0);
-    grid->addWidget(RipDEd, 3, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(BitBtn1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox6);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(
+        scourui::makeRows({{Label1, VEd}, {Label2, ComboBox1}, {Label3, SsEd}, {Label4, RipDEd}}));
+    layout->addLayout(makeCalcButtons(this, "&Compute", "Close"));
 }
 
 void TPierRipForm::Button1Click() {

@@ -5,9 +5,7 @@
 #include "pier/ui/CalcFormParts.h"
 #include "platform/Help.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,17 +20,8 @@ TVcForm::TVcForm(QWidget *parent) : QDialog(parent) {
     setObjectName("VcForm");
     setWindowTitle("Critical velocity");
 
-    GroupBox6 = new QGroupBox("Unit option", this);
-    GroupBox6->setObjectName("GroupBox6");
-    RadioButton1 = new QRadioButton("English", GroupBox6);
-    RadioButton1->setObjectName("RadioButton1");
+    GroupBox6 = scourui::makeUnitOption(this, RadioButton1, RadioButton2);
     RadioButton1->setStatusTip("Choose input and output units used");
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("Metric SI", GroupBox6);
-    RadioButton2->setObjectName("RadioButton2");
-    auto *units = new QHBoxLayout(GroupBox6);
-    units->addWidget(RadioButton1);
-    units->addWidget(RadioButton2);
 
     Label1 = makeLabel(this, "Label1", "Flow depth (ft/m):");
     yEd = makeEdit(this, "yEd");
@@ -41,29 +30,10 @@ TVcForm::TVcForm(QWidget *parent) : QDialog(parent) {
     Label3 = makeLabel(this, "Label3", "Critical velocity (fps/mps):");
     VCEd = makeResultBox(this, "VCEd", true);
 
-    Button1 = makeButton(this, "Button1", "&Compute");
-    Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "Close");
-    BitBtn1 = makeButton(this, "BitBtn1", "Help");
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(yEd, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(D50Ed, 1, 1);
-    grid->addWidget(Label3, 2, 0);
-    grid->addWidget(VCEd, 2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(BitBtn1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox6);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(scourui::makeRows({{Label1, yEd}, {Label2, D50Ed}, {Label3, VCEd}}));
+    layout->addLayout(makeCalcButtons(this, "&Compute", "Close"));
 }
 
 void TVcForm::Button1Click() {
