@@ -41,18 +41,6 @@ bool contains(const std::string &s, const char *what) {
     return s.find(what) != std::string::npos;
 }
 
-// The text as a real divided by the factor of its quantity; a value that leaves the range of
-// reals on the way fails like a text that is not a number.
-double toReal(const std::string &text, double factor = 1.0) {
-    double v = 0;
-    if (!TryStrToFloat(text, v))
-        RaiseError("Input error");
-    v /= factor;
-    if (!std::isfinite(v))
-        RaiseError("Input error");
-    return v;
-}
-
 // Reads the form while remembering the field-name row of each read, so that any failure becomes
 // "Error in input: " + that field's name.
 class InputReader {
@@ -63,11 +51,11 @@ class InputReader {
 
     double value(const std::string &control, int row) {
         Row = row;
-        return toReal(m_form.text(control));
+        return inputReal(m_form.text(control));
     }
     double value(const std::string &control, int row, Quantity q) {
         Row = row;
-        return toReal(m_form.text(control), factorOf(q));
+        return inputReal(m_form.text(control), factorOf(q));
     }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow) {
         target[1] = value(l, firstRow);
@@ -137,31 +125,13 @@ void ReadOptions(const ScourFormTexts &Form) {
 }
 
 void ParseSoilLayers(const std::string &Text, int Part) {
-    const int n = CharCount(Text, "+") + 1;
-    if (n > MaxSoilLayers)
-        RaiseError("Maximum soil layer can not exceed 3");
-    const double lf = factorOf(Quantity::Length);
-    std::array<double, MaxSoilLayers + 1> d50{}, thickness{};
-    for (int k = 1; k <= n; ++k) {
-        const std::string field = GetField(Text, "+", k);
-        const int stars = CharCount(field, "*");
-        if (stars == 0) {
-            if (k < n)
-                RaiseError("The soil layer requires Thickness*D50 of the upper layers");
-            d50[k] = toReal(field, lf);
-        } else {
-            if (stars > 1)
-                RaiseError("Input error");
-            thickness[k] = toReal(GetField(field, "*", 1), lf);
-            d50[k] = toReal(GetField(field, "*", 2), lf);
-        }
-    }
-    thickness[n] = 1e10;
+    static_assert(MaxSoilLayers == MaxTypedSoilLayers);
+    const SoilLayerText layers = parseSoilLayerText(Text, factorOf(Quantity::Length));
     ScourData &s = Scour();
-    s.LayerCount[Part] = n;
+    s.LayerCount[Part] = layers.Count;
     for (int k = 1; k <= MaxSoilLayers; ++k) {
-        s.LayerD50[k][Part] = d50[k];
-        s.LayerThickness[k][Part] = thickness[k];
+        s.LayerD50[k][Part] = layers.Value[k];
+        s.LayerThickness[k][Part] = layers.Thickness[k];
     }
 }
 
@@ -354,9 +324,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     s.PierCount = readGrid(in, piers, 2, MaxPierRows, 82, [&](int r) {
         s.PierId[r] = piers.cell(1, r);
         in.Row = 82;
-        s.PierScourElevation[r] = toReal(piers.cell(2, r), lf);
+        s.PierScourElevation[r] = inputReal(piers.cell(2, r), lf);
         in.Row = 83;
-        s.PierDistance[r] = toReal(piers.cell(3, r), lf);
+        s.PierDistance[r] = inputReal(piers.cell(3, r), lf);
     });
     s.HasPiers = s.PierCount > 0;
 
@@ -364,9 +334,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &approach = form.StringGrid2;
     s.ApproachPointCount = readGrid(in, approach, 1, MaxSectionPoints, 102, [&](int r) {
         in.Row = 102;
-        s.ApproachStation[r] = toReal(approach.cell(1, r), lf);
+        s.ApproachStation[r] = inputReal(approach.cell(1, r), lf);
         in.Row = 103;
-        s.ApproachElevation[r] = toReal(approach.cell(2, r), lf);
+        s.ApproachElevation[r] = inputReal(approach.cell(2, r), lf);
     });
     if (s.ApproachPointCount > 0) {
         s.ApproachWSEL = in.value("WSELAEd", 111, L);
@@ -379,9 +349,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &bridge = form.StringGrid3;
     s.BridgePointCount = readGrid(in, bridge, 1, MaxSectionPoints, 106, [&](int r) {
         in.Row = 106;
-        s.BridgeStation[r] = toReal(bridge.cell(1, r), lf);
+        s.BridgeStation[r] = inputReal(bridge.cell(1, r), lf);
         in.Row = 107;
-        s.BridgeElevation[r] = toReal(bridge.cell(2, r), lf);
+        s.BridgeElevation[r] = inputReal(bridge.cell(2, r), lf);
     });
     if (s.BridgePointCount > 0) {
         s.BridgeLeftBank = in.value("LeftBPtEd", 104, L);
@@ -399,11 +369,11 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &deck = form.StringGrid4;
     s.DeckPointCount = readGrid(in, deck, 1, MaxSectionPoints, 108, [&](int r) {
         in.Row = 108;
-        s.DeckStation[r] = toReal(deck.cell(1, r), lf);
+        s.DeckStation[r] = inputReal(deck.cell(1, r), lf);
         in.Row = 109;
-        s.DeckHighChord[r] = toReal(deck.cell(2, r), lf);
+        s.DeckHighChord[r] = inputReal(deck.cell(2, r), lf);
         in.Row = 110;
-        s.DeckLowChord[r] = toReal(deck.cell(3, r), lf);
+        s.DeckLowChord[r] = inputReal(deck.cell(3, r), lf);
     });
 
     // Derived values.

@@ -27,13 +27,7 @@ class GridReader {
 
     double number(const std::string &text, int row, double factor) {
         Row = row;
-        double v = 0;
-        if (!TryStrToFloat(text, v))
-            RaiseError("Input error");
-        v /= factor;
-        if (!std::isfinite(v))
-            RaiseError("Input error");
-        return v;
+        return inputReal(text, factor);
     }
     double length(const std::string &text, int row) { return number(text, row, m_lf); }
     double edit(const char *control, int row, double factor) {

@@ -1,5 +1,6 @@
-// The critical-velocity formulas. Every non-integral power goes through Power, so a negative
-// depth or grain size raises its message instead of giving NaN.
+// The critical-velocity formulas and the reading of typed values and soil layer texts. Every
+// non-integral power goes through Power, so a negative depth or grain size raises its message
+// instead of giving NaN.
 #include "engineering/ScourLibU.h"
 
 #include "engineering/GeomU.h"
@@ -51,4 +52,38 @@ double CriticalVelocityFine(double D, double y) {
 
 double CriticalVelocityDm(double D, double y) {
     return 11.17 * Power(y, 1.0 / 6.0) * Power(1.25 * D, 1.0 / 3.0);
+}
+
+double inputReal(const std::string &text, double factor) {
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        RaiseError("Input error");
+    v /= factor;
+    if (!std::isfinite(v))
+        RaiseError("Input error");
+    return v;
+}
+
+SoilLayerText parseSoilLayerText(const std::string &text, double lengthFactor) {
+    SoilLayerText layers;
+    const int n = CharCount(text, "+") + 1;
+    if (n > MaxTypedSoilLayers)
+        RaiseError("Maximum soil layer can not exceed 3");
+    for (int i = 1; i <= n; ++i) {
+        const std::string field = GetField(text, "+", i);
+        const int stars = CharCount(field, "*");
+        if (stars == 0) {
+            if (i < n)
+                RaiseError("The soil layer requires Thickness*D50 of the upper layers");
+            layers.Value[i] = inputReal(field, lengthFactor);
+        } else {
+            if (stars > 1)
+                RaiseError("Input error");
+            layers.Thickness[i] = inputReal(GetField(field, "*", 1), lengthFactor);
+            layers.Value[i] = inputReal(GetField(field, "*", 2), lengthFactor);
+        }
+    }
+    layers.Thickness[n] = BottomlessLayerThickness;
+    layers.Count = n;
+    return layers;
 }

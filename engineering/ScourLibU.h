@@ -1,11 +1,12 @@
 // Shared pieces of the scour windows: the four critical-velocity formulas (English units: feet,
 // seconds), the unit tables through which every window converts metric input and output and
-// labels its values, the names of the two units options, and the page length of the abutment
-// and culvert report.
+// labels its values, the names of the two units options, the reading of typed values and soil
+// layer texts into English units, and the page length of the abutment and culvert report.
 #pragma once
 
 #include "engineering/StringU.h"
 
+#include <array>
 #include <string>
 
 // Critical velocity (ft/s) for grain size D (ft) and flow depth y (ft).
@@ -74,6 +75,22 @@ inline constexpr OneBasedTable<double, 6, 2> UnitFactors = {{
 
 // UnitNames[units option].
 inline const OneBasedRow<std::string, 2> UnitNames = {{"English Units", "Metric SI Units"}};
+
+// A typed text as a real divided by its unit factor; raises "Input error" when the text is not a
+// number or the value leaves the range of reals on the way.
+double inputReal(const std::string &text, double factor = 1.0);
+
+// Soil layers typed as "T1*D1+T2*D2+D3": at most MaxTypedSoilLayers layers, each but the last with its
+// thickness; the last one has no bottom (BottomlessLayerThickness). Lengths are divided by the
+// length factor. Layer i (1-based) is Value[i], Thickness[i]; zero beyond Count.
+inline constexpr int MaxTypedSoilLayers = 3;
+inline constexpr double BottomlessLayerThickness = 1e10;
+struct SoilLayerText {
+    int Count = 0;
+    std::array<double, MaxTypedSoilLayers + 1> Value{};
+    std::array<double, MaxTypedSoilLayers + 1> Thickness{};
+};
+SoilLayerText parseSoilLayerText(const std::string &text, double lengthFactor);
 
 // Lines on a page of the abutment and culvert report.
 inline constexpr int ReportPageLength = 90;

@@ -44,13 +44,7 @@ class FieldReader {
 
     double real(const char *edit, int field, Unit u) {
         Field = field;
-        double v = 0;
-        if (!TryStrToFloat(m_form.text(edit), v))
-            RaiseError("Input error");
-        v /= factorOf(u);
-        if (!std::isfinite(v))
-            RaiseError("Input error");
-        return v;
+        return inputReal(m_form.text(edit), factorOf(u));
     }
     int integer(const char *edit, int field) {
         Field = field;

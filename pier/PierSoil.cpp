@@ -11,16 +11,6 @@
 
 namespace {
 
-double toLength(const std::string &text, double factor) {
-    double v = 0;
-    if (!TryStrToFloat(text, v))
-        RaiseError("Input error");
-    v /= factor;
-    if (!std::isfinite(v))
-        RaiseError("Input error");
-    return v;
-}
-
 bool validProperty(int k) {
     return k >= 1 && k <= 3;
 }
@@ -34,34 +24,16 @@ int layerCount(int k) {
 } // namespace
 
 void ParsePierSoilLayers(const std::string &Text, int k) {
+    static_assert(MaxPierSoilLayers == MaxTypedSoilLayers &&
+                  PierBottomlessThickness == BottomlessLayerThickness);
     if (!validProperty(k))
         RaiseError("Input error");
-    const int n = CharCount(Text, "+") + 1;
-    if (n > MaxPierSoilLayers)
-        RaiseError("Maximum soil layer can not exceed 3");
-    const double lf = UnitFactors[uqLength][Pier().Units == 2 ? 2 : 1];
-    std::array<double, MaxPierSoilLayers + 1> value{}, thickness{};
-    for (int i = 1; i <= n; ++i) {
-        const std::string field = GetField(Text, "+", i);
-        const int stars = CharCount(field, "*");
-        if (stars == 0) {
-            if (i < n)
-                RaiseError("The soil layer requires Thickness*D50 of the upper layers");
-            value[i] = toLength(field, lf);
-            thickness[i] = PierBottomlessThickness;
-        } else {
-            if (stars > 1)
-                RaiseError("Input error");
-            thickness[i] = toLength(GetField(field, "*", 1), lf);
-            value[i] = toLength(GetField(field, "*", 2), lf);
-        }
-    }
-    thickness[n] = PierBottomlessThickness;
+    const SoilLayerText layers = parseSoilLayerText(Text, UnitFactors[uqLength][Pier().Units == 2 ? 2 : 1]);
     PierData &p = Pier();
-    p.PierLayerCount[k] = n;
+    p.PierLayerCount[k] = layers.Count;
     for (int i = 1; i <= MaxPierSoilLayers; ++i) {
-        p.PierLayerValue[i][k] = i <= n ? value[i] : 0.0;
-        p.PierLayerThickness[i][k] = i <= n ? thickness[i] : 0.0;
+        p.PierLayerValue[i][k] = layers.Value[i];
+        p.PierLayerThickness[i][k] = layers.Thickness[i];
     }
 }
 
