@@ -8,7 +8,6 @@
 #include "engineering/StringU.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -20,16 +19,6 @@ constexpr int Sides[2] = {LeftPart, RightPart};
 
 std::string sideName(int side) {
     return side == LeftPart ? "left side wall" : "right side wall";
-}
-
-std::string upper(std::string s) {
-    for (char &c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool contains(const std::string &s, const char *what) {
-    return s.find(what) != std::string::npos;
 }
 
 // The crown correction K = yB (yB / Hc)^2 / 3 of an arched opening, yB limited to Hc.
@@ -73,11 +62,10 @@ double solveArched(int equation, double y0, const std::function<Evaluation(doubl
 } // namespace
 
 int ParseCulvertType(const std::string &Text) {
-    const std::string u = upper(Text);
-    const int sign = contains(u, "NO") ? -1 : 1;
-    if (contains(u, "RECTAN"))
+    const int sign = scour::typeTextHolds(Text, "NO") ? -1 : 1;
+    if (scour::typeTextHolds(Text, "RECTAN"))
         return sign;
-    if (contains(u, "ARCH"))
+    if (scour::typeTextHolds(Text, "ARCH"))
         return sign * 2;
     RaiseError("Error in culvert type: " + Text);
 }
@@ -127,10 +115,7 @@ void CulvertEngine::ClaimData() {
 }
 
 void CulvertEngine::SetNchrpDefaults() {
-    ScourData &d = Scour();
-    d.SedimentOption = 1;
-    for (int i = 1; i <= 3; ++i)
-        d.SedimentParameter[i] = 0.857;
+    setNchrpSediment();
 }
 
 void CulvertEngine::archedDepths(Triple &Depths) {

@@ -260,11 +260,16 @@ void ScourEngine::ClaimData() {
     Scour().OwnerIsAbutment = 1;
 }
 
-void ScourEngine::SetNchrpDefaults() {
+void ScourEngine::setNchrpSediment() {
     ScourData &d = Scour();
     d.SedimentOption = 1;
     for (int i = 1; i <= 3; ++i)
         d.SedimentParameter[i] = 0.857;
+}
+
+void ScourEngine::SetNchrpDefaults() {
+    setNchrpSediment();
+    ScourData &d = Scour();
     d.ClearWaterMethod = 2;
     if (ScourRun().RunMode == 2)
         d.SafetyFactor = 1.0;

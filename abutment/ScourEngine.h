@@ -185,6 +185,9 @@ class ScourEngine {
     void ChooseCohesiveAbutContractionDepth();
 
   protected:
+    // The sediment option and k2 of the NCHRP clear-water methods, the part of the defaults that
+    // the culvert shares.
+    void setNchrpSediment();
     // The clear-water flow depth of one part, shared by the contraction and abutment twins.
     double clearWaterDepth(int Part, double CriticalVelocity, bool ForAbutment);
     // The bridge Manning n of a part, asking for the three values while it is below 0.0001.

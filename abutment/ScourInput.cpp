@@ -31,16 +31,6 @@ double factorOf(Quantity q) {
     return UnitFactors[static_cast<int>(q)][Scour().UnitsOption == 2 ? 2 : 1];
 }
 
-std::string upper(std::string s) {
-    for (char &c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool contains(const std::string &s, const char *what) {
-    return s.find(what) != std::string::npos;
-}
-
 // Reads the form while remembering the field-name row of each read, so that any failure becomes
 // "Error in input: " + that field's name.
 class InputReader {
@@ -135,22 +125,27 @@ void ParseSoilLayers(const std::string &Text, int Part) {
     }
 }
 
+bool scour::typeTextHolds(const std::string &text, const char *key) {
+    std::string u = text;
+    for (char &c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u.find(key) != std::string::npos;
+}
+
 bool ParseScourType(const std::string &Text) {
-    const std::string u = upper(Text);
-    if (contains(u, "LIVE"))
+    if (scour::typeTextHolds(Text, "LIVE"))
         return true;
-    if (contains(u, "CLEAR"))
+    if (scour::typeTextHolds(Text, "CLEAR"))
         return false;
     RaiseError("Error in scour type : " + Text);
 }
 
 int ParseAbutmentTypeText(const std::string &Text) {
-    const std::string u = upper(Text);
-    if (contains(u, "VERT"))
+    if (scour::typeTextHolds(Text, "VERT"))
         return 1;
-    if (contains(u, "WING"))
+    if (scour::typeTextHolds(Text, "WING"))
         return 2;
-    if (contains(u, "SPILL"))
+    if (scour::typeTextHolds(Text, "SPILL"))
         return 3;
     RaiseError("Error in abutment type: " + Text);
 }

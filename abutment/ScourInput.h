@@ -50,6 +50,9 @@ int ParseAbutmentTypeText(const std::string &Text);
 
 namespace scour {
 
+// true when the type text holds key (upper case) in any case.
+bool typeTextHolds(const std::string &text, const char *key);
+
 // Which window reads the input decides the abutment-only fields (X1/X2) and the culvert's copy of
 // the channel's submergence to both sides.
 struct ReadInputContext {
