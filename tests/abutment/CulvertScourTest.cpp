@@ -8,6 +8,7 @@
 #include "abutment/ScourEngine.h"
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/abutment/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +36,7 @@ std::string errorOf(const std::function<void()> &f) {
 void fillCulvertFixture() {
     ResetScourData();
     ScourData &d = Scour();
-    d.ShearOption = 2;
-    d.ScourTypeOption = 2;
-    d.UnitQOption = 2;
-    d.CriticalVelocityOption = 2;
-    d.SedimentOption = 2;
-    d.Flow2DOption = 2;
-    d.KfOption = 2;
-    d.ClearWaterMethod = 1;
-    d.UnitsOption = 1;
-    d.InterpolationOption = 1;
-    d.OrientationOption = 1;
-    d.OwnerIsAbutment = 1; // the abutment window ran last
+    setProgramOptions(d); // the abutment window ran last
 
     d.ApproachQ = {0, 200, 1200, 200};
     d.ApproachWidth = {0, 40, 30, 40};
@@ -69,12 +59,7 @@ void fillCulvertFixture() {
     d.HighChordUp = {0, 11, 11, 11};
     d.UpstreamBed = {0, 3, 0, 3};
     d.LateralMigration = "No";
-    for (int i = 1; i <= 3; ++i) {
-        d.LayerCount[i] = 1;
-        d.LayerThickness[1][i] = 1e10;
-        d.BridgeDepth[i] = d.BridgeArea[i] / d.BridgeWidth[i];
-        d.UpstreamDepth[i] = d.UpstreamWSEL - d.UpstreamBed[i];
-    }
+    setSingleLayersAndDepths(d);
     d.LayerD50[1] = {0, 0.2, 0.05, 0.005};
 }
 

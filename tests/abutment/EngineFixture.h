@@ -5,10 +5,9 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 
-// Fills the module data only; the results of the last run are left alone.
-inline void fillEngineFixture() {
-    ResetScourData();
-    ScourData &d = Scour();
+// Every option left to the program, English units, the Piedmont zone clear-water method, and the
+// abutment window the last to run.
+inline void setProgramOptions(ScourData &d) {
     d.ShearOption = 2;
     d.ScourTypeOption = 2;
     d.UnitQOption = 2;
@@ -21,6 +20,24 @@ inline void fillEngineFixture() {
     d.InterpolationOption = 1;
     d.OrientationOption = 1;
     d.OwnerIsAbutment = 1;
+}
+
+// One unbounded soil layer under each part, and the bridge and upstream flow depths from the
+// bridge areas and widths and the upstream water level and bed.
+inline void setSingleLayersAndDepths(ScourData &d) {
+    for (int i = 1; i <= 3; ++i) {
+        d.LayerCount[i] = 1;
+        d.LayerThickness[1][i] = 1e10;
+        d.BridgeDepth[i] = d.BridgeArea[i] / d.BridgeWidth[i];
+        d.UpstreamDepth[i] = d.UpstreamWSEL - d.UpstreamBed[i];
+    }
+}
+
+// Fills the module data only; the results of the last run are left alone.
+inline void fillEngineFixture() {
+    ResetScourData();
+    ScourData &d = Scour();
+    setProgramOptions(d);
 
     d.ApproachQ = {0, 2000, 8000, 1500};
     d.ApproachWidth = {0, 200, 100, 150};
@@ -44,11 +61,6 @@ inline void fillEngineFixture() {
     d.UpstreamBed = {0, 96, 88, 96.5};
     d.BridgeN = {0, 0.035, 0.03, 0.035};
     d.LateralMigration = "No";
-    for (int i = 1; i <= 3; ++i) {
-        d.LayerCount[i] = 1;
-        d.LayerThickness[1][i] = 1e10;
-        d.BridgeDepth[i] = d.BridgeArea[i] / d.BridgeWidth[i];
-        d.UpstreamDepth[i] = d.UpstreamWSEL - d.UpstreamBed[i];
-    }
+    setSingleLayersAndDepths(d);
     d.LayerD50[1] = {0, 0.002, 0.004, 0.002};
 }
