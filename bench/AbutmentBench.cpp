@@ -10,6 +10,7 @@
 #include "abutment/ScourFile.h"
 #include "abutment/ScourInput.h"
 #include "abutment/ScourReport.h"
+#include "tests/abutment/ScourFormFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,74 +20,23 @@
 
 namespace {
 
-// The control texts of the largest project: a bridge over a wide flood plain in English units,
-// every option left to the program, all four grids filled to their last row.
+// The control texts of the largest project: the valid project of the tests as a bridge over a
+// wide flood plain in English units, three soil layers under each part, every option left to the
+// program, all four grids filled to their last row.
 ScourFormTexts largestProject() {
     ScourFormTexts f;
+    for (auto [name, text] : ValidScourEdits)
+        f.setText(name, text);
+    for (auto [name, text] : ValidScourChoices)
+        f.setText(name, text);
     const std::pair<const char *, const char *> values[] = {
         {"PRNameEd", "Bridge over the Long River flood plain"},
         {"PRNOEd", "B-2041"},
         {"Desc1Ed", "Twin spans on a skewed crossing"},
         {"Desc2Ed", "Design flood, full grids"},
-        {"QLEd", "1000"},
-        {"QCEd", "5000"},
-        {"QREd", "800"},
-        {"WLEd", "200"},
-        {"WCEd", "100"},
-        {"WREd", "150"},
-        {"d1LEd", "3"},
-        {"d1CEd", "10"},
-        {"d1REd", "2.5"},
-        {"WSELEd", "100"},
-        {"WSELUEd", "101"},
-        {"Q2hLEd", "900"},
-        {"Q2hCEd", "5000"},
-        {"Q2hREd", "800"},
-        {"SFEd", "1"},
-        {"D50LEd", "0.001"},
-        {"D50CEd", "0.002"},
-        {"D50REd", "0.001"},
-        {"ZLEd", "2"},
-        {"ZREd", "2"},
-        {"SEd", "0.001"},
-        {"ALEd", "300"},
-        {"AcEd", "1000"},
-        {"ArEd", "240"},
-        {"X1LEd", "0.5"},
-        {"X1REd", "0.5"},
-        {"X2LEd", "1"},
-        {"X2REd", "1"},
-        {"DegradeLEd", "0"},
-        {"DegradeCEd", "-1"},
-        {"DegradeREd", "0"},
-        {"SetbackLEd", "50"},
-        {"SetbackREd", "60"},
-        {"SkewLEd", "90"},
-        {"SkewREd", "90"},
-        {"WBLEd", "100"},
-        {"WBCEd", "100"},
-        {"WBREd", "80"},
-        {"HdLEd", "102"},
-        {"HdCEd", "102"},
-        {"HdREd", "102"},
-        {"VuLEd", "2"},
-        {"VuCEd", "5"},
-        {"VuREd", "2"},
-        {"HcLEd", "102"},
-        {"HcCEd", "102"},
-        {"HcREd", "102"},
-        {"HhLEd", "105"},
-        {"HhCEd", "105"},
-        {"HhREd", "105"},
-        {"UbLEd", "96"},
-        {"UbCEd", "90"},
-        {"UbREd", "97"},
         {"D50BLEd", "1*0.002+2*0.004+0.01"},
         {"D50BCEd", "2*0.002+3*0.005+0.02"},
         {"D50BREd", "1*0.001+2*0.003+0.008"},
-        {"ComboBox4", "Spill-through"},
-        {"ComboBox5", "Vertical wall"},
-        {"MigrateEd", "No"},
         {"LAbutOffEd", "10"},
         {"WSELAEd", "101"},
         {"LeftAPtEd", "1800"},
