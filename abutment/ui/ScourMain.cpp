@@ -22,8 +22,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,11 +33,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,7 +105,11 @@ TScourMainForm *ScourMainForm() {
 TScourMainForm::TScourMainForm(QWidget *parent) : QMainWindow(parent), m_document(*this) {
     setObjectName("ScourMainForm");
     setWindowTitle("Abutment and Contraction Scour");
-    resize(900, 640);
+    // Opens wide enough for every page's tab and the three input columns, within the screen.
+    QSize opening(1240, 640);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        opening = opening.boundedTo(screen->availableGeometry().size());
+    resize(opening);
 
     MyStatusBar1 = new QStatusBar(this);
     MyStatusBar1->setObjectName("MyStatusBar1");
@@ -130,6 +139,10 @@ TScourMainForm::~TScourMainForm() {
 
 void TScourMainForm::init() {
     FormCreate();
+    // The note under the flow width has a caption only in the culvert window; without one its
+    // row takes no room.
+    if (QLabel *note = Label("Label38"); note && note->text().isEmpty())
+        note->setVisible(false);
     m_created = true;
 }
 
@@ -445,33 +458,37 @@ void TScourMainForm::buildDownstreamPage() {
            "unitq");
     addRow(grid, r++, "Label27", "Critical flow velocity under bridge:", {e("VCLEd"), e("VCCEd"), e("VCREd")},
            "velocity");
-    layout->addLayout(grid);
     for (const char *name : {"DegradeLEd", "DegradeCEd", "DegradeREd"})
         platform::setHelpKeyword(m_edits[name], "HTML/H2210.html");
 
-    auto *abut = threePartGrid(page, nullptr, "Left abutment", "", "Right abutment");
-    r = 1;
+    // The abutment rows continue the same grid, so their edits stand under the overbank columns.
+    for (auto [caption, col] : {std::pair{"Left abutment", 1}, std::pair{"Right abutment", 3}}) {
+        auto *heading = new QLabel(caption, page);
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, r, col);
+    }
+    ++r;
     const QStringList types = {"Vertical wall", "Wingwall", "Spill-through"};
     ComboBox4 = makeCombo(page, "ComboBox4", types, {});
     ComboBox5 = makeCombo(page, "ComboBox5", types, {});
-    addRow(abut, r++, "Label28", "Abutment type:", {ComboBox4, nullptr, ComboBox5}, {});
-    addRow(abut, r++, "Label15",
+    addRow(grid, r++, "Label28", "Abutment type:", {ComboBox4, nullptr, ComboBox5}, {});
+    addRow(grid, r++, "Label15",
            "Setback from edge of channel to abutment:", {e("SetbackLEd"), nullptr, e("SetbackREd")},
            "length");
-    addRow(abut, r++, "Label16", "Embankment angle:", {e("SkewLEd"), nullptr, e("SkewREd")}, "degrees");
-    addRow(abut, r++, "Label19", "Abutment shape factor X1:", {e("X1LEd"), nullptr, e("X1REd")}, {});
-    addRow(abut, r++, "Label20", "Abutment shape factor X2:", {e("X2LEd"), nullptr, e("X2REd")}, {});
-    abut->addWidget(makeLabel(page, "Label42", "X1 and X2: see the scour definition sketches"), r++, 0);
-    abut->addWidget(makeLabel(page, "Label43", "X1/X2 may not exceed 1"), r++, 0);
-    addRow(abut, r++, "Label17",
+    addRow(grid, r++, "Label16", "Embankment angle:", {e("SkewLEd"), nullptr, e("SkewREd")}, "degrees");
+    addRow(grid, r++, "Label19", "Abutment shape factor X1:", {e("X1LEd"), nullptr, e("X1REd")}, {});
+    addRow(grid, r++, "Label20", "Abutment shape factor X2:", {e("X2LEd"), nullptr, e("X2REd")}, {});
+    grid->addWidget(makeLabel(page, "Label42", "X1 and X2: see the scour definition sketches"), r++, 0);
+    grid->addWidget(makeLabel(page, "Label43", "X1/X2 may not exceed 1"), r++, 0);
+    addRow(grid, r++, "Label17",
            "Average bank slope (z) in the vicinity of the bridge:", {e("ZLEd"), nullptr, e("ZREd")}, {});
-    addRow(abut, r++, "Label29",
+    addRow(grid, r++, "Label29",
            "2-D computed velocity at abutment face:", {e("VfaceLEd"), nullptr, e("VFaceREd")}, "velocity");
-    addRow(abut, r++, "Label56",
+    addRow(grid, r++, "Label56",
            "Average velocity in the portion of the bridge section:", {e("VaveLEd"), nullptr, e("VaveREd")},
            "velocity");
-    addRow(abut, r++, "Label39", "Abutment scour depth safety factor:", {e("SFEd")}, {});
-    layout->addLayout(abut);
+    addRow(grid, r++, "Label39", "Abutment scour depth safety factor:", {e("SFEd")}, {});
+    layout->addLayout(grid);
     layout->addStretch();
     platform::setHelpKeyword(page, InputHelp);
 }
@@ -547,8 +564,19 @@ void TScourMainForm::buildSectionsPage() {
     TabSheet8->setObjectName("TabSheet8");
     PageControl1->addTab(TabSheet8, "Actual Sections");
     auto *outer = new QHBoxLayout(TabSheet8);
-    auto *split = new QSplitter(Qt::Horizontal, TabSheet8);
-    outer->addWidget(split);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // The two section panels side by side scroll sideways when the window is narrower than both.
+    auto *sectionsScroll = new QScrollArea(TabSheet8);
+    sectionsScroll->setObjectName("TabSheet8Scroll");
+    sectionsScroll->setWidgetResizable(true);
+    sectionsScroll->setFrameShape(QFrame::NoFrame);
+    sectionsScroll->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(sectionsScroll);
+    auto *sections = new QWidget;
+    sections->setObjectName("TabSheet8Panels");
+    sectionsScroll->setWidget(sections);
+    auto *split = new QSplitter(Qt::Horizontal, sections);
+    (new QHBoxLayout(sections))->addWidget(split);
 
     auto panel = [](QWidget *parent, const char *name) {
         auto *p = new QFrame(parent);
@@ -568,19 +596,30 @@ void TScourMainForm::buildSectionsPage() {
                          const char *nc, const char *nr) {
         auto *g = new QGridLayout(p);
         g->addWidget(makeLabel(p, title, ""), 0, 0, 1, 6);
-        g->addWidget(new QLabel("Left bank Sta.:", p), 1, 0);
-        g->addWidget(makeEdit(p, left, {}), 1, 1);
-        g->addWidget(new QLabel("Right bank Sta.:", p), 1, 2);
-        g->addWidget(makeEdit(p, right, {}), 1, 3);
+        // Labels stand against the edit to their right; stations and n values need no wide edit.
+        auto label = [&](const char *caption, int row, int col) {
+            auto *l = new QLabel(caption, p);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(l, row, col);
+        };
+        auto edit = [&](const char *name, int row, int col) {
+            QLineEdit *e = makeEdit(p, name, {});
+            e->setMinimumWidth(60);
+            g->addWidget(e, row, col);
+        };
+        label("Left bank Sta.:", 1, 0);
+        edit(left, 1, 1);
+        label("Right bank Sta.:", 1, 2);
+        edit(right, 1, 3);
         *import = button(p, importName, "Import HecRas", "Import the section from a HEC-RAS project",
                          importHandler);
         g->addWidget(*import, 1, 4);
-        g->addWidget(new QLabel("Manning n Left:", p), 2, 0);
-        g->addWidget(makeEdit(p, nl, {}), 2, 1);
-        g->addWidget(new QLabel("Channel:", p), 2, 2);
-        g->addWidget(makeEdit(p, nc, {}), 2, 3);
-        g->addWidget(new QLabel("Right:", p), 2, 4);
-        g->addWidget(makeEdit(p, nr, {}), 2, 5);
+        label("Manning n Left:", 2, 0);
+        edit(nl, 2, 1);
+        label("Channel:", 2, 2);
+        edit(nc, 2, 3);
+        label("Right:", 2, 4);
+        edit(nr, 2, 5);
     };
 
     // Approach section.
@@ -920,6 +959,9 @@ void TScourMainForm::SetGridHeadings() {
     };
     head(StringGrid1, {"Pier # from Left", "Pier ID", "Total Pier Scour Elev. (ft/m)",
                        "Distance from Left Abut. Face to Centerline of Pier (ft/m)"});
+    for (int c = 0; c < StringGrid1->ColCount(); ++c)
+        StringGrid1->SetColWidths(
+            c, std::max(StringGrid1->columnWidth(c), StringGrid1->horizontalHeader()->sectionSizeHint(c)));
     head(StringGrid2, {"Point#", "Station", "Elevation"});
     head(StringGrid3, {"Point#", "Station", "Elevation"});
     head(StringGrid4, {"Point#", "Station", "Hi EL", "Low EL"});

@@ -4,6 +4,7 @@
 #include "abutment/ui/ScourMain.h"
 
 #include "abutment/ScourData.h"
+#include "abutment/ui/CulvertFormU.h"
 #include "engineering/StringU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -17,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +314,67 @@ TEST(ScourMainForm, PagesShowTheRowsOfTheTickedOptions) {
     w.form->PageControl1->setCurrentIndex(3);
     EXPECT_FALSE(w.form->Edit("KfLEd")->isVisible());
     w.form->hide();
+}
+
+// What the user sees of the layout: the abutment inputs stand under the overbank inputs with no
+// empty row above the waterway area, the section labels stand against their edits, the pier
+// grid's headings are not cut, and the window fits a 1280 x 720 screen.
+TEST(ScourMainForm, InputsLineUpAndTheWindowFitsASmallScreen) {
+    Window w;
+    TScourMainForm &f = *w.form;
+    EXPECT_LE(f.minimumSizeHint().width(), 1240);
+    f.resize(1240, 680);
+    f.show();
+    auto at = [&](QWidget *widget) { return QRect(widget->mapTo(&f, QPoint(0, 0)), widget->size()); };
+    auto input = [&](const char *name) -> QWidget * {
+        if (QWidget *e = f.Edit(name))
+            return e;
+        return f.Combo(name);
+    };
+
+    f.PageControl1->setCurrentWidget(f.PageControl1->widget(2));
+    QApplication::processEvents();
+    const std::pair<const char *, const char *> columns[] = {
+        {"ComboBox4", "WBLEd"}, {"SetbackLEd", "WBLEd"}, {"X2LEd", "WBLEd"}, {"ZLEd", "WBLEd"},
+        {"ComboBox5", "WBREd"}, {"SkewREd", "WBREd"},    {"ZREd", "WBREd"}};
+    for (const auto &[abutment, overbank] : columns) {
+        EXPECT_EQ(at(input(abutment)).left(), at(input(overbank)).left()) << abutment;
+        EXPECT_EQ(at(input(abutment)).width(), at(input(overbank)).width()) << abutment;
+    }
+    EXPECT_FALSE(f.Label("Label38")->isVisible());
+    EXPECT_EQ(at(input("ALEd")).top() - at(input("WBLEd")).top(),
+              at(input("HdLEd")).top() - at(input("ALEd")).top());
+
+    f.PageControl1->setCurrentWidget(f.TabSheet8);
+    QApplication::processEvents();
+    for (const auto &[caption, edit] : {std::pair{"Channel:", "nCAEd"}, std::pair{"Right:", "nRAEd"},
+                                        std::pair{"Channel:", "nCBEd"}, std::pair{"Right:", "nRBEd"}}) {
+        QWidget *panel = f.Edit(edit)->parentWidget();
+        QLabel *label = nullptr;
+        for (QLabel *l : panel->findChildren<QLabel *>())
+            if (l->text() == caption)
+                label = l;
+        ASSERT_NE(label, nullptr) << caption;
+        const QRect box = at(label);
+        const int textRight =
+            label->alignment() & Qt::AlignRight ? box.right() : box.left() + label->sizeHint().width();
+        EXPECT_LE(at(f.Edit(edit)).left() - textRight, 12) << edit;
+    }
+
+    f.PageControl1->setCurrentWidget(f.TabSheet7);
+    QApplication::processEvents();
+    for (int c = 0; c < f.StringGrid1->ColCount(); ++c)
+        EXPECT_GE(f.StringGrid1->columnWidth(c), f.StringGrid1->horizontalHeader()->sectionSizeHint(c)) << c;
+    f.hide();
+
+    // The culvert window's note under the flow width keeps its row.
+    auto culvert = std::make_unique<TCulvertMainForm>();
+    culvert->init();
+    culvert->show();
+    culvert->PageControl1->setCurrentWidget(culvert->PageControl1->widget(2));
+    QApplication::processEvents();
+    EXPECT_TRUE(culvert->Label("Label38")->isVisible());
+    culvert->hide();
 }
 
 TEST(ScourMainForm, SavedProjectReopensWithEveryInput) {
