@@ -25,7 +25,7 @@ void showRunReport(TScourMainForm &Form) {
 }
 
 void printScourReport(const platform::ReportEditor &Memo, const std::string &Title) {
-    platform::Printer &printer = platform::printer();
+    platform::Printer &printer = reportPrinter();
     const double ppi = platform::screenPixelsPerInch();
     const QFont qf = Memo.font();
     const double pixels = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * ppi / 72.0;

@@ -24,9 +24,9 @@ void showRunReport(TScourMainForm &Form);
 // The time stamp of a report written now (the program's clock).
 std::string reportTimeStampNow();
 
-// Lays the editor's report out on recorded pages of the printer's size and shows them in the
-// print preview, replacing its pages only when the whole layout succeeded. Raises without a
-// printer.
+// Lays the editor's report out on recorded portrait pages of the printer's size and shows them
+// in the print preview, replacing its pages only when the whole layout succeeded. Raises without
+// a printer.
 void printScourReport(const platform::ReportEditor &Memo, const std::string &Title);
 
 // Asks for a file name (the dialog starts in Folder and shows Filter) and writes the editor's

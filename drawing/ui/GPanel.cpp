@@ -164,6 +164,22 @@ void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Ori
     } catch (...) {
         RaiseError("Error! Can not create plot scale form");
     }
+    // Turned for the plot dialog; a plot that does not reach the preview leaves the printer turned
+    // as it was, so a report printed next is not turned with it.
+    struct KeepOrientation {
+        platform::Printer &printer;
+        platform::Orientation before;
+        bool plotted = false;
+        ~KeepOrientation() {
+            if (plotted)
+                return;
+            try {
+                printer.setOrientation(before);
+            } catch (...) {
+                // A printer that refuses to turn back keeps its orientation.
+            }
+        }
+    } orientation{printer, printer.orientation()};
     printer.setOrientation(Orientation == 1 ? platform::Orientation::Landscape
                                             : platform::Orientation::Portrait);
     form->SetPanel(this);
@@ -186,4 +202,5 @@ void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Ori
     TPreviewForm::PageList pages;
     pages.push_back(PlotPage(request));
     preview.ShowPages(std::move(pages));
+    orientation.plotted = true;
 }

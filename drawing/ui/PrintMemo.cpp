@@ -14,6 +14,12 @@
 
 #include <cmath>
 
+platform::Printer &reportPrinter() {
+    platform::Printer &printer = platform::printer();
+    printer.setOrientation(platform::Orientation::Portrait);
+    return printer;
+}
+
 std::string shortDateText() {
     const platform::DateTime t = platform::now();
     return QLocale::system().toString(QDate(t.year, t.month, t.day), QLocale::ShortFormat).toStdString();
@@ -31,7 +37,7 @@ std::vector<std::string> editorLines(const QPlainTextEdit &editor) {
 }
 
 void showReportInPreview(const std::vector<std::string> &lines, const drawing::ReportPrintOptions &options) {
-    platform::Printer &printer = platform::printer();
+    platform::Printer &printer = reportPrinter();
     TPreviewForm &preview = previewForm();
     auto pages = drawing::recordReport(printer.pageWidth(), printer.pageHeight(), lines, options);
     preview.ShowPages(std::move(pages));
@@ -40,7 +46,7 @@ void showReportInPreview(const std::vector<std::string> &lines, const drawing::R
 namespace {
 
 void printEditor(const QPlainTextEdit &editor, const std::string &title, double margin, bool bySize) {
-    platform::Printer &printer = platform::printer();
+    platform::Printer &printer = reportPrinter();
     const double ppi = platform::screenPixelsPerInch();
     const QFont qf = editor.font();
     double height; // the editor's font height in pixels, or its size in points
@@ -76,6 +82,6 @@ void PrintSynMemoDefault(const QPlainTextEdit &editor, const std::string &title)
 }
 
 void PrintMemoDirect(const std::vector<std::string> &lines) {
-    platform::printer();
+    reportPrinter();
     drawing::printLinesDirect(lines, shortDateText());
 }

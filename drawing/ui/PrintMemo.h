@@ -2,7 +2,8 @@
 // lines out on recorded pages (title, date, page numbers) and show them in the print preview;
 // PrintMemoDirect sends lines straight to the printer. All of them first need the printer and
 // raise "Printer not assigned, need Printer4Lazarus package as pre-requirement" without one.
-// A report whose layout fails leaves the preview's pages as they were.
+// Reports are laid out and printed on portrait pages. A report whose layout fails leaves the
+// preview's pages as they were.
 #pragma once
 
 #include "drawing/ReportPager.h"
@@ -13,6 +14,10 @@
 #include <vector>
 
 class QPlainTextEdit;
+
+namespace platform {
+class Printer;
+}
 
 // Lines of the editor in the editor's font; leftMarginInches < 0 means four line heights. The
 // font's printed height is its pixel height taken to the printer's resolution.
@@ -27,6 +32,9 @@ void PrintMemoDirect(const std::vector<std::string> &lines);
 
 // ---- for report print routines of their own (the abutment report)
 
+// The printer turned to portrait pages: reports print upright whatever orientation the last plot
+// left. Raises without a printer.
+platform::Printer &reportPrinter();
 // Today's date (from the program's clock) in the system's short date format.
 std::string shortDateText();
 // The lines of a plain-text editor, first to last.

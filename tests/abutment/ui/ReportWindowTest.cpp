@@ -147,6 +147,22 @@ TEST_F(ReportWindow, PrintShowsOneSheetPerReportPageWithTheWindowsOwnMarks) {
     EXPECT_EQ(printedBold(printer), prefixes(*second->Memo1));
 }
 
+// The report printed after a landscape plot comes out on portrait pages.
+TEST_F(ReportWindow, PrintAfterALandscapePlotIsPortrait) {
+    platform::setPrinter(&printer);
+    auto form = newWindow();
+    form->RunMenu1Click();
+    form->Print1Click();
+    const int width = previewForm().GetPage(0)->width();
+    const int height = previewForm().GetPage(0)->height();
+    ASSERT_LT(width, height);
+    printer.setOrientation(platform::Orientation::Landscape);
+    form->Print1Click();
+    EXPECT_EQ(printer.orientation(), platform::Orientation::Portrait);
+    EXPECT_EQ(previewForm().GetPage(0)->width(), width);
+    EXPECT_EQ(previewForm().GetPage(0)->height(), height);
+}
+
 TEST_F(ReportWindow, PrintWithoutPrinterSaysSoAndKeepsThePreview) {
     auto form = newWindow();
     form->RunMenu1Click();

@@ -250,13 +250,21 @@ TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
 TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
     panel->Scale = 0.5;
     drawing::drawGlobals().Monochrome = true;
+    printer.setOrientation(platform::Orientation::Landscape);
     answerDialog([](TGPlot2Form &f) { f.BitBtn2->click(); });
     panel->Plot("a.asc", "", 0);
     EXPECT_EQ(suggested, "22"); // portrait: 476 / 3300 x 0.5 x 300 = 21.6
     EXPECT_EQ(previewForm().GetPage(0), oldPage);
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     EXPECT_EQ(drawing::drawGlobals().PrintPixelFactor, 1);
+    EXPECT_EQ(printer.orientation(), platform::Orientation::Landscape);
 
+    // Landscape plots cancelled or refused leave a portrait printer portrait, its page unturned.
+    printer.setOrientation(platform::Orientation::Portrait);
+    answerDialog([](TGPlot2Form &f) { f.BitBtn2->click(); });
+    panel->Plot("a.asc", "", 1);
+    EXPECT_EQ(printer.orientation(), platform::Orientation::Portrait);
+    EXPECT_EQ(printer.pageWidth(), 2550);
     answerDialog([](TGPlot2Form &f) {
         f.ScaleEd->setText("20 ft");
         f.BitBtn1->click();
@@ -264,6 +272,7 @@ TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
     EXPECT_EQ(errorOf([&] { panel->Plot("a.asc", "", 1); }), "'20 ft' is not a valid floating point value");
     EXPECT_EQ(previewForm().GetPage(0), oldPage);
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
+    EXPECT_EQ(printer.orientation(), platform::Orientation::Portrait);
 
     platform::setPrinter(nullptr);
     drawing::drawGlobals().Monochrome = true;

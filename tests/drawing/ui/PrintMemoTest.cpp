@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -152,6 +153,23 @@ TEST_F(PrintMemoTest, OutputWindowPrintsWithoutTitle) {
     out.show();
     out.Close1->trigger();
     EXPECT_FALSE(out.isVisible());
+}
+
+// A landscape plot leaves the printer turned; every report path prints on portrait pages.
+TEST_F(PrintMemoTest, ReportsAfterALandscapePlotPrintPortrait) {
+    editor.setLines({"x"});
+    const std::pair<const char *, std::function<void()>> reports[] = {
+        {"PrintMemo", [&] { PrintMemoDefault(editor, "t"); }},
+        {"PrintSynMemo", [&] { PrintSynMemoDefault(editor, "t"); }},
+        {"PrintMemoDirect", [&] { PrintMemoDirect({"x"}); }}};
+    for (const auto &[name, report] : reports) {
+        printer.setOrientation(platform::Orientation::Landscape);
+        report();
+        EXPECT_EQ(printer.orientation(), platform::Orientation::Portrait) << name;
+    }
+    const TlmfImage &page = *previewForm().Pages()[0];
+    EXPECT_EQ(page.width(), 5100);
+    EXPECT_EQ(page.height(), 6600);
 }
 
 TEST_F(PrintMemoTest, DirectPrintoutLeavesThePreviewAlone) {
