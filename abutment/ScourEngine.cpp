@@ -275,8 +275,8 @@ void ScourEngine::SetNchrpDefaults() {
         d.SafetyFactor = 1.0;
 }
 
-void ScourEngine::ComputeScour() {
-    ScourData &d = Scour();
+void ScourEngine::prepareOpening() {
+    const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.FinerBridgeSoil = {};
     r.AbutFinerBridgeSoil = {};
@@ -289,8 +289,13 @@ void ScourEngine::ComputeScour() {
     ComputeBridgeUnitQ();
 
     r.ControlLayer = {0, 1, 1, 1};
-    bool settled = false;
-    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+}
+
+void ScourEngine::ComputeScour() {
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    prepareOpening();
+    RunLayerCycles(MaxLayerCycles, ContractionNotConvergedText, [this](int cycle) {
         SetLayerD50();
         LiveBedContractionDepth();
         ClearWaterContractionScour();
@@ -301,10 +306,8 @@ void ScourEngine::ComputeScour() {
         ComputePressureDepths();
         ComputeFreeContractionScour();
         ComputeContractionScour();
-        settled = ContractionLayersConverged();
-    }
-    if (!settled)
-        RaiseError(ContractionNotConvergedText);
+        return ContractionLayersConverged();
+    });
     r.RockAtContraction = RockTest(false);
 
     r.AbutControlLayer = r.ControlLayer;
@@ -312,8 +315,7 @@ void ScourEngine::ComputeScour() {
     r.AbutClearWaterDepth = r.ClearWaterDepth;
     r.AbutContractionDepth = r.ContractionDepth;
 
-    settled = false;
-    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+    RunLayerCycles(MaxLayerCycles, AbutmentNotConvergedText, [this](int cycle) {
         SetAbutLayerD50();
         if (cycle >= 2) {
             ClearWaterScourForAbutment();
@@ -328,29 +330,15 @@ void ScourEngine::ComputeScour() {
         ComputeSkewFactor();
         ComputeAmplification();
         ComputeAbutmentScour();
-        settled = AbutmentLayersConverged();
-    }
-    if (!settled)
-        RaiseError(AbutmentNotConvergedText);
+        return AbutmentLayersConverged();
+    });
     r.RockAtAbutment = RockTest(true);
 }
 
 void ScourEngine::ComputeCohesiveScour() {
-    ScourData &d = Scour();
     ScourResults &r = ScourRun();
-    r.FinerBridgeSoil = {};
-    r.AbutFinerBridgeSoil = {};
-    r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
-
-    ComputeAdjustedDepths();
-    ClassifySetbacks();
-    ComputeFlowSeparation();
-    ComputeBridgeVelocities();
-    ComputeBridgeUnitQ();
-
-    r.ControlLayer = {0, 1, 1, 1};
-    bool settled = false;
-    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+    prepareOpening();
+    RunLayerCycles(MaxLayerCycles, ContractionNotConvergedText, [this, &r](int) {
         SetLayerD50();
         CohesiveContractionDepth();
         r.LiveAtBridge = {};
@@ -358,17 +346,14 @@ void ScourEngine::ComputeCohesiveScour() {
         ComputePressureDepths();
         ComputeFreeContractionScour();
         ComputeContractionScour();
-        settled = ContractionLayersConverged();
-    }
-    if (!settled)
-        RaiseError(ContractionNotConvergedText);
+        return ContractionLayersConverged();
+    });
 
     r.AbutControlLayer = r.ControlLayer;
     r.AbutClearWaterDepth = r.ClearWaterDepth;
     r.AbutContractionDepth = r.ContractionDepth;
 
-    settled = false;
-    for (int cycle = 1; cycle <= MaxLayerCycles && !settled; ++cycle) {
+    RunLayerCycles(MaxLayerCycles, AbutmentNotConvergedText, [this, &r](int cycle) {
         SetAbutLayerD50();
         if (cycle >= 2) {
             CohesiveAbutContractionDepth();
@@ -379,10 +364,8 @@ void ScourEngine::ComputeCohesiveScour() {
         ComputeSkewFactor();
         ComputeAmplification();
         ComputeAbutmentScour();
-        settled = AbutmentLayersConverged();
-    }
-    if (!settled)
-        RaiseError(AbutmentNotConvergedText);
+        return AbutmentLayersConverged();
+    });
 }
 
 // ---- Approach section and bridge opening ----

@@ -185,6 +185,9 @@ class ScourEngine {
     void ChooseCohesiveAbutContractionDepth();
 
   protected:
+    // What both computations do before their loops: the soil-test flags cleared, the bridge
+    // discharge totalled, the approach and opening steps, and the top layers in control.
+    void prepareOpening();
     // The sediment option and k2 of the NCHRP clear-water methods, the part of the defaults that
     // the culvert shares.
     void setNchrpSediment();

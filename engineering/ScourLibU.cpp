@@ -1,6 +1,6 @@
-// The critical-velocity formulas and the reading of typed values and soil layer texts. Every
-// non-integral power goes through Power, so a negative depth or grain size raises its message
-// instead of giving NaN.
+// The critical-velocity formulas, the reading of typed values and soil layer texts, and the
+// soil-layer loop. Every non-integral power goes through Power, so a negative depth or grain size
+// raises its message instead of giving NaN.
 #include "engineering/ScourLibU.h"
 
 #include "engineering/GeomU.h"
@@ -86,4 +86,15 @@ SoilLayerText parseSoilLayerText(const std::string &text, double lengthFactor) {
     layers.Thickness[n] = BottomlessLayerThickness;
     layers.Count = n;
     return layers;
+}
+
+void RunLayerCycles(int MaxCycles, const std::string &Message, const std::function<bool(int)> &Cycle) {
+    for (int i = 1; i <= MaxCycles; ++i)
+        if (Cycle(i))
+            return;
+    RaiseError(Message);
+}
+
+void RunLayerCycles(int MaxCycles, const std::string &Message, const std::function<bool()> &Cycle) {
+    RunLayerCycles(MaxCycles, Message, [&Cycle](int) { return Cycle(); });
 }

@@ -7,6 +7,7 @@
 #include "engineering/StringU.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 // Critical velocity (ft/s) for grain size D (ft) and flow depth y (ft).
@@ -91,6 +92,12 @@ struct SoilLayerText {
     std::array<double, MaxTypedSoilLayers + 1> Thickness{};
 };
 SoilLayerText parseSoilLayerText(const std::string &text, double lengthFactor);
+
+// The soil-layer loops of the abutment and pier computations: runs Cycle with the cycle number
+// 1, 2, ... until it returns true, at most MaxCycles times; then raises Message.
+void RunLayerCycles(int MaxCycles, const std::string &Message, const std::function<bool(int)> &Cycle);
+// The same for a cycle that needs no number.
+void RunLayerCycles(int MaxCycles, const std::string &Message, const std::function<bool()> &Cycle);
 
 // Lines on a page of the abutment and culvert report.
 inline constexpr int ReportPageLength = 90;

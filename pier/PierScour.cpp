@@ -335,13 +335,6 @@ double PileGroupHeightFactor(double y3, double h3, double a_pg) {
     return Power(K, 1.5384615384615385);
 }
 
-void RunLayerCycles(int MaxCycles, const std::string &Message, const std::function<bool()> &Cycle) {
-    for (int i = 1; i <= MaxCycles; ++i)
-        if (Cycle())
-            return;
-    RaiseError(Message);
-}
-
 void PierStemScour() {
     const PierData &d = Pier();
     const PierResults &r = PierRun();

@@ -11,6 +11,7 @@
 // the record, not written back into the module data.
 #pragma once
 
+#include "engineering/ScourLibU.h" // RunLayerCycles
 #include "pier/PierData.h"
 
 #include <array>
@@ -149,9 +150,6 @@ void FloridaPierScour();    // case 1 by the Florida DOT method
 // pier stem aligned with the flow, and the choice between single column and equivalent pier.
 void SettleStemResult();
 void SettleColumnsResult();
-
-// Runs Cycle until it returns true, at most MaxCycles times; then raises Message.
-void RunLayerCycles(int MaxCycles, const std::string &Message, const std::function<bool()> &Cycle);
 
 // ---- Drivers (work on the module data, record a section per kernel call) ----
 void RunStemCase();      // option 1
