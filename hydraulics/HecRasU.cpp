@@ -85,21 +85,25 @@ std::string upper(std::string_view s) {
 bool hasKey(std::string_view text, std::string_view key) {
     if (text.size() < key.size())
         return false;
-    // Eight characters at a time while they are ASCII: lower-case letters made upper case by
-    // taking 0x20 off each byte from 'a' to 'z'.
+    if (key.size() < 8)
+        return sameTextIgnoringCase(text.substr(0, key.size()), key);
+    // Eight characters at a time, the last eight of the key last (some then looked at twice):
+    // lower-case letters made upper case by taking 0x20 off each byte from 'a' to 'z'. Text that
+    // is not ASCII is compared character by character.
     constexpr std::uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
-    size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
+    for (size_t i = 0;; i += 8) {
+        i = std::min(i, key.size() - 8);
         std::uint64_t t, k;
         std::memcpy(&t, text.data() + i, 8);
         std::memcpy(&k, key.data() + i, 8);
         if (t & high)
-            break;
+            return sameTextIgnoringCase(text.substr(0, key.size()), key);
         const std::uint64_t lower = (t + ones * (0x80 - 'a')) & ~(t + ones * (0x80 - 'z' - 1)) & high;
         if (t - (lower >> 2) != k)
             return false;
+        if (i + 8 == key.size())
+            return true;
     }
-    return sameTextIgnoringCase(text.substr(i, key.size() - i), key.substr(i));
 }
 
 // The line begins (after leading blanks) with Key, compared without regard to letter case.
@@ -557,12 +561,13 @@ bool scanLowest(const Lines &lines, int head, int total, bool onlyNumberLines, c
 #if defined(SCOUR_HECRAS_SSE2)
         std::int64_t keys[5];
         if (line.size() >= static_cast<size_t>(16 * pairs) && plainLine(line.data(), pairs, keys)) {
-            for (int k = 0; k < pairs; ++k) {
-                if (bestLine < 0 || keys[k] < best) {
-                    best = keys[k];
-                    bestColumn = static_cast<size_t>(16 * k + 8);
-                    bestLine = lineNo;
-                }
+            int lowestPair = 0; // the line's lowest, the first of equal ones
+            for (int k = 1; k < pairs; ++k)
+                lowestPair = keys[k] < keys[lowestPair] ? k : lowestPair;
+            if (bestLine < 0 || keys[lowestPair] < best) {
+                best = keys[lowestPair];
+                bestColumn = static_cast<size_t>(16 * lowestPair + 8);
+                bestLine = lineNo;
             }
             continue;
         }
