@@ -1041,9 +1041,10 @@ void TScourMainForm::TabSheet3Show() {
 
 void TScourMainForm::TabSheet7Show() {
     ReadOptions();
+    // The caption's "&&" is the window system's escaped ampersand: a label shows it as one "&".
     Panel4->setText(Scour().OrientationOption == 1
-                        ? "Location && Scour Data Looking Downstream  (Computed From Pier Module)"
-                        : "Location && Scour Data Looking Upstream  (Computed From Pier Module)");
+                        ? "Location & Scour Data Looking Downstream  (Computed From Pier Module)"
+                        : "Location & Scour Data Looking Upstream  (Computed From Pier Module)");
 }
 
 void TScourMainForm::TabSheet8Show() {

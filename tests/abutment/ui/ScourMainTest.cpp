@@ -307,7 +307,7 @@ TEST(ScourMainForm, PagesShowTheRowsOfTheTickedOptions) {
     EXPECT_FALSE(w.form->Edit("ThetaLEd")->isVisible());
     EXPECT_EQ(w.form->Label("Label33")->text(), "Section Looking Upstream");
     w.form->PageControl1->setCurrentIndex(4);
-    EXPECT_EQ(w.form->Panel4->text(), "Location && Scour Data Looking Upstream  (Computed From Pier Module)");
+    EXPECT_EQ(w.form->Panel4->text(), "Location & Scour Data Looking Upstream  (Computed From Pier Module)");
     w.form->PageControl1->setCurrentIndex(5);
     EXPECT_EQ(w.form->Label("Label57")->text(), "Approach Section Looking Upstream");
     EXPECT_EQ(w.form->Label("Label58")->text(), "Bridge Section Looking Upstream");
