@@ -182,20 +182,8 @@ double CulvertEngine::GetCornerScourFlowDepth(int Side) {
     return 0.84 * Power(qe, 0.28) * Power(ratio, 0.26);
 }
 
-void CulvertEngine::AbutmentScourDepth() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        double depth;
-        if (r.RunMode == 1)
-            depth = r.SpiralFlowFactor[s] * Power(r.VelocityFactorKv[s], d.SedimentParameter[s]) *
-                    r.AbutContractionDepth[s];
-        else
-            depth = GetCornerScourFlowDepth(s);
-        if (r.PressureFlow[s])
-            depth += r.FlowSeparation[s];
-        r.AbutmentFlowDepth[s] = depth;
-    }
+double CulvertEngine::method2FlowDepth(int Side) {
+    return GetCornerScourFlowDepth(Side);
 }
 
 // ---- Input ----

@@ -45,9 +45,9 @@ class CulvertEngine : public ScourEngine {
     void ClearWaterScourForAbutment() override;
     // Side walls have the shape factor of a vertical wall.
     void ComputeShapeFactors() override;
-    // Method 1 as at an abutment; method 2 the flow depth at the side-wall corner; both plus the
-    // separation zone under pressure flow.
-    void AbutmentScourDepth() override;
+    // Method 2 takes the flow depth at the side-wall corner; method 1 and the separation zone under
+    // pressure flow are as at an abutment.
+    double method2FlowDepth(int Side) override;
 
     // The clear-water method's flow depth at the corner of side wall Side (1 left, 3 right).
     double GetCornerScourFlowDepth(int Side);

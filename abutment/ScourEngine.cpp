@@ -1007,6 +1007,11 @@ void ScourEngine::ComputeAmplification() {
     }
 }
 
+double ScourEngine::method2FlowDepth(int Side) {
+    const ScourResults &r = ScourRun();
+    return r.AmplificationFactor[Side] * r.AbutContractionDepth[Side];
+}
+
 void ScourEngine::AbutmentScourDepth() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -1016,7 +1021,7 @@ void ScourEngine::AbutmentScourDepth() {
             depth = r.SpiralFlowFactor[s] * Power(r.VelocityFactorKv[s], d.SedimentParameter[s]) *
                     r.AbutContractionDepth[s];
         else
-            depth = r.AmplificationFactor[s] * r.AbutContractionDepth[s];
+            depth = method2FlowDepth(s);
         if (r.PressureFlow[s])
             depth += r.FlowSeparation[s];
         r.AbutmentFlowDepth[s] = depth;

@@ -136,6 +136,9 @@ class ScourEngine {
     virtual void ClearWaterScourForAbutment();
     virtual void ComputeShapeFactors();
     virtual void AbutmentScourDepth();
+    // Method 2's flow depth at the abutment of side Side before the separation zone is added: the
+    // amplification factor times the contraction flow depth.
+    virtual double method2FlowDepth(int Side);
 
     // The two loops.
     void ComputeScour();
