@@ -1,7 +1,7 @@
 // Building blocks of the small pier windows (calculators, pick lists, coarse-bed and rock
 // windows): named labels and edits with their help page and status-bar hint, aqua result boxes,
-// pick lists, the calculators' button row, and the conversion between std::string and the
-// widgets' texts.
+// pick lists, the calculators' and pick lists' button rows, and the conversion between
+// std::string and the widgets' texts.
 #pragma once
 
 #include "hydraulics/ui/DialogParts.h"
@@ -49,6 +49,17 @@ QHBoxLayout *makeCalcButtons(Form *form, const char *computeCaption, const char 
     QObject::connect(form->Button2, &QPushButton::clicked, form, [form] { form->Button2Click(); });
     QObject::connect(form->BitBtn1, &QPushButton::clicked, form, [form] { form->BitBtn1Click(); });
     return scourui::makeButtonRow({form->Button1, form->Button2, form->BitBtn1});
+}
+
+// A pick list's buttons pushed to the right: Button1 "OK" (the default) and Button2 "Cancel",
+// each connected to the form's handler of its name.
+template <class Form> QHBoxLayout *makeOkCancelButtons(Form *form) {
+    form->Button1 = makeButton(form, "Button1", "OK");
+    form->Button1->setDefault(true);
+    form->Button2 = makeButton(form, "Button2", "Cancel");
+    QObject::connect(form->Button1, &QPushButton::clicked, form, [form] { form->Button1Click(); });
+    QObject::connect(form->Button2, &QPushButton::clicked, form, [form] { form->Button2Click(); });
+    return scourui::makeButtonRow({form->Button1, form->Button2}, true);
 }
 
 } // namespace pierui

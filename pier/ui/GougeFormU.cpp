@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace pierui;
@@ -23,15 +22,9 @@ TGougeForm::TGougeForm(QWidget *parent) : QDialog(parent) {
     GougeCB = makePickList(this, "GougeCB", GougeTypeEntries());
     Label2 = makeLabel(this, "Label2", "Joint separation (mm):");
     SepaCB = makePickList(this, "SepaCB", GougeSeparationEntries());
-    Button1 = makeButton(this, "Button1", "OK");
-    Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "Cancel");
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(scourui::makeRows({{Label1, GougeCB}, {Label2, SepaCB}}));
-    layout->addLayout(scourui::makeButtonRow({Button1, Button2}, true));
+    layout->addLayout(makeOkCancelButtons(this));
 }
 
 void TGougeForm::Button1Click() {

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace pierui;
@@ -22,15 +21,9 @@ TJsForm::TJsForm(QWidget *parent) : QDialog(parent) {
     AngCB = makePickList(this, "AngCB", JsAngleEntries());
     Label1 = makeLabel(this, "Label1", "Ratio of Joint Spacing, r:");
     RatCB = makePickList(this, "RatCB", JsRatioEntries());
-    Button1 = makeButton(this, "Button1", "OK");
-    Button1->setDefault(true);
-    Button2 = makeButton(this, "Button2", "Cancel");
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(scourui::makeRows({{Label2, AngCB}, {Label1, RatCB}}));
-    layout->addLayout(scourui::makeButtonRow({Button1, Button2}, true));
+    layout->addLayout(makeOkCancelButtons(this));
 }
 
 void TJsForm::Button1Click() {
