@@ -10,6 +10,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
+#include "tests/abutment/ScourFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -75,69 +76,13 @@ struct Window {
 
     // A complete English project that passes the input check.
     void fillValidProject() {
-        const std::pair<const char *, const char *> values[] = {{"PRNameEd", "Bridge over Mill Creek"},
-                                                                {"PRNOEd", "P-17"},
-                                                                {"QLEd", "1000"},
-                                                                {"QCEd", "5000"},
-                                                                {"QREd", "800"},
-                                                                {"WLEd", "200"},
-                                                                {"WCEd", "100"},
-                                                                {"WREd", "150"},
-                                                                {"d1LEd", "3"},
-                                                                {"d1CEd", "10"},
-                                                                {"d1REd", "2.5"},
-                                                                {"WSELEd", "100"},
-                                                                {"WSELUEd", "101"},
-                                                                {"Q2hLEd", "900"},
-                                                                {"Q2hCEd", "5000"},
-                                                                {"Q2hREd", "800"},
-                                                                {"SFEd", "1"},
-                                                                {"D50LEd", "0.001"},
-                                                                {"D50CEd", "0.002"},
-                                                                {"D50REd", "0.001"},
-                                                                {"ZLEd", "2"},
-                                                                {"ZREd", "2"},
-                                                                {"SEd", "0.001"},
-                                                                {"ALEd", "300"},
-                                                                {"AcEd", "1000"},
-                                                                {"ArEd", "240"},
-                                                                {"X1LEd", "0.5"},
-                                                                {"X1REd", "0.5"},
-                                                                {"X2LEd", "1"},
-                                                                {"X2REd", "1"},
-                                                                {"DegradeLEd", "0"},
-                                                                {"DegradeCEd", "-1"},
-                                                                {"DegradeREd", "0"},
-                                                                {"SetbackLEd", "50"},
-                                                                {"SetbackREd", "60"},
-                                                                {"SkewLEd", "90"},
-                                                                {"SkewREd", "90"},
-                                                                {"WBLEd", "100"},
-                                                                {"WBCEd", "100"},
-                                                                {"WBREd", "80"},
-                                                                {"HdLEd", "102"},
-                                                                {"HdCEd", "102"},
-                                                                {"HdREd", "102"},
-                                                                {"VuLEd", "2"},
-                                                                {"VuCEd", "5"},
-                                                                {"VuREd", "2"},
-                                                                {"HcLEd", "102"},
-                                                                {"HcCEd", "102"},
-                                                                {"HcREd", "102"},
-                                                                {"HhLEd", "105"},
-                                                                {"HhCEd", "105"},
-                                                                {"HhREd", "105"},
-                                                                {"UbLEd", "96"},
-                                                                {"UbCEd", "90"},
-                                                                {"UbREd", "97"},
-                                                                {"D50BLEd", "0.002"},
-                                                                {"D50BCEd", "2*0.5+0.002"},
-                                                                {"D50BREd", "0.001"}};
-        for (auto [edit, text] : values)
+        for (auto [edit, text] : ValidScourEdits)
             type(edit, text);
-        choose(form->ComboBox4, "Spill-through");
-        choose(form->ComboBox5, "Vertical wall");
-        choose(form->MigrateEd, "No");
+        for (auto [name, text] : ValidScourChoices) {
+            auto *combo = form->findChild<QComboBox *>(name);
+            ASSERT_NE(combo, nullptr) << name;
+            choose(combo, text);
+        }
     }
 
     std::string readInputError() {
