@@ -6,6 +6,7 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/ScourFile.h"
+#include "tests/abutment/RiprapFixture.h"
 #include "tests/abutment/ScourFormFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,24 +36,6 @@ scour::RiprapTexts form(const Texts &texts, bool metric = false) {
     if (!in.Texts.count("SsEd"))
         in.setText("SsEd", "2.65");
     return in;
-}
-
-// A bridge with all three parts computed from their discharges: left 4 ft deep and 40 ft wide,
-// channel 10 ft and 100 ft, right 3 ft and 30 ft; setbacks 25 ft (half of 5 yC) and 0.
-Texts threeParts() {
-    return {{"d0DSLEd", "4"},
-            {"d0DSCEd", "10"},
-            {"d0DSREd", "3"},
-            {"ComboBox4", "Vertical"},
-            {"ComboBox5", "Spill-through"},
-            {"QLEd", "1000"},
-            {"QCEd", "6000"},
-            {"QREd", "500"},
-            {"WBLEd", "40"},
-            {"WBCEd", "100"},
-            {"WBREd", "30"},
-            {"SetbackLEd", "25"},
-            {"SetbackREd", "0"}};
 }
 
 } // namespace
@@ -104,7 +87,7 @@ TEST(AbutRip, ComputationsWorkedByHand) {
         bool metric;
         Texts expected;
     };
-    Texts overrides = threeParts();
+    Texts overrides = riprapThreeParts();
     overrides["QOLEd"] = "800";
     overrides["QoCEd"] = "6500";
     overrides["WBLEd"] = "200"; // 200 / 10 > 5: the left side on its own
@@ -112,12 +95,12 @@ TEST(AbutRip, ComputationsWorkedByHand) {
     overrides["SetbackREd"] = "10";
     overrides["ComboBox4"] = "Wingwall"; // only "VERT" makes a vertical abutment
     overrides["ComboBox5"] = "vertical wall";
-    Texts wingwall = threeParts();
+    Texts wingwall = riprapThreeParts();
     wingwall["ComboBox4"] = "Wingwall";
     const Case cases[] = {
         // Both setback ratios at or below 5: both sides take 7500 / 1250 = 6 fps.
         {"whole section",
-         threeParts(),
+         riprapThreeParts(),
          false,
          {{"DLEd", "5.500"},
           {"VLEd", "6.00"},
@@ -228,7 +211,7 @@ TEST(AbutRip, RefusalsNameWhatIsWrong) {
         {"d0DSLEd", "0", "The adjusted flow depth of the left side must be greater than 0"},
     };
     for (const auto &c : cases) {
-        Texts t = threeParts();
+        Texts t = riprapThreeParts();
         t[c.edit] = c.text;
         if (std::string(c.edit) == "d0DSLEd")
             t["SetbackLEd"] = "60"; // beyond 5 yC: the side keeps its own depth of 0

@@ -13,6 +13,7 @@
 #include "drawing/ui/OutputU.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"
+#include "tests/abutment/RiprapFixture.h"
 #include "tests/abutment/ScourFormFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -71,19 +72,7 @@ void typeInto(TAbutRipForm &f, const std::map<std::string, std::string> &texts) 
 
 TEST(AbutRipWindow, ComputeWritesTheResultsOfBothSides) {
     TAbutRipForm &f = ripForm();
-    typeInto(f, {{"d0DSLEd", "4"},
-                 {"d0DSCEd", "10"},
-                 {"d0DSREd", "3"},
-                 {"ComboBox4", "Vertical"},
-                 {"ComboBox5", "Spill-through"},
-                 {"QLEd", "1000"},
-                 {"QCEd", "6000"},
-                 {"QREd", "500"},
-                 {"WBLEd", "40"},
-                 {"WBCEd", "100"},
-                 {"WBREd", "30"},
-                 {"SetbackLEd", "25"},
-                 {"SetbackREd", "0"}});
+    typeInto(f, riprapThreeParts());
     f.Button1->click();
     const std::pair<const char *, const char *> expected[] = {
         {"DLEd", "5.500"},  {"VLEd", "6.00"}, {"FrLEd", "0.4509"}, {"LRipDEd", "0.691"},
