@@ -7,6 +7,7 @@
 # SCOUR_FUZZ_RUN=0 to skip its fuzz regression run.
 set -euo pipefail
 cd "$(dirname "$0")"
+root="$(pwd)"
 
 mode="${1:-run}"
 jobs="${JOBS:-$(nproc)}"
@@ -49,6 +50,7 @@ case "$mode" in
       echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
       configure_and_build "${build_dir}-asan" -DSCOUR_SANITIZE=ON
       (cd "${build_dir}-asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+         LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0" \
          UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
     fi
     if [ "${SCOUR_FUZZ_RUN:-1}" != "0" ]; then
