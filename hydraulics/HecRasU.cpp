@@ -111,9 +111,18 @@ bool startsWithKey(std::string_view line, std::string_view key) {
     return hasKey(trimLeft(line), key);
 }
 
+// The position of the first C in Text from From on (npos when there is none): key lines are short,
+// and a plain loop finds it sooner than a library search is set up.
+size_t findChar(std::string_view text, char c, size_t from = 0) {
+    for (size_t i = from; i < text.size(); ++i)
+        if (text[i] == c)
+            return i;
+    return std::string_view::npos;
+}
+
 // The text after the line's first '=' (empty when there is none).
 std::string_view afterEquals(std::string_view line) {
-    size_t eq = line.find('=');
+    size_t eq = findChar(line, '=');
     return eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1);
 }
 
@@ -122,7 +131,7 @@ std::vector<std::string_view> commaFields(std::string_view text) {
     std::vector<std::string_view> fields;
     size_t start = 0;
     while (true) {
-        size_t comma = text.find(',', start);
+        size_t comma = findChar(text, ',', start);
         fields.push_back(trimView(
             text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos)
@@ -134,7 +143,7 @@ std::vector<std::string_view> commaFields(std::string_view text) {
 
 // The first of them.
 std::string_view firstCommaField(std::string_view text) {
-    return trimView(text.substr(0, text.find(',')));
+    return trimView(text.substr(0, findChar(text, ',')));
 }
 
 std::string stationText(double station) {
@@ -164,7 +173,9 @@ struct Decimal {
 };
 
 double valueOf(const Decimal &d) {
-    const double v = static_cast<double>(d.digits) / kPow10[d.decimals];
+    // (A whole number needs no division: it is exact as it stands.)
+    const double v =
+        d.decimals == 0 ? static_cast<double>(d.digits) : static_cast<double>(d.digits) / kPow10[d.decimals];
     return d.negative ? -v : v;
 }
 
@@ -647,7 +658,7 @@ void parseHeader(std::string_view line, int lineNo, const std::string &file, Rec
     std::string_view fields[4];
     int fieldCount = 0;
     for (size_t start = 0; fieldCount < 4;) {
-        const size_t comma = values.find(',', start);
+        const size_t comma = findChar(values, ',', start);
         fields[fieldCount++] = trimView(
             values.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos)
@@ -751,6 +762,23 @@ class LineSplitter {
     size_t m_scanned = 0; // bytes looked at for line ends
 };
 
+// The first characters (upper case) of the lines the index looks for: descriptions, data lines
+// and the lines that end a record. Most lines begin otherwise and are passed over at once.
+bool mayBeginKey(char first) {
+    switch (first) {
+    case 'B':
+    case '#':
+    case 'T':
+    case 'R':
+    case 'S':
+    case 'C':
+    case 'J':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Indexes a geometry file's lines in order as they become available. One pass, each line told
 // by its first character: records begin at "Type RM Length" and end at the next record, reach,
 // storage area, connection or junction line; a record's first "#Sta/Elev=" or "Bridge Culvert"
@@ -789,6 +817,8 @@ void GeometryIndexer::advance(size_t available) {
                 m_inDescription = false;
             continue;
         }
+        if (!mayBeginKey(first))
+            continue;
         bool boundary = false;
         switch (first) {
         case 'B':
