@@ -16,6 +16,7 @@
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/ui/KeywordHelp.h"
+#include "platform/ui/RecentFilesMenu.h"
 #include "platform/ui/ReportEditor.h"
 
 #include <QAction>
@@ -761,30 +762,8 @@ void TPierForm::documentStateChanged() {
 }
 
 void TPierForm::UpdatePierRecentFilesMenu() {
-    for (QAction *a : m_recentItems) {
-        File1->removeAction(a);
-        a->deleteLater();
-    }
-    m_recentItems.clear();
-    if (RecentSeparator) {
-        File1->removeAction(RecentSeparator);
-        RecentSeparator->deleteLater();
-        RecentSeparator = nullptr;
-    }
-    const auto &files = m_document.recentFiles();
-    if (files.empty())
-        return;
-    for (int k = 0; k < static_cast<int>(files.size()); ++k) {
-        auto *a = new QAction(q("&" + std::to_string(k + 1) + " " + files[k]), File1);
-        a->setObjectName(QString("RecentFile%1").arg(k + 1));
-        connect(a, &QAction::triggered, this, [this, k] { OpenPierRecentFile(k); });
-        File1->insertAction(Exit1, a);
-        m_recentItems.push_back(a);
-    }
-    RecentSeparator = new QAction(File1);
-    RecentSeparator->setSeparator(true);
-    RecentSeparator->setObjectName("RecentSeparator");
-    File1->insertAction(Exit1, RecentSeparator);
+    platform::rebuildRecentFilesMenu(File1, Exit1, m_recentItems, RecentSeparator, m_document.recentFiles(),
+                                     [this](int k) { OpenPierRecentFile(k); });
 }
 
 void TPierForm::New1Click() {
