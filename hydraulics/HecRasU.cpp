@@ -570,7 +570,7 @@ bool scanLowest(const Lines &lines, int head, int total, bool onlyNumberLines, c
         const std::string_view line = lines[static_cast<size_t>(lineNo)];
         const int pairs = std::min(5, total - j * 5);
 #if defined(SCOUR_HECRAS_SSE2)
-        std::int64_t keys[5];
+        std::int64_t keys[5] = {};
         if (line.size() >= static_cast<size_t>(16 * pairs) && plainLine(line.data(), pairs, keys)) {
             int lowestPair = 0; // the line's lowest, the first of equal ones
             for (int k = 1; k < pairs; ++k)
