@@ -4,7 +4,7 @@
 // project file (file text, control texts, module data and back).
 #include "bench/BenchSupport.h"
 
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourFile.h"

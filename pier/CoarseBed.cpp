@@ -2,7 +2,7 @@
 // passes around the contraction scour, the warnings and the printed report.
 #include "pier/CoarseBed.h"
 
-#include "abutment/ScourReport.h"
+#include "document/ReportWriter.h"
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"

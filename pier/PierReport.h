@@ -6,7 +6,7 @@
 // second and are converted to the project's units as they are written.
 #pragma once
 
-#include "abutment/ScourReport.h"
+#include "document/ReportWriter.h"
 #include "pier/PierInput.h"
 #include "pier/PierScour.h"
 

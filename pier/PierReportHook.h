@@ -5,7 +5,7 @@
 // Out's lines and, for a completed run, its marked lines.
 #pragma once
 
-#include "abutment/ScourReport.h"
+#include "document/ReportWriter.h"
 #include "pier/PierInput.h"
 
 #include <string>

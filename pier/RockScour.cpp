@@ -2,7 +2,7 @@
 // bisection, the report lines and the pick-list tables.
 #include "pier/RockScour.h"
 
-#include "abutment/ScourReport.h"
+#include "document/ReportWriter.h"
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"

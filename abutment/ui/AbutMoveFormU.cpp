@@ -5,7 +5,7 @@
 #include "abutment/AbutMove.h"
 #include "drawing/ui/OutputU.h"
 #include "engineering/ScourLibU.h"
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/ui/GlobalWindow.h"

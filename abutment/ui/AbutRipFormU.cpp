@@ -3,9 +3,9 @@
 #include "abutment/ui/AbutRipFormU.h"
 
 #include "abutment/AbutRip.h"
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "engineering/ui/InputFormU.h"
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"

@@ -3,7 +3,7 @@
 
 #include "abutment/ScourEngine.h"
 #include "engineering/StringU.h"
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/Help.h"
 #include "platform/ui/GlobalWindow.h"
 

@@ -4,7 +4,7 @@
 #include "abutment/ScourData.h"
 #include "abutment/SectionTools.h"
 #include "abutment/ui/ScourMain.h"
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/SectionTools.h"
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
 #include <QLabel>

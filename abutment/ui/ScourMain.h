@@ -7,7 +7,7 @@
 // its own captions; it is initialised in two phases (construct, then init()).
 #pragma once
 
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "abutment/ScourInput.h"
 #include "platform/ui/DocumentWindow.h"
 

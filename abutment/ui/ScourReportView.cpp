@@ -1,7 +1,7 @@
 // The abutment and culvert report shown, printed and saved from the window.
 #include "abutment/ui/ScourReportView.h"
 
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "abutment/ScourReportPrint.h"
 #include "abutment/ui/ScourMain.h"
 #include "drawing/ui/PrintMemo.h"

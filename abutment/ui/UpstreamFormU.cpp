@@ -5,7 +5,7 @@
 #include "abutment/SectionTools.h"
 #include "abutment/ui/SectionImportU.h"
 #include "engineering/ui/InputFormU.h"
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/Help.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/StringGrid.h"

@@ -3,7 +3,7 @@
 
 #include "engineering/StringU.h"
 #include "hydraulics/ChannelU.h"
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // std::string and the widgets' texts.
 #pragma once
 
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 
 #include <QLineEdit>
 #include <QPushButton>

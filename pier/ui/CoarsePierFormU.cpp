@@ -1,8 +1,8 @@
 // The coarse-bed pier scour window.
 #include "pier/ui/CoarsePierFormU.h"
 
-#include "abutment/ProjectDocument.h"
-#include "abutment/ScourReport.h"
+#include "document/ProjectDocument.h"
+#include "document/ReportWriter.h"
 #include "drawing/ui/PrintMemo.h"
 #include "pier/CoarseBed.h"
 #include "pier/CoarseDataFile.h"

@@ -3,7 +3,7 @@
 // project document, and the run with its report on the Output page.
 #include "pier/ui/PierFormU.h"
 
-#include "abutment/ScourReport.h"
+#include "document/ReportWriter.h"
 #include "drawing/ui/PrintMemo.h"
 #include "engineering/StringU.h"
 #include "engineering/ui/InputFormU.h"

@@ -8,7 +8,7 @@
 // save prompt).
 #pragma once
 
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "pier/PierInput.h"
 #include "platform/ui/DocumentWindow.h"
 

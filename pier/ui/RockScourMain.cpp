@@ -1,7 +1,7 @@
 // The erodible-rock pier scour window.
 #include "pier/ui/RockScourMain.h"
 
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "drawing/ui/PrintMemo.h"
 #include "engineering/StringU.h"
 #include "engineering/ui/InputFormU.h"

@@ -2,7 +2,7 @@
 // time stamp, the run of the Run menu over the project's texts, and the report's lines.
 #pragma once
 
-#include "abutment/ScourReport.h"
+#include "document/ReportWriter.h"
 #include "pier/PierData.h"
 #include "pier/PierInput.h"
 #include "pier/PierReport.h"

@@ -1,6 +1,6 @@
 // The document behaviour of the project windows: file name, changed flag, recent-file list, save
 // prompt and the File menu paths, with safe saving through a temporary file.
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 
 #include "engineering/StringU.h"
 #include "platform/Dialogs.h"

@@ -1,5 +1,5 @@
 // Building blocks of the dialogs and small windows.
-#include "hydraulics/ui/DialogParts.h"
+#include "platform/ui/DialogParts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // The document behaviour shared by the project windows, on a stand-in window: the save prompt's
 // paths, safe saving, failed opens, and the recent-file list and where it is kept.
-#include "abutment/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
