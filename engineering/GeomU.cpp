@@ -95,6 +95,38 @@ double Log10(double X) {
     return std::log10(X);
 }
 
+namespace {
+
+// Runs a guarded routine and names the quantity in its failure message.
+template <class F>
+double named(const std::string &Quantity, F routine) {
+    try {
+        return routine();
+    } catch (const platform::Exception &e) {
+        RaiseError(e.message() + " in " + Quantity);
+    }
+}
+
+} // namespace
+
+double Power(double X, double Y, const std::string &Quantity) {
+    return named(Quantity, [&] { return Power(X, Y); });
+}
+
+double IntPower(double X, int N, const std::string &Quantity) {
+    return named(Quantity, [&] { return IntPower(X, N); });
+}
+
+double Log10(double X, const std::string &Quantity) {
+    return named(Quantity, [&] { return Log10(X); });
+}
+
+double Sqrt(double X, const std::string &Quantity) {
+    if (!(X >= 0) || !std::isfinite(X))
+        RaiseError("Error in sqrt(" + FloatToText(15, 4, X) + ") in " + Quantity);
+    return std::sqrt(X);
+}
+
 double Sinh(double X) {
     const double result = (std::exp(X) - std::exp(-X)) / 2;
     if (!std::isfinite(result))

@@ -6,6 +6,8 @@
 // no routine returns NaN or infinity for finite input.
 #pragma once
 
+#include <string>
+
 // Sentinels: lines that do not meet give NoIntersection for both coordinates; the centre and
 // radius of a straight segment or of three collinear points are StraightArc; the tangent of
 // 90 degrees is +TanInfinity or -TanInfinity.
@@ -22,6 +24,14 @@ double Power(double X, double Y);
 double IntPower(double X, int N);
 // Common logarithm; X <= 0 raises "Error in log(<X>)".
 double Log10(double X);
+// The same routines for a named quantity of a formula: a failure's message ends with
+// " in " + Quantity (for instance "Error in x^y with x negative and y not an integer in the
+// flow depth of Equation 4"), so the engineer learns which value could not be computed.
+double Power(double X, double Y, const std::string &Quantity);
+double IntPower(double X, int N, const std::string &Quantity);
+double Log10(double X, const std::string &Quantity);
+// Square root of a quantity; a negative X raises "Error in sqrt(<X>) in " + Quantity.
+double Sqrt(double X, const std::string &Quantity);
 double Sinh(double X);
 double Cosh(double X);
 // Sinh/Cosh; +1 or -1 for large arguments.

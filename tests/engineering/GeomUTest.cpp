@@ -54,6 +54,17 @@ TEST(GeomPower, SpecialCasesAndNegativeBases) {
     EXPECT_EQ(Power(10, -400), 0.0);
 }
 
+TEST(GeomPower, NamedGuardsSayWhichQuantityFailed) {
+    EXPECT_DOUBLE_EQ(Power(4, 0.5, "the flow depth"), 2.0);
+    EXPECT_DOUBLE_EQ(Sqrt(9, "the velocity"), 3.0);
+    EXPECT_EQ(messageOf([] { Power(-8, 1.0 / 3, "the flow depth of Equation 4"); }),
+              "Error in x^y with x negative and y not an integer in the flow depth of Equation 4");
+    EXPECT_EQ(messageOf([] { IntPower(1e200, 3, "the unit discharge"); }),
+              "Error in x^y, result out of range in the unit discharge");
+    EXPECT_EQ(messageOf([] { Log10(0, "the grain size"); }), "Error in log(0.0000) in the grain size");
+    EXPECT_EQ(messageOf([] { Sqrt(-1, "the shear velocity"); }), "Error in sqrt(-1.0000) in the shear velocity");
+}
+
 TEST(GeomPower, IntPowerMultipliesNTimes) {
     EXPECT_EQ(IntPower(2, 10), 1024.0);
     EXPECT_EQ(IntPower(-3, 3), -27.0);
