@@ -16,6 +16,7 @@
 #include "platform/ui/RecentFilesMenu.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
+#include "platform/ui/StandardShortcuts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -289,6 +290,7 @@ void TScourMainForm::buildMenus() {
     Contents1 = action(Help1, "Contents1", "&Contents", &TScourMainForm::Contents1Click);
     AboutKORVANE1 = action(Help1, "AboutKORVANE1", "About KORVANE", &TScourMainForm::AboutKORVANE1Click);
     Howtousehelp1 = action(Help1, "Howtousehelp1", "How to use help", &TScourMainForm::Howtousehelp1Click);
+    platform::addStandardShortcuts(this);
 }
 
 void TScourMainForm::buildProjectPage() {

@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/QtCanvas.h"
+#include "platform/ui/StandardShortcuts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -99,6 +100,7 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QMainWindow(parent) {
     m_tbtNextPage = action("tbtNextPage", "Next Page", themeIcon("go-next", st, QStyle::SP_ArrowRight, true),
                            &TPreviewForm::tbtNextPageClick);
     m_tbrMain->addSeparator();
+    platform::addStandardShortcuts(this);
 
     m_cbxScale = new QComboBox(m_tbrMain);
     m_cbxScale->setObjectName("cbxScale");

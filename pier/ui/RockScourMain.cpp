@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/ReportEditor.h"
+#include "platform/ui/StandardShortcuts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -184,6 +185,7 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent) {
     Help1 = bar->addAction("&Help");
     Help1->setObjectName("Help1");
     connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+    platform::addStandardShortcuts(this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
