@@ -113,7 +113,7 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     GroupBox6 = makeUnitOption(this, RadioButton1, RadioButton2);
 
     Button1 = makeButton(this, "Button1", "&Compute");
-    Button1->setDefault(true);
+    makeDefaultButton(Button1);
     Button2 = makeButton(this, "Button2", "Close");
     Button3 = makeButton(this, "Button3", "Import...");
     Button4 = makeButton(this, "Button4", "New");

@@ -1,9 +1,11 @@
 // Building blocks of the dialogs and small windows.
 #include "platform/ui/DialogParts.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,37 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption) 
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+namespace {
+
+// Return or Enter that no control of the window took clicks the window's default button.
+class DefaultButtonKey : public QObject {
+  public:
+    DefaultButtonKey(QPushButton *button) : QObject(button), m_button(button) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || mods != Qt::NoModifier || !m_button->isVisible() || !m_button->isEnabled())
+            return false;
+        m_button->click();
+        return true;
+    }
+
+  private:
+    QPushButton *m_button;
+};
+
+} // namespace
+
+void makeDefaultButton(QPushButton *button) {
+    button->setDefault(true);
+    QWidget *window = button->window();
+    if (!qobject_cast<QDialog *>(window))
+        window->installEventFilter(new DefaultButtonKey(button));
 }
 
 QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton *&metric) {

@@ -32,6 +32,10 @@ QLineEdit *makeEdit(QWidget *parent, const char *name);
 // A read-only result box on aqua, not a tab stop.
 QLineEdit *makeResultBox(QWidget *parent, const char *name);
 QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
+// Makes the button its window's default: Enter or Return pressed in the window clicks it unless
+// the control with the focus takes the key itself. Dialogs do this on their own; a plain window
+// (a calculator) gets the same through a key filter.
+void makeDefaultButton(QPushButton *button);
 
 // The "Unit option" group GroupBox6 with English (RadioButton1, chosen) and Metric SI
 // (RadioButton2) side by side, named as every window with this choice names them.
