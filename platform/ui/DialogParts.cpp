@@ -1,6 +1,7 @@
 // Building blocks of the dialogs and small windows.
 #include "platform/ui/DialogParts.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,6 +70,19 @@ void makeDefaultButton(QPushButton *button) {
     QWidget *window = button->window();
     if (!qobject_cast<QDialog *>(window))
         window->installEventFilter(new DefaultButtonKey(button));
+}
+
+void makePickList(QComboBox *box) {
+    box->setEditable(false);
+}
+
+void setChoiceText(QComboBox *box, const QString &Text) {
+    int index = box->findText(Text, Qt::MatchFixedString); // whole text, any case
+    if (index < 0 && !Text.isEmpty()) {
+        box->addItem(Text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
 }
 
 QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton *&metric) {
