@@ -17,6 +17,7 @@
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StandardShortcuts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,11 +32,20 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace pierui;
 
 TRockMainForm *RockMainForm = nullptr;
 
 namespace {
+
+size_t longestEntry(const std::vector<std::string> &entries) {
+    size_t longest = 0;
+    for (const std::string &e : entries)
+        longest = std::max(longest, e.size());
+    return longest;
+}
 
 QComboBox *entryList(QWidget *parent, const char *name, const std::vector<std::string> &entries) {
     auto *c = new QComboBox(parent);
@@ -45,7 +55,11 @@ QComboBox *entryList(QWidget *parent, const char *name, const std::vector<std::s
     for (const std::string &e : entries)
         c->addItem(q(e));
     c->setCurrentIndex(-1);
+    // Wide enough for the longest entry, in the box and in its drop-down list.
     c->setMinimumWidth(320);
+    c->setMinimumContentsLength(static_cast<int>(longestEntry(entries)));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     return c;
 }
 

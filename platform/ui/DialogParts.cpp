@@ -1,7 +1,11 @@
 // Building blocks of the dialogs and small windows.
 #include "platform/ui/DialogParts.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,6 +74,22 @@ void makeDefaultButton(QPushButton *button) {
     QWidget *window = button->window();
     if (!qobject_cast<QDialog *>(window))
         window->installEventFilter(new DefaultButtonKey(button));
+}
+
+int windowTitleWidth(const QString &title) {
+    // Title bars use a bold face a little larger than the window's; the icon and the minimise,
+    // maximise and close buttons take about 150 pixels beside it.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    return QFontMetrics(font).horizontalAdvance(title) + 150;
+}
+
+void fitWindowTitle(QWidget *window) {
+    const int width = windowTitleWidth(window->windowTitle());
+    window->setMinimumWidth(std::max(window->minimumWidth(), width));
+    if (window->width() < width)
+        window->resize(width, window->height());
 }
 
 void makePickList(QComboBox *box) {

@@ -38,6 +38,12 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
 // (a calculator) gets the same through a key filter.
 void makeDefaultButton(QPushButton *button);
 
+// Widens a small window so that its whole title shows in the title bar beside the system's
+// buttons (set the title first).
+void fitWindowTitle(QWidget *window);
+// The width a title bar needs for the title.
+int windowTitleWidth(const QString &title);
+
 // A pick list: the user chooses one of its items (typing a letter picks the next item that
 // starts with it) and cannot type a text of his own.
 void makePickList(QComboBox *box);
