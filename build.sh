@@ -45,6 +45,10 @@ case "$mode" in
   test)
     install_missing
     configure_and_build "$build_dir"
+    shared="${SCOUR_SHARED_DATA:-$root/../shared/data}"
+    if [ ! -d "$shared/hecras" ]; then
+      echo "Note: the shared example data ($shared/hecras) is not here; the tests that read it are skipped."
+    fi
     (cd "$build_dir" && ctest --output-on-failure -j "$jobs")
     if [ "${SCOUR_SANITIZE_RUN:-1}" != "0" ]; then
       echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="

@@ -72,7 +72,7 @@ TAbutMovementForm::TAbutMovementForm(QWidget *parent) : QWidget(parent, Qt::Wind
     GroupBox6 = makeUnitOption(this, RadioButton1, RadioButton2);
 
     Button1 = makeButton(this, "Button1", "Compute");
-    Button1->setDefault(true);
+    makeDefaultButton(Button1);
     Button2 = makeButton(this, "Button2", "Cancel");
     Button3 = makeButton(this, "Button3", "Import Data From Recent KORVANE Run");
     PrintBtn = makeButton(this, "PrintBtn", "Print");

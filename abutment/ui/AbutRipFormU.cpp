@@ -30,9 +30,9 @@ namespace {
 QComboBox *typeCombo(QWidget *parent, const char *name) {
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
+    makePickList(c);
     c->addItems({"Vertical", "Spill-through"});
-    c->setCurrentText("Vertical");
+    c->setCurrentIndex(0); // "Vertical"
     return c;
 }
 
@@ -113,7 +113,7 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     GroupBox6 = makeUnitOption(this, RadioButton1, RadioButton2);
 
     Button1 = makeButton(this, "Button1", "&Compute");
-    Button1->setDefault(true);
+    makeDefaultButton(Button1);
     Button2 = makeButton(this, "Button2", "Close");
     Button3 = makeButton(this, "Button3", "Import...");
     Button4 = makeButton(this, "Button4", "New");
@@ -166,9 +166,9 @@ void TAbutRipForm::Button3Click() {
         scour::importRiprapProject(scour::ProjectDocument::readWholeFile(name), ImportAbutment != 0);
     for (const auto &[control, text] : got.Texts) {
         if (control == "ComboBox4")
-            ComboBox4->setCurrentText(q(text));
+            setChoiceText(ComboBox4, q(text));
         else if (control == "ComboBox5")
-            ComboBox5->setCurrentText(q(text));
+            setChoiceText(ComboBox5, q(text));
         else
             Edit(control)->setText(q(text));
     }

@@ -43,7 +43,7 @@ TAmpForm::TAmpForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     SpillClearEd = edit("SpillClearEd", true);
 
     Button1 = makeButton(this, "Button1", "Compute");
-    Button1->setDefault(true);
+    makeDefaultButton(Button1);
     Button2 = makeButton(this, "Button2", "Cancel");
     BitBtn1 = makeButton(this, "BitBtn1", "Help");
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -9,6 +9,7 @@
 #include "drawing/ui/GPanel.h"
 #include "platform/Help.h"
 #include "platform/ui/StringGrid.h"
+#include "platform/ui/DialogParts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -80,11 +81,11 @@ TCulvertMainForm::TCulvertMainForm(QWidget *parent) : TScourMainForm(parent) {
     ComboBox4->clear();
     ComboBox4->addItems({"Rectangular with wingwall", "Arched with wingwall", "Rectangular no wingwall",
                          "Arched no wingwall"});
-    ComboBox4->setCurrentText("Rectangular");
+    scourui::setChoiceText(ComboBox4, "Rectangular");
     ComboBox4->setStatusTip("Culvert type: rectangular or arched, with or without wingwalls");
     ComboBox5->clear();
     ComboBox5->addItems({"Rectangular", "Arched"});
-    ComboBox5->setCurrentText("Rectangular");
+    scourui::setChoiceText(ComboBox5, "Rectangular");
     hideAndDisable(ComboBox5);
 
     const std::pair<const char *, const char *> captions[] = {

@@ -16,6 +16,8 @@
 #include "platform/ui/RecentFilesMenu.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
+#include "platform/ui/DialogParts.h"
+#include "platform/ui/StandardShortcuts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -169,8 +171,7 @@ QComboBox *TScourMainForm::makeCombo(QWidget *parent, const std::string &name, c
                                      const std::string &hint) {
     auto *c = new QComboBox(parent);
     c->setObjectName(q(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    scourui::makePickList(c);
     c->addItems(items);
     std::string tip = hint;
     if (tip.empty()) {
@@ -271,7 +272,7 @@ void TScourMainForm::buildMenus() {
     RunMenu1 = action(Run1, "RunMenu1", "VLQRH KORVANE Method", &TScourMainForm::RunMenu1Click);
     RunMenu2 = action(Run1, "RunMenu2", "HEC-18 NCHRP 24-20 Method", &TScourMainForm::RunMenu2Click);
     Run1->addSeparator();
-    RunMenu4 = action(Run1, "RunMenu4", "HEC-18 Contraction Scour Modified Laursen''s Method",
+    RunMenu4 = action(Run1, "RunMenu4", "HEC-18 Contraction Scour Modified Laursen's Method",
                       &TScourMainForm::RunMenu4Click);
     RunMenu3 = action(Run1, "RunMenu3", "HEC-18 Ultimate Contraction Scour In Cohesive Soil",
                       &TScourMainForm::RunMenu3Click);
@@ -289,6 +290,7 @@ void TScourMainForm::buildMenus() {
     Contents1 = action(Help1, "Contents1", "&Contents", &TScourMainForm::Contents1Click);
     AboutKORVANE1 = action(Help1, "AboutKORVANE1", "About KORVANE", &TScourMainForm::AboutKORVANE1Click);
     Howtousehelp1 = action(Help1, "Howtousehelp1", "How to use help", &TScourMainForm::Howtousehelp1Click);
+    platform::addStandardShortcuts(this);
 }
 
 void TScourMainForm::buildProjectPage() {
@@ -918,7 +920,7 @@ void TScourMainForm::SetFormTexts(const ScourFormTexts &Texts) {
         if (QLineEdit *e = Edit(name))
             e->setText(q(value));
         else if (QComboBox *c = Combo(name))
-            c->setCurrentText(q(value));
+            scourui::setChoiceText(c, q(value));
     }
     QCheckBox *boxes[8] = {nullptr,   CheckBox1, CheckBox2, CheckBox3,
                            CheckBox4, CheckBox5, CheckBox6, CheckBox7};

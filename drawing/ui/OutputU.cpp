@@ -4,6 +4,7 @@
 #include "drawing/ui/PrintMemo.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/ReportEditor.h"
+#include "platform/ui/StandardShortcuts.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -37,6 +38,7 @@ TOutputForm::TOutputForm(QWidget *parent) : QMainWindow(parent) {
     Print1->setObjectName("Print1");
     connect(Close1, &QAction::triggered, this, &TOutputForm::Close1Click);
     connect(Print1, &QAction::triggered, this, &TOutputForm::Print1Click);
+    platform::addStandardShortcuts(this);
 }
 
 void TOutputForm::Close1Click() {

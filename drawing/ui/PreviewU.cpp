@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/QtCanvas.h"
+#include "platform/ui/StandardShortcuts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -99,6 +100,7 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QMainWindow(parent) {
     m_tbtNextPage = action("tbtNextPage", "Next Page", themeIcon("go-next", st, QStyle::SP_ArrowRight, true),
                            &TPreviewForm::tbtNextPageClick);
     m_tbrMain->addSeparator();
+    platform::addStandardShortcuts(this);
 
     m_cbxScale = new QComboBox(m_tbrMain);
     m_cbxScale->setObjectName("cbxScale");
@@ -109,6 +111,7 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QMainWindow(parent) {
     m_cbxScale->setToolTip(QString::fromUtf8("Масштаб"));
     m_cbxScale->addItems({"200%", "150%", "100%", "75%", "50%", "25%", "10%", "Page Width", "Whole Page"});
     m_cbxScale->setCurrentIndex(drawing::kZoomWholePage);
+    m_shownZoomText = m_cbxScale->currentText();
     m_cbxScale->lineEdit()->installEventFilter(this);
     m_cbxScale->installEventFilter(this);
     m_tbrMain->addWidget(m_cbxScale);
@@ -374,7 +377,7 @@ void TPreviewForm::tbtNextPageClick() {
 void TPreviewForm::mniScaleClick(int index) {
     m_zoomIndex = index;
     if (m_zoomIndex != drawing::kZoomTyped)
-        LayoutPage();
+        showZoom();
 }
 
 void TPreviewForm::cbxScaleKeyDown() {
@@ -382,6 +385,24 @@ void TPreviewForm::cbxScaleKeyDown() {
     const int match = m_cbxScale->findText(m_cbxScale->currentText());
     if (match >= 0 && m_zoomIndex == drawing::kZoomTyped)
         m_zoomIndex = match;
+    if (m_zoomIndex == drawing::kZoomTyped &&
+        drawing::typedZoomPercent(m_cbxScale->currentText().toStdString()) == 0) {
+        // Not a percentage: the page stays at the zoom it had, and the user learns why.
+        const QString typed = m_cbxScale->currentText();
+        m_zoomIndex = m_shownZoomIndex;
+        m_cbxScale->setEditText(m_shownZoomText);
+        platform::dialogs().messageBox("\"" + typed.toStdString() +
+                                           "\" is not a zoom: type a percentage from 1 to 1000, such as 120%",
+                                       platform::programName(), platform::MsgIcon::Warning,
+                                       platform::MsgButtons::Ok);
+        return;
+    }
+    showZoom();
+}
+
+void TPreviewForm::showZoom() {
+    m_shownZoomIndex = m_zoomIndex;
+    m_shownZoomText = m_cbxScale->currentText();
     LayoutPage();
 }
 

@@ -81,6 +81,8 @@ class TPreviewForm : public QMainWindow {
     void tbtNextPageClick();
     void mniScaleClick(int index);
     void cbxScaleKeyDown(); // Enter in the scale box: a typed value takes effect
+    // Lays the page out at the chosen zoom and remembers it as the zoom shown.
+    void showZoom();
     void btnRefreshClick();
     void Button1Click();
     void sbxMainMouseWheel(int delta);
@@ -98,6 +100,9 @@ class TPreviewForm : public QMainWindow {
     int m_pageCount = 1;
     int m_currentPage = 1;
     int m_zoomIndex = drawing::kZoomWholePage;
+    // The zoom last laid out and its text, kept when a typed zoom is not a percentage.
+    int m_shownZoomIndex = drawing::kZoomWholePage;
+    QString m_shownZoomText;
 
     QToolBar *m_tbrMain = nullptr;
     QAction *m_tbtPrint = nullptr;

@@ -42,7 +42,8 @@ QComboBox *makePickList(QWidget *parent, const char *name, const std::vector<std
 template <class Form>
 QHBoxLayout *makeCalcButtons(Form *form, const char *computeCaption, const char *closeCaption) {
     form->Button1 = makeButton(form, "Button1", computeCaption);
-    form->Button1->setDefault(true);
+    scourui::makeDefaultButton(form->Button1);
+    scourui::fitWindowTitle(form);
     form->Button2 = makeButton(form, "Button2", closeCaption);
     form->BitBtn1 = makeButton(form, "BitBtn1", "Help");
     QObject::connect(form->Button1, &QPushButton::clicked, form, [form] { form->Button1Click(); });
@@ -55,7 +56,8 @@ QHBoxLayout *makeCalcButtons(Form *form, const char *computeCaption, const char 
 // each connected to the form's handler of its name.
 template <class Form> QHBoxLayout *makeOkCancelButtons(Form *form) {
     form->Button1 = makeButton(form, "Button1", "OK");
-    form->Button1->setDefault(true);
+    scourui::makeDefaultButton(form->Button1);
+    scourui::fitWindowTitle(form);
     form->Button2 = makeButton(form, "Button2", "Cancel");
     QObject::connect(form->Button1, &QPushButton::clicked, form, [form] { form->Button1Click(); });
     QObject::connect(form->Button2, &QPushButton::clicked, form, [form] { form->Button2Click(); });

@@ -1,6 +1,7 @@
 // The debris note window and its opener.
 #include "pier/ui/DebrisFormU.h"
 
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
 #include <QFrame>
@@ -40,7 +41,7 @@ TDebrisForm::TDebrisForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     Panel1->setObjectName("Panel1");
     Button1 = new QPushButton("OK", Panel1);
     Button1->setObjectName("Button1");
-    Button1->setDefault(true);
+    scourui::makeDefaultButton(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     auto *panelLayout = new QHBoxLayout(Panel1);
     panelLayout->addStretch();

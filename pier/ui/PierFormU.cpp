@@ -18,6 +18,7 @@
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/RecentFilesMenu.h"
 #include "platform/ui/ReportEditor.h"
+#include "platform/ui/StandardShortcuts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -147,6 +148,7 @@ void TPierForm::buildMenus() {
     Content1 = action(Help1, "Content1", "Content", &TPierForm::Content1Click);
     Help1->addSeparator();
     Howtousehelp1 = action(Help1, "Howtousehelp1", "How to use help", &TPierForm::Howtousehelp1Click);
+    platform::addStandardShortcuts(this);
 
     // Pick menus of the correction factors.
     auto popup = [this](const char *name) {

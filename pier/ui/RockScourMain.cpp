@@ -15,7 +15,9 @@
 #include "platform/Paths.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/ReportEditor.h"
+#include "platform/ui/StandardShortcuts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,11 +32,20 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace pierui;
 
 TRockMainForm *RockMainForm = nullptr;
 
 namespace {
+
+size_t longestEntry(const std::vector<std::string> &entries) {
+    size_t longest = 0;
+    for (const std::string &e : entries)
+        longest = std::max(longest, e.size());
+    return longest;
+}
 
 QComboBox *entryList(QWidget *parent, const char *name, const std::vector<std::string> &entries) {
     auto *c = new QComboBox(parent);
@@ -44,7 +55,11 @@ QComboBox *entryList(QWidget *parent, const char *name, const std::vector<std::s
     for (const std::string &e : entries)
         c->addItem(q(e));
     c->setCurrentIndex(-1);
+    // Wide enough for the longest entry, in the box and in its drop-down list.
     c->setMinimumWidth(320);
+    c->setMinimumContentsLength(static_cast<int>(longestEntry(entries)));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     return c;
 }
 
@@ -184,6 +199,7 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent) {
     Help1 = bar->addAction("&Help");
     Help1->setObjectName("Help1");
     connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
+    platform::addStandardShortcuts(this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

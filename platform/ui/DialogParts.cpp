@@ -1,9 +1,16 @@
 // Building blocks of the dialogs and small windows.
 #include "platform/ui/DialogParts.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +43,66 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption) 
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+namespace {
+
+// Return or Enter that no control of the window took clicks the window's default button.
+class DefaultButtonKey : public QObject {
+  public:
+    DefaultButtonKey(QPushButton *button) : QObject(button), m_button(button) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || mods != Qt::NoModifier || !m_button->isVisible() || !m_button->isEnabled())
+            return false;
+        m_button->click();
+        return true;
+    }
+
+  private:
+    QPushButton *m_button;
+};
+
+} // namespace
+
+void makeDefaultButton(QPushButton *button) {
+    button->setDefault(true);
+    QWidget *window = button->window();
+    if (!qobject_cast<QDialog *>(window))
+        window->installEventFilter(new DefaultButtonKey(button));
+}
+
+int windowTitleWidth(const QString &title) {
+    // Title bars use a bold face a little larger than the window's; the icon and the minimise,
+    // maximise and close buttons take about 150 pixels beside it.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    return QFontMetrics(font).horizontalAdvance(title) + 150;
+}
+
+void fitWindowTitle(QWidget *window) {
+    const int width = windowTitleWidth(window->windowTitle());
+    window->setMinimumWidth(std::max(window->minimumWidth(), width));
+    if (window->width() < width)
+        window->resize(width, window->height());
+}
+
+void makePickList(QComboBox *box) {
+    box->setEditable(false);
+}
+
+void setChoiceText(QComboBox *box, const QString &Text) {
+    int index = box->findText(Text, Qt::MatchFixedString); // whole text, any case
+    if (index < 0 && !Text.isEmpty()) {
+        box->addItem(Text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
 }
 
 QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton *&metric) {

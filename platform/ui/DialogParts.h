@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -32,6 +33,23 @@ QLineEdit *makeEdit(QWidget *parent, const char *name);
 // A read-only result box on aqua, not a tab stop.
 QLineEdit *makeResultBox(QWidget *parent, const char *name);
 QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
+// Makes the button its window's default: Enter or Return pressed in the window clicks it unless
+// the control with the focus takes the key itself. Dialogs do this on their own; a plain window
+// (a calculator) gets the same through a key filter.
+void makeDefaultButton(QPushButton *button);
+
+// Widens a small window so that its whole title shows in the title bar beside the system's
+// buttons (set the title first).
+void fitWindowTitle(QWidget *window);
+// The width a title bar needs for the title.
+int windowTitleWidth(const QString &title);
+
+// A pick list: the user chooses one of its items (typing a letter picks the next item that
+// starts with it) and cannot type a text of his own.
+void makePickList(QComboBox *box);
+// Chooses the item that reads Text (in any case). A text that is none of the items, as an older
+// file may hold, is added as an item of its own and chosen, so the file's words are kept.
+void setChoiceText(QComboBox *box, const QString &Text);
 
 // The "Unit option" group GroupBox6 with English (RadioButton1, chosen) and Metric SI
 // (RadioButton2) side by side, named as every window with this choice names them.

@@ -1,10 +1,14 @@
 // The Qt dialog service.
 #include "platform/ui/QtDialogs.h"
 
+#include "platform/ui/DialogParts.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStringList>
 
 namespace platform {
@@ -42,6 +46,11 @@ MsgResult QtDialogService::messageBox(const std::string &text, const std::string
     QMessageBox box(dialogParent());
     box.setWindowTitle(qs(caption));
     box.setText(qs(text));
+    // A message box sizes itself to its text; a short text would cut its title off.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(scourui::windowTitleWidth(qs(caption)), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (icon) {
     case MsgIcon::None:
         box.setIcon(QMessageBox::NoIcon);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <functional>
 
 using testsupport::sharedData;
@@ -64,29 +65,34 @@ std::string fileName(const std::string &path) {
 
 class RealModel : public ::testing::Test {
   protected:
-    THECRasGeometry geometry{sharedData("hecras/bridge-scour-example/SCOUR.PRJ")};
+    void SetUp() override {
+        SKIP_WITHOUT_SHARED_DATA();
+        model = std::make_unique<THECRasGeometry>(sharedData("hecras/bridge-scour-example/SCOUR.PRJ"));
+    }
+    std::unique_ptr<THECRasGeometry> model;
+    THECRasGeometry &geometry() { return *model; }
 };
 
 TEST_F(RealModel, IndexListsEverySectionAndTheBridge) {
     // The project names "p01", the reader asks for "SCOUR.P01", the disk holds "SCOUR.p01".
-    EXPECT_EQ(fileName(geometry.PlanFile), "SCOUR.p01");
-    EXPECT_EQ(fileName(geometry.GeometryFile), "SCOUR.g01");
-    EXPECT_EQ(geometry.Units, hecras::kEnglishUnits);
-    EXPECT_EQ(values(geometry.RiverStations),
+    EXPECT_EQ(fileName(geometry().PlanFile), "SCOUR.p01");
+    EXPECT_EQ(fileName(geometry().GeometryFile), "SCOUR.g01");
+    EXPECT_EQ(geometry().Units, hecras::kEnglishUnits);
+    EXPECT_EQ(values(geometry().RiverStations),
               (std::vector<double>{10.90, 10.71, 10.55, 10.48, 10.37, 10.35, 10.23, 10.17, 10.00}));
-    EXPECT_EQ(values(geometry.ReachLengths),
+    EXPECT_EQ(values(geometry().ReachLengths),
               (std::vector<double>{1000, 800, 380, 640, 70, 640, 300, 900, 0}));
-    EXPECT_EQ(values(geometry.MinElevations),
+    EXPECT_EQ(values(geometry().MinElevations),
               (std::vector<double>{10.11, 8.11, 6.51, 5.75, 4.47, 4.33, 3.05, 2.44, 0.64}));
-    EXPECT_EQ(values(geometry.BridgeStations), std::vector<double>{10.36});
-    EXPECT_FALSE(geometry.HasSeveralReaches());
-    EXPECT_EQ(geometry.StationLabels()[0], "10.9");
-    EXPECT_EQ(geometry.BridgeLabels(), std::vector<std::string>{"10.36"});
+    EXPECT_EQ(values(geometry().BridgeStations), std::vector<double>{10.36});
+    EXPECT_FALSE(geometry().HasSeveralReaches());
+    EXPECT_EQ(geometry().StationLabels()[0], "10.9");
+    EXPECT_EQ(geometry().BridgeLabels(), std::vector<std::string>{"10.36"});
 }
 
 TEST_F(RealModel, ApproachSectionAsTheFileHoldsIt) {
     Section s;
-    geometry.ReadSection(10.48, s.points, s.left, s.right, s.nL, s.nC, s.nR);
+    geometry().ReadSection(10.48, s.points, s.left, s.right, s.nL, s.nC, s.nR);
     std::vector<std::pair<double, double>> expected = {
         {0, 21.7},    {100, 17.7},   {200, 13.7},  {500, 13.45}, {900, 12.7}, {1100, 11.7},
         {1215, 8.2},  {1250, 7.6},   {1300, 5.75}, {1350, 7.55}, {1385, 7.8}, {1500, 11.7},
@@ -102,7 +108,7 @@ TEST_F(RealModel, ApproachSectionAsTheFileHoldsIt) {
 TEST_F(RealModel, BridgeDecksWithTheSectionsOnEitherSide) {
     // Downstream deck and the section that follows the bridge (10.35).
     Bridge b;
-    geometry.ReadBridge(1, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
+    geometry().ReadBridge(1, b.high, b.low, b.section.points, b.section.left, b.section.right, b.section.nL,
                         b.section.nC, b.section.nR);
     std::vector<std::pair<double, double>> high = {{0, 22},      {865.4, 22},  {865.4, 22},
                                                    {1515.4, 22}, {1515.4, 22}, {3000, 22}};
@@ -117,7 +123,7 @@ TEST_F(RealModel, BridgeDecksWithTheSectionsOnEitherSide) {
 
     // Upstream deck and the section just upstream of the bridge (10.37).
     Bridge u;
-    geometry.ReadBridgeUpstream(1, u.high, u.low, u.section.points, u.section.left, u.section.right,
+    geometry().ReadBridgeUpstream(1, u.high, u.low, u.section.points, u.section.left, u.section.right,
                                 u.section.nL, u.section.nC, u.section.nR);
     EXPECT_EQ(points(u.high), high);
     EXPECT_EQ(points(u.low), low);
@@ -130,7 +136,7 @@ TEST_F(RealModel, BridgeDecksWithTheSectionsOnEitherSide) {
 
 TEST_F(RealModel, EveryCutShortCopyIsReadOrRefusedWithAMessage) {
     // A file cut at any line must never crash the reader nor give a number it does not hold.
-    const std::string text = testsupport::readFile(geometry.GeometryFile);
+    const std::string text = testsupport::readFile(geometry().GeometryFile);
     const hecras::Lines all = hecras::splitLines(text);
     for (size_t n = 0; n <= all.size(); ++n) {
         hecras::Lines lines(all.begin(), all.begin() + static_cast<long>(n));
@@ -281,6 +287,7 @@ TEST_F(CreekModel, MetricModelIntoAnEnglishProject) {
 }
 
 TEST(HecRasProject, EnglishModelIntoAMetricProject) {
+    SKIP_WITHOUT_SHARED_DATA();
     THECRasGeometry geometry(sharedData("hecras/bridge-scour-example/SCOUR.PRJ"));
     geometry.SetTargetUnits(hecras::kMetricUnits);
     Section s;

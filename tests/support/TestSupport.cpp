@@ -33,7 +33,15 @@ struct TempFolders {
 } // namespace
 
 std::string testData(const std::string &name) { return env("SCOUR_TEST_DATA", "tests/data") + name; }
-std::string sharedData(const std::string &name) { return env("SCOUR_SHARED_DATA", "../shared/data") + name; }
+std::string sharedData(const std::string &name) {
+    const char *chosen = std::getenv("SCOUR_SHARED_DATA");
+    return env(chosen && *chosen ? "SCOUR_SHARED_DATA" : "SCOUR_SHARED_DATA_DEFAULT", "../shared/data") + name;
+}
+
+bool haveSharedData() {
+    std::error_code ec;
+    return fs::is_directory(sharedData("hecras"), ec);
+}
 
 std::string tempFolder() {
     std::string tmpl = (fs::temp_directory_path() / "scourtest-XXXXXX").string();

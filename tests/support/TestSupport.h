@@ -7,11 +7,22 @@ namespace testsupport {
 
 // Folder of the project's own fixtures (tests/data), with a trailing '/'.
 std::string testData(const std::string &name = "");
-// Folder of the shared outside files (../shared/data beside the project), with a trailing '/'.
+// Folder of the shared outside files, with a trailing '/': SCOUR_SHARED_DATA when it is set,
+// else the folder ctest names (../shared/data beside the project).
 std::string sharedData(const std::string &name = "");
+// True when the shared outside files are there; a clone of the project alone does not have them.
+bool haveSharedData();
 // A fresh empty temporary folder, with a trailing '/'; removed at program exit.
 std::string tempFolder();
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &text);
 
 } // namespace testsupport
+
+// Skips the running test, naming what is missing, when the shared outside files are not there.
+#define SKIP_WITHOUT_SHARED_DATA()                                                                     \
+    do {                                                                                               \
+        if (!testsupport::haveSharedData())                                                            \
+            GTEST_SKIP() << "shared example data not found at " << testsupport::sharedData()           \
+                         << " (set SCOUR_SHARED_DATA to the folder that holds hecras/)";                \
+    } while (0)

@@ -18,6 +18,7 @@
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
+#include "platform/ui/DialogParts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -142,8 +143,10 @@ TEST_F(CulvertWindow, CaptionsMethodsAndHiddenControls) {
     QStringList types;
     for (int i = 0; i < w.ComboBox4->count(); ++i)
         types << w.ComboBox4->itemText(i);
+    // The four types, then the window's starting text, kept as a choice of its own.
     EXPECT_EQ(types, (QStringList{"Rectangular with wingwall", "Arched with wingwall",
-                                  "Rectangular no wingwall", "Arched no wingwall"}));
+                                  "Rectangular no wingwall", "Arched no wingwall", "Rectangular"}));
+    EXPECT_FALSE(w.ComboBox4->isEditable());
     EXPECT_EQ(TCulvertMainForm().ComboBox4->currentText(), "Rectangular");
     for (QWidget *hidden :
          {static_cast<QWidget *>(w.Button1), static_cast<QWidget *>(w.ComboBox5),
@@ -184,7 +187,7 @@ TEST_F(CulvertWindow, BothMethodsRunThroughTheCulvertsOwnSteps) {
 }
 
 TEST_F(CulvertWindow, TypeErrorsNameTheLeftTypeField) {
-    culvert->ComboBox4->setCurrentText("Box");
+    scourui::setChoiceText(culvert->ComboBox4, "Box"); // as a file may hold it
     try {
         culvert->ReadInput();
         FAIL() << "no error";

@@ -74,7 +74,7 @@ TEST(EngineRunWindow, RunMenuOrderAndCaptions) {
     EXPECT_TRUE(items[2]->isSeparator());
     EXPECT_EQ(items[3], w.form->RunMenu4);
     EXPECT_EQ(items[4], w.form->RunMenu3);
-    EXPECT_EQ(w.form->RunMenu4->text().toStdString(), "HEC-18 Contraction Scour Modified Laursen''s Method");
+    EXPECT_EQ(w.form->RunMenu4->text().toStdString(), "HEC-18 Contraction Scour Modified Laursen's Method");
 }
 
 TEST(EngineRunWindow, EveryMethodCompletesFromTheMenu) {

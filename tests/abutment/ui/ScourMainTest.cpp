@@ -8,6 +8,7 @@
 #include "engineering/StringU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
 #include "tests/abutment/ScourFormFixture.h"
@@ -26,6 +27,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +71,8 @@ struct Window {
         QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
         QApplication::sendEvent(w, &release);
     }
-    void choose(QComboBox *combo, const char *text) { combo->setCurrentText(text); }
+    // A choice from the list, or a text of a file's own that the box then keeps as an item.
+    void choose(QComboBox *combo, const char *text) { scourui::setChoiceText(combo, text); }
     void cell(platform::StringGrid *grid, int col, int row, const char *text) {
         grid->SetCells(col, row, text);
         emit grid->cellEdited(col, row);
@@ -114,7 +118,7 @@ TEST(ScourMainForm, OpensAsANamelessDocumentWithItsPagesAndMenus) {
         if (!a->isSeparator())
             run << a->objectName();
     EXPECT_EQ(run, QStringList({"RunMenu1", "RunMenu2", "RunMenu4", "RunMenu3"}));
-    EXPECT_EQ(w.form->RunMenu4->text(), "HEC-18 Contraction Scour Modified Laursen''s Method");
+    EXPECT_EQ(w.form->RunMenu4->text(), "HEC-18 Contraction Scour Modified Laursen's Method");
     EXPECT_FALSE(w.form->Draw1->isEnabled());
     EXPECT_EQ(w.form->StringGrid1->CellsUtf8(3, 0),
               "Distance from Left Abut. Face to Centerline of Pier (ft/m)");
@@ -183,6 +187,19 @@ TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl) {
     w.choose(w.form->ComboBox2, "Clear water");
     EXPECT_EQ(w.readInputError(), "");
     EXPECT_FALSE(Scour().ScourTypeLive[2]);
+}
+
+TEST(ScourMainForm, TypeBoxesOfferTheirListsOnly) {
+    Window w;
+    for (QComboBox *box : {w.form->ComboBox1, w.form->ComboBox4, w.form->ComboBox5}) {
+        EXPECT_FALSE(box->isEditable()) << box->objectName().toStdString();
+    }
+    w.form->ComboBox4->setFocus();
+    QTest::keyClick(w.form->ComboBox4, Qt::Key_S);
+    EXPECT_EQ(w.form->ComboBox4->currentText(), "Spill-through");
+    // A file's own wording that parses is kept as it stands.
+    w.choose(w.form->ComboBox5, "WING WALL");
+    EXPECT_EQ(w.form->ComboBox5->currentText(), "WING WALL");
 }
 
 TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation) {

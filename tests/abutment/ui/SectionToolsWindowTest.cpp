@@ -148,6 +148,7 @@ TEST(SectionImport, ExampleApproachSectionIntoTheGrid) {
     Window w;
     w.form->ClearModified();
     ScriptedDialogs dialogs;
+    SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     PickerAnswer picker(1);
     w.form->Button3Click();
@@ -180,6 +181,7 @@ TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
     Window w;
     w.form->PageControl2->setCurrentWidget(w.form->TabSheet10);
     ScriptedDialogs dialogs;
+    SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     PickerAnswer picker(-1);
     w.form->Button4Click();
@@ -219,6 +221,7 @@ TEST(SectionImport, EnglishModelIntoAMetricProject) {
     Window w;
     w.form->RadioButton12->setChecked(true);
     ScriptedDialogs dialogs;
+    SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     PickerAnswer picker(1);
     w.form->Button3Click();
@@ -291,6 +294,7 @@ TEST(SectionImport, CancelledAndRefusedImportsLeaveTheGridsEmpty) {
 
     // A cancelled picker.
     typeVSection(w);
+    SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     {
         PickerAnswer picker(-1);
@@ -512,6 +516,7 @@ TEST(UpstreamDialog, ImportsTheUpstreamDeckAndSectionAndComputes) {
     EXPECT_EQ(f.StringGrid3->CellsUtf8(0, 500), "500");
 
     ScriptedDialogs dialogs;
+    SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     f.PageControl2->setCurrentWidget(f.TabSheet10);
     f.Button4->click();
@@ -556,6 +561,7 @@ TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
     w.form->RadioButton12->setChecked(true);
     w.form->Button10Click();
     ScriptedDialogs dialogs;
+    SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     UpstreamForm->Button4Click();
     EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0], (std::vector<std::string>{"0.00", "6.22"})); // 20.42 ft

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -269,4 +271,16 @@ TEST(AmpWindow, CurvesAtARatio) {
     f.QratioEd->setText("1.2.3");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error");
     EXPECT_EQ(text(f.SpillClearEd), "1.130");
+}
+
+TEST(CalculatorWindows, EnterInAnEditClicksTheDefaultButton) {
+    ShowAmpForm();
+    TAmpForm &f = *AmpForm;
+    f.QratioEd->setText("1.0");
+    f.SpillClearEd->clear();
+    QTest::keyClick(f.QratioEd, Qt::Key_Return);
+    EXPECT_EQ(text(f.SpillClearEd), "1.000");
+    f.SpillClearEd->clear();
+    QTest::keyClick(f.QratioEd, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(text(f.SpillClearEd), "1.000");
 }

@@ -121,8 +121,14 @@ TEST_F(Preview, TypedZoomTakesEffectWithEnter) {
     EXPECT_TRUE(form.PageBox()->isVisibleTo(&form));
     type("120 %");
     EXPECT_EQ(form.PageBox()->width(), 5100 * 120 * dpi / 600 / 100);
+    // Not a percentage: the page keeps its zoom and a message says why.
+    platform::ScriptedDialogs dialogs;
     type("abc");
-    EXPECT_FALSE(form.PageBox()->isVisibleTo(&form)) << "a page of no size is not shown";
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "\"abc\" is not a zoom: type a percentage from 1 to 1000, such as 120%");
+    EXPECT_TRUE(form.PageBox()->isVisibleTo(&form));
+    EXPECT_EQ(form.PageBox()->width(), 5100 * 120 * dpi / 600 / 100);
+    EXPECT_EQ(form.findChild<QComboBox *>("cbxScale")->currentText(), "120 %");
     // Picking an entry again, even the one shown before the typing, lays out by that entry.
     auto *box = form.findChild<QComboBox *>("cbxScale");
     emit box->activated(8);

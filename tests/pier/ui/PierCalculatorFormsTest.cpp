@@ -5,11 +5,15 @@
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
 #include "pier/ui/PierRipFormU.h"
+#include "pier/ui/RockScourMain.h"
 #include "pier/ui/VcFormU.h"
 
 #include "platform/Exception.h"
+#include "platform/ui/DialogParts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,4 +125,24 @@ TEST(DebrisNote, SixLinesShownAndHiddenByOk) {
     EXPECT_EQ(DebrisForm, first);
     EXPECT_TRUE(DebrisForm->isVisible());
     DebrisForm->hide();
+}
+
+TEST(SmallWindows, WholeTitlesAndEntriesShow) {
+    THyperTanForm tanh;
+    TVcForm vc;
+    TPierRipForm rip;
+    TPierDebrisForm debris;
+    for (QWidget *w : std::initializer_list<QWidget *>{&tanh, &vc, &rip, &debris}) {
+        w->show();
+        EXPECT_GE(w->width(), scourui::windowTitleWidth(w->windowTitle())) << w->objectName().toStdString();
+        w->hide();
+    }
+    TRockMainForm rock;
+    rock.show();
+    for (QComboBox *list : rock.findChildren<QComboBox *>()) {
+        QFontMetrics fm(list->font());
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_GE(list->view()->width(), fm.horizontalAdvance(list->itemText(i)))
+                << list->objectName().toStdString() << " " << list->itemText(i).toStdString();
+    }
 }
