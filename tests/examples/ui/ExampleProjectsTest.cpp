@@ -1,0 +1,293 @@
+// The example projects shipped beside the program (examples/): each opens in its own window
+// through the File menu (or, for the coarse-bed window, Retrieve Data) and runs every method it
+// is meant for without an error or a warning, and its key results agree with values worked out
+// independently of the program. Those values come from tests/examples/independent_results.py,
+// which evaluates the published equations (HEC-18 fifth edition and the methods its help pages
+// cite) directly; the comment beside each value names the quantity.
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
+#include "abutment/ui/CulvertFormU.h"
+#include "abutment/ui/ScourMain.h"
+#include "pier/PierData.h"
+#include "pier/PierScour.h"
+#include "pier/ui/CoarsePierFormU.h"
+#include "pier/ui/PierFormU.h"
+#include "pier/ui/RockScourMain.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ui/ReportEditor.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using platform::ScriptedDialogs;
+
+namespace {
+
+constexpr double Ft = 0.3048; // metres per foot
+
+std::string examplePath(const std::string &name) {
+    const char *folder = std::getenv("SCOUR_EXAMPLES");
+    return (folder ? std::string(folder) : std::string("examples")) + "/" + name;
+}
+
+// Every example file named in this test exists, and every file in examples/ is named here.
+const std::vector<std::string> &exampleFiles() {
+    static const std::vector<std::string> files = {
+        "Abutment-agency-method-Cedar-Run-own-project.asc",
+        "Abutment-NCHRP-24-20-Cedar-Run-own-project.asc",
+        "Abutment-cohesive-soil-Cedar-Run-own-project.asc",
+        "Abutment-modified-Laursen-clear-water-contraction-SI-published.asc",
+        "Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf",
+        "Pier-CSU-SI-published.psf",
+        "Pier-CSU-skew-English-published.psf",
+        "Pier-Florida-method-own-project.psf",
+        "Pier-exposed-footing-own-project.psf",
+        "Pier-pile-group-own-project.psf",
+        "Pier-complex-pier-own-project.psf",
+        "Coarse-bed-worked-example.data",
+        "Rock-HEC-18-sample-7.13.2-published.rsf",
+        "Rock-metric-worked-example.rsf",
+    };
+    return files;
+}
+
+class Examples : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = testsupport::tempFolder();
+        platform::setProgramFolder(folder);
+        ResetScourData();
+        ResetPierData();
+    }
+    // No message box of any kind was shown (no warning, no error box).
+    void expectNoMessages() { EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front(); }
+
+    std::string folder;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(Examples, TheFolderHoldsExactlyTheProjectsTestedHere) {
+    std::vector<std::string> found;
+    for (const auto &e : std::filesystem::directory_iterator(examplePath("")))
+        found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> named = exampleFiles();
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(found, named);
+}
+
+// ---- Abutment and culvert windows ------------------------------------------------------------
+
+// A result of the last abutment or culvert run (internal feet) and its independent value.
+struct Pinned {
+    const char *what;
+    double value;
+    double expected;
+};
+
+void expectPinned(const std::vector<Pinned> &values, double tolerance) {
+    for (const Pinned &p : values)
+        EXPECT_NEAR(p.value, p.expected, tolerance) << p.what;
+}
+
+TEST_F(Examples, AbutmentProjectsRunTheirMethods) {
+    TScourMainForm w;
+    w.init();
+    const ScourResults &r = ScourRun();
+
+    // Cedar Run, agency method: long setbacks, live bed everywhere, k2 from the shear ratio.
+    dialogs.answerFile(examplePath("Abutment-agency-method-Cedar-Run-own-project.asc"));
+    w.Open1Click();
+    ASSERT_EQ(w.Edit("PRNameEd")->text().toStdString(), "Cedar Run bridge - agency method (own project)");
+    w.RunMenu1Click();
+    expectNoMessages();
+    expectPinned({{"contraction scour left", r.ContractionScour[1], 0.484495},
+                  {"contraction scour channel", r.ContractionScour[2], 0.190592},
+                  {"contraction scour right", r.ContractionScour[3], 0.140164},
+                  {"Kv left", r.VelocityFactorKv[1], 1.552427},
+                  {"Kf right", r.SpiralFlowFactor[3], 2.010217},
+                  {"K1 left (spill-through, X1/X2 0.5)", r.ShapeFactorK1[1], 0.60},
+                  {"flow depth at the left abutment", r.AbutmentFlowDepth[1], 11.387372},
+                  {"flow depth at the right abutment", r.AbutmentFlowDepth[3], 10.971527},
+                  {"design scour left (below the 6 ft minimum)", r.AbutmentScourDesign[1], 4.211413},
+                  {"scour used left", r.AbutmentScourUsed[1], 6.0},
+                  {"scour used right", r.AbutmentScourUsed[3], 6.971527},
+                  {"scour elevation right", r.AbutmentScourElevation[3], 89.028473}},
+                 0.0005);
+
+    // The same bridge by NCHRP 24-20: alpha from the live-bed curves at q2/q1 1.28 and 1.30.
+    dialogs.answerFile(examplePath("Abutment-NCHRP-24-20-Cedar-Run-own-project.asc"));
+    w.Open1Click();
+    w.RunMenu2Click();
+    expectNoMessages();
+    expectPinned({{"contraction scour left", r.ContractionScour[1], 0.742412},
+                  {"contraction scour channel", r.ContractionScour[2], 0.436204},
+                  {"alpha left (spill-through)", r.AmplificationFactor[1], 1.677},
+                  {"alpha right (vertical wall)", r.AmplificationFactor[3], 1.754},
+                  {"flow depth at the left abutment", r.AbutmentFlowDepth[1], 8.288425},
+                  {"flow depth at the right abutment", r.AbutmentFlowDepth[3], 7.686827},
+                  {"design scour right", r.AbutmentScourDesign[3], 3.686827},
+                  {"scour used right (minimum 6 ft)", r.AbutmentScourUsed[3], 6.0}},
+                 0.0005);
+
+    // Silty clay under the same bridge: HEC-18 ultimate contraction scour in cohesive soil.
+    dialogs.answerFile(examplePath("Abutment-cohesive-soil-Cedar-Run-own-project.asc"));
+    w.Open1Click();
+    w.RunMenu3Click();
+    expectNoMessages();
+    expectPinned({{"critical shear channel", r.CohesiveCriticalShear[2], 0.020888},
+                  {"ultimate scour left", r.UltimateScour[1], 2.456332},
+                  {"ultimate scour channel", r.UltimateScour[2], 7.125600},
+                  {"contraction scour channel", r.ContractionScour[2], 7.125600},
+                  {"flow depth at the left abutment", r.AbutmentFlowDepth[1], 13.978298},
+                  {"scour used left", r.AbutmentScourUsed[1], 9.549260}},
+                 0.0005);
+
+    // The published clear-water contraction problem (SI) by the modified Laursen method.
+    dialogs.answerFile(examplePath("Abutment-modified-Laursen-clear-water-contraction-SI-published.asc"));
+    w.Open1Click();
+    w.RunMenu4Click();
+    expectNoMessages();
+    // HEC-18 eq. 6.4 gives y2 = 1.0622 m and ys = 0.262 m with the SI Ku = 0.025; the program
+    // works in feet with Ku = 0.0077, whose rounding gives y2 = 1.0669 m and ys = 0.267 m.
+    EXPECT_NEAR(r.ContractionDepth[2] * Ft, 1.066890, 0.0005);
+    EXPECT_NEAR(r.ContractionScour[2] * Ft, 0.266890, 0.0005);
+}
+
+TEST_F(Examples, CulvertProjectRunsBothMethods) {
+    TCulvertMainForm w;
+    w.init();
+    const ScourResults &r = ScourRun();
+    dialogs.answerFile(examplePath("Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf"));
+    w.Open1Click();
+    ASSERT_EQ(w.Edit("PRNameEd")->text().toStdString(), "Bottomless culvert on Birch Creek (own project)");
+    w.RunMenu1Click();
+    expectNoMessages();
+    EXPECT_NEAR(r.ContractionScour[2], 5.456652, 0.0005);
+    // HEC-18 bottomless culvert, corner scour with wingwalls: y = 0.84 qe^0.28 (q / D50^(1/3))^0.26.
+    w.RunMenu2Click();
+    expectNoMessages();
+    EXPECT_NEAR(r.AbutmentFlowDepth[1], 12.875053, 0.0005);
+    EXPECT_NEAR(r.AbutmentFlowDepth[3], 12.875053, 0.0005);
+}
+
+// ---- Pier window ------------------------------------------------------------------------------
+
+struct PierCase {
+    const char *file;
+    bool florida;
+    int option;
+    double ys;        // controlling total pier scour, feet
+    int complexPart;  // complex pier: controlling component (option code), else 0
+};
+
+TEST_F(Examples, PierProjectsRunTheirCases) {
+    const PierCase cases[] = {
+        // HEC-18 eq. 7.1, K1 = K2 = 1, K3 = 1.1: ys = 10.4837 m (Fr 0.9882 with g = 32.2 ft/s2;
+        // 10.4847 m with g = 9.81), ys/a = 2.32, below the 2.4 limit.
+        {"Pier-CSU-SI-published.psf", false, 1, 10.483690 / Ft, 0},
+        // K2 = (cos 25 + 12 sin 25)^0.65 = 3.1970 (L/a = 15 taken as 12), Fr = 0.2492: 7.740 ft.
+        {"Pier-CSU-skew-English-published.psf", false, 1, 7.739868, 0},
+        // HEC-18 7.3: D50 0.762 mm, uc* 0.0657 ft/s, Vc 1.672 ft/s, V1/Vc 2.69 (eq. 7.6): 6.007 ft.
+        {"Pier-Florida-method-own-project.psf", true, 1, 6.007314, 0},
+        // HEC-18 7.5 footing case: Kh 0.1496, stem 1.059 ft, footing 11.363 ft.
+        {"Pier-exposed-footing-own-project.psf", false, 2, 12.422466, 0},
+        // Pile cap 4.978 ft (a*pc 1.879 ft), pile group 3.877 ft (a*pg 3.597 ft, Kh 0.588).
+        {"Pier-pile-group-own-project.psf", false, 4, 8.854897, 0},
+        // Stem scour 6.39 ft reaches the footing top, the footing scour 11.05 ft its bottom; the pile
+        // group step (run 1) gives 6.878 ft at an 18 ft flow depth: 14.878 ft from the entered bed,
+        // more than the 14.695 ft after the 1.5 ft contraction scour.
+        {"Pier-complex-pier-own-project.psf", false, 6, 14.878339, 4},
+    };
+    for (const PierCase &c : cases) {
+        SCOPED_TRACE(c.file);
+        TPierForm form;
+        dialogs.answerFile(examplePath(c.file));
+        form.Open1Click();
+        EXPECT_EQ(form.CheckedOption(), c.option);
+        if (c.florida)
+            form.UseFloridaMethodForPierStemScour1Click();
+        else
+            form.HEC18PierScour1Click();
+        expectNoMessages();
+        ASSERT_TRUE(PierRun().ResultsValid);
+        EXPECT_NEAR(PierRun().ys, c.ys, 0.0005);
+        if (c.complexPart) {
+            EXPECT_EQ(PierRun().ComplexResult, c.complexPart);
+        }
+        // The Florida example also runs by HEC-18, and the HEC-18 ones run without a problem.
+        if (c.florida) {
+            form.HEC18PierScour1Click();
+            expectNoMessages();
+            EXPECT_TRUE(PierRun().ResultsValid);
+        }
+        dialogs.clear();
+    }
+}
+
+// ---- Coarse-bed and rock windows -----------------------------------------------------------
+
+TEST_F(Examples, CoarseBedExampleRetrievesAndComputes) {
+    // The window keeps one data file beside the program: the example is copied there.
+    std::filesystem::copy_file(examplePath("Coarse-bed-worked-example.data"), folder + "Coarse.data");
+    TCoarsePierForm form;
+    form.Button6Click();
+    form.Button1Click();
+    expectNoMessages();
+    // HEC-18 eq. 7.35: H = 6 / sqrt(1.65 x 32.2 x 0.2) = 1.8406, sigma = 2, K2 = 1:
+    // ys = 1.1 x 3^0.62 x 5^0.38 x tanh(H^2 / (1.97 x 2^1.5)) = 2.175 ft (both passes, ysc = 0).
+    EXPECT_EQ(form.Ys1Ed->text().toStdString(), "2.17 ft");
+    EXPECT_EQ(form.Ys2Ed->text().toStdString(), "2.17 ft");
+    EXPECT_EQ(form.YsELEd->text().toStdString(), "92.83 ft"); // 100 - 5 - 2.175
+    EXPECT_EQ(form.AgELEd->text().toStdString(), "91.83 ft"); // with 1 ft degradation
+    EXPECT_EQ(form.K2Ed->text().trimmed().toStdString(), "1.000");
+}
+
+TEST_F(Examples, RockExamplesOpenAndRun) {
+    struct RockCase {
+        const char *file;
+        std::vector<std::string> results; // the report's result lines
+    };
+    const RockCase cases[] = {
+        // Kb = 20 / 2.73, Kd = 1.5 / 10, K = 3.95 Kb Kd 0.55 = 2.387 (shown over 0.01459 as the
+        // program shows stream powers in lb/ft/sec), Pa = 62.4 x 11.5 x 0.0035 x 9 = 22.604
+        // lb/ft/sec, Pc = K^0.75 = 1.9206 kW/m2; 8.42 Pa e^(-0.712 Ys/b) = Pc at Ys/b = 0.5178.
+        {"Rock-HEC-18-sample-7.13.2-published.rsf",
+         {"Block size factor (Kb): 7.33", "Inter-particle bond shear stress number (Kd): 0.15",
+          "Erodability Index based on rock properties(K): 163.63 (lb/ft/sec)",
+          "Stream power of the approaching flow (Pa): 22.604 (lb/ft/sec)",
+          "Critical stream power required to initiate scour (Pc): 131.639 (lb/ft/sec)",
+          "Estimated rock scour depth (Ys): 3.11 (ft)"}},
+        // K = 0.87 x 1 x 0.0278 x 0.49 = 0.01184, Pc = 0.96 K^0.44 = 0.1363, Pa = 0.1764 kW/m2,
+        // Ys/b = ln(8.42 x 0.1764 / 0.1363) / 0.712 = 3.354.
+        {"Rock-metric-worked-example.rsf",
+         {"Block size factor (Kb): 1.00", "Inter-particle bond shear stress number (Kd): 0.03",
+          "Erodability Index based on rock properties(K): 0.01 (KW/m^2)",
+          "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
+          "Critical stream power required to initiate scour (Pc): 0.136 (KW/m^2)",
+          "Estimated rock scour depth (Ys): 3.35 (m)"}},
+    };
+    for (const RockCase &c : cases) {
+        SCOPED_TRACE(c.file);
+        TRockMainForm form;
+        dialogs.answerFile(examplePath(c.file));
+        form.Open1Click();
+        form.Run1Click();
+        expectNoMessages();
+        const std::vector<std::string> lines = form.Memo1->lines();
+        for (const std::string &line : c.results)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+}
+
+} // namespace
