@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ class Examples : public ::testing::Test {
     ScriptedDialogs dialogs;
 };
 
+// A report holds no value that is not a number or infinite, whatever the printing made of it.
+void expectFiniteReport(const std::vector<std::string> &lines) {
+    static const std::regex bad("\\b(nan|inf|infinity)\\b", std::regex::icase);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string &line : lines)
+        EXPECT_FALSE(std::regex_search(line, bad)) << line;
+    if (std::getenv("SCOUR_SHOW_EXAMPLE_REPORTS"))
+        for (const std::string &line : lines)
+            std::printf("%s\n", line.c_str());
+}
+
 TEST_F(Examples, TheFolderHoldsExactlyTheProjectsTestedHere) {
     std::vector<std::string> found;
     for (const auto &e : std::filesystem::directory_iterator(examplePath("")))
@@ -111,6 +123,7 @@ TEST_F(Examples, AbutmentProjectsRunTheirMethods) {
     ASSERT_EQ(w.Edit("PRNameEd")->text().toStdString(), "Cedar Run bridge - agency method (own project)");
     w.RunMenu1Click();
     expectNoMessages();
+    expectFiniteReport(w.Memo1->lines());
     expectPinned({{"contraction scour left", r.ContractionScour[1], 0.484495},
                   {"contraction scour channel", r.ContractionScour[2], 0.190592},
                   {"contraction scour right", r.ContractionScour[3], 0.140164},
@@ -130,6 +143,7 @@ TEST_F(Examples, AbutmentProjectsRunTheirMethods) {
     w.Open1Click();
     w.RunMenu2Click();
     expectNoMessages();
+    expectFiniteReport(w.Memo1->lines());
     expectPinned({{"contraction scour left", r.ContractionScour[1], 0.742412},
                   {"contraction scour channel", r.ContractionScour[2], 0.436204},
                   {"alpha left (spill-through)", r.AmplificationFactor[1], 1.677},
@@ -145,6 +159,7 @@ TEST_F(Examples, AbutmentProjectsRunTheirMethods) {
     w.Open1Click();
     w.RunMenu3Click();
     expectNoMessages();
+    expectFiniteReport(w.Memo1->lines());
     expectPinned({{"critical shear channel", r.CohesiveCriticalShear[2], 0.020888},
                   {"ultimate scour left", r.UltimateScour[1], 2.456332},
                   {"ultimate scour channel", r.UltimateScour[2], 7.125600},
@@ -158,6 +173,7 @@ TEST_F(Examples, AbutmentProjectsRunTheirMethods) {
     w.Open1Click();
     w.RunMenu4Click();
     expectNoMessages();
+    expectFiniteReport(w.Memo1->lines());
     // HEC-18 eq. 6.4 gives y2 = 1.0622 m and ys = 0.262 m with the SI Ku = 0.025; the program
     // works in feet with Ku = 0.0077, whose rounding gives y2 = 1.0669 m and ys = 0.267 m.
     EXPECT_NEAR(r.ContractionDepth[2] * Ft, 1.066890, 0.0005);
@@ -173,10 +189,12 @@ TEST_F(Examples, CulvertProjectRunsBothMethods) {
     ASSERT_EQ(w.Edit("PRNameEd")->text().toStdString(), "Bottomless culvert on Birch Creek (own project)");
     w.RunMenu1Click();
     expectNoMessages();
+    expectFiniteReport(w.Memo1->lines());
     EXPECT_NEAR(r.ContractionScour[2], 5.456652, 0.0005);
     // HEC-18 bottomless culvert, corner scour with wingwalls: y = 0.84 qe^0.28 (q / D50^(1/3))^0.26.
     w.RunMenu2Click();
     expectNoMessages();
+    expectFiniteReport(w.Memo1->lines());
     EXPECT_NEAR(r.AbutmentFlowDepth[1], 12.875053, 0.0005);
     EXPECT_NEAR(r.AbutmentFlowDepth[3], 12.875053, 0.0005);
 }
@@ -221,6 +239,7 @@ TEST_F(Examples, PierProjectsRunTheirCases) {
             form.HEC18PierScour1Click();
         expectNoMessages();
         ASSERT_TRUE(PierRun().ResultsValid);
+        expectFiniteReport(form.Memo1->lines());
         EXPECT_NEAR(PierRun().ys, c.ys, 0.0005);
         if (c.complexPart) {
             EXPECT_EQ(PierRun().ComplexResult, c.complexPart);
@@ -285,6 +304,7 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         form.Run1Click();
         expectNoMessages();
         const std::vector<std::string> lines = form.Memo1->lines();
+        expectFiniteReport(lines);
         for (const std::string &line : c.results)
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
