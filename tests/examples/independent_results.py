@@ -459,6 +459,16 @@ def culvert_birch_creek():
          q=q, corner_flow_depth=y)
 
 
+# The SI clear-water contraction problem as the abutment window holds it, in feet (the program's
+# unit factors: length 0.3048, discharge 0.02832, area 0.0929), clear water chosen for every part.
+M, CMS, M2 = 1 / 0.3048, 1 / 0.02832, 1 / 0.0929
+LAURSEN_SI = dict(Qa=(1 * CMS, 10 * CMS, 1 * CMS), Wa=(10 * M,) * 3, ya=(0.3 * M, 1.0 * M, 0.3 * M),
+                  Da=(0.005 * M,) * 3, Qb=(1 * CMS, 10 * CMS, 1 * CMS), Wb=(8 * M,) * 3,
+                  Ab=(2.4 * M2, 6.4 * M2, 2.4 * M2), Db=(0.005 * M,) * 3, S=0.001, B=(8 * M, 0, 8 * M),
+                  Z=(2, 0, 2), SF=1.0, angle=(90, 0, 90), types=("wall", "", "wall"),
+                  WSEL=30 * M, user_types=(False, False, False))
+
+
 COHESIVE = dict(CEDAR, Db=(0.0002, 0.0003, 0.0002), nb=(0.045, 0.03, 0.045))
 
 
@@ -478,3 +488,4 @@ if __name__ == "__main__":
     show_abutment("Abutment, NCHRP 24-20: Cedar Run (own project)", 2, CEDAR)
     show_abutment("Abutment, cohesive soil: Cedar Run, silty clay (own project)", 3, COHESIVE)
     culvert_birch_creek()
+    show_abutment("Abutment, modified Laursen: SI clear-water contraction (feet)", 4, LAURSEN_SI)

@@ -24,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -88,6 +90,15 @@ void expectFiniteReport(const std::vector<std::string> &lines) {
             std::printf("%s\n", line.c_str());
 }
 
+// The project's name says whether it is a published problem, a worked example or our own
+// project, as its file name does.
+void expectSourceNamed(const std::string &file, const std::string &projectName) {
+    const char *source = file.find("published") != std::string::npos        ? "published"
+                         : file.find("worked-example") != std::string::npos ? "worked example"
+                                                                            : "own project";
+    EXPECT_NE(projectName.find(source), std::string::npos) << projectName;
+}
+
 TEST_F(Examples, TheFolderHoldsExactlyTheProjectsTestedHere) {
     std::vector<std::string> found;
     for (const auto &e : std::filesystem::directory_iterator(examplePath("")))
@@ -100,103 +111,111 @@ TEST_F(Examples, TheFolderHoldsExactlyTheProjectsTestedHere) {
 
 // ---- Abutment and culvert windows ------------------------------------------------------------
 
-// A result of the last abutment or culvert run (internal feet) and its independent value.
+// A result of the last abutment or culvert run (internal feet), its part (1 left, 2 channel,
+// 3 right) and its independent value.
 struct Pinned {
     const char *what;
-    double value;
+    Triple ScourResults::*result;
+    int part;
     double expected;
 };
 
-void expectPinned(const std::vector<Pinned> &values, double tolerance) {
-    for (const Pinned &p : values)
-        EXPECT_NEAR(p.value, p.expected, tolerance) << p.what;
-}
+struct AbutmentCase {
+    const char *file;
+    bool culvert;
+    int method; // the Run menu item: 1 to 4 (culvert 1 and 2)
+    std::vector<Pinned> pinned;
+};
 
-TEST_F(Examples, AbutmentProjectsRunTheirMethods) {
-    TScourMainForm w;
-    w.init();
-    const ScourResults &r = ScourRun();
-
-    // Cedar Run, agency method: long setbacks, live bed everywhere, k2 from the shear ratio.
-    dialogs.answerFile(examplePath("Abutment-agency-method-Cedar-Run-own-project.asc"));
-    w.Open1Click();
-    ASSERT_EQ(w.Edit("PRNameEd")->text().toStdString(), "Cedar Run bridge - agency method (own project)");
-    w.RunMenu1Click();
-    expectNoMessages();
-    expectFiniteReport(w.Memo1->lines());
-    expectPinned({{"contraction scour left", r.ContractionScour[1], 0.484495},
-                  {"contraction scour channel", r.ContractionScour[2], 0.190592},
-                  {"contraction scour right", r.ContractionScour[3], 0.140164},
-                  {"Kv left", r.VelocityFactorKv[1], 1.552427},
-                  {"Kf right", r.SpiralFlowFactor[3], 2.010217},
-                  {"K1 left (spill-through, X1/X2 0.5)", r.ShapeFactorK1[1], 0.60},
-                  {"flow depth at the left abutment", r.AbutmentFlowDepth[1], 11.387372},
-                  {"flow depth at the right abutment", r.AbutmentFlowDepth[3], 10.971527},
-                  {"design scour left (below the 6 ft minimum)", r.AbutmentScourDesign[1], 4.211413},
-                  {"scour used left", r.AbutmentScourUsed[1], 6.0},
-                  {"scour used right", r.AbutmentScourUsed[3], 6.971527},
-                  {"scour elevation right", r.AbutmentScourElevation[3], 89.028473}},
-                 0.0005);
-
-    // The same bridge by NCHRP 24-20: alpha from the live-bed curves at q2/q1 1.28 and 1.30.
-    dialogs.answerFile(examplePath("Abutment-NCHRP-24-20-Cedar-Run-own-project.asc"));
-    w.Open1Click();
-    w.RunMenu2Click();
-    expectNoMessages();
-    expectFiniteReport(w.Memo1->lines());
-    expectPinned({{"contraction scour left", r.ContractionScour[1], 0.742412},
-                  {"contraction scour channel", r.ContractionScour[2], 0.436204},
-                  {"alpha left (spill-through)", r.AmplificationFactor[1], 1.677},
-                  {"alpha right (vertical wall)", r.AmplificationFactor[3], 1.754},
-                  {"flow depth at the left abutment", r.AbutmentFlowDepth[1], 8.288425},
-                  {"flow depth at the right abutment", r.AbutmentFlowDepth[3], 7.686827},
-                  {"design scour right", r.AbutmentScourDesign[3], 3.686827},
-                  {"scour used right (minimum 6 ft)", r.AbutmentScourUsed[3], 6.0}},
-                 0.0005);
-
-    // Silty clay under the same bridge: HEC-18 ultimate contraction scour in cohesive soil.
-    dialogs.answerFile(examplePath("Abutment-cohesive-soil-Cedar-Run-own-project.asc"));
-    w.Open1Click();
-    w.RunMenu3Click();
-    expectNoMessages();
-    expectFiniteReport(w.Memo1->lines());
-    expectPinned({{"critical shear channel", r.CohesiveCriticalShear[2], 0.020888},
-                  {"ultimate scour left", r.UltimateScour[1], 2.456332},
-                  {"ultimate scour channel", r.UltimateScour[2], 7.125600},
-                  {"contraction scour channel", r.ContractionScour[2], 7.125600},
-                  {"flow depth at the left abutment", r.AbutmentFlowDepth[1], 13.978298},
-                  {"scour used left", r.AbutmentScourUsed[1], 9.549260}},
-                 0.0005);
-
-    // The published clear-water contraction problem (SI) by the modified Laursen method.
-    dialogs.answerFile(examplePath("Abutment-modified-Laursen-clear-water-contraction-SI-published.asc"));
-    w.Open1Click();
-    w.RunMenu4Click();
-    expectNoMessages();
-    expectFiniteReport(w.Memo1->lines());
-    // HEC-18 eq. 6.4 gives y2 = 1.0622 m and ys = 0.262 m with the SI Ku = 0.025; the program
-    // works in feet with Ku = 0.0077, whose rounding gives y2 = 1.0669 m and ys = 0.267 m.
-    EXPECT_NEAR(r.ContractionDepth[2] * Ft, 1.066890, 0.0005);
-    EXPECT_NEAR(r.ContractionScour[2] * Ft, 0.266890, 0.0005);
-}
-
-TEST_F(Examples, CulvertProjectRunsBothMethods) {
-    TCulvertMainForm w;
-    w.init();
-    const ScourResults &r = ScourRun();
-    dialogs.answerFile(examplePath("Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf"));
-    w.Open1Click();
-    ASSERT_EQ(w.Edit("PRNameEd")->text().toStdString(), "Bottomless culvert on Birch Creek (own project)");
-    w.RunMenu1Click();
-    expectNoMessages();
-    expectFiniteReport(w.Memo1->lines());
-    EXPECT_NEAR(r.ContractionScour[2], 5.456652, 0.0005);
-    // HEC-18 bottomless culvert, corner scour with wingwalls: y = 0.84 qe^0.28 (q / D50^(1/3))^0.26.
-    w.RunMenu2Click();
-    expectNoMessages();
-    expectFiniteReport(w.Memo1->lines());
-    EXPECT_NEAR(r.AbutmentFlowDepth[1], 12.875053, 0.0005);
-    EXPECT_NEAR(r.AbutmentFlowDepth[3], 12.875053, 0.0005);
+TEST_F(Examples, AbutmentAndCulvertProjectsRunTheirMethods) {
+    using R = ScourResults;
+    const AbutmentCase cases[] = {
+        // Cedar Run: long setbacks on both sides, live bed everywhere (boundary shear above 4 D50),
+        // the agency method with k2 from the shear ratio, Kv from q1/q2 and Kf from the Froude number.
+        {"Abutment-agency-method-Cedar-Run-own-project.asc",
+         false,
+         1,
+         {{"contraction scour", &R::ContractionScour, 1, 0.484495},
+          {"contraction scour", &R::ContractionScour, 2, 0.190592},
+          {"contraction scour", &R::ContractionScour, 3, 0.140164},
+          {"Kv", &R::VelocityFactorKv, 1, 1.552427},
+          {"Kf", &R::SpiralFlowFactor, 3, 2.010217},
+          {"K1 (spill-through, X1/X2 = 0.5)", &R::ShapeFactorK1, 1, 0.60},
+          {"flow depth at the abutment", &R::AbutmentFlowDepth, 1, 11.387372},
+          {"flow depth at the abutment", &R::AbutmentFlowDepth, 3, 10.971527},
+          {"design scour (below the 6 ft minimum)", &R::AbutmentScourDesign, 1, 4.211413},
+          {"scour used", &R::AbutmentScourUsed, 1, 6.0},
+          {"scour used", &R::AbutmentScourUsed, 3, 6.971527},
+          {"scour elevation", &R::AbutmentScourElevation, 3, 89.028473}}},
+        // The same bridge by NCHRP 24-20: k2 = 0.857, Laursen clear-water depths, alpha from the
+        // live-bed curves (HEC-18 figures 8.9, 8.10) at q2/q1 = 1.28 (left) and 1.30 (right).
+        {"Abutment-NCHRP-24-20-Cedar-Run-own-project.asc",
+         false,
+         2,
+         {{"contraction scour", &R::ContractionScour, 1, 0.742412},
+          {"contraction scour", &R::ContractionScour, 2, 0.436204},
+          {"alpha (spill-through)", &R::AmplificationFactor, 1, 1.677},
+          {"alpha (vertical wall)", &R::AmplificationFactor, 3, 1.754},
+          {"flow depth at the abutment", &R::AbutmentFlowDepth, 1, 8.288425},
+          {"flow depth at the abutment", &R::AbutmentFlowDepth, 3, 7.686827},
+          {"design scour", &R::AbutmentScourDesign, 3, 3.686827},
+          {"scour used (minimum 6 ft)", &R::AbutmentScourUsed, 3, 6.0}}},
+        // Silty clay under the same bridge: HEC-18 ultimate contraction scour in cohesive soil,
+        // ys = 0.94 y1 (1.83 V2 / sqrt(g y1) - 1.486 sqrt(tau_c / rho) / (g n y1^(1/3))),
+        // then alpha from the clear-water curves.
+        {"Abutment-cohesive-soil-Cedar-Run-own-project.asc",
+         false,
+         3,
+         {{"critical shear", &R::CohesiveCriticalShear, 2, 0.020888},
+          {"ultimate scour", &R::UltimateScour, 1, 2.456332},
+          {"ultimate scour", &R::UltimateScour, 2, 7.125600},
+          {"contraction scour", &R::ContractionScour, 2, 7.125600},
+          {"alpha (clear water, spill-through)", &R::AmplificationFactor, 1, 2.1},
+          {"flow depth at the abutment", &R::AbutmentFlowDepth, 1, 13.978298},
+          {"scour used", &R::AbutmentScourUsed, 1, 9.549260},
+          {"scour used", &R::AbutmentScourUsed, 3, 11.972359}}},
+        // The published clear-water contraction problem (SI), modified Laursen. HEC-18 eq. 6.4 in
+        // SI (Ku = 0.025) gives y2 = 1.0622 m, ys = 0.262 m; the program works in feet with
+        // Ku = 0.0077, whose rounding gives y2 = 3.5003 ft = 1.0669 m, ys = 0.8755 ft = 0.267 m.
+        {"Abutment-modified-Laursen-clear-water-contraction-SI-published.asc",
+         false,
+         4,
+         {{"contraction depth", &R::ContractionDepth, 2, 1.066890 / Ft},
+          {"contraction scour", &R::ContractionScour, 2, 0.266890 / Ft},
+          {"contraction scour", &R::ContractionScour, 1, 0.0},
+          {"alpha (clear water, q2/q1 = 1.25)", &R::AmplificationFactor, 1, 2.585},
+          {"flow depth at the abutment", &R::AbutmentFlowDepth, 1, 1.257252},
+          {"scour used (minimum 6 ft)", &R::AbutmentScourUsed, 1, 6.0}}},
+        // Birch Creek culvert, short setbacks: one velocity under the whole culvert; Neill's
+        // clear-water depth (Piedmont zone) for the 0.03 ft bed.
+        {"Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf",
+         true,
+         1,
+         {{"contraction depth", &R::ContractionDepth, 2, 9.956652},
+          {"contraction scour", &R::ContractionScour, 2, 5.456652}}},
+        // HEC-18 bottomless culvert corner scour with wingwalls: y = 0.84 qe^0.28 (q / D50^(1/3))^0.26
+        // with qe = 27 ft x 5 cfs/ft and q = 1200 cfs / 24 ft.
+        {"Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf",
+         true,
+         2,
+         {{"corner flow depth", &R::AbutmentFlowDepth, 1, 12.875053},
+          {"corner flow depth", &R::AbutmentFlowDepth, 3, 12.875053}}},
+    };
+    for (const AbutmentCase &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", method " + std::to_string(c.method));
+        ResetScourData();
+        std::unique_ptr<TScourMainForm> w(c.culvert ? new TCulvertMainForm : new TScourMainForm);
+        w->init();
+        dialogs.answerFile(examplePath(c.file));
+        w->Open1Click();
+        expectSourceNamed(c.file, w->Edit("PRNameEd")->text().toStdString());
+        w->RunMethod(c.method);
+        expectNoMessages();
+        expectFiniteReport(w->Memo1->lines());
+        for (const Pinned &p : c.pinned)
+            EXPECT_NEAR((ScourRun().*p.result)[p.part], p.expected, 0.0005) << p.what << ", part " << p.part;
+        dialogs.clear();
+    }
 }
 
 // ---- Pier window ------------------------------------------------------------------------------
@@ -205,8 +224,9 @@ struct PierCase {
     const char *file;
     bool florida;
     int option;
-    double ys;        // controlling total pier scour, feet
-    int complexPart;  // complex pier: controlling component (option code), else 0
+    double ys;                     // controlling total pier scour, feet
+    int complexPart;               // complex pier: controlling component (option code), else 0
+    double total1 = 0, total2 = 0; // complex pier: totals without and after contraction scour
 };
 
 TEST_F(Examples, PierProjectsRunTheirCases) {
@@ -225,13 +245,14 @@ TEST_F(Examples, PierProjectsRunTheirCases) {
         // Stem scour 6.39 ft reaches the footing top, the footing scour 11.05 ft its bottom; the pile
         // group step (run 1) gives 6.878 ft at an 18 ft flow depth: 14.878 ft from the entered bed,
         // more than the 14.695 ft after the 1.5 ft contraction scour.
-        {"Pier-complex-pier-own-project.psf", false, 6, 14.878339, 4},
+        {"Pier-complex-pier-own-project.psf", false, 6, 14.878339, 4, 14.878339, 14.694841},
     };
     for (const PierCase &c : cases) {
         SCOPED_TRACE(c.file);
         TPierForm form;
         dialogs.answerFile(examplePath(c.file));
         form.Open1Click();
+        expectSourceNamed(c.file, form.Edit("PRNameEd")->text().toStdString());
         EXPECT_EQ(form.CheckedOption(), c.option);
         if (c.florida)
             form.UseFloridaMethodForPierStemScour1Click();
@@ -243,6 +264,9 @@ TEST_F(Examples, PierProjectsRunTheirCases) {
         EXPECT_NEAR(PierRun().ys, c.ys, 0.0005);
         if (c.complexPart) {
             EXPECT_EQ(PierRun().ComplexResult, c.complexPart);
+            EXPECT_EQ(PierRun().ControlCase, 1);
+            EXPECT_NEAR(PierRun().total1, c.total1, 0.0005);
+            EXPECT_NEAR(PierRun().total2, c.total2, 0.0005);
         }
         // The Florida example also runs by HEC-18, and the HEC-18 ones run without a problem.
         if (c.florida) {
@@ -270,6 +294,9 @@ TEST_F(Examples, CoarseBedExampleRetrievesAndComputes) {
     EXPECT_EQ(form.YsELEd->text().toStdString(), "92.83 ft"); // 100 - 5 - 2.175
     EXPECT_EQ(form.AgELEd->text().toStdString(), "91.83 ft"); // with 1 ft degradation
     EXPECT_EQ(form.K2Ed->text().trimmed().toStdString(), "1.000");
+    // D50 = 61 mm and D84/D50 = 2 are in the method's range; V1 = 6 ft/s is below Vc = 8 ft/s.
+    EXPECT_EQ(form.WarnLab->text().toStdString(), "Grain Size O.K.");
+    EXPECT_EQ(form.VcWarnLab->text().toStdString(), "Clear-water Scour O.K.");
 }
 
 TEST_F(Examples, RockExamplesOpenAndRun) {
@@ -301,6 +328,7 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         TRockMainForm form;
         dialogs.answerFile(examplePath(c.file));
         form.Open1Click();
+        expectSourceNamed(c.file, form.ProjectEd->text().toStdString());
         form.Run1Click();
         expectNoMessages();
         const std::vector<std::string> lines = form.Memo1->lines();
