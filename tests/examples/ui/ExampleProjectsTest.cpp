@@ -99,6 +99,12 @@ void expectSourceNamed(const std::string &file, const std::string &projectName) 
     EXPECT_NE(projectName.find(source), std::string::npos) << projectName;
 }
 
+// Saving the opened example again writes the same text: the example is in the program's own
+// layout, so nothing in it is lost or reinterpreted by the reader.
+void expectSavedAsShipped(const std::string &example, const std::string &saved) {
+    EXPECT_EQ(testsupport::readFile(saved), testsupport::readFile(example)) << example;
+}
+
 TEST_F(Examples, TheFolderHoldsExactlyTheProjectsTestedHere) {
     std::vector<std::string> found;
     for (const auto &e : std::filesystem::directory_iterator(examplePath("")))
@@ -209,6 +215,9 @@ TEST_F(Examples, AbutmentAndCulvertProjectsRunTheirMethods) {
         dialogs.answerFile(examplePath(c.file));
         w->Open1Click();
         expectSourceNamed(c.file, w->Edit("PRNameEd")->text().toStdString());
+        dialogs.answerFile(folder + "saved." + (c.culvert ? "csf" : "asc"));
+        w->Saveas1Click();
+        expectSavedAsShipped(examplePath(c.file), folder + "saved." + (c.culvert ? "csf" : "asc"));
         w->RunMethod(c.method);
         expectNoMessages();
         expectFiniteReport(w->Memo1->lines());
@@ -253,6 +262,9 @@ TEST_F(Examples, PierProjectsRunTheirCases) {
         dialogs.answerFile(examplePath(c.file));
         form.Open1Click();
         expectSourceNamed(c.file, form.Edit("PRNameEd")->text().toStdString());
+        dialogs.answerFile(folder + "saved.psf");
+        form.Saveas1Click();
+        expectSavedAsShipped(examplePath(c.file), folder + "saved.psf");
         EXPECT_EQ(form.CheckedOption(), c.option);
         if (c.florida)
             form.UseFloridaMethodForPierStemScour1Click();
@@ -285,6 +297,9 @@ TEST_F(Examples, CoarseBedExampleRetrievesAndComputes) {
     std::filesystem::copy_file(examplePath("Coarse-bed-worked-example.data"), folder + "Coarse.data");
     TCoarsePierForm form;
     form.Button6Click();
+    std::filesystem::remove(folder + "Coarse.data");
+    form.Button5Click();
+    expectSavedAsShipped(examplePath("Coarse-bed-worked-example.data"), folder + "Coarse.data");
     form.Button1Click();
     expectNoMessages();
     // HEC-18 eq. 7.35: H = 6 / sqrt(1.65 x 32.2 x 0.2) = 1.8406, sigma = 2, K2 = 1:
@@ -329,6 +344,9 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         dialogs.answerFile(examplePath(c.file));
         form.Open1Click();
         expectSourceNamed(c.file, form.ProjectEd->text().toStdString());
+        dialogs.answerFile(folder + "saved.rsf");
+        form.Saveas1Click();
+        expectSavedAsShipped(examplePath(c.file), folder + "saved.rsf");
         form.Run1Click();
         expectNoMessages();
         const std::vector<std::string> lines = form.Memo1->lines();
