@@ -24,11 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -79,12 +79,27 @@ class Examples : public ::testing::Test {
     ScriptedDialogs dialogs;
 };
 
+// True when the line holds "nan", "inf" or "infinity" as a word, in any case.
+bool holdsNonFinite(const std::string &line) {
+    std::string word;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        const char ch = i < line.size() ? line[i] : ' ';
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            continue;
+        }
+        if (word == "nan" || word == "inf" || word == "infinity")
+            return true;
+        word.clear();
+    }
+    return false;
+}
+
 // A report holds no value that is not a number or infinite, whatever the printing made of it.
 void expectFiniteReport(const std::vector<std::string> &lines) {
-    static const std::regex bad("\\b(nan|inf|infinity)\\b", std::regex::icase);
     ASSERT_FALSE(lines.empty());
     for (const std::string &line : lines)
-        EXPECT_FALSE(std::regex_search(line, bad)) << line;
+        EXPECT_FALSE(holdsNonFinite(line)) << line;
     if (std::getenv("SCOUR_SHOW_EXAMPLE_REPORTS"))
         for (const std::string &line : lines)
             std::printf("%s\n", line.c_str());
