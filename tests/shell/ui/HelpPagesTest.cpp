@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +28,7 @@ fs::path sourceTree() {
 // folders are scanned, not the tests.
 std::map<std::string, std::string> keywordsInCode() {
     const fs::path root = sourceTree();
-    const std::regex keyword("\"HTML/([^\"]+)\"");
+    const std::string prefix = "\"HTML/";
     std::map<std::string, std::string> found;
     for (const char *folder : {"platform", "engineering", "drawing", "hydraulics", "document", "abutment", "pier",
                                "shell"}) {
@@ -40,8 +39,13 @@ std::map<std::string, std::string> keywordsInCode() {
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
                 continue;
             const std::string text = testsupport::readFile(entry.path().string());
-            for (std::sregex_iterator m(text.begin(), text.end(), keyword), end; m != end; ++m)
-                found.emplace((*m)[1].str(), fs::relative(entry.path(), root).string());
+            // Every string literal "HTML/<page>" names a page.
+            for (auto at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+                const auto start = at + prefix.size();
+                const auto end = text.find('"', start);
+                if (end != std::string::npos && end > start && text.find('\n', start) > end)
+                    found.emplace(text.substr(start, end - start), fs::relative(entry.path(), root).string());
+            }
         }
     }
     return found;
