@@ -1,5 +1,6 @@
 // The program's own help viewer: it takes a page when the document opener fails (or there is
-// none), follows links between pages and back, draws SVG pictures, and refuses missing files.
+// none), also when the system's xdg-open is missing or ends with an error, follows links between
+// pages and back, draws SVG pictures, and refuses missing files.
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -8,12 +9,14 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace platform;
@@ -109,4 +112,60 @@ TEST(HelpViewer, TakesThePageWhenThereIsNoOpenerAndRefusesMissingFiles) {
     DocumentViewer viewer = setDocumentViewer(nullptr);
     EXPECT_FALSE(openDocument(f.dir + "help/H2200.html"));
     setDocumentViewer(viewer);
+}
+
+namespace {
+
+// PATH holding only a fake xdg-open that exits with the given code (or no xdg-open at all).
+struct FakeXdgOpen {
+    std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    std::string dir = testsupport::tempFolder();
+    explicit FakeXdgOpen(int exitCode) {
+        if (exitCode >= 0) {
+            const std::string tool = dir + "xdg-open";
+            testsupport::writeFile(tool, "#!/bin/sh\nexit " + std::to_string(exitCode) + "\n");
+            std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", dir.c_str(), 1);
+    }
+    ~FakeXdgOpen() { setenv("PATH", savedPath.c_str(), 1); }
+};
+
+// Lets the event loop run until the viewer shows or the time is up.
+bool viewerShowsWithin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (helpViewer() && helpViewer()->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(HelpViewer, TakesThePageWhenXdgOpenIsMissingOrFails) {
+    FailingOpenerFixture f;
+    installKeywordHelp(); // the system opener, not the fixture's
+    const std::string page = f.dir + "help/H2200.html";
+    {
+        FakeXdgOpen none(-1); // no xdg-open: the viewer at once
+        EXPECT_TRUE(openDocument(page));
+        ASSERT_NE(helpViewer(), nullptr);
+        EXPECT_TRUE(helpViewer()->isVisible());
+        delete helpViewer();
+    }
+    {
+        FakeXdgOpen browserOpened(0); // a browser took the page: no viewer
+        EXPECT_TRUE(openDocument(page));
+        EXPECT_FALSE(viewerShowsWithin(1500));
+    }
+    {
+        FakeXdgOpen noBrowser(3); // xdg-open found no tool for the page: the viewer takes it
+        EXPECT_TRUE(openDocument(page));
+        ASSERT_TRUE(viewerShowsWithin(10000));
+        EXPECT_EQ(helpViewer()->Browser->source().toLocalFile().toStdString(), page);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the finished processes
 }
