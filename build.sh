@@ -13,7 +13,7 @@ mode="${1:-run}"
 jobs="${JOBS:-$(nproc)}"
 build_dir="${BUILD_DIR:-build}"
 
-packages=(g++ cmake make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 clang xvfb xauth poppler-utils)
 
 install_missing() {

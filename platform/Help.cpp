@@ -10,6 +10,7 @@ namespace platform {
 
 namespace {
 DocumentOpener g_opener;
+DocumentViewer g_viewer;
 const std::string kPrefix = "HTML/";
 } // namespace
 
@@ -33,7 +34,19 @@ bool showHelpKeyword(const std::string &keyword) {
 }
 
 bool openDocument(const std::string &path) {
-    return g_opener ? g_opener(path) : false;
+    if (g_opener && g_opener(path))
+        return true;
+    return showDocumentInViewer(path);
+}
+
+bool showDocumentInViewer(const std::string &path) {
+    return g_viewer ? g_viewer(path) : false;
+}
+
+DocumentViewer setDocumentViewer(DocumentViewer viewer) {
+    DocumentViewer previous = std::move(g_viewer);
+    g_viewer = std::move(viewer);
+    return previous;
 }
 
 DocumentOpener setDocumentOpener(DocumentOpener opener) {

@@ -1,6 +1,7 @@
 // Keyword help and opening documents. A help keyword such as "HTML/H2200.html" names the page
 // help/H2200.html in the program's folder; the page, like any document, is opened by the
-// replaceable document opener (the system browser in the program, a recorder in tests).
+// replaceable document opener (the system browser in the program, a recorder in tests). When
+// there is no opener or it fails, the program's own viewer shows the document instead.
 #pragma once
 
 #include <functional>
@@ -16,12 +17,21 @@ std::string helpPageForKeyword(const std::string &keyword);
 // A page missing from the help folder is reported in a message box.
 bool showHelpKeyword(const std::string &keyword);
 
-// Opens a document file with the system's viewer; false when it cannot be opened.
+// Opens a document file with the system's viewer, or in the program's own viewer when that
+// fails; false when neither can show it.
 bool openDocument(const std::string &path);
 
 // The opener in force receives a full file path. Until the window system installs one,
 // opening does nothing and returns false. Returns the previous opener.
 using DocumentOpener = std::function<bool(const std::string &path)>;
 DocumentOpener setDocumentOpener(DocumentOpener opener);
+
+// The program's own viewer (a window the window system installs), used when the opener returns
+// false. Returns the previous viewer.
+using DocumentViewer = std::function<bool(const std::string &path)>;
+DocumentViewer setDocumentViewer(DocumentViewer viewer);
+// Shows a document in the program's own viewer; false when none is installed. Also called by an
+// opener that learns only later that it failed (a browser command that exits with an error).
+bool showDocumentInViewer(const std::string &path);
 
 } // namespace platform

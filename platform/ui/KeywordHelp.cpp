@@ -1,13 +1,16 @@
-// The F1 handler and the system-browser document opener.
+// The F1 handler, the system-browser document opener and the fallback viewer.
 #include "platform/ui/KeywordHelp.h"
 
 #include "platform/Help.h"
+#include "platform/ui/HelpViewer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 
@@ -33,6 +36,38 @@ class F1Filter : public QObject {
 };
 
 F1Filter *g_filter = nullptr;
+
+// Opens a document in the system browser. On Linux and the like through xdg-open, watched: when
+// it is missing the call returns false, and when it cannot start or ends with an error the page
+// goes to the program's own viewer (xdg-open exits non-zero when no browser could take the
+// page). Elsewhere through the desktop services.
+bool openWithSystem(const std::string &path) {
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (tool.isEmpty())
+        return false;
+    // No parent: a browser that xdg-open runs in the foreground keeps running when the program
+    // ends (a QProcess deleted while running would kill it).
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, [process, path](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            showDocumentInViewer(path);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, [process, path](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // a crash or an error while running also ends in finished()
+        showDocumentInViewer(path);
+        process->deleteLater();
+    });
+    process->start(tool, {url.toString()});
+    return true;
+#else
+    return QDesktopServices::openUrl(url);
+#endif
+}
 
 } // namespace
 
@@ -67,9 +102,8 @@ void installKeywordHelp() {
         g_filter = new F1Filter(qApp);
         qApp->installEventFilter(g_filter);
     }
-    setDocumentOpener([](const std::string &path) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-    });
+    setDocumentOpener(openWithSystem);
+    setDocumentViewer(showInHelpViewer);
 }
 
 } // namespace platform

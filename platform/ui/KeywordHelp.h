@@ -1,7 +1,7 @@
 // Keyword help in the windows: a control or menu item carries its help keyword (such as
 // "HTML/H2200.html") in the dynamic property "helpKeyword"; F1 on it, or on a control inside
-// it, opens the page in the system browser. Help buttons and Help menus call showHelpKeyword
-// (platform/Help.h) directly.
+// it, opens the page in the system browser, or in the program's own viewer when no browser
+// opens it. Help buttons and Help menus call showHelpKeyword (platform/Help.h) directly.
 #pragma once
 
 #include <string>
@@ -20,8 +20,9 @@ std::string helpKeyword(const QObject *object);
 // for an open menu, the keyword of its highlighted item first.
 std::string helpKeywordFor(QWidget *widget);
 
-// Installs the application-wide F1 handler and the system browser as document opener. Called
-// once at start (again is harmless).
+// Installs the application-wide F1 handler, the system browser as document opener and the
+// program's help viewer (platform/ui/HelpViewer.h) as the viewer it falls back to. Called once
+// at start (again is harmless).
 void installKeywordHelp();
 
 } // namespace platform

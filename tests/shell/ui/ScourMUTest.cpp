@@ -1,5 +1,6 @@
 // The launcher as the user sees it: captions, controls, the Utilities menu, the windows it
-// opens and shows again, the revision history from the program folder, the start with the
+// opens and shows again, the revision history from the program folder (in the program's own
+// viewer when no browser takes it), the start with the
 // disclaimer question, and the end of the program after each document window agreed.
 #include "shell/ui/ScourMU.h"
 
@@ -8,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/DocumentWindow.h"
+#include "platform/ui/HelpViewer.h"
 #include "shell/ui/AboutForm.h"
 #include "shell/ui/Disclainmer.h"
 #include "tests/support/TestSupport.h"
@@ -129,6 +131,18 @@ TEST(ScourForm, RevisionHistoryOpensFromTheProgramFolder) {
     testsupport::writeFile(dir + "help/Revisions.HTML", "<html></html>");
     f.btnRevisionHistory->click();
     EXPECT_EQ(opened, std::vector<std::string>{dir + "help/Revisions.HTML"});
+
+    // No browser takes it: the program's own viewer shows the history, as a page.
+    platform::setDocumentOpener([](const std::string &) { return false; });
+    testsupport::writeFile(dir + "help/Revisions.HTML",
+                           "<html><head><title>Revision History</title></head><body><h1>Builds</h1></body></html>");
+    f.btnRevisionHistory->click();
+    ASSERT_NE(platform::helpViewer(), nullptr);
+    EXPECT_TRUE(platform::helpViewer()->isVisible());
+    EXPECT_EQ(platform::helpViewer()->Browser->source().toLocalFile().toStdString(), dir + "help/Revisions.HTML");
+    EXPECT_EQ(platform::helpViewer()->Browser->toPlainText().toStdString(), "Builds");
+    EXPECT_EQ(d.messages().size(), 1u);
+    delete platform::helpViewer();
     platform::setDocumentOpener(previous);
     platform::setProgramFolder(saved);
 }
