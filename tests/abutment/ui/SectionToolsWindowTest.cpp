@@ -271,7 +271,9 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
     // the grids stay empty.
     dialogs.answerFile(testData("hydraulics/Creek.prj"));
     PickerAnswer picker(1);
-    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }), "Can not find the downstream section");
+    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }),
+              "Can not find the downstream section of the bridge/culvert at river station 50 (line 81 of " +
+                  testData("hydraulics/creek.g02") + ")");
     EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
     EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
 }
