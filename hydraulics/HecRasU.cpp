@@ -1131,7 +1131,8 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
     // "#Mann= count , form , ...": form 0 holds the three values of the left overbank, the channel
     // and the right overbank in that order; any other form (-1: n varying across the section)
     // gives each value from its station on.
-    const std::vector<std::string_view> mannFields = commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]));
+    const std::vector<std::string_view> mannFields =
+        commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]));
     int entries = count(mannFields[0], mannLine, FileName);
     double form = 0;
     const bool threeParts = entries == 3 && (mannFields.size() < 2 || mannFields[1].empty() ||
@@ -1404,8 +1405,8 @@ void THECRasGeometry::ReadSection(double Station, TVertList &Points, double &Lef
             return;
         }
     }
-    RaiseError("Can not find the section at river station: " + FloatToText(10, 3, Station) + " in : " +
-               GeometryFile);
+    RaiseError("Can not find the section at river station: " + FloatToText(10, 3, Station) +
+               " in : " + GeometryFile);
 }
 
 void THECRasGeometry::ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank,

@@ -462,11 +462,12 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
          hecras::kEnglishUnits, 500},
         // Every point lies 0.0009 ft off the line through its neighbours, but a longer chord
         // would leave the curve by more than 0.001 ft: only about every other point goes.
-        {"gentle curve", 600, [](int i) { return 15 + 0.0009 * (i - 300) * (i - 300); }, hecras::kEnglishUnits,
-         -2},
+        {"gentle curve", 600, [](int i) { return 15 + 0.0009 * (i - 300) * (i - 300); },
+         hecras::kEnglishUnits, -2},
         {"zigzag of 0.01 ft", 600, [](int i) { return 15 + 0.01 * (i % 2); }, hecras::kEnglishUnits, -1},
         // 0.0005 off the line: within 0.001 ft, but not within 0.001 ft in metres.
-        {"zigzag of 0.0005, feet", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kEnglishUnits, -2},
+        {"zigzag of 0.0005, feet", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kEnglishUnits,
+         -2},
         {"zigzag of 0.0005, metres", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kMetricUnits,
          -1},
     };
@@ -479,10 +480,11 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "deck.g01");
         ASSERT_EQ(index.bridges.size(), 1u);
         if (c.kept == -1) {
-            EXPECT_EQ(errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units); }),
-                      "The deck of the bridge/culvert at river station 7 has 600 points (600 without those on "
-                      "straight lines between their neighbours), more than the 500 the program can hold (line 4 "
-                      "of deck.g01)");
+            EXPECT_EQ(
+                errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units); }),
+                "The deck of the bridge/culvert at river station 7 has 600 points (600 without those on "
+                "straight lines between their neighbours), more than the 500 the program can hold (line 4 "
+                "of deck.g01)");
             continue;
         }
         const std::vector<hecras::DeckPoint> read =
@@ -518,21 +520,32 @@ TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
         // channel takes the value in force at its start, 100.
         {"three entries, -1",
          {"#Mann= 3 ,-1 , 0 ", "       0     .05       0     150    .035       0     200     .06       0"},
-         0.05, 0.05, 0.06},
+         0.05,
+         0.05,
+         0.06},
         {"four entries, -1",
          {"#Mann= 4 ,-1 , 0 ", "       0     .05       0     100     .05       0     150    .035       0",
           "     200     .06       0"},
-         0.05, 0.05, 0.06},
+         0.05,
+         0.05,
+         0.06},
         // The usual three parts, as values of the overbanks and the channel or by station.
-        {"three parts", {"#Mann= 3 , 0 , 0 ", "       0     .05       0     100    .035       0     200     .06       0"},
-         0.05, 0.035, 0.06},
+        {"three parts",
+         {"#Mann= 3 , 0 , 0 ", "       0     .05       0     100    .035       0     200     .06       0"},
+         0.05,
+         0.035,
+         0.06},
         {"three parts by station, -1",
          {"#Mann= 3 ,-1 , 0 ", "       0     .05       0     100    .035       0     200     .06       0"},
-         0.05, 0.035, 0.06},
+         0.05,
+         0.035,
+         0.06},
         {"five entries, -1",
          {"#Mann= 5 ,-1 , 0 ", "       0     .05       0      50     .05       0     100    .035       0",
           "     180    .035       0     200     .06       0"},
-         0.05, 0.035, 0.06},
+         0.05,
+         0.035,
+         0.06},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -551,10 +564,13 @@ TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
 TEST(HecRasFiles, FilesThatAreNoModelAreRefusedByName) {
     const std::string dir = testsupport::tempFolder();
     const std::string prj = dir + "x.prj", plan = dir + "x.p01", geometry = dir + "x.g01";
-    const std::string model = "Type RM Length L Ch R = 1 ,7 ,0,0,0\n#Sta/Elev= 2\n       0      10       1      10\n"
-                              "#Mann= 3 , 0 , 0 \n       0     .05       0       0     .05       0       1     .05"
-                              "       0\nBank Sta=0,1\n";
-    const std::string binary("\x7F" "ELF\x02\x01\x00\x00\xFF\xFE\n\x00\x01Type RM\x00", 20);
+    const std::string model =
+        "Type RM Length L Ch R = 1 ,7 ,0,0,0\n#Sta/Elev= 2\n       0      10       1      10\n"
+        "#Mann= 3 , 0 , 0 \n       0     .05       0       0     .05       0       1     .05"
+        "       0\nBank Sta=0,1\n";
+    const std::string binary("\x7F"
+                             "ELF\x02\x01\x00\x00\xFF\xFE\n\x00\x01Type RM\x00",
+                             20);
     auto crOnly = [](std::string text) {
         std::replace(text.begin(), text.end(), '\n', '\r');
         return text;
@@ -581,8 +597,10 @@ TEST(HecRasFiles, FilesThatAreNoModelAreRefusedByName) {
         {"binary plan", "Current Plan=p01\n", binary, model,
          "Can not find the geom file information in plan file: " + plan},
         // The name ends at a control byte.
-        {"a control byte in the plan's name", "Current Plan=p\x01" "1\n", "Geom File=g01\n", model,
-         "Can not find the current plan file: " + dir + "x.P"},
+        {"a control byte in the plan's name",
+         "Current Plan=p\x01"
+         "1\n",
+         "Geom File=g01\n", model, "Can not find the current plan file: " + dir + "x.P"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -614,7 +632,9 @@ TEST(HecRasFiles, ControlBytesInFieldsAreShownEscaped) {
         {"NUL in a bank station",
          {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 2", "       0      10       1      10",
           "#Mann= 3 , 0 , 0 ", "       0     .05       0       0     .05       0       1     .05       0",
-          std::string("Bank Sta=0,1\0" "2", 14)},
+          std::string("Bank Sta=0,1\0"
+                      "2",
+                      14)},
          "Can not assign a double from 1\\x002 (line 6 of c.g01)"},
         {"escape in a point count",
          {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 2\x1B", "       0      10       1      10"},
@@ -624,7 +644,8 @@ TEST(HecRasFiles, ControlBytesInFieldsAreShownEscaped) {
         SCOPED_TRACE(c.name);
         const hecras::GeometryIndex index = hecras::indexGeometry(views(c.lines), "c.g01");
         ASSERT_EQ(index.sections.size(), 1u);
-        EXPECT_EQ(errorOf([&] { hecras::readSection(views(c.lines), index.records[0], "c.g01"); }), c.message);
+        EXPECT_EQ(errorOf([&] { hecras::readSection(views(c.lines), index.records[0], "c.g01"); }),
+                  c.message);
     }
     // A river station.
     const std::vector<std::string> lines = {std::string("Type RM Length L Ch R = 1 ,7\0,0,0,0", 35)};
