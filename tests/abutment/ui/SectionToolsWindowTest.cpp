@@ -381,7 +381,8 @@ TEST(SectionImport, CancelledAndRefusedImportsLeaveTheGridsEmpty) {
 
     // A project without a bridge.
     dialogs.answerFile(testData("abutment/nobridge/Plain.prj"));
-    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }), "No bridge found!");
+    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }),
+              "No bridge found! (" + testData("abutment/nobridge/Plain.g01") + ")");
     EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
     EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
     EXPECT_EQ(w.edit("LeftBPtEd"), "10");
