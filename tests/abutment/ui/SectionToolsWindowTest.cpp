@@ -338,7 +338,8 @@ TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
 }
 
 TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
-    for (const std::string &project : {sharedData(ExampleProject), testData(DecimalsProject)})
+    for (const std::string &project :
+         {sharedData(ExampleProject), testData(DecimalsProject), testData("hydraulics/Creek.prj")})
         for (int units : {1, 2}) {
             THECRasGeometry model(project);
             model.SetTargetUnits(units);
@@ -346,6 +347,10 @@ TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
             w.form->RadioButton12->setChecked(units == 2);
             for (int i = 0; i < model.RiverStations.Count(); ++i) {
                 SCOPED_TRACE(project + " " + std::to_string(units) + " " + model.StationLabels()[i]);
+                TVertList points;
+                double left, right, nL, nC, nR;
+                if (!errorOf([&] { model.ReadSectionAt(i, points, left, right, nL, nC, nR); }).empty())
+                    continue; // a record the test model holds to be refused
                 const std::string wse = FloatToText(10, 2, model.MinElevations.Get(i) + 1);
                 EXPECT_EQ(importAndCompute(w, project, i, wse), "");
                 EXPECT_NE(DischargeForm->QCEd->text().toStdString() +
