@@ -1,7 +1,7 @@
 // Tests of the HEC-RAS reader: a real model as HEC-RAS 4 wrote it, a small model written for
 // these tests (CRLF, lower-case file names, SI units, two reaches, touching values, an inline
-// structure, faulty records), the project-file chain and its messages, and the line readers on
-// their own.
+// structure, faulty records), the project-file chain and its messages, files that are no model,
+// and the line readers on their own (Manning's n forms, long decks, control bytes).
 #include "hydraulics/HecRasU.h"
 
 #include "engineering/StringU.h"
