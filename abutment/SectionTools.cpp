@@ -320,14 +320,28 @@ std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, 
             elevationText(low.InterpolateY(0, x), "Input Deck Data error")};
 }
 
+namespace {
+// A bank station at the precision of the points, 2 decimals (trailing zeros left out). A bank
+// within that rounding (0.005) of an end point is that end point: it then reads back as the very
+// station of the point, never just outside the section.
+std::string importedBankText(const TVertList &Points, double Bank) {
+    constexpr double halfLastDigit = 0.005 + 1e-9;
+    if (Points.Count() > 0)
+        for (const TVertix &end : {Points.GetVertix(0), Points.GetVertix(Points.Count() - 1)})
+            if (std::fabs(Bank - end.X) <= halfLastDigit)
+                return FloatToTextTrim(10, 2, end.X);
+    return FloatToTextTrim(10, 2, Bank);
+}
+} // namespace
+
 SectionImportTexts sectionImportTexts(const TVertList &Points, double LeftBank, double RightBank, double nL,
                                       double nC, double nR) {
     SectionImportTexts texts;
     texts.Rows.reserve(static_cast<size_t>(Points.Count()));
     for (const TVertix &v : Points.Vertices())
         texts.Rows.push_back({FloatToText(10, 2, v.X), FloatToText(10, 2, v.Y)});
-    texts.LeftBank = FloatToTextTrim(12, 4, LeftBank);
-    texts.RightBank = FloatToTextTrim(12, 4, RightBank);
+    texts.LeftBank = importedBankText(Points, LeftBank);
+    texts.RightBank = importedBankText(Points, RightBank);
     texts.nL = FloatToTextTrim(12, 4, nL);
     texts.nC = FloatToTextTrim(12, 4, nC);
     texts.nR = FloatToTextTrim(12, 4, nR);

@@ -64,6 +64,8 @@ std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, 
                                                 const GridTexts &Deck);
 
 // Grid and edit texts of an imported section: rows of (station, elevation) and the banks and n.
+// Points and banks keep 2 decimals alike; a bank within 0.005 of an end point takes that point's
+// station.
 struct SectionImportTexts {
     std::vector<std::array<std::string, 2>> Rows;
     std::string LeftBank, RightBank, nL, nC, nR;

@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                         requireFinite(p.highChord, "high chord");
                         requireFinite(p.lowChord, "low chord");
                     }
-                    (void)hecras::downstreamSection(index, b);
-                    (void)hecras::upstreamSection(index, b);
+                    (void)hecras::downstreamSection(index, b, "fuzz.g01");
+                    (void)hecras::upstreamSection(index, b, "fuzz.g01");
                 });
     });
     return 0;

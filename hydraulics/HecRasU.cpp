@@ -154,6 +154,25 @@ std::string where(int line, const std::string &file) {
     return " (line " + std::to_string(line + 1) + " of " + file + ")";
 }
 
+// Text of a file as a message quotes it: a control byte (a NUL, a lone CR, ...) is written as
+// \xHH, so that it neither cuts the message short nor breaks its line.
+std::string shown(std::string_view text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // ---- Numbers ----
 //
 // Nearly every number of a geometry file is a plain decimal: an optional sign, digits and at
@@ -439,9 +458,9 @@ double number(std::string_view field, int line, const std::string &file, bool bl
     }
     double value = 0;
     if (!TryStrToFloat(std::string(text), value))
-        RaiseError("Can not assign a double from " + std::string(text) + where(line, file));
+        RaiseError("Can not assign a double from " + shown(text) + where(line, file));
     if (std::fabs(value) > limit)
-        RaiseError("The number " + std::string(text) + " is out of range" + where(line, file));
+        RaiseError("The number " + shown(text) + " is out of range" + where(line, file));
     return value;
 }
 
@@ -449,7 +468,7 @@ double number(std::string_view field, int line, const std::string &file, bool bl
 int count(std::string_view field, int line, const std::string &file) {
     double value = number(field, line, file);
     if (value < 0 || value > 1e9 || value != std::floor(value))
-        RaiseError("Can not assign an interger from " + std::string(trimView(field)) + where(line, file));
+        RaiseError("Can not assign an interger from " + shown(trimView(field)) + where(line, file));
     return static_cast<int>(value);
 }
 
@@ -683,7 +702,7 @@ void parseHeader(std::string_view line, int lineNo, const std::string &file, Rec
         std::string station(stationField);
         station.erase(std::remove(station.begin(), station.end(), '*'), station.end());
         if (!TryStrToFloat(station, record.station))
-            RaiseError("Can not read the river station \"" + std::string(trimView(station)) + "\"" +
+            RaiseError("Can not read the river station \"" + shown(trimView(station)) + "\"" +
                        where(lineNo, file));
     }
     record.reachLength = fieldCount > 3 ? number(fields[3], lineNo, file) : 0.0;
@@ -1002,16 +1021,32 @@ Lines splitLines(std::string_view text) {
     return lines;
 }
 
+namespace {
+// The identifier after a key line's '=': its text up to the line's end or the first control
+// byte (a file whose lines end in a lone CR is one long line), trimmed and upper-cased.
+std::string identifierOf(std::string_view line) {
+    std::string_view text = afterEquals(line);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            text = text.substr(0, i);
+            break;
+        }
+    }
+    return upper(trimView(text));
+}
+} // namespace
+
 ProjectInfo readProjectInfo(const Lines &lines) {
     ProjectInfo info;
     bool planSeen = false, geometrySeen = false;
     for (const std::string_view line : lines) {
         if (!planSeen && startsWithKey(line, "CURRENT PLAN=")) {
             planSeen = true;
-            info.planId = upper(trimView(afterEquals(line)));
+            info.planId = identifierOf(line);
         } else if (!geometrySeen && startsWithKey(line, "CURRENT GEOM=")) {
             geometrySeen = true;
-            info.geometryId = upper(trimView(afterEquals(line)));
+            info.geometryId = identifierOf(line);
         } else if (sameTextIgnoringCase(trimView(line), "SI UNITS")) {
             info.units = kMetricUnits;
         }
@@ -1022,7 +1057,7 @@ ProjectInfo readProjectInfo(const Lines &lines) {
 std::string readPlanGeometryId(const Lines &lines) {
     for (const std::string_view line : lines)
         if (startsWithKey(line, "GEOM FILE="))
-            return upper(trimView(afterEquals(line)));
+            return identifierOf(line);
     return {};
 }
 
@@ -1065,7 +1100,8 @@ GeometryIndex indexGeometry(const Lines &lines, const std::string &FileName) {
 
 SectionData readSection(const Lines &lines, const Record &record, const std::string &FileName) {
     if (record.kind != RecordKind::CrossSection)
-        RaiseError("Can not find the section at river station: " + FloatToText(10, 3, record.station));
+        RaiseError("Can not find the section at river station: " + FloatToText(10, 3, record.station) +
+                   " in : " + FileName);
     if (!record.fault.empty())
         RaiseError(record.fault);
     SectionData section;
@@ -1092,8 +1128,15 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
     int mannLine = findKey(lines, record, record.data + 1, "#MANN=");
     if (mannLine < 0)
         RaiseError("Can not find the Manning's n values of " + recordName(record) + " in : " + FileName);
-    int entries =
-        count(firstCommaField(afterEquals(lines[static_cast<size_t>(mannLine)])), mannLine, FileName);
+    // "#Mann= count , form , ...": form 0 holds the three values of the left overbank, the channel
+    // and the right overbank in that order; any other form (-1: n varying across the section)
+    // gives each value from its station on.
+    const std::vector<std::string_view> mannFields =
+        commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]));
+    int entries = count(mannFields[0], mannLine, FileName);
+    double form = 0;
+    const bool threeParts = entries == 3 && (mannFields.size() < 2 || mannFields[1].empty() ||
+                                             (TryStrToFloat(std::string(mannFields[1]), form) && form == 0));
     if (entries < 1)
         RaiseError(capitalised(recordName(record)) + " has no Manning's n values" +
                    where(mannLine, FileName));
@@ -1112,7 +1155,8 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
                        where(lineNo, FileName));
         n.push_back({number(stationField, lineNo, FileName), number(nField, lineNo, FileName)});
     }
-    // Each part takes the value in force at its start.
+    // Otherwise each part takes the value in force at its start, however many entries describe
+    // it: the same roughness written with more or fewer entries gives the same values.
     auto inForceAt = [&n](double station) {
         double value = n.front().elevation;
         for (const StationElevation &entry : n)
@@ -1120,7 +1164,7 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
                 value = entry.elevation;
         return value;
     };
-    if (entries == 3) {
+    if (threeParts) {
         section.nL = n[0].elevation;
         section.nC = n[1].elevation;
         section.nR = n[2].elevation;
@@ -1132,8 +1176,37 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
     return section;
 }
 
+std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint> &Deck, double Tolerance) {
+    if (Deck.size() < 3)
+        return Deck;
+    // A point goes when it, and every point dropped since the last one kept, lies on the straight
+    // line from that kept point to the point after it, for both chords: the deck drawn through
+    // the points kept then passes within Tolerance of every point of the file.
+    auto onLine = [Tolerance](const DeckPoint &a, const DeckPoint &b, const DeckPoint &p) {
+        if (!(a.station < b.station) || p.station < a.station || p.station > b.station)
+            return false;
+        const double t = (p.station - a.station) / (b.station - a.station);
+        return std::fabs(a.highChord + t * (b.highChord - a.highChord) - p.highChord) <= Tolerance &&
+               std::fabs(a.lowChord + t * (b.lowChord - a.lowChord) - p.lowChord) <= Tolerance;
+    };
+    std::vector<DeckPoint> kept{Deck.front()};
+    size_t dropped = 1; // Deck[dropped .. i) lie between kept.back() and Deck[i]
+    for (size_t i = 1; i + 1 < Deck.size(); ++i) {
+        const DeckPoint &next = Deck[i + 1];
+        bool straight = true;
+        for (size_t k = dropped; k <= i && straight; ++k)
+            straight = onLine(kept.back(), next, Deck[k]);
+        if (!straight) {
+            kept.push_back(Deck[i]);
+            dropped = i + 1;
+        }
+    }
+    kept.push_back(Deck.back());
+    return kept;
+}
+
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
-                                const std::string &FileName) {
+                                const std::string &FileName, int Units) {
     if (record.kind != RecordKind::Bridge)
         RaiseError("Can not find the bridge/culvert data in : " + FileName);
     int titles = findKey(lines, record, record.data + 1, "DECK DIST");
@@ -1150,10 +1223,6 @@ std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool u
     const int blockLines = upstream ? upLines : downLines;
     if (first + 3 * blockLines > record.end)
         RaiseError("The deck of " + recordName(record) + " ends early" + where(valuesLine, FileName));
-    if (total > kMaxPoints)
-        RaiseError("The deck of " + recordName(record) + " has " + std::to_string(total) +
-                   " points, more than the " + std::to_string(kMaxPoints) + " the program can hold" +
-                   where(valuesLine, FileName));
 
     // Position i lies in field i mod 10 of line i div 10 of each block; a position without a
     // station is passed over, a blank chord reads as 0.
@@ -1173,24 +1242,46 @@ std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool u
             point.lowChord = number(field, lowLine, FileName);
         deck.push_back(point);
     }
+    if (static_cast<int>(deck.size()) > kMaxPoints) {
+        // More points than the grids hold: those on straight lines between their neighbours
+        // add nothing to the deck's shape and are dropped first.
+        const double feet = Units == kMetricUnits ? UnitFactors[uqLength][kMetricUnits] : 1.0;
+        const size_t read = deck.size();
+        deck = withoutPointsOnStraightLines(deck, kDeckStraightTolerance * feet);
+        if (static_cast<int>(deck.size()) > kMaxPoints)
+            RaiseError("The deck of " + recordName(record) + " has " + std::to_string(read) + " points (" +
+                       std::to_string(deck.size()) +
+                       " without those on straight lines between their neighbours), more than the " +
+                       std::to_string(kMaxPoints) + " the program can hold" + where(valuesLine, FileName));
+    }
     return deck;
 }
 
-const Record &downstreamSection(const GeometryIndex &index, int bridgeRecord) {
+namespace {
+// " of the bridge/culvert at river station X (line N of File)", or " in : File" without a record.
+std::string ofBridge(const GeometryIndex &index, int bridgeRecord, const std::string &FileName) {
+    if (bridgeRecord < 0 || static_cast<size_t>(bridgeRecord) >= index.records.size())
+        return " in : " + FileName;
+    const Record &bridge = index.records[static_cast<size_t>(bridgeRecord)];
+    return " of " + recordName(bridge) + where(bridge.header, FileName);
+}
+} // namespace
+
+const Record &downstreamSection(const GeometryIndex &index, int bridgeRecord, const std::string &FileName) {
     size_t next = static_cast<size_t>(bridgeRecord) + 1;
     if (bridgeRecord < 0 || next >= index.records.size() ||
         index.records[next].kind != RecordKind::CrossSection ||
         !(index.records[next].place == index.records[static_cast<size_t>(bridgeRecord)].place))
-        RaiseError("Can not find the downstream section");
+        RaiseError("Can not find the downstream section" + ofBridge(index, bridgeRecord, FileName));
     return index.records[next];
 }
 
-const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord) {
+const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord, const std::string &FileName) {
     if (bridgeRecord < 1 || static_cast<size_t>(bridgeRecord) >= index.records.size() ||
         index.records[static_cast<size_t>(bridgeRecord) - 1].kind != RecordKind::CrossSection ||
         !(index.records[static_cast<size_t>(bridgeRecord) - 1].place ==
           index.records[static_cast<size_t>(bridgeRecord)].place))
-        RaiseError("Can not find the upstream section");
+        RaiseError("Can not find the upstream section" + ofBridge(index, bridgeRecord, FileName));
     return index.records[static_cast<size_t>(bridgeRecord) - 1];
 }
 
@@ -1210,14 +1301,14 @@ THECRasGeometry::THECRasGeometry(const std::string &ProjectFileName) : ProjectFi
         const std::string planName = siblingFileName(ProjectFileName, project.planId);
         PlanFile = findFileIgnoringCase(planName);
         if (PlanFile.empty() || !readTextFile(PlanFile, text))
-            RaiseError("Can not find the current plan file: " + planName);
+            RaiseError("Can not find the current plan file: " + shown(planName));
         geometryId = readPlanGeometryId(splitLines(text));
         if (geometryId.empty())
             RaiseError("Can not find the geom file information in plan file: " + PlanFile);
     } else if (!project.geometryId.empty()) {
         geometryId = project.geometryId;
     } else {
-        RaiseError("Can not find the current plan information in project file");
+        RaiseError("Can not find the current plan information in project file: " + ProjectFileName);
     }
 
     const std::string geometryName = siblingFileName(ProjectFileName, geometryId);
@@ -1225,8 +1316,12 @@ THECRasGeometry::THECRasGeometry(const std::string &ProjectFileName) : ProjectFi
     std::unique_ptr<char[]> buffer;
     size_t size = 0;
     if (GeometryFile.empty() || !readGeometry(GeometryFile, buffer, size, m_lines, m_index))
-        RaiseError("Can not find the geometry file: " + geometryName);
+        RaiseError("Can not find the geometry file: " + shown(geometryName));
     m_text = std::move(buffer);
+    // An empty, binary or cut-off file, or one whose lines are not ended as HEC-RAS ends them,
+    // is no model, whatever its name says.
+    if (m_index.sections.empty())
+        RaiseError(GeometryFile + " holds no cross sections");
     fillIndexLists();
 }
 
@@ -1310,7 +1405,8 @@ void THECRasGeometry::ReadSection(double Station, TVertList &Points, double &Lef
             return;
         }
     }
-    RaiseError("Can not find the section at river station: " + FloatToText(10, 3, Station));
+    RaiseError("Can not find the section at river station: " + FloatToText(10, 3, Station) +
+               " in : " + GeometryFile);
 }
 
 void THECRasGeometry::ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank,
@@ -1328,14 +1424,14 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
         RaiseError("Can not find the bridge/culvert data in : " + GeometryFile);
     const int bridge = m_index.bridges[static_cast<size_t>(Index - 1)];
     const std::vector<DeckPoint> deck =
-        readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)], upstream, GeometryFile);
+        readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)], upstream, GeometryFile, Units);
     for (const DeckPoint &p : deck) {
         HighChord.AddPoint(p.station * m_factor, p.highChord * m_factor);
         LowChord.AddPoint(p.station * m_factor, p.lowChord * m_factor);
     }
-    const Record &downstream = downstreamSection(m_index, bridge);
-    deliverSection(upstream ? upstreamSection(m_index, bridge) : downstream, Points, LeftBank, RightBank, nL,
-                   nC, nR);
+    const Record &downstream = downstreamSection(m_index, bridge, GeometryFile);
+    deliverSection(upstream ? upstreamSection(m_index, bridge, GeometryFile) : downstream, Points, LeftBank,
+                   RightBank, nL, nC, nR);
 }
 
 void THECRasGeometry::ReadBridge(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points,

@@ -100,15 +100,23 @@ struct DeckPoint {
     double highChord;
     double lowChord;
 };
-// The upstream or downstream deck of a bridge or culvert record.
+// A deck point within this distance (0.001 ft, in the model's units) of the straight line
+// between its neighbours adds nothing to the deck's shape.
+constexpr double kDeckStraightTolerance = 0.001;
+// The deck without the points that lie on the straight line between the points kept on either
+// side of them (both chords within Tolerance); the first and last points always stay.
+std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint> &Deck, double Tolerance);
+// The upstream or downstream deck of a bridge or culvert record, in a model of Units. A deck of
+// more points than the grids hold loses its points on straight lines between their neighbours
+// first; one that still has too many is refused.
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
-                                const std::string &FileName);
+                                const std::string &FileName, int Units = kEnglishUnits);
 
 // The cross sections beside a bridge record (position in index.records): the one that follows
 // it and the one before it, in the same reach with no other record between. Raise "Can not find
-// the downstream section" / "Can not find the upstream section".
-const Record &downstreamSection(const GeometryIndex &index, int bridgeRecord);
-const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord);
+// the downstream section" / "Can not find the upstream section", naming the bridge and FileName.
+const Record &downstreamSection(const GeometryIndex &index, int bridgeRecord, const std::string &FileName);
+const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord, const std::string &FileName);
 
 } // namespace hecras
 

@@ -94,7 +94,7 @@ bool importBridgeSection(const SectionControls &Section, platform::StringGrid *D
         return false;
     const int bridges = model->BridgeStations.Count();
     if (bridges == 0)
-        RaiseError("No bridge found!");
+        RaiseError("No bridge found! (" + model->GeometryFile + ")");
     int bridge = 1;
     if (bridges > 1) {
         double station = 0;

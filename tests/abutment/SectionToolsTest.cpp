@@ -369,6 +369,33 @@ TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {
               "Input upstream section data error");
 }
 
+TEST(ImportTexts, BanksAtThePrecisionOfThePointsAndOnTheirEndPoints) {
+    TVertList points;
+    points.AddPoint(376.889, 101.234);
+    points.AddPoint(500.555, 95.125);
+    points.AddPoint(979.724, 101.995);
+    struct Case {
+        double left, right;
+        const char *leftText, *rightText;
+    };
+    const Case cases[] = {
+        {376.889, 979.724, "376.89", "979.72"},   // on the end points
+        {376.885, 979.7285, "376.89", "979.72"},  // within 0.005 outside them: the end points
+        {376.8935, 979.7195, "376.89", "979.72"}, // within 0.005 inside them
+        {500.555, 600.004, "500.56", "600"},      // inside: rounded as the points are
+        {376.883, 979.7305, "376.88", "979.73"},  // farther out: left for the dialogs to refuse
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.leftText);
+        const scour::SectionImportTexts t =
+            scour::sectionImportTexts(points, c.left, c.right, 0.035, 0.035, 0.035);
+        EXPECT_EQ(t.Rows.front()[0], "376.89");
+        EXPECT_EQ(t.Rows.back()[0], "979.72");
+        EXPECT_EQ(t.LeftBank, c.leftText);
+        EXPECT_EQ(t.RightBank, c.rightText);
+    }
+}
+
 TEST(ImportTexts, PointsWithTwoDecimalsBanksAndNTrimmed) {
     TVertList points, high, low;
     points.AddPoint(1100, 14.06);

@@ -1,7 +1,7 @@
 // Tests of the HEC-RAS reader: a real model as HEC-RAS 4 wrote it, a small model written for
 // these tests (CRLF, lower-case file names, SI units, two reaches, touching values, an inline
-// structure, faulty records), the project-file chain and its messages, and the line readers on
-// their own.
+// structure, faulty records), the project-file chain and its messages, files that are no model,
+// and the line readers on their own (Manning's n forms, long decks, control bytes).
 #include "hydraulics/HecRasU.h"
 
 #include "engineering/StringU.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -215,9 +216,10 @@ TEST_F(CreekModel, ValuesThatTouchAreReadByTheirColumns) {
 TEST_F(CreekModel, StationsMatchWithinHalfAThousandth) {
     EXPECT_EQ(read(100.0004).points.Count(), 7);
     EXPECT_EQ(read(99.9996).points.Count(), 7);
-    EXPECT_EQ(errorOf([&] { read(100.0006); }), "Can not find the section at river station: 100.001");
+    const std::string in = " in : " + geometry.GeometryFile;
+    EXPECT_EQ(errorOf([&] { read(100.0006); }), "Can not find the section at river station: 100.001" + in);
     // An inline structure lends no points: its station is not a section.
-    EXPECT_EQ(errorOf([&] { read(5.3); }), "Can not find the section at river station: 5.300");
+    EXPECT_EQ(errorOf([&] { read(5.3); }), "Can not find the section at river station: 5.300" + in);
 }
 
 TEST_F(CreekModel, EqualStationsOfTwoReachesAreToldApart) {
@@ -266,8 +268,9 @@ TEST_F(CreekModel, FaultyRecordsAreRefusedWithAMessage) {
     EXPECT_EQ(errorOf([&] { read(5.2); }),
               "The first point of the section at river station 5.2 has no elevation (line 65 of " + g + ")");
     // The bridge at 50 is followed by an inline structure, not by a section.
-    EXPECT_EQ(errorOf([&] { bridge(2); }), "Can not find the downstream section");
-    EXPECT_EQ(errorOf([&] { upstream(2); }), "Can not find the downstream section");
+    const std::string bridge50 = " of the bridge/culvert at river station 50 (line 81 of " + g + ")";
+    EXPECT_EQ(errorOf([&] { bridge(2); }), "Can not find the downstream section" + bridge50);
+    EXPECT_EQ(errorOf([&] { upstream(2); }), "Can not find the downstream section" + bridge50);
     EXPECT_EQ(errorOf([&] { bridge(3); }), "Can not find the bridge/culvert data in : " + g);
     EXPECT_EQ(errorOf([&] { bridge(0); }), "Can not find the bridge/culvert data in : " + g);
 }
@@ -317,7 +320,7 @@ TEST(HecRasProject, MissingPiecesNameWhatIsMissing) {
     };
     const std::vector<Case> cases = {
         {"no plan line", "Proj Title=M\n", "", true,
-         "Can not find the current plan information in project file"},
+         "Can not find the current plan information in project file: " + prj},
         {"no plan file", "Current Plan=p02\n", "", true,
          "Can not find the current plan file: " + dir + "m.P02"},
         {"plan without geometry", "Current Plan=p01\n", "Plan Title=M\n", true,
@@ -412,17 +415,249 @@ TEST(HecRasLines, LineEndsAndSectionLimits) {
         "(line 2 of cut.g01)");
 }
 
-TEST(HecRasLines, DeckOfMorePointsThanTheGridsHold) {
+namespace {
+// A value right-aligned in a field of 8 columns, with 4 decimals.
+std::string field8(double v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4).ptr;
+    const std::string s(buf, end);
+    return std::string(8 - std::min<size_t>(8, s.size()), ' ') + s;
+}
+
+// A bridge record whose upstream deck holds Deck (ten values a line) and whose downstream deck
+// holds one point.
+std::vector<std::string> deckLines(const std::vector<hecras::DeckPoint> &deck) {
     std::vector<std::string> lines = {"Type RM Length L Ch R = 3 ,7 ,,,", "Bridge Culvert-1,0,-1,-1, 0",
-                                      "Deck Dist Width WeirC Skew NumUp NumDn", "10,50,2.6,0, 501, 1"};
-    for (int i = 0; i < 3 * 51 + 3; ++i)
-        lines.push_back("       1       2       3       4       5       6       7       8       9      10");
-    hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "deck.g01");
+                                      "Deck Dist Width WeirC Skew NumUp NumDn",
+                                      "10,50,2.6,0, " + std::to_string(deck.size()) + ", 1"};
+    for (double hecras::DeckPoint::*value :
+         {&hecras::DeckPoint::station, &hecras::DeckPoint::highChord, &hecras::DeckPoint::lowChord})
+        for (size_t i = 0; i < deck.size(); i += 10) {
+            std::string line;
+            for (size_t k = i; k < std::min(deck.size(), i + 10); ++k)
+                line += field8(deck[k].*value);
+            lines.push_back(line);
+        }
+    lines.insert(lines.end(), {"       0", "      20", "      15"});
+    return lines;
+}
+
+// The chords of Deck (stations rising) at a station.
+std::pair<double, double> chordsAt(const std::vector<hecras::DeckPoint> &deck, double x) {
+    for (size_t k = 0; k + 1 < deck.size(); ++k)
+        if (deck[k].station <= x && x <= deck[k + 1].station) {
+            const double t = (x - deck[k].station) / (deck[k + 1].station - deck[k].station);
+            return {deck[k].highChord + t * (deck[k + 1].highChord - deck[k].highChord),
+                    deck[k].lowChord + t * (deck[k + 1].lowChord - deck[k].lowChord)};
+        }
+    return {1e20, 1e20};
+}
+} // namespace
+
+TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
+    struct Case {
+        const char *name;
+        int points;
+        std::function<double(int)> low; // the low chord at station i; the high chord is 25 + i / 1000
+        int units;
+        int kept; // -1: refused
+    };
+    const std::vector<Case> cases = {
+        {"two straight runs", 600, [](int i) { return i <= 300 ? 15 + 0.01 * i : 18 - 0.005 * (i - 300); },
+         hecras::kEnglishUnits, 3},
+        {"as many points as the grids hold, straight", 500, [](int i) { return 15 + 0.01 * i; },
+         hecras::kEnglishUnits, 500},
+        // Every point lies 0.0009 ft off the line through its neighbours, but a longer chord
+        // would leave the curve by more than 0.001 ft: only about every other point goes.
+        {"gentle curve", 600, [](int i) { return 15 + 0.0009 * (i - 300) * (i - 300); },
+         hecras::kEnglishUnits, -2},
+        {"zigzag of 0.01 ft", 600, [](int i) { return 15 + 0.01 * (i % 2); }, hecras::kEnglishUnits, -1},
+        // 0.0005 off the line: within 0.001 ft, but not within 0.001 ft in metres.
+        {"zigzag of 0.0005, feet", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kEnglishUnits,
+         -2},
+        {"zigzag of 0.0005, metres", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kMetricUnits,
+         -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<hecras::DeckPoint> deck;
+        for (int i = 0; i < c.points; ++i)
+            deck.push_back({static_cast<double>(i), 25 + i / 1000.0, c.low(i)});
+        const std::vector<std::string> lines = deckLines(deck);
+        const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "deck.g01");
+        ASSERT_EQ(index.bridges.size(), 1u);
+        if (c.kept == -1) {
+            EXPECT_EQ(
+                errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units); }),
+                "The deck of the bridge/culvert at river station 7 has 600 points (600 without those on "
+                "straight lines between their neighbours), more than the 500 the program can hold (line 4 "
+                "of deck.g01)");
+            continue;
+        }
+        const std::vector<hecras::DeckPoint> read =
+            hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units);
+        if (c.kept >= 0) {
+            EXPECT_EQ(read.size(), static_cast<size_t>(c.kept));
+        }
+        EXPECT_LE(read.size(), 500u);
+        EXPECT_EQ(read.front().station, 0);
+        EXPECT_EQ(read.back().station, c.points - 1);
+        // The same shape: every point of the file lies on the deck read, within 0.001 ft.
+        for (const hecras::DeckPoint &p : deck) {
+            const auto [high, low] = chordsAt(read, p.station);
+            ASSERT_NEAR(high, p.highChord, 0.001 + 1e-9) << p.station;
+            ASSERT_NEAR(low, std::round(p.lowChord * 1e4) / 1e4, 0.001 + 1e-9) << p.station;
+        }
+    }
+    // The downstream deck of one point is read as it stands.
+    const std::vector<std::string> lines = deckLines({{0, 25, 15}});
+    const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "deck.g01");
     EXPECT_EQ(hecras::readDeck(views(lines), index.records[0], false, "deck.g01").size(), 1u);
-    EXPECT_EQ(
-        errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01"); }),
-        "The deck of the bridge/culvert at river station 7 has 501 points, more than the 500 the program "
-        "can hold (line 4 of deck.g01)");
+}
+
+TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
+    // Banks at 100 and 200 of a section from 0 to 300.
+    struct Case {
+        const char *name;
+        std::vector<std::string> manning; // the "#Mann=" line and its entries
+        double nL, nC, nR;
+    };
+    const std::vector<Case> cases = {
+        // n 0.05 from 0 and 0.06 from 200, and a change to 0.035 at 150 inside the channel: the
+        // channel takes the value in force at its start, 100.
+        {"three entries, -1",
+         {"#Mann= 3 ,-1 , 0 ", "       0     .05       0     150    .035       0     200     .06       0"},
+         0.05,
+         0.05,
+         0.06},
+        {"four entries, -1",
+         {"#Mann= 4 ,-1 , 0 ", "       0     .05       0     100     .05       0     150    .035       0",
+          "     200     .06       0"},
+         0.05,
+         0.05,
+         0.06},
+        // The usual three parts, as values of the overbanks and the channel or by station.
+        {"three parts",
+         {"#Mann= 3 , 0 , 0 ", "       0     .05       0     100    .035       0     200     .06       0"},
+         0.05,
+         0.035,
+         0.06},
+        {"three parts by station, -1",
+         {"#Mann= 3 ,-1 , 0 ", "       0     .05       0     100    .035       0     200     .06       0"},
+         0.05,
+         0.035,
+         0.06},
+        {"five entries, -1",
+         {"#Mann= 5 ,-1 , 0 ", "       0     .05       0      50     .05       0     100    .035       0",
+          "     180    .035       0     200     .06       0"},
+         0.05,
+         0.035,
+         0.06},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 4",
+                                          "       0      20     100      10     200      10     300      20"};
+        lines.insert(lines.end(), c.manning.begin(), c.manning.end());
+        lines.push_back("Bank Sta=100,200");
+        const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "n.g01");
+        const hecras::SectionData s = hecras::readSection(views(lines), index.records[0], "n.g01");
+        EXPECT_EQ(s.nL, c.nL);
+        EXPECT_EQ(s.nC, c.nC);
+        EXPECT_EQ(s.nR, c.nR);
+    }
+}
+
+TEST(HecRasFiles, FilesThatAreNoModelAreRefusedByName) {
+    const std::string dir = testsupport::tempFolder();
+    const std::string prj = dir + "x.prj", plan = dir + "x.p01", geometry = dir + "x.g01";
+    const std::string model =
+        "Type RM Length L Ch R = 1 ,7 ,0,0,0\n#Sta/Elev= 2\n       0      10       1      10\n"
+        "#Mann= 3 , 0 , 0 \n       0     .05       0       0     .05       0       1     .05"
+        "       0\nBank Sta=0,1\n";
+    const std::string binary("\x7F"
+                             "ELF\x02\x01\x00\x00\xFF\xFE\n\x00\x01Type RM\x00",
+                             20);
+    auto crOnly = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        return text;
+    };
+    const std::string noPlan = "Can not find the current plan information in project file: " + prj;
+    const std::string noSections = geometry + " holds no cross sections";
+    struct Case {
+        const char *name;
+        std::string project, plan, geometry, message;
+    };
+    const std::vector<Case> cases = {
+        {"empty geometry", "Current Plan=p01\n", "Geom File=g01\n", "", noSections},
+        {"binary geometry", "Current Plan=p01\n", "Geom File=g01\n", binary, noSections},
+        {"geometry with CR line ends", "Current Plan=p01\n", "Geom File=g01\n",
+         crOnly("Geom Title=X\n" + model), noSections},
+        {"geometry cut before its first section", "Current Plan=p01\n", "Geom File=g01\n",
+         "Geom Title=X\nProgram Version=5.07\nRiver Reach=A ,B \n", noSections},
+        {"geometry whose only header has no points", "Current Plan=p01\n", "Geom File=g01\n",
+         "Type RM Length L Ch R = 1 ,7 ,0,0,0\n", noSections},
+        {"model with CR line ends throughout", crOnly("Current Plan=p01\nProj Title=X\n"),
+         crOnly("Geom File=g01\nPlan Title=X\n"), crOnly(model), noSections},
+        {"empty project", "", "Geom File=g01\n", model, noPlan},
+        {"binary project", binary, "Geom File=g01\n", model, noPlan},
+        {"binary plan", "Current Plan=p01\n", binary, model,
+         "Can not find the geom file information in plan file: " + plan},
+        // The name ends at a control byte.
+        {"a control byte in the plan's name",
+         "Current Plan=p\x01"
+         "1\n",
+         "Geom File=g01\n", model, "Can not find the current plan file: " + dir + "x.P"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::writeFile(prj, c.project);
+        testsupport::writeFile(plan, c.plan);
+        testsupport::writeFile(geometry, c.geometry);
+        EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), c.message);
+    }
+    // The same files as a model open.
+    testsupport::writeFile(prj, "Current Plan=p01\n");
+    testsupport::writeFile(plan, "Geom File=g01\n");
+    testsupport::writeFile(geometry, model);
+    EXPECT_EQ(THECRasGeometry(prj).RiverStations.Count(), 1);
+}
+
+TEST(HecRasFiles, ControlBytesInFieldsAreShownEscaped) {
+    struct Case {
+        const char *name;
+        std::vector<std::string> lines;
+        std::string message;
+    };
+    const std::string nulField("   12\0.5", 8);
+    const std::vector<Case> cases = {
+        {"NUL in an elevation",
+         {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 2", "       0" + nulField + "       1      10",
+          "#Mann= 3 , 0 , 0 ", "       0     .05       0       0     .05       0       1     .05       0",
+          "Bank Sta=0,1"},
+         "Can not assign a double from 12\\x00.5 (line 3 of c.g01)"},
+        {"NUL in a bank station",
+         {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 2", "       0      10       1      10",
+          "#Mann= 3 , 0 , 0 ", "       0     .05       0       0     .05       0       1     .05       0",
+          std::string("Bank Sta=0,1\0"
+                      "2",
+                      14)},
+         "Can not assign a double from 1\\x002 (line 6 of c.g01)"},
+        {"escape in a point count",
+         {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 2\x1B", "       0      10       1      10"},
+         "Can not assign a double from 2\\x1B (line 2 of c.g01)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const hecras::GeometryIndex index = hecras::indexGeometry(views(c.lines), "c.g01");
+        ASSERT_EQ(index.sections.size(), 1u);
+        EXPECT_EQ(errorOf([&] { hecras::readSection(views(c.lines), index.records[0], "c.g01"); }),
+                  c.message);
+    }
+    // A river station.
+    const std::vector<std::string> lines = {std::string("Type RM Length L Ch R = 1 ,7\0,0,0,0", 35)};
+    EXPECT_EQ(errorOf([&] { hecras::indexGeometry(views(lines), "c.g01"); }),
+              "Can not read the river station \"7\\x00\" (line 1 of c.g01)");
 }
 
 // ---- Numbers and lowest elevations read in bulk ----

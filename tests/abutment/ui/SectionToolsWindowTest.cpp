@@ -9,6 +9,8 @@
 #include "abutment/ui/FlowDepthFormU.h"
 #include "abutment/ui/GroundELFormU.h"
 #include "abutment/ui/UpstreamFormU.h"
+#include "engineering/StringU.h"
+#include "hydraulics/HecRasU.h"
 #include "hydraulics/ui/DischargeFormU.h"
 #include "hydraulics/ui/HECRasStationFormU.h"
 #include "platform/Paths.h"
@@ -274,9 +276,92 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
     // the grids stay empty.
     dialogs.answerFile(testData("hydraulics/Creek.prj"));
     PickerAnswer picker(1);
-    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }), "Can not find the downstream section");
+    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }),
+              "Can not find the downstream section of the bridge/culvert at river station 50 (line 81 of " +
+                  testData("hydraulics/creek.g02") + ")");
     EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
     EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
+}
+
+namespace {
+const std::string DecimalsProject = "hydraulics/decimals/Brook.prj";
+
+// Imports the section of picker item Index, then computes the flow-geometry and the
+// discharge-distribution dialogs on it at WSE: the first error met, or "".
+std::string importAndCompute(Window &w, const std::string &project, int index, const std::string &wse) {
+    ScriptedDialogs dialogs;
+    dialogs.answerFile(project);
+    PickerAnswer picker(index);
+    return errorOf([&] {
+        w.form->Button3Click();
+        w.form->FlowGeometry1Click();
+        FlowDepthForm->WSEd->setText(QString::fromStdString(wse));
+        FlowDepthForm->Button1Click();
+        FlowDepthForm->hide();
+        w.form->DischargeDistribution1Click();
+        DischargeForm->WSEd->setText(QString::fromStdString(wse));
+        DischargeForm->QEd->setText("100");
+        DischargeForm->Button1Click();
+        DischargeForm->hide();
+    });
+}
+} // namespace
+
+TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
+    // An SI model whose banks lie on the first and last of points written to the millimetre:
+    // points and banks reach the grid alike, to 2 decimals, and the section computes.
+    Window w;
+    w.form->RadioButton12->setChecked(true);
+    EXPECT_EQ(importAndCompute(w, testData(DecimalsProject), 0, "100"), "");
+    const Rows rows = gridRows(w.form->StringGrid2);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"376.89", "101.23"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"979.72", "102.00"}));
+    EXPECT_EQ(texts({w.form->Edit("LeftAPtEd"), w.form->Edit("RightAPtEd")}),
+              (std::vector<std::string>{"376.89", "979.72"}));
+    // Water at 100 m meets the ground at 388.50 and 934.72: all of it in the channel.
+    EXPECT_EQ(texts({FlowDepthForm->FWLEd, FlowDepthForm->FWCEd, FlowDepthForm->FWREd}),
+              (std::vector<std::string>{"0.00", "546.23", "0.00"}));
+    EXPECT_EQ(texts({DischargeForm->QLEd, DischargeForm->QCEd, DischargeForm->QREd}),
+              (std::vector<std::string>{"0.00", "100.00", "0.00"}));
+
+    // The same model into an English project: 376.889 m is 1236.5125 ft.
+    Window e;
+    EXPECT_EQ(importAndCompute(e, testData(DecimalsProject), 0, "330"), "");
+    EXPECT_EQ(gridRows(e.form->StringGrid2)[0], (std::vector<std::string>{"1236.51", "332.13"}));
+    EXPECT_EQ(texts({e.form->Edit("LeftAPtEd"), e.form->Edit("RightAPtEd")}),
+              (std::vector<std::string>{"1236.51", "3214.32"}));
+
+    // Banks on the first point and inside, n varying across the section by station.
+    EXPECT_EQ(importAndCompute(w, testData(DecimalsProject), 1, "11"), "");
+    EXPECT_EQ(gridRows(w.form->StringGrid2)[0], (std::vector<std::string>{"-3.13", "12.35"}));
+    EXPECT_EQ(texts({w.form->Edit("LeftAPtEd"), w.form->Edit("RightAPtEd"), w.form->Edit("nLAEd"),
+                     w.form->Edit("nCAEd"), w.form->Edit("nRAEd")}),
+              (std::vector<std::string>{"-3.13", "150.12", "0.05", "0.05", "0.06"}));
+}
+
+TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
+    for (const std::string &project :
+         {sharedData(ExampleProject), testData(DecimalsProject), testData("hydraulics/Creek.prj")})
+        for (int units : {1, 2}) {
+            THECRasGeometry model(project);
+            model.SetTargetUnits(units);
+            Window w;
+            w.form->RadioButton12->setChecked(units == 2);
+            for (int i = 0; i < model.RiverStations.Count(); ++i) {
+                SCOPED_TRACE(project + " " + std::to_string(units) + " " + model.StationLabels()[i]);
+                TVertList points;
+                double left, right, nL, nC, nR;
+                if (!errorOf([&] { model.ReadSectionAt(i, points, left, right, nL, nC, nR); }).empty())
+                    continue; // a record the test model holds to be refused
+                const std::string wse = FloatToText(10, 2, model.MinElevations.Get(i) + 1);
+                EXPECT_EQ(importAndCompute(w, project, i, wse), "");
+                EXPECT_NE(DischargeForm->QCEd->text().toStdString() +
+                              DischargeForm->QLEd->text().toStdString() +
+                              DischargeForm->QREd->text().toStdString(),
+                          "0.000.000.00");
+            }
+        }
 }
 
 TEST(SectionImport, CancelledAndRefusedImportsLeaveTheGridsEmpty) {
@@ -305,7 +390,8 @@ TEST(SectionImport, CancelledAndRefusedImportsLeaveTheGridsEmpty) {
 
     // A project without a bridge.
     dialogs.answerFile(testData("abutment/nobridge/Plain.prj"));
-    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }), "No bridge found!");
+    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }),
+              "No bridge found! (" + testData("abutment/nobridge/Plain.g01") + ")");
     EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
     EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
     EXPECT_EQ(w.edit("LeftBPtEd"), "10");
@@ -565,6 +651,6 @@ TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
     dialogs.answerFile(sharedData(ExampleProject));
     UpstreamForm->Button4Click();
     EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0], (std::vector<std::string>{"0.00", "6.22"})); // 20.42 ft
-    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.8939"); // 1515.4 ft
+    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.89"); // 1515.4 ft, as the points
     UpstreamForm->hide();
 }
