@@ -100,9 +100,10 @@ bool ProjectDocument::saveRecentFiles() {
     try {
         platform::writeFileSafely(platform::writableDataFolder() + m_host.documentHistoryFileName(), text);
         return true;
-    } catch (...) {
-        platform::dialogs().messageBox("Could not save history list", "Warning", platform::MsgIcon::Warning,
-                                       platform::MsgButtons::Ok);
+    } catch (const std::exception &e) {
+        // The warning says why on a line of its own.
+        platform::dialogs().messageBox(std::string("Could not save history list\n") + e.what(), "Warning",
+                                       platform::MsgIcon::Warning, platform::MsgButtons::Ok);
         return false;
     }
 }

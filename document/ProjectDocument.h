@@ -68,7 +68,7 @@ class ProjectDocument {
     // Reads the list file; a missing or unreadable file gives an empty list.
     void loadRecentFiles();
     // Writes the list file (the current file first when it has a name); false and a warning
-    // "Could not save history list" when it cannot be written.
+    // "Could not save history list" (and the reason on the next line) when it cannot be written.
     bool saveRecentFiles();
 
     // The save prompt "<file> has changed, save?" with Yes, No and Cancel. True when the caller

@@ -116,15 +116,15 @@ void removeStaleTemporaries(const std::string &target) {
         return;
     while (const dirent *entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-            !endsWith(name, TemporarySuffix))
-            continue;
-        const std::string middle =
-            name.substr(prefix.size(), name.size() - prefix.size() - std::strlen(TemporarySuffix));
         bool stale = false;
-        if (middle.empty() && name == namePart(target) + TemporarySuffix) {
+        if (name == namePart(target) + TemporarySuffix) {
             stale = true; // the fixed name of earlier versions
         } else {
+            if (name.size() <= prefix.size() + std::strlen(TemporarySuffix) ||
+                name.compare(0, prefix.size(), prefix) != 0 || !endsWith(name, TemporarySuffix))
+                continue;
+            const std::string middle =
+                name.substr(prefix.size(), name.size() - prefix.size() - std::strlen(TemporarySuffix));
             const auto dash = middle.find('-');
             if (dash == std::string::npos || dash == 0 ||
                 middle.find_first_not_of("0123456789") != dash)
