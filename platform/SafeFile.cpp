@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
-#include <type_traits>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -246,16 +245,19 @@ std::string sizeText(std::uintmax_t bytes) {
            " bytes)";
 }
 
+// The GNU strerror_r returns its text; the XSI one fills the buffer.
+[[maybe_unused]] std::string reasonText(const char *text, const char *) {
+    return text;
+}
+[[maybe_unused]] std::string reasonText(int, const char *buffer) {
+    return buffer;
+}
+
 } // namespace
 
 std::string systemReason(int error) {
     char buffer[256] = {};
-    // The GNU strerror_r returns its text; the XSI one fills the buffer.
-    const auto result = ::strerror_r(error, buffer, sizeof buffer);
-    if constexpr (std::is_same_v<decltype(result), char *const>)
-        return result;
-    else
-        return buffer;
+    return reasonText(::strerror_r(error, buffer, sizeof buffer), buffer);
 }
 
 SaveFault setSaveFaultForTesting(SaveFault fault) {
