@@ -1,4 +1,4 @@
-// Every kind of file the program writes, saved by its own window's path over the file system as
+// Every kind of file the program writes, saved by its own window's (or the printer's) path over the file system as
 // users leave it: a file marked read-only, a symbolic link, a private (0600) file, a read-only
 // folder and a full disk. The old file stays byte for byte or is replaced whole, modes and links
 // survive, the message names the file and the system's reason, and no temporary stays behind.
@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/QtPrinter.h"
 #include "platform/ui/ReportEditor.h"
 #include "tests/abutment/CulvertFormFixture.h"
 #include "tests/abutment/ScourFormFixture.h"
@@ -126,6 +127,15 @@ class FileSafety : public ::testing::Test {
              }},
             {"DXF drawing", "plot.dxf", false,
              [this](const std::string &p) { return messageOf([&] { panel->ExportDXF(p); }); }},
+            {"printed PDF", "report.pdf", false,
+             [](const std::string &p) {
+                 platform::QtPrinter printer(QString::fromStdString(p));
+                 return messageOf([&] {
+                     printer.beginDoc();
+                     printer.canvas().textOut(100, 100, "page 1");
+                     printer.endDoc();
+                 });
+             }},
             {"recent-file list", "HISTORY.HST", true,
              [this](const std::string &p) {
                  platform::setProgramFolder(scour::folderOf(p));
