@@ -39,7 +39,8 @@ const Kind Kinds[] = {
     {"abutment project", "bridge.asc", 6000},   {"culvert project", "culvert.csf", 5000},
     {"pier file", "pier.psf", 600},             {"rock file", "rock.rsf", 250},
     {"coarse-bed data", "Coarse.data", 80},     {"saved report", "report.txt", 60000},
-    {"DXF drawing", "plot.dxf", 400000},        {"recent-file list", "HISTORY.HST", 400},
+    {"DXF drawing", "plot.dxf", 400000},        {"printed PDF", "report.pdf", 40000},
+    {"recent-file list", "HISTORY.HST", 400},
 };
 
 // A text that names its writer and sequence number in its first line and can be rebuilt from
