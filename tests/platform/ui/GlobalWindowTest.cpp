@@ -11,19 +11,22 @@
 namespace {
 
 struct Owner : QWidget {
-    bool going = false;
-    ~Owner() override { going = true; } // runs before the base deletes the owned windows
+    explicit Owner(bool &going) : m_going(going) {}
+    ~Owner() override { m_going = true; } // runs before the base deletes the owned windows
+    bool &m_going;
 };
 
 } // namespace
 
 TEST(GlobalWindow, OwnedWindowsGoWithTheirOwner) {
-    auto *owner = new Owner;
+    bool ownerGoing = false;
+    auto *owner = new Owner(ownerGoing);
     QPointer<QWidget> alone = new QWidget;
     std::vector<bool> ownerWasGoing;
     for (int i = 0; i < 8; ++i) {
         auto *owned = new QWidget(owner, Qt::Window);
-        QObject::connect(owned, &QObject::destroyed, [owner, &ownerWasGoing] { ownerWasGoing.push_back(owner->going); });
+        QObject::connect(owned, &QObject::destroyed,
+                         [&ownerGoing, &ownerWasGoing] { ownerWasGoing.push_back(ownerGoing); });
     }
     ASSERT_GE(QApplication::topLevelWidgets().size(), 10);
 
