@@ -105,6 +105,10 @@ bool ProjectDocument::saveRecentFiles() {
         platform::dialogs().messageBox(std::string("Could not save history list\n") + e.what(), "Warning",
                                        platform::MsgIcon::Warning, platform::MsgButtons::Ok);
         return false;
+    } catch (...) {
+        platform::dialogs().messageBox("Could not save history list", "Warning", platform::MsgIcon::Warning,
+                                       platform::MsgButtons::Ok);
+        return false;
     }
 }
 
