@@ -237,29 +237,27 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
 
 namespace {
 
+// Lines are cut from the text as they are asked for, so a file of many short lines costs no more
+// memory than its text.
 class LineReader {
   public:
-    explicit LineReader(const std::string &text) {
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string l = text.substr(start, end - start);
-            if (!l.empty() && l.back() == '\r')
-                l.pop_back();
-            m_lines.push_back(std::move(l));
-            start = end + 1;
-        }
-    }
+    explicit LineReader(const std::string &text) : m_text(text) {}
     // The next line; past the end of the file an empty one.
-    const std::string &next() {
-        static const std::string empty;
-        return m_pos < m_lines.size() ? m_lines[m_pos++] : empty;
+    std::string next() {
+        if (m_pos >= m_text.size())
+            return std::string();
+        size_t end = m_text.find('\n', m_pos);
+        if (end == std::string::npos)
+            end = m_text.size();
+        std::string l = m_text.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        return l;
     }
 
   private:
-    std::vector<std::string> m_lines;
+    const std::string &m_text;
     size_t m_pos = 0;
 };
 

@@ -4,7 +4,7 @@
 // project file (file text, control texts, module data and back).
 #include "bench/BenchSupport.h"
 
-#include "document/ProjectDocument.h"
+#include "platform/SafeFile.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourFile.h"
@@ -125,15 +125,15 @@ std::string largestProjectText() {
 
 void ProjectOpen(benchmark::State &state) {
     const std::string path = bench::scratchFolder() + "open.asc";
-    scour::ProjectDocument::writeFileSafely(path, largestProjectText());
+    platform::writeFileSafely(path, largestProjectText());
     for (auto _ : state) {
-        const std::string text = scour::ProjectDocument::readWholeFile(path);
+        const std::string text = platform::readFileChecked(path);
         const ScourFormTexts form = scour::readProjectText(text, false);
         ResetScourData();
         scour::readInput(form, {});
         benchmark::DoNotOptimize(Scour().ApproachPointCount);
     }
-    state.counters["bytes"] = static_cast<double>(scour::ProjectDocument::readWholeFile(path).size());
+    state.counters["bytes"] = static_cast<double>(platform::readFileChecked(path).size());
 }
 BENCHMARK(ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -143,11 +143,11 @@ void ProjectSave(benchmark::State &state) {
     for (auto _ : state) {
         // Saving checks the inputs first, as the window does, then writes what it read.
         scour::readInput(form, {});
-        scour::ProjectDocument::writeFileSafely(path, scour::writeProjectText(form, Scour(), false));
+        platform::writeFileSafely(path, scour::writeProjectText(form, Scour(), false));
     }
     // What was saved opens to the same text.
-    if (scour::writeProjectText(scour::readProjectText(scour::ProjectDocument::readWholeFile(path), false),
-                                Scour(), false) != scour::ProjectDocument::readWholeFile(path))
+    if (scour::writeProjectText(scour::readProjectText(platform::readFileChecked(path), false),
+                                Scour(), false) != platform::readFileChecked(path))
         state.SkipWithError("the saved project does not read back to the same text");
 }
 BENCHMARK(ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,10 +1,11 @@
 // The document behaviour of the project windows: file name, changed flag, recent-file list, save
-// prompt and the File menu paths, with safe saving through a temporary file.
+// prompt and the File menu paths; files are written and read through the platform's safe routines.
 #include "document/ProjectDocument.h"
 
 #include "engineering/StringU.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,7 +69,13 @@ std::string ProjectDocument::historyPathForReading() const {
 
 void ProjectDocument::loadRecentFiles() {
     m_recent.clear();
-    std::ifstream in(historyPathForReading(), std::ios::binary);
+    std::string text;
+    try {
+        text = platform::readFileChecked(historyPathForReading());
+    } catch (...) {
+        return; // a list that cannot be read is an empty list
+    }
+    std::istringstream in(text);
     std::string line;
     while (in && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -91,8 +98,13 @@ bool ProjectDocument::saveRecentFiles() {
     for (const auto &name : list)
         text += name + "\n";
     try {
-        writeFileSafely(platform::writableDataFolder() + m_host.documentHistoryFileName(), text);
+        platform::writeFileSafely(platform::writableDataFolder() + m_host.documentHistoryFileName(), text);
         return true;
+    } catch (const std::exception &e) {
+        // The warning says why on a line of its own.
+        platform::dialogs().messageBox(std::string("Could not save history list\n") + e.what(), "Warning",
+                                       platform::MsgIcon::Warning, platform::MsgButtons::Ok);
+        return false;
     } catch (...) {
         platform::dialogs().messageBox("Could not save history list", "Warning", platform::MsgIcon::Warning,
                                        platform::MsgButtons::Ok);
@@ -145,7 +157,8 @@ bool ProjectDocument::open() {
 
 bool ProjectDocument::openFile(std::string name) {
     AddDefaultExt(name, m_host.documentDefaultExtension());
-    const std::string text = readWholeFile(name);
+    const std::string text =
+        platform::readFileChecked(name, m_host.documentSignature(), m_host.documentSignatureError());
     m_host.loadDocument(name, text);
     becomeFile(name);
     clearModified();
@@ -172,7 +185,7 @@ bool ProjectDocument::save() {
     if (!hasName())
         return saveAs();
     const std::string text = m_host.documentText();
-    writeFileSafely(m_fileName, text);
+    platform::writeFileSafely(m_fileName, text);
     clearModified();
     return true;
 }
@@ -184,7 +197,7 @@ bool ProjectDocument::saveAs() {
                                             m_host.documentDefaultExtension(), name))
         return false;
     AddDefaultExt(name, m_host.documentDefaultExtension());
-    writeFileSafely(name, text);
+    platform::writeFileSafely(name, text);
     becomeFile(name);
     clearModified();
     m_host.documentStateChanged();
@@ -203,40 +216,6 @@ bool ProjectDocument::closeQuery() {
 
 void ProjectDocument::finish() {
     saveRecentFiles();
-}
-
-void ProjectDocument::writeFileSafely(const std::string &fileName, const std::string &text) {
-    const std::string temp = fileName + ".saving~";
-    auto fail = [&](const std::string &reason) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        RaiseError("Could not save " + fileName + ": " + reason);
-    };
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            fail(std::strerror(errno));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out)
-            fail("the file could not be written");
-    }
-    std::error_code ec;
-    fs::rename(temp, fileName, ec);
-    if (ec)
-        fail(ec.message());
-}
-
-std::string ProjectDocument::readWholeFile(const std::string &fileName) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fileName, ec))
-        RaiseError("File " + fileName + " does not exists!");
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        RaiseError("File " + fileName + " does not exists!");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace scour

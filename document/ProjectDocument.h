@@ -35,6 +35,10 @@ class DocumentHost {
     virtual std::string documentFileFilter() const = 0;
     virtual std::string documentDefaultExtension() const = 0;
     virtual std::string documentHistoryFileName() const = 0;
+    // The text a project file begins with, and the message when an opened file does not (checked
+    // before the rest of the file is read); no check when empty.
+    virtual std::string documentSignature() const { return {}; }
+    virtual std::string documentSignatureError() const { return {}; }
 };
 
 class ProjectDocument {
@@ -64,7 +68,7 @@ class ProjectDocument {
     // Reads the list file; a missing or unreadable file gives an empty list.
     void loadRecentFiles();
     // Writes the list file (the current file first when it has a name); false and a warning
-    // "Could not save history list" when it cannot be written.
+    // "Could not save history list" (and the reason on the next line) when it cannot be written.
     bool saveRecentFiles();
 
     // The save prompt "<file> has changed, save?" with Yes, No and Cancel. True when the caller
@@ -83,12 +87,6 @@ class ProjectDocument {
     bool closeQuery();
     // When the window goes: the current file joins the list, which is written.
     void finish();
-
-    // Writes text to a file through a temporary file beside it that replaces it only when
-    // complete; raises "Could not save <file>: <reason>" and leaves the old file otherwise.
-    static void writeFileSafely(const std::string &fileName, const std::string &text);
-    // Whole text of a file; raises "File <name> does not exists!" when it is missing.
-    static std::string readWholeFile(const std::string &fileName);
 
   private:
     void pushRecent(const std::string &name);

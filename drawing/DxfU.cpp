@@ -524,25 +524,3 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
     }
     WriteDxfEnd(File);
 }
-
-void WriteTextFileSafely(const std::string &FileName, const std::string &Text) {
-    const std::string temp = FileName + ".saving~";
-    auto fail = [&](const std::string &reason) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        RaiseError("Could not write " + FileName + ": " + reason);
-    };
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            fail(std::strerror(errno));
-        out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
-        out.flush();
-        if (!out)
-            fail("the file could not be written");
-    }
-    std::error_code ec;
-    fs::rename(temp, FileName, ec);
-    if (ec)
-        fail(ec.message());
-}

@@ -38,7 +38,3 @@ std::string DxfLayerName(int Layer, int DxfLineType);
 // through the view (which holds the export state), then the end. An object that fails raises
 // "Error in write DXF for item: <index> ObjectID=<id> Handle=<handle>".
 void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View);
-
-// Writes Text to FileName through a temporary file beside it that replaces the file only when it
-// is complete; raises "Could not write <file>: <reason>" and leaves an existing file otherwise.
-void WriteTextFileSafely(const std::string &FileName, const std::string &Text);

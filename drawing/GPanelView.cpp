@@ -4,6 +4,7 @@
 
 #include "drawing/DrawGlobalsU.h"
 #include "drawing/DxfU.h"
+#include "platform/SafeFile.h"
 #include "drawing/lmf.h"
 #include "engineering/StringU.h"
 
@@ -457,7 +458,7 @@ void PanelView::ExportDXF(const std::string &FileName) {
     BusyScope busy(*this);
     std::ostringstream out;
     WriteDrawingDxf(out, *m_drawing, *this);
-    WriteTextFileSafely(FileName, out.str());
+    platform::writeFileSafely(FileName, out.str());
 }
 
 // ---- plotting ----

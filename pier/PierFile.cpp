@@ -73,27 +73,28 @@ class Writer {
     std::string m_text;
 };
 
+// Lines are cut from the text as they are asked for, so a file of many short lines costs no more
+// memory than its text.
 class Reader {
   public:
-    explicit Reader(const std::string &text) {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string l = text.substr(start, end - start);
-            if (!l.empty() && l.back() == '\r')
-                l.pop_back();
-            m_lines.push_back(std::move(l));
-            start = end + 1;
-        }
-    }
+    explicit Reader(const std::string &text) : m_text(text) {}
     // The next line; empty past the end.
-    std::string next() { return m_pos < m_lines.size() ? m_lines[m_pos++] : std::string(); }
-    bool atEnd() const { return m_pos >= m_lines.size(); }
+    std::string next() {
+        if (atEnd())
+            return std::string();
+        std::size_t end = m_text.find('\n', m_pos);
+        if (end == std::string::npos)
+            end = m_text.size();
+        std::string l = m_text.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        return l;
+    }
+    bool atEnd() const { return m_pos >= m_text.size(); }
 
   private:
-    std::vector<std::string> m_lines;
+    const std::string &m_text;
     std::size_t m_pos = 0;
 };
 

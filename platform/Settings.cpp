@@ -1,9 +1,11 @@
 // Reading one value of an INI file.
 #include "platform/Settings.h"
 
+#include "platform/SafeFile.h"
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
 namespace platform {
 
@@ -29,9 +31,13 @@ bool sameText(const std::string &a, const std::string &b) {
 
 std::string readIniString(const std::string &fileName, const std::string &section, const std::string &key,
                           const std::string &defaultValue) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return defaultValue;
+    std::string text;
+    try {
+        text = readFileChecked(fileName);
+    } catch (...) {
+        return defaultValue; // a settings file that cannot be read holds no value
+    }
+    std::istringstream in(text);
     std::string line;
     bool inSection = false;
     bool first = true;

@@ -3,12 +3,12 @@
 #include "abutment/ui/AbutRipFormU.h"
 
 #include "abutment/AbutRip.h"
-#include "document/ProjectDocument.h"
 #include "engineering/ui/InputFormU.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/GlobalWindow.h"
 
 #include <QComboBox>
@@ -163,7 +163,8 @@ void TAbutRipForm::Button3Click() {
     if (!platform::dialogs().openFileDialog("Open", ImportFilter, name))
         return;
     const scour::RiprapTexts got =
-        scour::importRiprapProject(scour::ProjectDocument::readWholeFile(name), ImportAbutment != 0);
+        scour::importRiprapProject(platform::readFileChecked(name, "ABUTSCOUR", "Not a ABUTMENT/CULVERT SCOUR file"),
+                                   ImportAbutment != 0);
     for (const auto &[control, text] : got.Texts) {
         if (control == "ComboBox4")
             setChoiceText(ComboBox4, q(text));

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/RecentFilesMenu.h"
 #include "platform/ui/ReportEditor.h"
@@ -1068,11 +1069,11 @@ std::string TScourMainForm::documentText() {
 
 void TScourMainForm::WriteProjectFile(const std::string &Name) {
     ReadOptions();
-    scour::ProjectDocument::writeFileSafely(Name, scour::writeProjectText(FormTexts(), Scour(), IsCulvert()));
+    platform::writeFileSafely(Name, scour::writeProjectText(FormTexts(), Scour(), IsCulvert()));
 }
 
 void TScourMainForm::ReadProjectFile(const std::string &Name) {
-    loadDocument(Name, scour::ProjectDocument::readWholeFile(Name));
+    loadDocument(Name, platform::readFileChecked(Name, documentSignature(), documentSignatureError()));
 }
 
 void TScourMainForm::loadDocument(const std::string &, const std::string &text) {

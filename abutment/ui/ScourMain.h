@@ -242,6 +242,8 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     std::string documentFileFilter() const override { return FileFilter; }
     std::string documentDefaultExtension() const override { return DefaultExtension; }
     std::string documentHistoryFileName() const override { return HistoryFileName; }
+    std::string documentSignature() const override { return "ABUTSCOUR"; }
+    std::string documentSignatureError() const override { return "Not a ABUTMENT SCOUR file"; }
 
     // The options snapshot compared by OptionsChanged.
     struct OptionSnapshot {

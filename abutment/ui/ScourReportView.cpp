@@ -1,12 +1,12 @@
 // The abutment and culvert report shown, printed and saved from the window.
 #include "abutment/ui/ScourReportView.h"
 
-#include "document/ProjectDocument.h"
 #include "abutment/ScourReportPrint.h"
 #include "abutment/ui/ScourMain.h"
 #include "drawing/ui/PrintMemo.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/QtCanvas.h"
 #include "platform/ui/ReportEditor.h"
 
@@ -47,7 +47,7 @@ bool saveScourReport(const platform::ReportEditor &Memo, const std::string &Fold
         text += line;
         text += '\n';
     }
-    ProjectDocument::writeFileSafely(name, text);
+    platform::writeFileSafely(name, text);
     return true;
 }
 

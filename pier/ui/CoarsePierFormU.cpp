@@ -1,7 +1,6 @@
 // The coarse-bed pier scour window.
 #include "pier/ui/CoarsePierFormU.h"
 
-#include "document/ProjectDocument.h"
 #include "document/ReportWriter.h"
 #include "drawing/ui/PrintMemo.h"
 #include "pier/CoarseBed.h"
@@ -10,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 
 #include <QAction>
 #include <QCursor>
@@ -277,13 +277,12 @@ void TCoarsePierForm::Button4Click() {
 }
 
 void TCoarsePierForm::Button5Click() {
-    scour::ProjectDocument::writeFileSafely(platform::dataFilePath(CoarseDataFileName),
-                                            WriteCoarseDataText(formTexts()));
+    platform::writeFileSafely(platform::dataFilePath(CoarseDataFileName), WriteCoarseDataText(formTexts()));
 }
 
 void TCoarsePierForm::Button6Click() {
     const CoarseFormTexts f =
-        ReadCoarseDataText(scour::ProjectDocument::readWholeFile(platform::dataFilePath(CoarseDataFileName)));
+        ReadCoarseDataText(platform::readFileChecked(platform::dataFilePath(CoarseDataFileName)));
     Coarse.UnitsOption = f.UnitsItem + 1;
     (f.UnitsItem == 0 ? EnglishItem : MetricItem)->setChecked(true);
     for (const std::string &name : CoarseInputNames())

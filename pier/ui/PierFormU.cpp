@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/RecentFilesMenu.h"
 #include "platform/ui/ReportEditor.h"
@@ -727,12 +728,12 @@ std::string TPierForm::documentText() {
 
 void TPierForm::WritePierFile(const std::string &Name) {
     ReadPierOptions();
-    scour::ProjectDocument::writeFileSafely(Name, pier::writePierFileText(FormTexts()));
+    platform::writeFileSafely(Name, pier::writePierFileText(FormTexts()));
     ClearPierModified();
 }
 
 void TPierForm::ReadPierFile(const std::string &Name) {
-    loadDocument(Name, scour::ProjectDocument::readWholeFile(Name));
+    loadDocument(Name, platform::readFileChecked(Name, documentSignature(), documentSignatureError()));
     SnapshotPierOptions();
 }
 

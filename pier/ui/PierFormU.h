@@ -152,6 +152,8 @@ class TPierForm : public QMainWindow, public platform::DocumentWindow, protected
     std::string documentFileFilter() const override;
     std::string documentDefaultExtension() const override;
     std::string documentHistoryFileName() const override;
+    std::string documentSignature() const override { return "PIERSCOUR"; }
+    std::string documentSignatureError() const override { return "Not a PIER SCOUR file"; }
 
   private:
     void buildMenus();

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StandardShortcuts.h"
@@ -239,11 +240,11 @@ RockFormTexts TRockMainForm::formTexts() const {
 void TRockMainForm::WriteRockFile(const std::string &Name) {
     RockFormTexts f = formTexts();
     f.Method = Rock.Method;
-    scour::ProjectDocument::writeFileSafely(Name, WriteRockText(f));
+    platform::writeFileSafely(Name, WriteRockText(f));
 }
 
 void TRockMainForm::ReadRockFile(const std::string &Name) {
-    const RockFormTexts f = ReadRockText(scour::ProjectDocument::readWholeFile(Name), Name);
+    const RockFormTexts f = ReadRockText(platform::readFileChecked(Name), Name);
     Rock.Method = f.Method;
     ProjectEd->setText(q(f.text("ProjectEd")));
     (f.PierShape == 1 ? RadioButton3 : f.PierShape == 2 ? RadioButton4 : RadioButton5)->setChecked(true);

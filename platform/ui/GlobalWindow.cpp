@@ -8,10 +8,14 @@
 namespace platform {
 
 void deleteAllWindows() {
+    // Only the windows nobody owns: a window with a parent (a combo box's drop-down list, a
+    // dialog made for a window) belongs to its parent, which deletes it and may still use it
+    // while it is deleted itself.
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
-        windows.append(w);
-    // A window deleted with its parent leaves a null pointer behind.
+        if (!w->parentWidget())
+            windows.append(w);
+    // A window deleted along with another leaves a null pointer behind.
     for (const QPointer<QWidget> &w : windows)
         delete w.data();
 }

@@ -2,9 +2,12 @@
 #include "platform/ui/QtPrinter.h"
 
 #include "platform/Exception.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/QtDialogs.h"
 
 #include <QAbstractPrintDialog>
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -72,11 +75,40 @@ void QtPrinter::beginDoc() {
         m_printer->setOutputFileName(QString::fromStdString(file));
         m_askedFile = true;
     }
+    if (toPdf()) {
+        m_pdfTarget = m_printer->outputFileName();
+        m_pdfTemporary = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/scour-print-XXXXXX.pdf"));
+        if (!m_pdfTemporary->open()) {
+            const std::string reason = m_pdfTemporary->errorString().toStdString();
+            finishPdf(false);
+            m_inDoc = false;
+            raise("Could not save " + m_pdfTarget.toStdString() + ": " + reason);
+        }
+        m_pdfTemporary->close();
+        m_printer->setOutputFileName(m_pdfTemporary->fileName());
+    }
     if (!m_painter.begin(m_printer.get())) {
+        finishPdf(false);
         m_inDoc = false;
         raise("The printer can not start the document");
     }
     m_canvas.setPainter(&m_painter);
+}
+
+void QtPrinter::finishPdf(bool save) {
+    if (!m_pdfTemporary)
+        return;
+    const std::unique_ptr<QTemporaryFile> temporary = std::move(m_pdfTemporary); // removed on return
+    const std::string target = m_pdfTarget.toStdString();
+    m_printer->setOutputFileName(m_pdfTarget);
+    m_pdfTarget.clear();
+    if (!save)
+        return;
+    QFile painted(temporary->fileName());
+    if (!painted.open(QIODevice::ReadOnly))
+        raise("Could not save " + target + ": " + painted.errorString().toStdString());
+    const QByteArray bytes = painted.readAll();
+    writeFileSafely(target, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void QtPrinter::newPage() {
@@ -91,16 +123,27 @@ void QtPrinter::endDoc() {
     m_inDoc = false;
     m_page = 0;
     m_canvas.setPainter(nullptr);
-    if (m_painter.isActive())
-        m_painter.end();
-    if (m_askedFile) // a file asked for one document only: the next one asks again
-        m_printer->setOutputFileName(QString());
+    const bool painted = m_painter.isActive() && m_painter.end();
+    const bool askedFile = m_askedFile;
     m_askedFile = false;
+    try {
+        finishPdf(painted);
+    } catch (...) {
+        if (askedFile)
+            m_printer->setOutputFileName(QString());
+        throw;
+    }
+    if (askedFile) // a file asked for one document only: the next one asks again
+        m_printer->setOutputFileName(QString());
 }
 
 void QtPrinter::abort() {
     if (m_painter.isActive())
         m_printer->abort();
+    m_canvas.setPainter(nullptr);
+    if (m_painter.isActive())
+        m_painter.end();
+    finishPdf(false); // an aborted document leaves the chosen file as it was
     endDoc();
 }
 

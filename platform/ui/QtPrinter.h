@@ -1,6 +1,7 @@
 // The printer on QPrinter: the system's default printer where one is set up, otherwise a PDF
 // file (asked for when a document begins, unless one has been chosen in the print dialog, which
-// always offers printing to a PDF file). installQtPrinting() makes it the program's printer,
+// always offers printing to a PDF file; it is written through the safe save when the document
+// ends). installQtPrinting() makes it the program's printer,
 // installs the screen text measurer, and fills the print and printer-setup dialogs of the
 // dialog service with Qt's.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -45,7 +47,13 @@ class QtPrinter : public Printer {
     bool toPdf() const { return m_printer->outputFormat() == QPrinter::PdfFormat; }
 
   private:
+    // A PDF document is painted into a temporary file and saved over the chosen file, as every
+    // file the program writes, when the document ends.
+    void finishPdf(bool save);
+
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QTemporaryFile> m_pdfTemporary;
+    QString m_pdfTarget;
     QPainter m_painter;
     QtCanvas m_canvas;
     bool m_inDoc = false;

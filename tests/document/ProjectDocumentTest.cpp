@@ -3,11 +3,13 @@
 #include "document/ProjectDocument.h"
 
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 using platform::MsgResult;
@@ -165,11 +167,10 @@ TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndTheChange) {
     ASSERT_TRUE(doc.openFile(a));
     window.input = "new";
     doc.markModified();
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directory(a + ".saving~");
-    writeFile(a + ".saving~/keep", "x");
+    // A full disk makes the write fail.
+    platform::setSaveFaultForTesting([](platform::SaveStep s) { return s == platform::SaveStep::WriteData ? ENOSPC : 0; });
     const std::string error = errorOf([&] { doc.save(); });
-    EXPECT_EQ(error.rfind("Could not save " + a + ": ", 0), 0u) << error;
+    EXPECT_EQ(error, "Could not save " + a + ": No space left on device");
     EXPECT_EQ(readFile(a), "DOC old\n");
     EXPECT_TRUE(doc.isModified());
     // The prompt's Yes with a failing save stops the command too.
@@ -184,7 +185,7 @@ TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndTheChange) {
     EXPECT_EQ(doc.fileName(), a);
     EXPECT_TRUE(doc.isModified());
 
-    std::filesystem::remove_all(a + ".saving~");
+    platform::setSaveFaultForTesting(nullptr);
     EXPECT_TRUE(doc.save());
     EXPECT_EQ(readFile(a), "DOC new\n");
     EXPECT_FALSE(doc.isModified());

@@ -6,6 +6,7 @@
 #include "DrawTestSupport.h"
 #include "drawing/GDrawingU.h"
 #include "platform/Exception.h"
+#include "platform/SafeFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -296,17 +297,17 @@ TEST_F(Dxf, SafeWriteReplacesOnlyWhenComplete) {
     namespace fs = std::filesystem;
     const fs::path dir = testsupport::tempFolder();
     const std::string file = (dir / "plot.dxf").string();
-    WriteTextFileSafely(file, "first");
-    WriteTextFileSafely(file, "second");
+    platform::writeFileSafely(file, "first");
+    platform::writeFileSafely(file, "second");
     EXPECT_EQ(testsupport::readFile(file), "second");
     EXPECT_FALSE(fs::exists(file + ".saving~"));
 
     const std::string missing = (dir / "no-such-folder" / "plot.dxf").string();
     try {
-        WriteTextFileSafely(missing, "x");
+        platform::writeFileSafely(missing, "x");
         ADD_FAILURE() << "no error";
     } catch (const platform::Exception &e) {
-        EXPECT_EQ(e.message().rfind("Could not write " + missing + ": ", 0), 0u) << e.message();
+        EXPECT_EQ(e.message(), "Could not save " + missing + ": No such file or directory");
     }
 }
 

@@ -1,0 +1,224 @@
+// The two harsh trials of the program's save, repeated and counted (run by tools/reliability.sh):
+//
+//  kill    for each kind of file the program writes, a child process saves the file over and
+//          over (the old text, then the new, in turn) and is killed with SIGKILL at a random
+//          moment; the file must then hold the whole old or the whole new text, and the next
+//          save must leave no temporary behind.
+//  race    two processes save one file as fast as they can while a third reads it, for a set
+//          time; every read must find one writer's whole text, never an empty or torn file, and
+//          no save may fail.
+//
+// Usage: reliability [kill-trials-per-kind (200)] [race-seconds (30)] [folder (a new one in /tmp)]
+#include "platform/SafeFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The kinds of file with a size typical of each.
+struct Kind {
+    const char *what;
+    const char *name;
+    std::size_t size;
+};
+const Kind Kinds[] = {
+    {"abutment project", "bridge.asc", 6000},   {"culvert project", "culvert.csf", 5000},
+    {"pier file", "pier.psf", 600},             {"rock file", "rock.rsf", 250},
+    {"coarse-bed data", "Coarse.data", 80},     {"saved report", "report.txt", 60000},
+    {"DXF drawing", "plot.dxf", 400000},        {"printed PDF", "report.pdf", 40000},
+    {"recent-file list", "HISTORY.HST", 400},
+};
+
+// A text that names its writer and sequence number in its first line and can be rebuilt from
+// them, so a reader can tell a whole text from a torn one.
+std::string textOf(int writer, long sequence, std::size_t size) {
+    std::string t = "SAVE " + std::to_string(writer) + " " + std::to_string(sequence) + " " +
+                    std::to_string(size) + "\n";
+    std::size_t line = 0;
+    while (t.size() < size) {
+        t += std::to_string(writer * 7919 + sequence * 31 + static_cast<long>(line++)) + " 1.25 -3.5 ABC\n";
+    }
+    t += "END\n";
+    return t;
+}
+
+// Whole text of a writer, or the reason it is not.
+std::string judge(const std::string &got) {
+    if (got.empty())
+        return "empty";
+    int writer = 0;
+    long sequence = 0;
+    unsigned long size = 0;
+    if (std::sscanf(got.c_str(), "SAVE %d %ld %lu", &writer, &sequence, &size) != 3)
+        return "torn (no header)";
+    return got == textOf(writer, sequence, size) ? std::string() : "torn";
+}
+
+std::string readAll(const std::string &path) {
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return "";
+    std::string s;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        s.append(buffer, n);
+    std::fclose(f);
+    return s;
+}
+
+int temporariesIn(const std::string &folder) {
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".saving~") != std::string::npos)
+            ++n;
+    return n;
+}
+
+int killTrials(const std::string &root, int trials) {
+    std::mt19937 random(12345);
+    int failures = 0;
+    std::printf("SIGKILL during repeated saves, %d trials per kind\n", trials);
+    std::printf("%-18s %8s %8s %8s %8s %12s %12s %10s\n", "kind", "size", "trials", "old", "new", "torn/empty",
+                "mid-save", "left after");
+    for (const Kind &k : Kinds) {
+        const std::string folder = root + "/kill-" + k.name + "/";
+        fs::create_directories(folder);
+        const std::string path = folder + k.name;
+        const std::string oldText = textOf(1, 0, k.size), newText = textOf(2, 0, k.size);
+        platform::writeFileSafely(path, oldText);
+        int whole[2] = {0, 0}, bad = 0, midSave = 0, left = 0;
+        for (int t = 0; t < trials; ++t) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                for (;;) {
+                    platform::writeFileSafely(path, newText);
+                    platform::writeFileSafely(path, oldText);
+                }
+            }
+            // A random moment within the first few saves.
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            const std::string got = readAll(path);
+            if (got == oldText)
+                ++whole[0];
+            else if (got == newText)
+                ++whole[1];
+            else
+                ++bad;
+            if (temporariesIn(folder) > 0)
+                ++midSave;
+            platform::writeFileSafely(path, oldText); // the next save cleans up after the killed one
+            left += temporariesIn(folder);
+        }
+        failures += bad + left;
+        std::printf("%-18s %8zu %8d %8d %8d %12d %12d %10d\n", k.what, k.size, trials, whole[0], whole[1], bad,
+                    midSave, left);
+    }
+    return failures;
+}
+
+int race(const std::string &root, int seconds) {
+    const std::string folder = root + "/race/";
+    fs::create_directories(folder);
+    const std::string path = folder + "bridge.asc";
+    platform::writeFileSafely(path, textOf(0, 0, 6000));
+    // Counters shared with the child processes.
+    struct Shared {
+        long saves[2];
+        long saveFailures[2];
+        long reads, empty, torn, missing;
+    };
+    auto *shared = static_cast<Shared *>(
+        ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    *shared = Shared{};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::vector<pid_t> children;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::mt19937 random(static_cast<unsigned>(w + 1));
+            for (long seq = 1; std::chrono::steady_clock::now() < end; ++seq) {
+                try {
+                    platform::writeFileSafely(path, textOf(w + 1, seq, 500 + random() % 12000));
+                    ++shared->saves[w];
+                } catch (const std::exception &e) {
+                    if (shared->saveFailures[w]++ == 0)
+                        std::fprintf(stderr, "writer %d: %s\n", w + 1, e.what());
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        while (std::chrono::steady_clock::now() < end) {
+            std::string got;
+            try {
+                got = platform::readFileChecked(path);
+            } catch (const std::exception &e) {
+                if (shared->missing++ == 0)
+                    std::fprintf(stderr, "reader: %s\n", e.what());
+                continue;
+            }
+            ++shared->reads;
+            const std::string verdict = judge(got);
+            if (verdict == "empty")
+                ++shared->empty;
+            else if (!verdict.empty())
+                ++shared->torn;
+        }
+        ::_exit(0);
+    }
+    children.push_back(reader);
+    for (pid_t pid : children)
+        ::waitpid(pid, nullptr, 0);
+    std::printf("\nTwo processes saving one file for %d s while a third reads it\n", seconds);
+    std::printf("saves: %ld + %ld, failed saves: %ld + %ld\n", shared->saves[0], shared->saves[1],
+                shared->saveFailures[0], shared->saveFailures[1]);
+    std::printf("reads: %ld, empty: %ld, torn: %ld, failed reads: %ld, temporaries left: %d\n", shared->reads,
+                shared->empty, shared->torn, shared->missing, temporariesIn(folder));
+    const long failures = shared->saveFailures[0] + shared->saveFailures[1] + shared->empty + shared->torn +
+                          shared->missing + temporariesIn(folder);
+    ::munmap(shared, sizeof(Shared));
+    return static_cast<int>(failures);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const int trials = argc > 1 ? std::atoi(argv[1]) : 200;
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+    std::string root;
+    if (argc > 3) {
+        root = argv[3];
+    } else {
+        char pattern[] = "/tmp/scour-reliability-XXXXXX";
+        if (!::mkdtemp(pattern))
+            return 2;
+        root = pattern;
+    }
+    std::printf("Folder: %s (%s)\n\n", root.c_str(), fs::canonical(root).c_str());
+    int failures = killTrials(root, trials);
+    failures += race(root, seconds);
+    if (argc <= 3)
+        fs::remove_all(root);
+    std::printf("\n%s\n", failures == 0 ? "All trials passed." : "FAILURES found.");
+    return failures == 0 ? 0 : 1;
+}
