@@ -27,6 +27,14 @@ bool InRange(double Value, InputRange Range);
 // True when every grain size of a layer text is above 0 and no thickness is negative; parts that
 // are not numbers are left to the text's reader.
 bool LayerTextInRange(const std::string &Text);
+// The first input of a window found outside its range: the control that holds it and the message.
+// Control is empty when every input lies in its range.
+struct InputFault {
+    std::string Control;
+    std::string Message;
+    explicit operator bool() const { return !Control.empty(); }
+};
+
 // Raises InputRangeMessage when Value lies outside Range.
 void CheckInputRange(double Value, InputRange Range, const std::string &LabelCaption);
 
