@@ -219,3 +219,28 @@ TEST_F(CoarseWindow, PrintsStraightToThePrinter) {
     platform::setPrinter(nullptr);
     platform::setClock({});
 }
+
+// Every input box with the awkward values: no crash, no NaN or infinity in a result box, and a
+// message that names a box or the quantity that could not be computed.
+TEST_F(CoarseWindow, AwkwardValuesInEveryBox) {
+    TCoarsePierForm f;
+    for (const std::string &name : CoarseInputNames()) {
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
+            fillExample(f);
+            QLineEdit *box = f.findChild<QLineEdit *>(QString::fromStdString(name));
+            ASSERT_NE(box, nullptr) << name;
+            box->setText(value);
+            const std::string m = failureOf([&] { f.Button1Click(); });
+            const bool named = m == "(no error)" || m.rfind("Input data error: ", 0) == 0 ||
+                               m.rfind("Error in input: ", 0) == 0 || m.find(" in the ") != std::string::npos ||
+                               m.find(" is out of range") != std::string::npos;
+            EXPECT_TRUE(named) << name << " " << value << ": " << m;
+            for (QLineEdit *result : {f.Ys1Ed, f.Ys2Ed, f.YsELEd, f.AgELEd, f.K2ResEd}) {
+                const QString t = result->text().toLower();
+                EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << name << " " << value;
+            }
+            // The override box holds only what was typed.
+            EXPECT_EQ(f.K2Ed->text(), name == "K2Ed" ? QString(value) : QString()) << name << " " << value;
+        }
+    }
+}
