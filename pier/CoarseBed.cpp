@@ -103,7 +103,8 @@ double CoarseK2(double a, double L, double theta) {
     if (a == 0)
         RaiseError("The pier width can not be 0");
     const double ratio = std::min(L / a, 12.0);
-    return pier::CheckedResult(Power(CosD(theta) + ratio * SinD(theta), 0.65, "the attack angle factor K2"), "K2");
+    return pier::CheckedResult(Power(CosD(theta) + ratio * SinD(theta), 0.65, "the attack angle factor K2"),
+                               "K2");
 }
 
 void ReadCoarseInput(const CoarseFormTexts &Form) {
@@ -198,8 +199,9 @@ void ReadCoarseInput(const CoarseFormTexts &Form) {
             RaiseError(std::string("Input data error: ") + f.name + (layerRule ? ": " + why : std::string()));
         }
         // Refused before anything is computed, naming the box as the window shows it.
-        const bool inRange = f.range == InputRange::Layers ? pier::LayerTextInRange(text)
-                                                           : (i == 14 && c.K2Computed) || pier::InRange(value, f.range);
+        const bool inRange = f.range == InputRange::Layers
+                                 ? pier::LayerTextInRange(text)
+                                 : (i == 14 && c.K2Computed) || pier::InRange(value, f.range);
         if (!inRange)
             RaiseError(pier::InputRangeMessage(f.range, CoarseLabelCaption(f.label)));
     }

@@ -76,9 +76,9 @@ template <typename F> void guarded(FieldReader &in, F &&Body) {
         Body();
     } catch (...) {
         const int f = in.Field;
-        std::string message = "Input data error: " + (f >= 1 && f < static_cast<int>(PierFieldNames.size())
-                                                          ? PierFieldNames[f]
-                                                          : std::string());
+        std::string message =
+            "Input data error: " +
+            (f >= 1 && f < static_cast<int>(PierFieldNames.size()) ? PierFieldNames[f] : std::string());
         // A layer text that breaks the notation says how.
         try {
             throw;
@@ -96,15 +96,32 @@ template <typename F> void guarded(FieldReader &in, F &&Body) {
 pier::InputRange rangeOf(const std::string &Edit) {
     using pier::InputRange;
     static const std::pair<const char *, InputRange> ranges[] = {
-        {"Y1Ed", InputRange::Positive},     {"V1Ed", InputRange::NonNegative},  {"aEd", InputRange::Positive},
-        {"LEd", InputRange::NonNegative},   {"ThetaEd", InputRange::AttackAngle}, {"K2Ed", InputRange::Positive},
-        {"K1Ed", InputRange::Positive},     {"K3Ed", InputRange::Positive},     {"D50Ed", InputRange::Layers},
-        {"KsEd", InputRange::Layers},       {"yfEd", InputRange::Any},          {"CapWEd", InputRange::Positive},
-        {"CapLEd", InputRange::NonNegative}, {"CapTEd", InputRange::Positive},   {"FEd", InputRange::NonNegative},
-        {"K1fEd", InputRange::Positive},    {"NaEd", InputRange::Positive},     {"NLEd", InputRange::Positive},
-        {"SaEd", InputRange::NonNegative},  {"SLEd", InputRange::NonNegative},  {"PaEd", InputRange::Positive},
-        {"PLEd", InputRange::Positive},     {"KaEd", InputRange::Positive},     {"CSEd", InputRange::NonNegative},
-        {"WSELpEd", InputRange::Any},       {"pDegradeEd", InputRange::Any},
+        {"Y1Ed", InputRange::Positive},
+        {"V1Ed", InputRange::NonNegative},
+        {"aEd", InputRange::Positive},
+        {"LEd", InputRange::NonNegative},
+        {"ThetaEd", InputRange::AttackAngle},
+        {"K2Ed", InputRange::Positive},
+        {"K1Ed", InputRange::Positive},
+        {"K3Ed", InputRange::Positive},
+        {"D50Ed", InputRange::Layers},
+        {"KsEd", InputRange::Layers},
+        {"yfEd", InputRange::Any},
+        {"CapWEd", InputRange::Positive},
+        {"CapLEd", InputRange::NonNegative},
+        {"CapTEd", InputRange::Positive},
+        {"FEd", InputRange::NonNegative},
+        {"K1fEd", InputRange::Positive},
+        {"NaEd", InputRange::Positive},
+        {"NLEd", InputRange::Positive},
+        {"SaEd", InputRange::NonNegative},
+        {"SLEd", InputRange::NonNegative},
+        {"PaEd", InputRange::Positive},
+        {"PLEd", InputRange::Positive},
+        {"KaEd", InputRange::Positive},
+        {"CSEd", InputRange::NonNegative},
+        {"WSELpEd", InputRange::Any},
+        {"pDegradeEd", InputRange::Any},
     };
     for (const auto &[edit, range] : ranges)
         if (Edit == edit)

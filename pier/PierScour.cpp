@@ -70,9 +70,8 @@ double stemShielding(double f, double yf, double a) {
 // 1.0 outside the data range of the method (deep flow, coarse bed, supercritical flow).
 double wideFactor(double y, double b, double ratio, double D50c, const std::string &what) {
     const double yb = divide(y, b, what + " (width)");
-    double Kw =
-        ratio < 1.0 ? 2.58 * Power(yb, 0.34, what) * Power(ratio, 0.65, what + " (velocity ratio)")
-                    : Power(yb, 0.13, what) * Power(ratio, 0.25, what + " (velocity ratio)");
+    double Kw = ratio < 1.0 ? 2.58 * Power(yb, 0.34, what) * Power(ratio, 0.65, what + " (velocity ratio)")
+                            : Power(yb, 0.13, what) * Power(ratio, 0.25, what + " (velocity ratio)");
     if (yb > 0.8)
         Kw = 1.0;
     else if (divide(b, D50c, what + " (D50 of the control layer)") < 50.0)
@@ -397,7 +396,8 @@ void ExposedFootingScour() {
         // The stem above a footing scours less than a bare stem, never less than nothing.
         k.Kh_pier = std::clamp(k.Kh_pier, 0.0, 1.0);
         k.ys_pier = widthTerm(d.a, r.y1, "the pier stem scour component") *
-                    (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) * Power(k.Fr, 0.43, "the Froude number term") * r.y1;
+                    (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) *
+                    Power(k.Fr, 0.43, "the Froude number term") * r.y1;
         k.y2 = r.y1 + k.ys_pier / 2.0;
         k.V2 = divide(r.V1 * r.y1, k.y2, "the adjusted flow velocity v2");
         k.h2 = r.yf + k.ys_pier / 2.0;
@@ -414,7 +414,8 @@ void ExposedFootingScour() {
         k.Kw = wideFactor(k.y2, d.bf, divide(k.V2, k.Vc, "the velocity ratio of the footing"), k.D50c,
                           "the wide pier factor of the footing");
         k.ys_f = widthTerm(d.bf, k.h2, "the footing scour component") *
-                 (k.h2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) * Power(k.Fr2, 0.43, "the Froude number term of the footing");
+                 (k.h2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) *
+                 Power(k.Fr2, 0.43, "the Froude number term of the footing");
         k.ys = k.ys_f + k.ys_pier;
         return CheckControlLayers(k.ys, FootingCase);
     });
@@ -445,7 +446,8 @@ void PileCapGroupScour() {
         if (r.y1 > r.yf) {
             k.Kh_pier = std::clamp(stemShielding(d.f, r.yf, d.a), 0.0, 1.0);
             k.ys_pier = widthTerm(d.a, r.y1, "the pier stem scour component") *
-                        (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) * Power(k.Fr, 0.43, "the Froude number term") * r.y1;
+                        (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) *
+                        Power(k.Fr, 0.43, "the Froude number term") * r.y1;
         }
         // Pile cap.
         k.ys_f = 0.0;
@@ -460,7 +462,8 @@ void PileCapGroupScour() {
             k.Vc = squareRoot(G * k.y2, "the velocity of critical flow of the pile cap");
             k.Kw = wideFactor(k.y2, k.a_pc, k.Fr2, k.D50c, "the wide pier factor of the pile cap");
             k.ys_f = widthTerm(k.a_pc, k.y2, "the pile cap scour component") *
-                     (k.y2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) * Power(k.Fr2, 0.43, "the Froude number term of the footing");
+                     (k.y2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) *
+                     Power(k.Fr2, 0.43, "the Froude number term of the pile cap");
         }
         // Projected width of the piles.
         if (d.theta < 0.0001) {
@@ -502,7 +505,8 @@ void PileCapGroupScour() {
         k.h3 = (r.yf - d.T) + k.ys_pier / 2.0 + k.ys_f / 2.0;
         k.Kh_pg = PileGroupHeightFactor(k.y3, k.h3, k.a_pg);
         k.ys_pg0 = widthTerm(k.a_pg, k.y3, "the pile group scour component") *
-                   (k.Kh_pg * k.y3 * 2.0 * k.K1pRev * d.K3 * 1.0) * Power(k.Fr3, 0.43, "the Froude number term of the pile group");
+                   (k.Kh_pg * k.y3 * 2.0 * k.K1pRev * d.K3 * 1.0) *
+                   Power(k.Fr3, 0.43, "the Froude number term of the pile group");
         k.ys_1 = widthTerm(d.Pa, k.y3, "the single pile scour") * (k.y3 * 2.0 * k.K1pRev * d.K3 * 1.0) *
                  Power(k.Fr3, 0.43, "the Froude number term of the pile group");
         k.ys_pg = k.ys_pg0;
@@ -525,7 +529,8 @@ void MultipleColumnScour() {
     k.K2 = K2Factor(d.theta, k.a_proj, d.Pa);
     k.Fr = froude(r.V1, r.y1, "the Froude number of the columns");
     const double width = widthTerm(d.Pa, r.y1, "the multiple column scour (column width)");
-    k.ys_eq = width * (k.K1Rev * 2.0 * k.K2 * d.K3 * 1.0) * Power(k.Fr, 0.43, "the Froude number term") * r.y1;
+    k.ys_eq =
+        width * (k.K1Rev * 2.0 * k.K2 * d.K3 * 1.0) * Power(k.Fr, 0.43, "the Froude number term") * r.y1;
     k.ys = width * (k.K1Rev * 2.0 * d.K3 * K4) * Power(k.Fr, 0.43, "the Froude number term") * r.y1;
     k.ysKernel = k.ys;
     checkFinite(k, "the multiple column scour");
@@ -538,18 +543,21 @@ void FloridaPierScour() {
     startControlLayers(StemCase);
     // A flow away from the pier is not "no scour": it is an input the method cannot take.
     if (r.V1 < 0.0)
-        RaiseError("Error in input: Flow velocity upstream face of the pier right at nose (fps/mps) can not be "
-                   "negative");
+        RaiseError(
+            "Error in input: Flow velocity upstream face of the pier right at nose (fps/mps) can not be "
+            "negative");
     RunLayerCycles(100, "Error in Florida Pier Scour Method, iteration not converged", [&] {
         k.D50c = controlValue(StemCase, PierSoilD50);
         if (!(k.D50c > 0.0))
             RaiseError("D50 must be greater than zero for the Florida pier scour method");
         k.Ku = 1.0;
         k.D50mm = 304.8 * k.D50c;
-        k.ucStar = k.D50mm < 1.0 ? k.Ku * (0.0377 + 0.041 * Power(k.D50mm, 1.4, "the Florida critical shear velocity"))
-                                 : k.Ku * (0.1 * Power(k.D50mm, 0.5, "the Florida critical shear velocity") -
-                                           0.0213 / k.D50mm);
-        k.FloridaVc = 5.75 * k.ucStar * Log10(5.53 * r.y1 / k.D50c, "the Florida critical velocity (flow depth over D50)");
+        k.ucStar = k.D50mm < 1.0
+                       ? k.Ku * (0.0377 + 0.041 * Power(k.D50mm, 1.4, "the Florida critical shear velocity"))
+                       : k.Ku * (0.1 * Power(k.D50mm, 0.5, "the Florida critical shear velocity") -
+                                 0.0213 / k.D50mm);
+        k.FloridaVc = 5.75 * k.ucStar *
+                      Log10(5.53 * r.y1 / k.D50c, "the Florida critical velocity (flow depth over D50)");
         if (!(k.FloridaVc > 0.0))
             RaiseError(
                 "Critical velocity of the Florida pier scour method is not above zero: the flow depth is "
@@ -571,7 +579,8 @@ void FloridaPierScour() {
         // Without flow towards the pier there is no scour and f2 has no value.
         k.f2 = k.V1Vc > 0.0 ? 1.0 - 1.2 * std::log(k.V1Vc) * std::log(k.V1Vc) : 0.0;
         const double ad = divide(k.aStar, k.D50c, "the Florida factor f3");
-        k.f3 = Power(ad, 1.13, "the Florida factor f3") / (10.6 + 0.4 * Power(ad, 1.33, "the Florida factor f3"));
+        k.f3 = Power(ad, 1.13, "the Florida factor f3") /
+               (10.6 + 0.4 * Power(ad, 1.33, "the Florida factor f3"));
         const double rr = k.V1Vc;
         const double rp = k.V1pVc;
         if (rr < 0.4) {

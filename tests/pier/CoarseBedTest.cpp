@@ -226,7 +226,8 @@ TEST(CoarseBedInput, MessagesNameTheField) {
         const char *box, *text, *message;
     } cases[] = {
         {"D50Ed", "0.1+0.3",
-         "Input data error: Median grain size D50: The soil layer requires Thickness*D50 of the upper layers"},
+         "Input data error: Median grain size D50: The soil layer requires Thickness*D50 of the upper "
+         "layers"},
         {"D50Ed", "1*0.1+1*0.2+1*0.3+0.4",
          "Input data error: Median grain size D50: Maximum soil layer can not exceed 3"},
         {"KsEd", "2*x", "Input data error: D84 grain size"},
@@ -259,14 +260,18 @@ TEST(CoarseBedScour, UndefinedFormulasAreRefused) {
     } cases[] = {
         {"SaEd", "1", "Error in input: Sediment specific gravity must be greater than 1"},
         {"SaEd", "0.5", "Error in input: Sediment specific gravity must be greater than 1"},
-        {"D50Ed", "0", "Error in input: Median grain size D50 (ft/m): every grain size must be greater than 0 "
-                       "and no layer thickness negative"},
-        {"KsEd", "0", "Error in input: 84% finer grain size D84 (ft/m): every grain size must be greater "
-                      "than 0 and no layer thickness negative"},
-        {"KsEd", "1*0.4+-0.9", "Error in input: 84% finer grain size D84 (ft/m): every grain size must be "
-                               "greater than 0 and no layer thickness negative"},
-        {"D50Ed", "-1*0.1+0.2", "Error in input: Median grain size D50 (ft/m): every grain size must be "
-                                "greater than 0 and no layer thickness negative"},
+        {"D50Ed", "0",
+         "Error in input: Median grain size D50 (ft/m): every grain size must be greater than 0 "
+         "and no layer thickness negative"},
+        {"KsEd", "0",
+         "Error in input: 84% finer grain size D84 (ft/m): every grain size must be greater "
+         "than 0 and no layer thickness negative"},
+        {"KsEd", "1*0.4+-0.9",
+         "Error in input: 84% finer grain size D84 (ft/m): every grain size must be "
+         "greater than 0 and no layer thickness negative"},
+        {"D50Ed", "-1*0.1+0.2",
+         "Error in input: Median grain size D50 (ft/m): every grain size must be "
+         "greater than 0 and no layer thickness negative"},
     };
     for (const Case &c : cases) {
         CoarseFormTexts form = baseForm();
@@ -391,10 +396,10 @@ struct BoxCase {
     const char *box, *label;
 };
 const BoxCase kBoxes[] = {
-    {"Y1Ed", "Label4"},      {"V1Ed", "Label5"},       {"VcEd", "Label16"}, {"aEd", "Label6"},
-    {"LEd", "Label7"},       {"ThetaEd", "Label8"},    {"CSEd", "Label27"}, {"WSELpEd", "Label30"},
-    {"pDegradeEd", "Label36"}, {"D50Ed", "Label19"}, {"KsEd", "Label13"},  {"SaEd", "Label15"},
-    {"K1Ed", "Label9"},      {"K2Ed", "Label28"},
+    {"Y1Ed", "Label4"},        {"V1Ed", "Label5"},    {"VcEd", "Label16"}, {"aEd", "Label6"},
+    {"LEd", "Label7"},         {"ThetaEd", "Label8"}, {"CSEd", "Label27"}, {"WSELpEd", "Label30"},
+    {"pDegradeEd", "Label36"}, {"D50Ed", "Label19"},  {"KsEd", "Label13"}, {"SaEd", "Label15"},
+    {"K1Ed", "Label9"},        {"K2Ed", "Label28"},
 };
 
 bool finiteText(const std::string &t) {
@@ -414,9 +419,10 @@ TEST(CoarseBedInput, RangesNameTheBox) {
         const char *box;
         bool zeroRefused, negativeRefused;
     } expects[] = {
-        {"Y1Ed", true, true},  {"V1Ed", false, true},      {"VcEd", true, true},    {"aEd", true, true},
-        {"LEd", false, true},  {"ThetaEd", false, false},  {"CSEd", false, true},   {"WSELpEd", false, false},
-        {"pDegradeEd", false, false}, {"D50Ed", true, true}, {"KsEd", true, true}, {"SaEd", true, true},
+        {"Y1Ed", true, true},  {"V1Ed", false, true},     {"VcEd", true, true},
+        {"aEd", true, true},   {"LEd", false, true},      {"ThetaEd", false, false},
+        {"CSEd", false, true}, {"WSELpEd", false, false}, {"pDegradeEd", false, false},
+        {"D50Ed", true, true}, {"KsEd", true, true},      {"SaEd", true, true},
         {"K1Ed", true, true},  {"K2Ed", true, true},
     };
     platform::ScriptedDialogs dialogs;
@@ -450,8 +456,8 @@ TEST(CoarseBedInput, AttackAngleFrom0To90) {
     struct Case {
         const char *angle, *K2;
     } cases[] = {// L/a = 4: K2 = (cos theta + 4 sin theta)^0.65
-                 {"0", "1.000"}, {"90", "2.462"}, {"90.01", nullptr}, {"135", nullptr}, {"180", nullptr},
-                 {"-10", "1.401"}};
+                 {"0", "1.000"},   {"90", "2.462"},  {"90.01", nullptr},
+                 {"135", nullptr}, {"180", nullptr}, {"-10", "1.401"}};
     for (const Case &c : cases) {
         CoarseFormTexts form = baseForm();
         form.setText("ThetaEd", c.angle);
@@ -477,7 +483,8 @@ TEST(CoarseBedInput, AwkwardValuesInEveryBox) {
                     EXPECT_TRUE(finiteText(t)) << b.box << " " << value << ": " << t;
             } catch (const platform::Exception &e) {
                 const std::string m = e.message();
-                const bool named = m.rfind("Input data error: ", 0) == 0 || m.rfind("Error in input: ", 0) == 0 ||
+                const bool named = m.rfind("Input data error: ", 0) == 0 ||
+                                   m.rfind("Error in input: ", 0) == 0 ||
                                    m.find(" in the ") != std::string::npos ||
                                    m.find(" is out of range") != std::string::npos;
                 EXPECT_TRUE(named) << b.box << " " << value << ": " << m;

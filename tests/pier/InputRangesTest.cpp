@@ -4,8 +4,8 @@
 // while a still flow keeps its "no scour" result; and over every numeric edit and the awkward
 // values no report line carries a NaN or an infinity and every message names a field or a
 // quantity.
-#include "engineering/StringU.h"
 #include "pier/InputRanges.h"
+#include "engineering/StringU.h"
 #include "pier/PierData.h"
 #include "pier/PierInput.h"
 #include "pier/PierScour.h"
@@ -37,10 +37,10 @@ std::string captionOf(const std::string &edit, int option) {
 
 // What each numeric edit takes: P above 0, N not negative, A anything, L a layer text, T an angle.
 const std::pair<const char *, char> kEditRanges[] = {
-    {"Y1Ed", 'P'},   {"V1Ed", 'N'},  {"aEd", 'P'},     {"LEd", 'N'},     {"ThetaEd", 'T'}, {"K2Ed", 'P'},
-    {"K1Ed", 'P'},   {"K3Ed", 'P'},  {"D50Ed", 'L'},   {"KsEd", 'L'},    {"yfEd", 'A'},    {"CapWEd", 'P'},
-    {"CapLEd", 'N'}, {"CapTEd", 'P'}, {"FEd", 'N'},    {"K1fEd", 'P'},   {"NaEd", 'P'},    {"NLEd", 'P'},
-    {"SaEd", 'N'},   {"SLEd", 'N'},  {"PaEd", 'P'},    {"PLEd", 'P'},    {"KaEd", 'P'},    {"CSEd", 'N'},
+    {"Y1Ed", 'P'},    {"V1Ed", 'N'},       {"aEd", 'P'},   {"LEd", 'N'},   {"ThetaEd", 'T'}, {"K2Ed", 'P'},
+    {"K1Ed", 'P'},    {"K3Ed", 'P'},       {"D50Ed", 'L'}, {"KsEd", 'L'},  {"yfEd", 'A'},    {"CapWEd", 'P'},
+    {"CapLEd", 'N'},  {"CapTEd", 'P'},     {"FEd", 'N'},   {"K1fEd", 'P'}, {"NaEd", 'P'},    {"NLEd", 'P'},
+    {"SaEd", 'N'},    {"SLEd", 'N'},       {"PaEd", 'P'},  {"PLEd", 'P'},  {"KaEd", 'P'},    {"CSEd", 'N'},
     {"WSELpEd", 'A'}, {"pDegradeEd", 'A'},
 };
 
@@ -65,7 +65,8 @@ TEST(PierInputRanges, EveryEditOfTheComplexPier) {
             const std::string v = value;
             const bool count = std::string(edit) == "NaEd" || std::string(edit) == "NLEd";
             const bool refused = (v == "0" && (range == 'P' || range == 'L')) ||
-                                 (v == "-1" && range != 'A' && range != 'T') || (v == "1e300" && range == 'T');
+                                 (v == "-1" && range != 'A' && range != 'T') ||
+                                 (v == "1e300" && range == 'T');
             if (v.empty() || (count && v == "1e300")) {
                 if (std::string(edit) == "K2Ed")
                     EXPECT_EQ(m, "") << "a blank K2 is no override";
@@ -96,7 +97,8 @@ TEST(PierInputRanges, OnlyTheEditsTheOptionReads) {
     EXPECT_EQ(messageOf([&] { ReadPierInput(f); }), "");
     // A pier width of 0 gave 0 ft of scour.
     f.setText("aEd", "0");
-    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }), "Error in input: Width of pier stem (ft/m) must be greater than 0");
+    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }),
+              "Error in input: Width of pier stem (ft/m) must be greater than 0");
     // Four D50 layers say that at most three are allowed.
     f = validPierForm(PierOptionStem);
     f.setText("D50Ed", "1*0.001+1*0.002+1*0.003+0.004");
@@ -108,9 +110,9 @@ TEST(PierInputRanges, OnlyTheEditsTheOptionReads) {
 // same pier is seen from its other end and the run is refused naming the edit and the range.
 TEST(PierInputRanges, AttackAngleFrom0To90) {
     platform::ScriptedDialogs dialogs;
-    const std::string refused =
-        "Error in input: Flow attack angle (degree) must be from 0 to 90 degrees; an angle above 90 degrees is "
-        "the same pier seen from its other end, enter 180 minus the angle";
+    const std::string refused = "Error in input: Flow attack angle (degree) must be from 0 to 90 degrees; an "
+                                "angle above 90 degrees is "
+                                "the same pier seen from its other end, enter 180 minus the angle";
     struct Case {
         const char *angle;
         bool accepted;
@@ -144,9 +146,10 @@ TEST(PierInputRanges, FloridaApproachVelocity) {
     f.setText("V1Ed", "-2");
     for (bool florida : {true, false}) {
         ResetPierData();
-        EXPECT_EQ(messageOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); }),
-                  "Error in input: Flow velocity upstream face of the pier right at nose (fps/mps) can not be "
-                  "negative");
+        EXPECT_EQ(
+            messageOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); }),
+            "Error in input: Flow velocity upstream face of the pier right at nose (fps/mps) can not be "
+            "negative");
     }
     f.setText("V1Ed", "0");
     f.setText("CSEd", "");
@@ -179,11 +182,12 @@ TEST(PierInputRanges, AwkwardValuesInEveryEdit) {
                     WritePierReport(out, f, "x");
                     for (const std::string &l : out.Lines)
                         EXPECT_TRUE(finiteText(l)) << option << " " << edit << " " << value << ": " << l;
-                    const bool named = m.empty() || m.rfind("Input data error: ", 0) == 0 ||
-                                       m.rfind("Error in input: ", 0) == 0 || m.find(" in ") != std::string::npos ||
-                                       m.find(" is out of range") != std::string::npos ||
-                                       // the applicability messages name the footing, the piles or the method
-                                       std::regex_search(m, std::regex("footing|pile|Florida", std::regex::icase));
+                    const bool named =
+                        m.empty() || m.rfind("Input data error: ", 0) == 0 ||
+                        m.rfind("Error in input: ", 0) == 0 || m.find(" in ") != std::string::npos ||
+                        m.find(" is out of range") != std::string::npos ||
+                        // the applicability messages name the footing, the piles or the method
+                        std::regex_search(m, std::regex("footing|pile|Florida", std::regex::icase));
                     if (!named)
                         unnamed.insert(m);
                 }

@@ -126,9 +126,10 @@ TEST_F(PierInput, K2OverrideFollowsBlanknessNotValue) {
     PierFormTexts f = validPierForm(1);
     // 0 is an override (the flag follows blankness), refused for its range: it would cancel the scour
     f.setText("K2Ed", "0");
-    EXPECT_EQ(readError(f),
-              "Error in input: Override angle of attack correction factor (Leave blank for deafult)(K2) must be "
-              "greater than 0");
+    EXPECT_EQ(
+        readError(f),
+        "Error in input: Override angle of attack correction factor (Leave blank for deafult)(K2) must be "
+        "greater than 0");
     EXPECT_EQ(Pier().K2Flag, 1);
     EXPECT_DOUBLE_EQ(Pier().K2, 0);
     f.setText("K2Ed", "  ");

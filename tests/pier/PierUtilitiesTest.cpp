@@ -62,7 +62,8 @@ TEST(PierRiprapCalc, MessagesNameTheField) {
             << c.V << " " << c.shape << " " << c.Ss;
     EXPECT_EQ(messageOf([] { ComputePierRiprap(1, "1e200", "Round-nose", "2.65"); }),
               "Required D50 is out of range");
-    EXPECT_EQ(messageOf([] { PierRiprapD50(10, 1, 1); }), "Specific gravity of riprap rock must be greater than 1");
+    EXPECT_EQ(messageOf([] { PierRiprapD50(10, 1, 1); }),
+              "Specific gravity of riprap rock must be greater than 1");
 }
 
 TEST(CriticalVelocityCalc, CoarseGrainsInBothUnits) {
@@ -85,7 +86,8 @@ TEST(CriticalVelocityCalc, ErrorsNameTheField) {
         {"10", "-0.2", "Error in input: Median particle size  D50 (ft/m) must be greater than 0"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(messageOf([&] { ComputeCriticalVelocity(1, c.y, c.D50); }), c.message) << c.y << " " << c.D50;
+        EXPECT_EQ(messageOf([&] { ComputeCriticalVelocity(1, c.y, c.D50); }), c.message)
+            << c.y << " " << c.D50;
     // Awkward values give a finite number or a named message.
     for (const char *v : {"1e300", "1e-300"}) {
         const std::string m = messageOf([&] { ComputeCriticalVelocity(1, v, v); });

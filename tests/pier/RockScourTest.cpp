@@ -265,7 +265,8 @@ TEST(RockPickLists, EntriesOutsideTheTablesAreRefused) {
 // Over every input and the awkward values: no crash, no NaN or infinity in any report line, and
 // every message names a field or the quantity that could not be computed.
 TEST(RockScour, AwkwardValuesInEveryInput) {
-    for (const char *control : {"SEd", "REd", "VEd", "WEd", "MsCB", "RQDEd", "JnCB", "JrCB", "JaEd", "JsEd"}) {
+    for (const char *control :
+         {"SEd", "REd", "VEd", "WEd", "MsCB", "RQDEd", "JnCB", "JrCB", "JaEd", "JsEd"}) {
         for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
             RockFormTexts f = metricExample();
             f.setText(control, value);
@@ -275,7 +276,8 @@ TEST(RockScour, AwkwardValuesInEveryInput) {
             } catch (const platform::Exception &e) {
                 const std::string m = e.message();
                 const bool named = m.rfind("Input Error: ", 0) == 0 || m.rfind("Error in input: ", 0) == 0 ||
-                                   m.find(" in ") != std::string::npos || m.find(" is out of range") != std::string::npos;
+                                   m.find(" in ") != std::string::npos ||
+                                   m.find(" is out of range") != std::string::npos;
                 EXPECT_TRUE(named) << control << " " << value << ": " << m;
             }
             for (const std::string &l : lines)

@@ -75,8 +75,9 @@ TEST_F(CoarseWindow, ComputeFillsK2ResultsAndStatus) {
 
     // An input error leaves the results as they were.
     f.D50Ed->setText("0.1+0.3");
-    EXPECT_EQ(failureOf([&] { f.Button1->click(); }),
-              "Input data error: Median grain size D50: The soil layer requires Thickness*D50 of the upper layers");
+    EXPECT_EQ(
+        failureOf([&] { f.Button1->click(); }),
+        "Input data error: Median grain size D50: The soil layer requires Thickness*D50 of the upper layers");
     EXPECT_EQ(f.Ys1Ed->text(), "2.17 ft");
     EXPECT_EQ(f.K2ResEd->text(), "1.000");
 }
@@ -88,11 +89,8 @@ TEST_F(CoarseWindow, K2BoxIsNeverFilledByCompute) {
         const char *box, *before, *after, *used; // K2 box, angle of the first and second Compute
     } cases[] = {
         // L/a = 4: K2 = (cos theta + 4 sin theta)^0.65
-        {"", "0", "30", "1.983"},
-        {"", "30", "0", "1.000"},
-        {"", "0", "0", "1.000"},
-        {"1.2", "0", "30", "1.200"},
-        {" 0.9 ", "30", "0", "0.900"},
+        {"", "0", "30", "1.983"},    {"", "30", "0", "1.000"},      {"", "0", "0", "1.000"},
+        {"1.2", "0", "30", "1.200"}, {" 0.9 ", "30", "0", "0.900"},
     };
     for (const Case &c : cases) {
         TCoarsePierForm f;
@@ -232,7 +230,8 @@ TEST_F(CoarseWindow, AwkwardValuesInEveryBox) {
             box->setText(value);
             const std::string m = failureOf([&] { f.Button1Click(); });
             const bool named = m == "(no error)" || m.rfind("Input data error: ", 0) == 0 ||
-                               m.rfind("Error in input: ", 0) == 0 || m.find(" in the ") != std::string::npos ||
+                               m.rfind("Error in input: ", 0) == 0 ||
+                               m.find(" in the ") != std::string::npos ||
                                m.find(" is out of range") != std::string::npos;
             EXPECT_TRUE(named) << name << " " << value << ": " << m;
             for (QLineEdit *result : {f.Ys1Ed, f.Ys2Ed, f.YsELEd, f.AgELEd, f.K2ResEd}) {

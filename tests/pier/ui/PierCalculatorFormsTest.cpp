@@ -9,8 +9,8 @@
 
 #include "platform/Exception.h"
 
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,8 +71,9 @@ TEST(VcWindow, ComputesInBothUnits) {
     f.yEd->setText("3");
     for (const char *d50 : {"0", "-0.2"}) {
         f.D50Ed->setText(d50);
-        EXPECT_EQ(failureOf(f.Button1), "Error in input: " + f.Label2->text().chopped(1).trimmed().toStdString() +
-                                            " must be greater than 0");
+        EXPECT_EQ(failureOf(f.Button1),
+                  "Error in input: " + f.Label2->text().chopped(1).trimmed().toStdString() +
+                      " must be greater than 0");
         EXPECT_EQ(f.VCEd->text(), "2.811");
     }
     EXPECT_TRUE(f.VCEd->isReadOnly());

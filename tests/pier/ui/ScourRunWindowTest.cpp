@@ -91,7 +91,8 @@ TEST(PierRunWindow, OutOfRangeInputShownOnItsPage) {
         const char *message;
     } cases[] = {
         {"aEd", "0", w.form->TabSheet2, "Error in input: Width of pier stem (ft/m) must be greater than 0"},
-        {"PaEd", "-1.5", w.form->TabSheet4, "Error in input: Pile size in pier width direction (ft/m) must be greater than 0"},
+        {"PaEd", "-1.5", w.form->TabSheet4,
+         "Error in input: Pile size in pier width direction (ft/m) must be greater than 0"},
         {"D50Ed", "-0.002", w.form->TabSheet2,
          "Error in input: Median grain size D50 (ft/m): every grain size must be greater than 0 and no layer "
          "thickness negative"},
