@@ -56,6 +56,16 @@ bool finiteText(const std::string &t) {
 // of its label (and the edit is remembered for the window to show its page); a blank names the
 // field being read.
 TEST(PierInputRanges, EveryEditOfTheComplexPier) {
+    // The table covers every numeric edit of the window's field list.
+    for (const std::string &edit : pier::inputEditNames()) {
+        if (edit == "PRNameEd" || edit == "PRNOEd" || edit == "Desc1Ed" || edit == "Desc2Ed" || edit == "K4Ed")
+            continue;
+        bool listed = false;
+        for (const auto &row : kEditRanges)
+            listed = listed || edit == row.first;
+        EXPECT_TRUE(listed) << edit;
+        EXPECT_FALSE(captionOf(edit, PierOptionComplex).empty()) << edit;
+    }
     for (const auto &[edit, range] : kEditRanges) {
         for (const char *value : {"0", "-1", "", "1e300"}) {
             ResetPierData();
