@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
 #include <set>
 
 namespace {
@@ -44,10 +44,26 @@ const std::pair<const char *, char> kEditRanges[] = {
     {"WSELpEd", 'A'}, {"pDegradeEd", 'A'},
 };
 
+std::string lowerCase(std::string t) {
+    for (char &c : t)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
 // No word "nan" or "inf" (any case, any sign) in a text.
 bool finiteText(const std::string &t) {
-    static const std::regex bad("(^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$)", std::regex::icase);
-    return !std::regex_search(t, bad);
+    const std::string l = lowerCase(t);
+    for (const std::string word : {"nan", "inf"}) {
+        for (std::size_t at = l.find(word); at != std::string::npos; at = l.find(word, at + 1)) {
+            const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(l[at - 1]));
+            const std::size_t end = at + word.size();
+            const bool after = end < l.size() && std::isalpha(static_cast<unsigned char>(l[end])) &&
+                               l.compare(at, 8, "infinity") != 0;
+            if (!before && !after)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -192,12 +208,14 @@ TEST(PierInputRanges, AwkwardValuesInEveryEdit) {
                     WritePierReport(out, f, "x");
                     for (const std::string &l : out.Lines)
                         EXPECT_TRUE(finiteText(l)) << option << " " << edit << " " << value << ": " << l;
-                    const bool named =
-                        m.empty() || m.rfind("Input data error: ", 0) == 0 ||
-                        m.rfind("Error in input: ", 0) == 0 || m.find(" in ") != std::string::npos ||
-                        m.find(" is out of range") != std::string::npos ||
-                        // the applicability messages name the footing, the piles or the method
-                        std::regex_search(m, std::regex("footing|pile|Florida", std::regex::icase));
+                    const bool named = m.empty() || m.rfind("Input data error: ", 0) == 0 ||
+                                       m.rfind("Error in input: ", 0) == 0 ||
+                                       m.find(" in ") != std::string::npos ||
+                                       m.find(" is out of range") != std::string::npos ||
+                                       // the applicability messages name the footing, the piles or the method
+                                       lowerCase(m).find("footing") != std::string::npos ||
+                                       lowerCase(m).find("pile") != std::string::npos ||
+                                       m.find("Florida") != std::string::npos;
                     if (!named)
                         unnamed.insert(m);
                 }
