@@ -6,6 +6,7 @@
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
+#include "pier/InputRanges.h"
 #include "pier/PierUtilities.h"
 #include "platform/Exception.h"
 
@@ -69,6 +70,7 @@ const std::string &CoarseLabelCaption(const std::string &labelName) {
         {"Label11", "Total pier scour after contraction scour:"},
         {"Label12", "Total pier scour elevation:"},
         {"Label14", "Aggr/Degr + total pier scour elevation:"},
+        {"Label37", "Angle of attack correction factor used (K2):"},
     };
     auto it = captions.find(labelName);
     return it == captions.end() ? kEmpty : it->second;
@@ -101,35 +103,45 @@ double CoarseK2(double a, double L, double theta) {
     if (a == 0)
         RaiseError("The pier width can not be 0");
     const double ratio = std::min(L / a, 12.0);
-    return pier::CheckedResult(Power(CosD(theta) + ratio * SinD(theta), 0.65), "K2");
+    return pier::CheckedResult(Power(CosD(theta) + ratio * SinD(theta), 0.65, "the attack angle factor K2"),
+                               "K2");
 }
 
 void ReadCoarseInput(const CoarseFormTexts &Form) {
+    using pier::InputRange;
+    // The fields in the order they are read: the name of the reading error, the box, the label
+    // whose caption names the box in a range error, and the range of the value.
     struct Field {
         const char *name;
         const char *box;
+        const char *label;
+        InputRange range;
     };
     static const Field fields[] = {
-        {"Units opetion", ""},
-        {"Water depth just upstream of pier", "Y1Ed"},
-        {"Flow velocity just upstream of pier at nose", "V1Ed"},
-        {"Critical flow velocity upstream bed material", "VcEd"},
-        {"Pier width", "aEd"},
-        {"Pier length", "LEd"},
-        {"Flow attach angle", "ThetaEd"},
-        {"Contraction scour depth at pier", "CSEd"},
-        {"Water surface elevation at upstream of the pier", "WSELpEd"},
-        {"Aggrdation/Degradation at pier", "pDegradeEd"},
-        {"Median grain size D50", "D50Ed"},
-        {"D84 grain size", "KsEd"},
-        {"Sediment specific gravity", "SaEd"},
-        {"K1 correction factor for pier nose shape", "K1Ed"},
-        {"K2 correction factor for angle of attack of the flow", "K2Ed"},
+        {"Units opetion", "", "", InputRange::Any},
+        {"Water depth just upstream of pier", "Y1Ed", "Label4", InputRange::Positive},
+        {"Flow velocity just upstream of pier at nose", "V1Ed", "Label5", InputRange::NonNegative},
+        {"Critical flow velocity upstream bed material", "VcEd", "Label16", InputRange::Positive},
+        {"Pier width", "aEd", "Label6", InputRange::Positive},
+        {"Pier length", "LEd", "Label7", InputRange::NonNegative},
+        {"Flow attach angle", "ThetaEd", "Label8", InputRange::AttackAngle},
+        {"Contraction scour depth at pier", "CSEd", "Label27", InputRange::NonNegative},
+        {"Water surface elevation at upstream of the pier", "WSELpEd", "Label30", InputRange::Any},
+        {"Aggrdation/Degradation at pier", "pDegradeEd", "Label36", InputRange::Any},
+        {"Median grain size D50", "D50Ed", "Label19", InputRange::Layers},
+        {"D84 grain size", "KsEd", "Label13", InputRange::Layers},
+        {"Sediment specific gravity", "SaEd", "Label15", InputRange::AboveOne},
+        {"K1 correction factor for pier nose shape", "K1Ed", "Label9", InputRange::Positive},
+        {"K2 correction factor for angle of attack of the flow", "K2Ed", "Label28", InputRange::Positive},
     };
     CoarseData &c = Coarse;
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const std::string text = Form.text(fields[i].box);
+        const Field &f = fields[i];
+        const std::string text = Form.text(f.box);
+        double value = 0; // the value as typed, for the range check
         try {
+            if (i > 0 && f.range != InputRange::Layers && !(i == 14 && IsBlank(text)))
+                value = number(text);
             switch (i) {
             case 0:
                 if (Form.UnitsItem < 0 || Form.UnitsItem > 1)
@@ -137,65 +149,79 @@ void ReadCoarseInput(const CoarseFormTexts &Form) {
                 c.UnitsOption = Form.UnitsItem + 1;
                 break;
             case 1:
-                c.y1 = number(text) / lengthFactor();
+                c.y1 = value / lengthFactor();
                 break;
             case 2:
-                c.V1 = number(text) / velocityFactor();
+                c.V1 = value / velocityFactor();
                 break;
             case 3:
-                c.Vc = number(text) / velocityFactor();
+                c.Vc = value / velocityFactor();
                 break;
             case 4:
-                c.a = number(text) / lengthFactor();
+                c.a = value / lengthFactor();
                 break;
             case 5:
-                c.L = number(text) / lengthFactor();
+                c.L = value / lengthFactor();
                 break;
             case 6:
-                c.theta = std::fabs(number(text));
+                c.theta = std::fabs(value);
                 break;
             case 7:
-                c.ysc = number(text) / lengthFactor();
+                c.ysc = value / lengthFactor();
                 break;
             case 8:
-                c.WSEL = number(text) / lengthFactor();
+                c.WSEL = value / lengthFactor();
                 break;
             case 9:
-                c.aggr = number(text) / lengthFactor();
+                c.aggr = value / lengthFactor();
                 break;
             case 10:
-                ParseCoarseLayers(text, 1);
-                break;
             case 11:
-                ParseCoarseLayers(text, 2);
+                ParseCoarseLayers(text, i == 10 ? 1 : 2);
                 break;
             case 12:
-                c.Ss = number(text);
+                c.Ss = value;
                 break;
             case 13:
-                c.K1 = number(text);
+                c.K1 = value;
                 break;
             case 14:
                 c.K2Computed = IsBlank(text);
-                c.K2 = c.K2Computed ? CoarseK2(c.a, c.L, c.theta) : number(text);
+                if (!c.K2Computed)
+                    c.K2 = value;
                 break;
             }
-        } catch (const platform::Exception &) {
-            RaiseError(std::string("Input data error: ") + fields[i].name);
+        } catch (const platform::Exception &e) {
+            // A layer text that breaks the notation says how; any other failure names the field.
+            const std::string &why = e.message();
+            const bool layerRule = why == "Maximum soil layer can not exceed 3" ||
+                                   why == "The soil layer requires Thickness*D50 of the upper layers";
+            RaiseError(std::string("Input data error: ") + f.name + (layerRule ? ": " + why : std::string()));
         }
+        // Refused before anything is computed, naming the box as the window shows it.
+        const bool inRange = f.range == InputRange::Layers
+                                 ? pier::LayerTextInRange(text)
+                                 : (i == 14 && c.K2Computed) || pier::InRange(value, f.range);
+        if (!inRange)
+            RaiseError(pier::InputRangeMessage(f.range, CoarseLabelCaption(f.label)));
     }
+    // With the box blank, K2 comes from the pier's proportions and the angle (the width is above
+    // 0 by now).
+    if (c.K2Computed)
+        c.K2 = CoarseK2(c.a, c.L, c.theta);
 }
 
 void ReduceCoarseLayers(double y) {
-    CoarseLayers &d50 = Coarse.Layers[1];
-    CoarseLayers &d84 = Coarse.Layers[2];
-    const double T1 = d50.Entered[1], T2 = d50.Entered[2];
-    const double lowering[4] = {0, y - Coarse.y10, std::max(0.0, y - Coarse.y10 - T1),
-                                std::max(0.0, y - Coarse.y10 - T1 - T2)};
-    for (int i = 1; i <= d50.Count; ++i) {
-        d50.Thickness[i] = std::max(0.0, d50.Entered[i] - lowering[i]);
-        if (i <= d84.Count)
-            d84.Thickness[i] = std::max(0.0, d84.Entered[i] - lowering[i]);
+    // The bed drop below the entered bed takes the same depth off each kind, measured down that
+    // kind's own layers: a layer of either kind that lies wholly above the new bed is gone.
+    const double drop = std::max(0.0, y - Coarse.y10);
+    for (int kind = 1; kind <= 2; ++kind) {
+        CoarseLayers &layers = Coarse.Layers[kind];
+        double left = drop;
+        for (int i = 1; i <= layers.Count; ++i) {
+            layers.Thickness[i] = std::max(0.0, layers.Entered[i] - left);
+            left = std::max(0.0, left - layers.Entered[i]);
+        }
     }
 }
 
@@ -247,10 +273,11 @@ void SolveCoarseScour() {
             RaiseError("The D50 grain size must be greater than 0");
         if (!(c.D84c > 0))
             RaiseError("The D84 grain size must be greater than 0");
-        const double H = c.V1 / std::sqrt((c.Ss - 1) * 32.2 * c.D50c);
+        const double H = c.V1 / Sqrt((c.Ss - 1) * 32.2 * c.D50c, "the coarse-bed velocity ratio H");
         const double sigma = c.D84c / c.D50c;
-        double ys = 1.1 * c.K1 * c.K2 * Power(c.a, 0.62) * Power(c.y1, 0.38) *
-                    Tanh(H * H / (1.97 * Power(sigma, 1.5)));
+        double ys = 1.1 * c.K1 * c.K2 * Power(c.a, 0.62, "the coarse-bed pier scour (pier width)") *
+                    Power(c.y1, 0.38, "the coarse-bed pier scour (flow depth)") *
+                    Tanh(H * H / (1.97 * Power(sigma, 1.5, "the coarse-bed gradation D84/D50")));
         ys = pier::CheckedResult(ys, "Pier scour depth");
         const bool settled = CheckCoarseControlLayers(ys);
         c.ys = ys;
@@ -261,23 +288,28 @@ void SolveCoarseScour() {
 }
 
 void CheckCoarseWarnings() {
+    // A warning raised by an earlier pass of the same run stays raised and is not shown again.
     CoarseData &c = Coarse;
-    c.GrainWarning = c.D50c * 12 * 25.4 < 20 || c.D84c / c.D50c < 1.5;
-    if (c.GrainWarning)
+    if (!c.GrainWarning && (c.D50c * 12 * 25.4 < 20 || c.D84c / c.D50c < 1.5)) {
+        c.GrainWarning = true;
         ShowWarning("Grain size is not within the coarse bed applicable range, use with caution!", "Warning");
-    c.ClearWaterWarning = c.V1 >= c.Vc;
-    if (c.ClearWaterWarning)
+    }
+    if (!c.ClearWaterWarning && c.V1 >= c.Vc) {
+        c.ClearWaterWarning = true;
         ShowWarning("V1>=Vc, Not a clear-water scour condition, use with caution!", "Warning");
+    }
 }
 
 std::string CoarseK2Text() {
-    return Coarse.K2Computed ? FloatToText(10, 3, Coarse.K2) : std::string();
+    return FloatToText(10, 3, Coarse.K2);
 }
 
 CoarseResults ComputeCoarseScour() {
     CoarseData &c = Coarse;
     c.y10 = c.y1;
     c.V10 = c.V1;
+    c.GrainWarning = false;
+    c.ClearWaterWarning = false;
 
     // Pass 1: the bed as it is.
     for (int kind = 1; kind <= 2; ++kind)
@@ -299,8 +331,7 @@ CoarseResults ComputeCoarseScour() {
     ReduceCoarseLayers(c.y1);
     SolveCoarseScour();
     c.ys2 = c.ys;
-    if (!c.GrainWarning)
-        CheckCoarseWarnings();
+    CheckCoarseWarnings();
 
     c.ys = c.ys1 >= c.ysc + c.ys2 ? c.ys1 : c.ysc + c.ys2;
 
@@ -349,6 +380,8 @@ std::vector<std::string> CoarseReportLines(const CoarseReportTexts &Report, cons
         lines.push_back(line);
     }
     lines.insert(lines.end(), {"", "Results: ", "", Report.WarnLab, Report.VcWarnLab, ""});
+    if (!Report.K2.empty())
+        lines.push_back(CoarseLabelCaption("Label37") + " " + Report.K2);
     lines.push_back(CoarseLabelCaption("Label10") + " " + Report.Ys1);
     lines.push_back(CoarseLabelCaption("Label11") + " " + Report.Ys2);
     lines.push_back(CoarseLabelCaption("Label12") + " " + Report.YsEL);

@@ -55,10 +55,12 @@ const std::string &CoarseLabelCaption(const std::string &labelName);
 void ParseCoarseLayers(const std::string &Text, int Kind);
 // (cos theta + min(L/a, 12) sin theta)^0.65, theta in degrees.
 double CoarseK2(double a, double L, double theta);
-// Reads every input box into Coarse; any failure raises "Input data error: " + the field's name.
+// Reads every input box into Coarse; a text that cannot be read raises "Input data error: " + the
+// field's name, a value outside its range "Error in input: " + the caption of its label.
 void ReadCoarseInput(const CoarseFormTexts &Form);
 
-// Lowers the layers by the depth y below the entered bed (y - y1 as entered).
+// Lowers the layers of each kind by the depth y below the entered bed (y - y1 as entered),
+// measured down that kind's own thicknesses.
 void ReduceCoarseLayers(double y);
 double CoarseLayerSum(int Kind, int N);
 int CoarseLayerAtDepth(int Kind, double Depth);
@@ -68,18 +70,20 @@ double CoarseLayerTopDepth(int Layer, int Kind);
 bool CheckCoarseControlLayers(double &ys);
 // The scour depth of the pass in progress into Coarse.ys, in at most 100 cycles.
 void SolveCoarseScour();
-// Sets the grain and clear-water warnings, showing a warning box for each that applies.
+// Raises the grain and clear-water warnings that apply to the pass just solved, showing each
+// warning box once per run (ComputeCoarseScour clears both at its start).
 void CheckCoarseWarnings();
 
 // What Compute shows.
 struct CoarseResults {
-    std::string K2Text; // the computed K2 for the K2 box; empty when K2 was given
+    std::string K2Text; // the K2 used (computed or typed), for its result box; never for K2Ed
     std::string Ys1, Ys2, YsEL, AgEL;
     std::string WarnLab, VcWarnLab;
 };
-// The K2 text for the K2 box after ReadCoarseInput (empty when K2 was given).
+// The K2 used, FloatToText (10, 3), after ReadCoarseInput.
 std::string CoarseK2Text();
-// Both passes and the totals over the data ReadCoarseInput stored.
+// Both passes and the totals over the data ReadCoarseInput stored; a status label is N.G. when
+// the check failed in either pass.
 CoarseResults ComputeCoarseScour();
 
 // What the printed report shows: the input texts, the units, the status and result texts.
@@ -88,6 +92,7 @@ struct CoarseReportTexts {
     int UnitsOption = 1;
     std::string WarnLab, VcWarnLab;
     std::string Ys1, Ys2, YsEL, AgEL;
+    std::string K2; // the K2 used (its result box); its line is left out when empty
 };
 // The printed report's lines; raises "Need to compute before printing the results" when Ys1 is
 // blank.

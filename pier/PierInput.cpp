@@ -5,6 +5,7 @@
 
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
+#include "pier/InputRanges.h"
 #include "pier/PierData.h"
 #include "pier/PierSoil.h"
 #include "platform/Exception.h"
@@ -41,21 +42,27 @@ class FieldReader {
     explicit FieldReader(const PierFormTexts &form) : m_form(form) {}
 
     int Field = 0;
+    // The edits read, in order, with the values as typed (0 for a layer text).
+    std::vector<std::pair<std::string, double>> Read;
 
     double real(const char *edit, int field, Unit u) {
         Field = field;
-        return inputReal(m_form.text(edit), factorOf(u));
+        const double v = inputReal(m_form.text(edit), factorOf(u));
+        Read.emplace_back(edit, v * factorOf(u));
+        return v;
     }
     int integer(const char *edit, int field) {
         Field = field;
         int v = 0;
         if (!TryStrToInt(m_form.text(edit), v))
             RaiseError("Input error");
+        Read.emplace_back(edit, v);
         return v;
     }
     void layers(const char *edit, int field, int k) {
         Field = field;
         ParsePierSoilLayers(m_form.text(edit), k);
+        Read.emplace_back(edit, 0.0);
     }
     const std::string &text(const char *edit) const { return m_form.text(edit); }
 
@@ -69,9 +76,71 @@ template <typename F> void guarded(FieldReader &in, F &&Body) {
         Body();
     } catch (...) {
         const int f = in.Field;
-        RaiseError("Input data error: " + (f >= 1 && f < static_cast<int>(PierFieldNames.size())
-                                               ? PierFieldNames[f]
-                                               : std::string()));
+        std::string message =
+            "Input data error: " +
+            (f >= 1 && f < static_cast<int>(PierFieldNames.size()) ? PierFieldNames[f] : std::string());
+        // A layer text that breaks the notation says how.
+        try {
+            throw;
+        } catch (const platform::Exception &e) {
+            if (e.message() == "Maximum soil layer can not exceed 3" ||
+                e.message() == "The soil layer requires Thickness*D50 of the upper layers")
+                message += ": " + e.message();
+        } catch (...) {
+        }
+        RaiseError(message);
+    }
+}
+
+// The range of each input edit of the pier window, beside the captions of their labels.
+pier::InputRange rangeOf(const std::string &Edit) {
+    using pier::InputRange;
+    static const std::pair<const char *, InputRange> ranges[] = {
+        {"Y1Ed", InputRange::Positive},
+        {"V1Ed", InputRange::NonNegative},
+        {"aEd", InputRange::Positive},
+        {"LEd", InputRange::NonNegative},
+        {"ThetaEd", InputRange::AttackAngle},
+        {"K2Ed", InputRange::Positive},
+        {"K1Ed", InputRange::Positive},
+        {"K3Ed", InputRange::Positive},
+        {"D50Ed", InputRange::Layers},
+        {"KsEd", InputRange::Layers},
+        {"yfEd", InputRange::Any},
+        {"CapWEd", InputRange::Positive},
+        {"CapLEd", InputRange::NonNegative},
+        {"CapTEd", InputRange::Positive},
+        {"FEd", InputRange::NonNegative},
+        {"K1fEd", InputRange::Positive},
+        {"NaEd", InputRange::Positive},
+        {"NLEd", InputRange::Positive},
+        {"SaEd", InputRange::NonNegative},
+        {"SLEd", InputRange::NonNegative},
+        {"PaEd", InputRange::Positive},
+        {"PLEd", InputRange::Positive},
+        {"KaEd", InputRange::Positive},
+        {"CSEd", InputRange::NonNegative},
+        {"WSELpEd", InputRange::Any},
+        {"pDegradeEd", InputRange::Any},
+    };
+    for (const auto &[edit, range] : ranges)
+        if (Edit == edit)
+            return range;
+    return InputRange::Any;
+}
+
+std::string g_lastFaultEdit;
+
+// Refuses the first edit read whose value lies outside its range, naming it by its label.
+void checkRanges(const FieldReader &in, const PierFormTexts &Form) {
+    for (const auto &[edit, value] : in.Read) {
+        const pier::InputRange range = rangeOf(edit);
+        const bool ok = range == pier::InputRange::Layers ? pier::LayerTextInRange(Form.text(edit))
+                                                          : pier::InRange(value, range);
+        if (!ok) {
+            g_lastFaultEdit = edit;
+            RaiseError(pier::InputRangeMessage(range, pier::labelCaption(pier::labelOf(edit), Form.Option)));
+        }
     }
 }
 
@@ -119,6 +188,7 @@ void ReadPierOptionalInputs(const PierFormTexts &Form) {
 }
 
 bool ReadPierInput(const PierFormTexts &Form) {
+    g_lastFaultEdit.clear();
     ReadPierOptions(Form);
     PierData &p = Pier();
     FieldReader in(Form);
@@ -188,10 +258,15 @@ bool ReadPierInput(const PierFormTexts &Form) {
         if (!CheckLayerThickness(option))
             RaiseError("Soil layer thickness were different between D50 and D84");
     });
+    checkRanges(in, Form);
     return true;
 }
 
 namespace pier {
+
+const std::string &lastInputRangeFault() {
+    return g_lastFaultEdit;
+}
 
 const std::vector<std::string> &inputEditNames() {
     static const std::vector<std::string> names = {

@@ -55,7 +55,7 @@ double froude(double V, double y, const std::string &what) {
 
 // (a / y)^0.65, the width term of the CSU equation.
 double widthTerm(double a, double y, const std::string &what) {
-    return Power(divide(a, y, what), 0.65);
+    return Power(divide(a, y, what), 0.65, what);
 }
 
 // Shielding factor of a pier stem whose footing top is yf above the bed, f behind its front edge.
@@ -63,15 +63,15 @@ double stemShielding(double f, double yf, double a) {
     const double fa = divide(f, a, "the shielding factor of the pier stem (pier width)");
     const double ya = divide(yf, a, "the shielding factor of the pier stem (pier width)");
     return 0.4075 - 0.0669 * fa - (0.4271 - 0.0778 * fa) * ya + (0.1615 - 0.0455 * fa) * ya * ya -
-           (0.0269 - 0.012 * fa) * Power(ya, 3.0);
+           (0.0269 - 0.012 * fa) * Power(ya, 3.0, "the shielding factor of the pier stem");
 }
 
 // Wide-pier factor for flow depth y over width b with the velocity ratio chosen by the caller;
 // 1.0 outside the data range of the method (deep flow, coarse bed, supercritical flow).
 double wideFactor(double y, double b, double ratio, double D50c, const std::string &what) {
     const double yb = divide(y, b, what + " (width)");
-    double Kw =
-        ratio < 1.0 ? 2.58 * Power(yb, 0.34) * Power(ratio, 0.65) : Power(yb, 0.13) * Power(ratio, 0.25);
+    double Kw = ratio < 1.0 ? 2.58 * Power(yb, 0.34, what) * Power(ratio, 0.65, what + " (velocity ratio)")
+                            : Power(yb, 0.13, what) * Power(ratio, 0.25, what + " (velocity ratio)");
     if (yb > 0.8)
         Kw = 1.0;
     else if (divide(b, D50c, what + " (D50 of the control layer)") < 50.0)
@@ -307,7 +307,7 @@ double K2Factor(double theta, double L, double a) {
     double r = divide(L, a, "the attack angle factor K2 (length over width)");
     if (r > 12.0)
         r = 12.0;
-    return Power(CosD(theta) + r * SinD(theta), 0.65);
+    return Power(CosD(theta) + r * SinD(theta), 0.65, "the attack angle factor K2");
 }
 
 double EquivalentCapWidth(double y2, double h, double b, double T) {
@@ -316,7 +316,7 @@ double EquivalentCapWidth(double y2, double h, double b, double T) {
     const std::string what = "the equivalent pile cap width";
     const double hy = divide(h, y2, what + " (flow depth)");
     const double e = -2.705 + 0.51 * naturalLog(divide(T, y2, what), what + " (pile cap thickness)") -
-                     2.783 * Power(hy, 3.0) + divide(1.751, std::exp(hy), what);
+                     2.783 * Power(hy, 3.0, what) + divide(1.751, std::exp(hy), what);
     const double width = b * std::exp(e);
     if (!std::isfinite(width))
         RaiseError("Number out of range in " + what);
@@ -329,10 +329,11 @@ double PileGroupHeightFactor(double y3, double h3, double a_pg) {
     const double r = divide(h3, y3, "the pile group height factor (effective width of the pile group)");
     if (r >= 1.0)
         return 1.0;
-    double K = 5.25 * Power(r, 3.0) + 3.08 * r - 5.23 * r * r - 2.1 * Power(r, 4.0);
+    double K = 5.25 * Power(r, 3.0, "the pile group height factor") + 3.08 * r - 5.23 * r * r -
+               2.1 * Power(r, 4.0, "the pile group height factor");
     if (K < 0.0)
         K = 0.0;
-    return Power(K, 1.5384615384615385);
+    return Power(K, 1.5384615384615385, "the pile group height factor");
 }
 
 void PierStemScour() {
@@ -346,7 +347,7 @@ void PierStemScour() {
         k.D50c = controlValue(StemCase, PierSoilD50);
         k.Fr = froude(r.V1, r.y1, "the Froude number of the pier stem");
         k.ys = widthTerm(d.a, r.y1, "the pier stem scour") * (k.K1Rev * 2.0 * k.K2 * d.K3 * K4) *
-               Power(k.Fr, 0.43) * r.y1;
+               Power(k.Fr, 0.43, "the Froude number term") * r.y1;
         return CheckControlLayers(k.ys, StemCase);
     });
     k.ysKernel = k.ys;
@@ -363,11 +364,11 @@ void WidePierScour() {
     RunLayerCycles(11, "Error Pier Option 5, iteration not converged", [&] {
         k.D50c = controlValue(WidePierCase, PierSoilD50);
         k.Fr = froude(r.V1, r.y1, "the Froude number of the wide pier");
-        k.Vc = std::sqrt(G * r.y1);
+        k.Vc = Sqrt(G * r.y1, "the velocity of critical flow of the wide pier");
         // The velocity ratio that selects the form is the Froude number V1 / sqrt(g y1).
         k.Kw = wideFactor(r.y1, d.a, k.Fr, k.D50c, "the wide pier factor");
         k.ys = widthTerm(d.a, r.y1, "the wide pier scour") * (k.K1Rev * 2.0 * k.K2 * d.K3 * K4 * k.Kw) *
-               Power(k.Fr, 0.43) * r.y1;
+               Power(k.Fr, 0.43, "the Froude number term") * r.y1;
         return CheckControlLayers(k.ys, WidePierCase);
     });
     k.ysKernel = k.ys;
@@ -395,7 +396,8 @@ void ExposedFootingScour() {
         // The stem above a footing scours less than a bare stem, never less than nothing.
         k.Kh_pier = std::clamp(k.Kh_pier, 0.0, 1.0);
         k.ys_pier = widthTerm(d.a, r.y1, "the pier stem scour component") *
-                    (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) * Power(k.Fr, 0.43) * r.y1;
+                    (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) *
+                    Power(k.Fr, 0.43, "the Froude number term") * r.y1;
         k.y2 = r.y1 + k.ys_pier / 2.0;
         k.V2 = divide(r.V1 * r.y1, k.y2, "the adjusted flow velocity v2");
         k.h2 = r.yf + k.ys_pier / 2.0;
@@ -412,7 +414,8 @@ void ExposedFootingScour() {
         k.Kw = wideFactor(k.y2, d.bf, divide(k.V2, k.Vc, "the velocity ratio of the footing"), k.D50c,
                           "the wide pier factor of the footing");
         k.ys_f = widthTerm(d.bf, k.h2, "the footing scour component") *
-                 (k.h2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) * Power(k.Fr2, 0.43);
+                 (k.h2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) *
+                 Power(k.Fr2, 0.43, "the Froude number term of the footing");
         k.ys = k.ys_f + k.ys_pier;
         return CheckControlLayers(k.ys, FootingCase);
     });
@@ -443,7 +446,8 @@ void PileCapGroupScour() {
         if (r.y1 > r.yf) {
             k.Kh_pier = std::clamp(stemShielding(d.f, r.yf, d.a), 0.0, 1.0);
             k.ys_pier = widthTerm(d.a, r.y1, "the pier stem scour component") *
-                        (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) * Power(k.Fr, 0.43) * r.y1;
+                        (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) *
+                        Power(k.Fr, 0.43, "the Froude number term") * r.y1;
         }
         // Pile cap.
         k.ys_f = 0.0;
@@ -458,7 +462,8 @@ void PileCapGroupScour() {
             k.Vc = squareRoot(G * k.y2, "the velocity of critical flow of the pile cap");
             k.Kw = wideFactor(k.y2, k.a_pc, k.Fr2, k.D50c, "the wide pier factor of the pile cap");
             k.ys_f = widthTerm(k.a_pc, k.y2, "the pile cap scour component") *
-                     (k.y2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) * Power(k.Fr2, 0.43);
+                     (k.y2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) *
+                     Power(k.Fr2, 0.43, "the Froude number term of the pile cap");
         }
         // Projected width of the piles.
         if (d.theta < 0.0001) {
@@ -483,7 +488,7 @@ void PileCapGroupScour() {
             const double rLimited = ratio > 7.0001 ? 7.0 : ratio;
             k.Ksp = 1.0 - 4.0 / 3.0 *
                               (1.0 - divide(d.Pa, k.a_proj, "the pile spacing factor (projected width)")) *
-                              (1.0 - Power(rLimited, -0.6));
+                              (1.0 - Power(rLimited, -0.6, "the pile spacing factor"));
             const double spacing = 2.4 - 1.1 * ratio + 0.1 * ratio * ratio;
             k.Km = d.NL <= 6 ? 0.9 + 0.1 * d.NL - 0.0714 * (d.NL - 1) * spacing : 1.5 - 0.357 * spacing;
             if (d.theta > 0.0001)
@@ -500,9 +505,10 @@ void PileCapGroupScour() {
         k.h3 = (r.yf - d.T) + k.ys_pier / 2.0 + k.ys_f / 2.0;
         k.Kh_pg = PileGroupHeightFactor(k.y3, k.h3, k.a_pg);
         k.ys_pg0 = widthTerm(k.a_pg, k.y3, "the pile group scour component") *
-                   (k.Kh_pg * k.y3 * 2.0 * k.K1pRev * d.K3 * 1.0) * Power(k.Fr3, 0.43);
+                   (k.Kh_pg * k.y3 * 2.0 * k.K1pRev * d.K3 * 1.0) *
+                   Power(k.Fr3, 0.43, "the Froude number term of the pile group");
         k.ys_1 = widthTerm(d.Pa, k.y3, "the single pile scour") * (k.y3 * 2.0 * k.K1pRev * d.K3 * 1.0) *
-                 Power(k.Fr3, 0.43);
+                 Power(k.Fr3, 0.43, "the Froude number term of the pile group");
         k.ys_pg = k.ys_pg0;
         k.PileLimitApplied = d.Na == 1 && d.SL >= 6.0 * d.Pa && k.ys_pg0 > 1.2 * k.ys_1;
         if (k.PileLimitApplied)
@@ -523,8 +529,9 @@ void MultipleColumnScour() {
     k.K2 = K2Factor(d.theta, k.a_proj, d.Pa);
     k.Fr = froude(r.V1, r.y1, "the Froude number of the columns");
     const double width = widthTerm(d.Pa, r.y1, "the multiple column scour (column width)");
-    k.ys_eq = width * (k.K1Rev * 2.0 * k.K2 * d.K3 * 1.0) * Power(k.Fr, 0.43) * r.y1;
-    k.ys = width * (k.K1Rev * 2.0 * d.K3 * K4) * Power(k.Fr, 0.43) * r.y1;
+    k.ys_eq =
+        width * (k.K1Rev * 2.0 * k.K2 * d.K3 * 1.0) * Power(k.Fr, 0.43, "the Froude number term") * r.y1;
+    k.ys = width * (k.K1Rev * 2.0 * d.K3 * K4) * Power(k.Fr, 0.43, "the Froude number term") * r.y1;
     k.ysKernel = k.ys;
     checkFinite(k, "the multiple column scour");
 }
@@ -534,36 +541,46 @@ void FloridaPierScour() {
     PierResults &r = PierRun();
     PierKernelValues &k = startKernel();
     startControlLayers(StemCase);
+    // A flow away from the pier is not "no scour": it is an input the method cannot take.
+    if (r.V1 < 0.0)
+        RaiseError(
+            "Error in input: Flow velocity upstream face of the pier right at nose (fps/mps) can not be "
+            "negative");
     RunLayerCycles(100, "Error in Florida Pier Scour Method, iteration not converged", [&] {
         k.D50c = controlValue(StemCase, PierSoilD50);
         if (!(k.D50c > 0.0))
             RaiseError("D50 must be greater than zero for the Florida pier scour method");
         k.Ku = 1.0;
         k.D50mm = 304.8 * k.D50c;
-        k.ucStar = k.D50mm < 1.0 ? k.Ku * (0.0377 + 0.041 * Power(k.D50mm, 1.4))
-                                 : k.Ku * (0.1 * Power(k.D50mm, 0.5) - 0.0213 / k.D50mm);
-        k.FloridaVc = 5.75 * k.ucStar * Log10(5.53 * r.y1 / k.D50c);
+        k.ucStar = k.D50mm < 1.0
+                       ? k.Ku * (0.0377 + 0.041 * Power(k.D50mm, 1.4, "the Florida critical shear velocity"))
+                       : k.Ku * (0.1 * Power(k.D50mm, 0.5, "the Florida critical shear velocity") -
+                                 0.0213 / k.D50mm);
+        k.FloridaVc = 5.75 * k.ucStar *
+                      Log10(5.53 * r.y1 / k.D50c, "the Florida critical velocity (flow depth over D50)");
         if (!(k.FloridaVc > 0.0))
             RaiseError(
                 "Critical velocity of the Florida pier scour method is not above zero: the flow depth is "
                 "too small for the D50");
-        k.V1p = 0.6 * std::sqrt(G * r.y1);
+        k.V1p = 0.6 * Sqrt(G * r.y1, "the Florida live-bed peak velocity (flow depth)");
         if (k.V1p < 5.0 * k.FloridaVc)
             k.V1p = 5.0 * k.FloridaVc;
         k.Ksf =
             d.K1 <= 1.05
                 ? 1.0
                 : 0.86 + 0.97 * Power(std::fabs(std::numbers::pi * d.theta / 180.0 - std::numbers::pi / 4.0),
-                                      4.0);
+                                      4.0, "the Florida shape factor");
         k.aproj = d.a * CosD(d.theta) + d.L * SinD(d.theta);
         k.aStar = k.Ksf * k.aproj;
-        k.f1 = Tanh(Power(divide(r.y1, k.aStar, "the Florida factor f1 (effective pier width)"), 0.4));
+        k.f1 = Tanh(Power(divide(r.y1, k.aStar, "the Florida factor f1 (effective pier width)"), 0.4,
+                          "the Florida factor f1 (flow depth over effective pier width)"));
         k.V1Vc = r.V1 / k.FloridaVc;
         k.V1pVc = k.V1p / k.FloridaVc;
         // Without flow towards the pier there is no scour and f2 has no value.
         k.f2 = k.V1Vc > 0.0 ? 1.0 - 1.2 * std::log(k.V1Vc) * std::log(k.V1Vc) : 0.0;
         const double ad = divide(k.aStar, k.D50c, "the Florida factor f3");
-        k.f3 = Power(ad, 1.13) / (10.6 + 0.4 * Power(ad, 1.33));
+        k.f3 = Power(ad, 1.13, "the Florida factor f3") /
+               (10.6 + 0.4 * Power(ad, 1.33, "the Florida factor f3"));
         const double rr = k.V1Vc;
         const double rp = k.V1pVc;
         if (rr < 0.4) {

@@ -4,6 +4,7 @@
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
+#include "pier/InputRanges.h"
 #include "platform/Exception.h"
 
 #include <algorithm>
@@ -19,6 +20,33 @@ double readValue(const std::string &Text, const std::string &Message) {
     double v = 0;
     if (!TryStrToFloat(Text, v))
         RaiseError(Message);
+    return v;
+}
+
+// The inputs of the calculators: the caption of each edit's label as the window shows it, and the
+// range of its value.
+struct CalcField {
+    const char *caption;
+    InputRange range;
+};
+const CalcField kRipV{"Flow velocity at pier (fps/mps):", InputRange::NonNegative};
+const CalcField kRipShape{"Pier nose shape:", InputRange::Any};
+const CalcField kRipSs{"Specific gravity of riprap rock:", InputRange::AboveOne};
+const CalcField kVcDepth{"Flow depth (ft/m):", InputRange::Positive};
+const CalcField kVcD50{"Median particle size  D50 (ft/m):", InputRange::Positive};
+const CalcField kTanhX{"X:", InputRange::Any};
+const CalcField kDebrisA{"Width of pier perpendicular to llow (ft/m):", InputRange::Positive};
+const CalcField kDebrisH{"Height/Thickness  of debris (ft/m):", InputRange::NonNegative};
+const CalcField kDebrisW{"Width of debris perpendicular to flow (ft/m):", InputRange::NonNegative};
+const CalcField kDebrisY{"Depth of flow at upstream nose of the pier (ft/m):", InputRange::Positive};
+
+// A value of a calculator's edit: "Error in input: " + the caption when it cannot be read, the
+// range message when it lies outside its range.
+double readField(const std::string &Text, const CalcField &Field) {
+    double v = 0;
+    if (!TryStrToFloat(Text, v))
+        RaiseError("Error in input: " + InputCaption(Field.caption));
+    CheckInputRange(v, Field.range, Field.caption);
     return v;
 }
 
@@ -59,32 +87,29 @@ int PierRiprapShape(const std::string &Text) {
 
 std::string ComputePierRiprap(int UnitsOption, const std::string &VText, const std::string &ShapeText,
                               const std::string &SsText) {
-    const std::string message = "Input data error!";
-    double V = 0, Ss = 0;
+    checkUnits(UnitsOption, "Input data error!");
+    const double V = readField(VText, kRipV) / UnitFactors[uqVelocity][UnitsOption];
     int shape = 0;
     try {
-        checkUnits(UnitsOption, message);
-        V = readValue(VText, message) / UnitFactors[uqVelocity][UnitsOption];
-        Ss = readValue(SsText, message);
         shape = PierRiprapShape(ShapeText);
-    } catch (const platform::Exception &) {
-        RaiseError(message);
+    } catch (const platform::Exception &e) {
+        RaiseError("Error in input: " + InputCaption(kRipShape.caption) + ": " + e.message());
     }
+    const double Ss = readField(SsText, kRipSs);
     const double D50 = PierRiprapD50(V, shape, Ss);
     return FloatToText(10, 3, D50 * UnitFactors[uqLength][UnitsOption]);
 }
 
 std::string ComputeCriticalVelocity(int UnitsOption, const std::string &yText, const std::string &D50Text) {
-    const std::string message = "Input error!";
-    checkUnits(UnitsOption, message);
-    const double y = readValue(yText, message) / UnitFactors[uqLength][UnitsOption];
-    const double D50 = readValue(D50Text, message) / UnitFactors[uqLength][UnitsOption];
+    checkUnits(UnitsOption, "Input error!");
+    const double y = readField(yText, kVcDepth) / UnitFactors[uqLength][UnitsOption];
+    const double D50 = readField(D50Text, kVcD50) / UnitFactors[uqLength][UnitsOption];
     const double Vc = CheckedResult(CriticalVelocity(D50, y), "Critical velocity");
     return FloatToText(10, 3, Vc * UnitFactors[uqVelocity][UnitsOption]);
 }
 
 std::string ComputeHyperTan(const std::string &XText) {
-    return FloatToText(10, 4, Tanh(readValue(XText, "Input error")));
+    return FloatToText(10, 4, Tanh(readField(XText, kTanhX)));
 }
 
 double EffectivePierWidth(double a, double H, double W, double y, bool Triangular) {
@@ -96,10 +121,16 @@ double EffectivePierWidth(double a, double H, double W, double y, bool Triangula
 
 std::string ComputeDebrisWidth(const std::string &aText, const std::string &HText, const std::string &WText,
                                const std::string &yText, bool Triangular) {
-    const double a = readValue(aText, "Input error in Width of pier perpendicular to flow");
-    const double H = readValue(HText, "Input error in Height/Thickness of debris");
-    const double W = readValue(WText, "Input error in Width of debris perpendicular to flow");
-    const double y = readValue(yText, "Input error in Depth of flow at upstream nose of pier");
+    // An unreadable text keeps its own message; a value outside its range names the edit's label.
+    auto read = [](const std::string &Text, const char *Name, const CalcField &Field) {
+        const double v = readValue(Text, std::string("Input error in ") + Name);
+        CheckInputRange(v, Field.range, Field.caption);
+        return v;
+    };
+    const double a = read(aText, "Width of pier perpendicular to flow", kDebrisA);
+    const double H = read(HText, "Height/Thickness of debris", kDebrisH);
+    const double W = read(WText, "Width of debris perpendicular to flow", kDebrisW);
+    const double y = read(yText, "Depth of flow at upstream nose of pier", kDebrisY);
     const double ad = EffectivePierWidth(a, H, W, y, Triangular);
     return FloatToText(10, 3, ad);
 }

@@ -19,16 +19,17 @@ double PierRiprapD50(double V, int Shape, double Ss);
 // 1 for a shape text containing "ROUND" (any case), 2 for "RECTANG"; raises "This pier shape is
 // not implemented" otherwise.
 int PierRiprapShape(const std::string &Text);
-// The required D50 in the window's units, FloatToText (10, 3); "Input data error!" for an input
-// that cannot be read.
+// The required D50 in the window's units, FloatToText (10, 3). An input that cannot be read raises
+// "Error in input: " + the caption of its label; a negative velocity or a specific gravity not
+// above 1 the range message of its label.
 std::string ComputePierRiprap(int UnitsOption, const std::string &VText, const std::string &ShapeText,
                               const std::string &SsText);
 
-// Critical velocity in the window's units, FloatToText (10, 3); "Input error!" for an input that
-// cannot be read.
+// Critical velocity in the window's units, FloatToText (10, 3). An input that cannot be read raises
+// "Error in input: " + the caption of its label; a depth or D50 not above 0 the range message.
 std::string ComputeCriticalVelocity(int UnitsOption, const std::string &yText, const std::string &D50Text);
 
-// tanh(X), FloatToText (10, 4); "Input error" when X cannot be read.
+// tanh(X), FloatToText (10, 4); "Error in input: X" when X cannot be read.
 std::string ComputeHyperTan(const std::string &XText);
 
 // Effective width of a pier of width a with a debris raft H thick and W wide in a flow y deep:
@@ -36,7 +37,8 @@ std::string ComputeHyperTan(const std::string &XText);
 // flow depth of 0.
 double EffectivePierWidth(double a, double H, double W, double y, bool Triangular);
 // The effective width in the units entered, FloatToText (10, 3); "Input error in " + the field's
-// name for an input that cannot be read.
+// name for an input that cannot be read; a pier width or flow depth not above 0, or a negative
+// debris size, raises the range message of its label.
 std::string ComputeDebrisWidth(const std::string &aText, const std::string &HText, const std::string &WText,
                                const std::string &yText, bool Triangular);
 

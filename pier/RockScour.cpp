@@ -6,6 +6,7 @@
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
+#include "pier/InputRanges.h"
 #include "pier/PierUtilities.h"
 #include "platform/Exception.h"
 
@@ -84,40 +85,80 @@ const std::vector<std::string> &RockJrEntries() {
     return e;
 }
 
+namespace {
+
+// The inputs in the order they are read: the name of the reading error, the control, the caption
+// of its label and its range.
+struct RockField {
+    const char *name, *control;
+    double RockData::*value;
+    bool listEntry;
+    const char *caption;
+    pier::InputRange range;
+};
+
+const RockField kRockFields[] = {
+    {"Enegergy slope", "SEd", &RockData::S, false, "Average Enegy Slope:", pier::InputRange::NonNegative},
+    {"Flow Depth", "REd", &RockData::y, false,
+     "Flow Depth Upstream of Pier (ft/m):", pier::InputRange::Positive},
+    {"Flow velocity", "VEd", &RockData::V, false,
+     "Average Flow Velocity (fps/mps):", pier::InputRange::NonNegative},
+    {"Pier Width", "WEd", &RockData::b, false, "Pier Width (ft/m):", pier::InputRange::Positive},
+    {"Rock mass stength number", "MsCB", &RockData::Ms, true,
+     "Rock Mass Strength Number (Ms):", pier::InputRange::Positive},
+    {"Rock RQD", "RQDEd", &RockData::RQD, false, "Rock RQD (%):", pier::InputRange::Positive},
+    {"Rock joint set number", "JnCB", &RockData::Jn, true,
+     "Rock Joint Set Number (Jn):", pier::InputRange::Positive},
+    {"Rock joint roghness number", "JrCB", &RockData::Jr, true,
+     "Rock Joint Roghness Number (Jr):", pier::InputRange::Positive},
+    {"Rock alternation number", "JaEd", &RockData::Ja, false,
+     "Rock Joint Alternation Number (Ja):", pier::InputRange::Positive},
+    {"Relative ground structure number", "JsEd", &RockData::Js, false,
+     "Relative Ground Structure Number (Js):", pier::InputRange::Positive},
+};
+
+double readField(const RockField &f, const RockFormTexts &Form) {
+    const std::string &t = Form.text(f.control);
+    return f.listEntry ? leadingNumber(t) : number(t);
+}
+
+} // namespace
+
+std::string RockLabelCaption(const std::string &Control) {
+    for (const RockField &f : kRockFields)
+        if (Control == f.control)
+            return f.caption;
+    return {};
+}
+
+pier::InputFault FindRockInputFault(const RockFormTexts &Form) {
+    for (const RockField &f : kRockFields) {
+        double v = 0;
+        try {
+            v = readField(f, Form);
+        } catch (const platform::Exception &) {
+            continue; // left to the reader's message
+        }
+        if (!pier::InRange(v, f.range))
+            return {f.control, pier::InputRangeMessage(f.range, f.caption)};
+    }
+    return {};
+}
+
 void ReadRockInput(const RockFormTexts &Form) {
     RockData &r = Rock;
     r.Method = 2;
     r.PierShape = Form.PierShape == 1 || Form.PierShape == 2 ? Form.PierShape : 3;
     r.UnitsOption = Form.UnitsOption == 1 ? 1 : 2;
-    struct Field {
-        const char *name, *control;
-        double RockData::*value;
-        bool listEntry;
-    };
-    static const Field fields[] = {
-        {"Enegergy slope", "SEd", &RockData::S, false},
-        {"Flow Depth", "REd", &RockData::y, false},
-        {"Flow velocity", "VEd", &RockData::V, false},
-        {"Pier Width", "WEd", &RockData::b, false},
-        {"Rock mass stength number", "MsCB", &RockData::Ms, true},
-        {"Rock RQD", "RQDEd", &RockData::RQD, false},
-        {"Rock joint set number", "JnCB", &RockData::Jn, true},
-        {"Rock joint roghness number", "JrCB", &RockData::Jr, true},
-        {"Rock alternation number", "JaEd", &RockData::Ja, false},
-        {"Relative ground structure number", "JsEd", &RockData::Js, false},
-    };
-    for (const Field &f : fields) {
+    for (const RockField &f : kRockFields) {
         try {
-            const std::string &t = Form.text(f.control);
-            r.*f.value = f.listEntry ? leadingNumber(t) : number(t);
+            r.*f.value = readField(f, Form);
         } catch (const platform::Exception &) {
             RaiseError(std::string("Input Error: ") + f.name);
         }
+        // Refused before anything is computed; a joint set or alteration number of 0 would divide.
+        pier::CheckInputRange(r.*f.value, f.range, f.caption);
     }
-    if (r.Jn == 0)
-        RaiseError("Input Error: Rock joint set number can not be 0");
-    if (r.Ja == 0)
-        RaiseError("Input Error: Rock alternation number can not be 0");
 }
 
 double RockScourRatio(double Pa, double Pc, double &P, int &Cycles) {
@@ -143,7 +184,8 @@ void ComputeRockScour() {
     r.K = pier::CheckedResult(r.Ms * r.Kb * r.Kd * r.Js, "Erodability Index");
     r.Pa = pier::CheckedResult(r.y * waterWeight(r.UnitsOption) * r.S * r.V * powerFactor(r.UnitsOption),
                                "Stream power of the approaching flow");
-    r.Pc = r.K > 0.1 ? Power(r.K, 0.75) : 0.96 * Power(r.K, 0.44);
+    r.Pc = r.K > 0.1 ? Power(r.K, 0.75, "the critical stream power Pc")
+                     : 0.96 * Power(r.K, 0.44, "the critical stream power Pc");
     r.Cycles = 0;
     if (8.42 * r.Pa < r.Pc) {
         r.Scour = false;
@@ -195,7 +237,8 @@ void WriteRockResults(std::vector<std::string> &Lines) {
     const std::string length = " (" + UnitLabels[uqLength][r.UnitsOption] + ")";
     Lines.push_back("Block size factor (Kb): " + FloatToText(10, 2, r.Kb));
     Lines.push_back("Inter-particle bond shear stress number (Kd): " + FloatToText(10, 2, r.Kd));
-    Lines.push_back("Erodability Index based on rock properties(K): " + FloatToText(10, 2, r.K / c) + power);
+    // K is a pure number: neither scaled nor labelled like the stream powers.
+    Lines.push_back("Erodability Index based on rock properties(K): " + FloatToText(10, 2, r.K));
     Lines.push_back("Stream power of the approaching flow (Pa): " + FloatToText(10, 3, r.Pa / c) + power);
     Lines.push_back("Critical stream power required to initiate scour (Pc): " + FloatToText(10, 3, r.Pc / c) +
                     power);

@@ -172,6 +172,14 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
         resultGrid->addWidget(l, i, 0);
         resultGrid->addWidget(e, i, 1);
     }
+    {
+        QLabel *l = makeLabel(this, "Label37", CoarseLabelCaption("Label37").c_str());
+        m_labels["Label37"] = l;
+        K2ResEd = makeResultBox(this, "K2ResEd");
+        K2ResEd->setStatusTip(kK2Hint);
+        resultGrid->addWidget(l, 4, 0);
+        resultGrid->addWidget(K2ResEd, 4, 1);
+    }
     WarnLab = makeLabel(this, "WarnLab", "");
     VcWarnLab = makeLabel(this, "VcWarnLab", "");
     setTextColor(WarnLab, Qt::red, true);
@@ -240,11 +248,11 @@ void TCoarsePierForm::FormCreate() {
 }
 
 void TCoarsePierForm::Button1Click() {
+    // The K2 used is a result: it goes to its own box, never into the override box K2Ed, which a
+    // later Compute would read as the engineer's override.
     ReadCoarseInput(formTexts());
-    const std::string k2 = CoarseK2Text();
-    if (!k2.empty())
-        K2Ed->setText(q(k2));
     const CoarseResults r = ComputeCoarseScour();
+    K2ResEd->setText(q(r.K2Text));
     Ys1Ed->setText(q(r.Ys1));
     Ys2Ed->setText(q(r.Ys2));
     YsELEd->setText(q(r.YsEL));
@@ -273,6 +281,7 @@ void TCoarsePierForm::Button4Click() {
     report.Ys2 = s(Ys2Ed->text());
     report.YsEL = s(YsELEd->text());
     report.AgEL = s(AgELEd->text());
+    report.K2 = s(K2ResEd->text());
     PrintMemoDirect(CoarseReportLines(report, ReportTimeStamp(platform::now())));
 }
 

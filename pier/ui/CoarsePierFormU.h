@@ -39,6 +39,9 @@ class TCoarsePierForm : public QDialog {
     QAction *Squarenose1, *Roundnode1, *Circularcylinder1, *Sharpnose1, *Groupofcylinders1;
 
     QLineEdit *Ys1Ed, *Ys2Ed, *YsELEd, *AgELEd;
+    // The K2 the last Compute used (computed from the angle when K2Ed is blank); K2Ed itself only
+    // ever holds what the engineer typed.
+    QLineEdit *K2ResEd;
     QLabel *WarnLab;
     QLabel *VcWarnLab;
 

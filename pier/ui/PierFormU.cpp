@@ -695,9 +695,15 @@ void TPierForm::RunPierMenu(bool UseFloridaMethod) {
     } catch (...) {
         UseFlorida = PierRun().UseFlorida;
         // The report written before the failure replaces the old one, without marks; the Output
-        // page is not brought to the front.
+        // page is not brought to the front. An input refused for its range is shown on its page.
         if (PierRun().ReportStarted)
             showReport(texts, false);
+        if (!pier::lastInputRangeFault().empty())
+            for (QWidget *w = Edit(pier::lastInputRangeFault()); w; w = w->parentWidget())
+                if (PageControl1->indexOf(w) >= 0) {
+                    PageControl1->setCurrentWidget(w);
+                    break;
+                }
         throw;
     }
     UseFlorida = PierRun().UseFlorida;

@@ -308,6 +308,15 @@ void TRockMainForm::Exit1Click() {
 
 void TRockMainForm::Run1Click() {
     Memo1->clearReport();
+    // An input outside its range is shown on its own page before the message.
+    if (const pier::InputFault fault = FindRockInputFault(formTexts())) {
+        for (QWidget *w = findChild<QWidget *>(q(fault.Control)); w; w = w->parentWidget())
+            if (w->parentWidget() && PageControl1->indexOf(w) >= 0) {
+                showPage(w);
+                break;
+            }
+        RaiseError(fault.Message);
+    }
     std::vector<std::string> lines;
     try {
         RunRock(formTexts(), lines);

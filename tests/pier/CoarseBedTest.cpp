@@ -96,7 +96,7 @@ TEST(CoarseBedScour, WorkedCases) {
          "1.00 ft",
          "94.00 ft",
          "94.00 ft"},
-        {"K2 given", {{"K2Ed", "0.8"}}, "", "1.74 ft", "1.74 ft", "93.26 ft", "92.26 ft"},
+        {"K2 given", {{"K2Ed", "0.8"}}, "0.800", "1.74 ft", "1.74 ft", "93.26 ft", "92.26 ft"},
     };
     platform::ScriptedDialogs dialogs;
     for (const Case &c : cases) {
@@ -157,7 +157,8 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         EXPECT_EQ(compute(form).WarnLab, "Grain Size N.G.");
     }
     {
-        // V1 equal to Vc is not clear-water scour; both passes warn
+        // V1 equal to Vc is not clear-water scour; both passes fail the check, the warning is
+        // shown once per run
         platform::ScriptedDialogs dialogs;
         CoarseFormTexts form = baseForm();
         form.setText("VcEd", "6");
@@ -165,17 +166,34 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         EXPECT_EQ(r.WarnLab, "Grain Size O.K.");
         EXPECT_EQ(r.VcWarnLab, "Clear-water Scour N.G.");
         EXPECT_EQ(dialogs.messages(), std::vector<std::string>(
-                                          2, "V1>=Vc, Not a clear-water scour condition, use with caution!"));
+                                          1, "V1>=Vc, Not a clear-water scour condition, use with caution!"));
+        // and once again for the next run
+        compute(form);
+        EXPECT_EQ(dialogs.messages().size(), 2u);
     }
     {
-        // The status label follows the last check: after 3 ft of contraction scour the flow
-        // slows to 6.25 ft/s, below Vc, though pass 1 warned
+        // After 3 ft of contraction scour the flow slows to 6.25 ft/s, below Vc; pass 1 failed the
+        // check, so the status stays N.G. rather than following the last pass
         platform::ScriptedDialogs dialogs;
         CoarseFormTexts form = baseForm();
         form.setText("V1Ed", "10");
         form.setText("CSEd", "3");
-        EXPECT_EQ(compute(form).VcWarnLab, "Clear-water Scour O.K.");
+        EXPECT_EQ(compute(form).VcWarnLab, "Clear-water Scour N.G.");
         EXPECT_EQ(dialogs.messages().size(), 1u);
+    }
+    {
+        // a grain warning raised only by pass 2 (the coarse top layer scoured away, the fine layer
+        // below controls) is shown once, and the clear-water warning of both passes once
+        platform::ScriptedDialogs dialogs;
+        CoarseFormTexts form = baseForm();
+        form.setText("VcEd", "1");
+        form.setText("D50Ed", "1*0.2+0.05");
+        form.setText("KsEd", "1*0.4+0.1");
+        form.setText("CSEd", "2");
+        const CoarseResults r = compute(form);
+        EXPECT_EQ(r.WarnLab, "Grain Size N.G.");
+        EXPECT_EQ(r.VcWarnLab, "Clear-water Scour N.G.");
+        EXPECT_EQ(dialogs.prompts().size(), 2u);
     }
 }
 
@@ -207,15 +225,18 @@ TEST(CoarseBedInput, MessagesNameTheField) {
     struct Case {
         const char *box, *text, *message;
     } cases[] = {
-        {"D50Ed", "0.1+0.3", "Input data error: Median grain size D50"},
-        {"D50Ed", "1*0.1+1*0.2+1*0.3+0.4", "Input data error: Median grain size D50"},
+        {"D50Ed", "0.1+0.3",
+         "Input data error: Median grain size D50: The soil layer requires Thickness*D50 of the upper "
+         "layers"},
+        {"D50Ed", "1*0.1+1*0.2+1*0.3+0.4",
+         "Input data error: Median grain size D50: Maximum soil layer can not exceed 3"},
         {"KsEd", "2*x", "Input data error: D84 grain size"},
         {"Y1Ed", "", "Input data error: Water depth just upstream of pier"},
         {"aEd", "3 ft", "Input data error: Pier width"},
         {"VcEd", "fast", "Input data error: Critical flow velocity upstream bed material"},
         {"K1Ed", " ", "Input data error: K1 correction factor for pier nose shape"},
         // a K2 left blank is computed from the pier's proportions, which need a width
-        {"aEd", "0", "Input data error: K2 correction factor for angle of attack of the flow"},
+        {"aEd", "0", "Error in input: Width of pier stem (ft/m) must be greater than 0"},
     };
     for (const Case &c : cases) {
         CoarseFormTexts form = baseForm();
@@ -237,28 +258,39 @@ TEST(CoarseBedScour, UndefinedFormulasAreRefused) {
     struct Case {
         const char *box, *text, *message;
     } cases[] = {
-        {"SaEd", "1", "The sediment specific gravity must be greater than 1"},
-        {"SaEd", "0.5", "The sediment specific gravity must be greater than 1"},
-        {"D50Ed", "0", "The D50 grain size must be greater than 0"},
-        {"KsEd", "0", "The D84 grain size must be greater than 0"},
-        {"KsEd", "-0.4", "The D84 grain size must be greater than 0"},
+        {"SaEd", "1", "Error in input: Sediment specific gravity must be greater than 1"},
+        {"SaEd", "0.5", "Error in input: Sediment specific gravity must be greater than 1"},
+        {"D50Ed", "0",
+         "Error in input: Median grain size D50 (ft/m): every grain size must be greater than 0 "
+         "and no layer thickness negative"},
+        {"KsEd", "0",
+         "Error in input: 84% finer grain size D84 (ft/m): every grain size must be greater "
+         "than 0 and no layer thickness negative"},
+        {"KsEd", "1*0.4+-0.9",
+         "Error in input: 84% finer grain size D84 (ft/m): every grain size must be "
+         "greater than 0 and no layer thickness negative"},
+        {"D50Ed", "-1*0.1+0.2",
+         "Error in input: Median grain size D50 (ft/m): every grain size must be "
+         "greater than 0 and no layer thickness negative"},
     };
     for (const Case &c : cases) {
         CoarseFormTexts form = baseForm();
         form.setText(c.box, c.text);
         EXPECT_EQ(messageOf([&] { compute(form); }), c.message) << c.box << " " << c.text;
     }
-    // a contraction scour that takes the flow depth to 0
+    // a negative contraction scour (which could take the flow depth to 0) is refused at input
     CoarseFormTexts form = baseForm();
     form.setText("CSEd", "-5");
-    EXPECT_EQ(messageOf([&] { compute(form); }), "The flow depth after contraction scour can not be 0");
+    EXPECT_EQ(messageOf([&] { compute(form); }),
+              "Error in input: Contraction scour depth at pier (ys)f  (ft/m) can not be negative");
 }
 
 TEST(CoarseBedReport, WholeReport) {
     CoarseReportTexts report;
     report.Form = baseForm();
-    report.Form.setText("K2Ed", "1.000");
+    // K2 left blank: the box prints empty, the K2 used prints with the results
     report.UnitsOption = 1;
+    report.K2 = "1.000";
     report.WarnLab = "Grain Size O.K.";
     report.VcWarnLab = "Clear-water Scour O.K.";
     report.Ys1 = "2.17 ft";
@@ -293,13 +325,14 @@ TEST(CoarseBedReport, WholeReport) {
         "84% finer grain size D84 (ft/m): 0.4 ft",
         "Sediment specific gravity:  2.65",
         "Pier stem nose shape correction factor (K1): 1",
-        "Override angle of attack correction factor (Leave blank for deafult)(K2): 1.000",
+        "Override angle of attack correction factor (Leave blank for deafult)(K2): ",
         "",
         "Results: ",
         "",
         "Grain Size O.K.",
         "Clear-water Scour O.K.",
         "",
+        "Angle of attack correction factor used (K2): 1.000",
         "Total pier scour depth before contraction scour:  2.17 ft",
         "Total pier scour after contraction scour: 2.17 ft",
         "Total pier scour elevation: 92.83 ft",
@@ -316,4 +349,147 @@ TEST(CoarseBedReport, WholeReport) {
     report.Ys1 = "";
     EXPECT_EQ(messageOf([&] { CoarseReportLines(report, "x"); }),
               "Need to compute before printing the results");
+}
+
+// Contraction scour lowers each kind's layers by the same depth measured down that kind's own
+// thicknesses. The base case (y1 = 5 ft, V1 = 6 ft/s, a = 3 ft, K1 = K2 = 1, Ss = 2.65) with D50
+// "0.2" (one bottomless layer) and D84 "1*0.4+1*0.9+0.5", contraction scour 3 ft:
+//   pass 2 runs y1 = 5 + 3 = 8 ft deep at V1 = 5 x 6 / 8 = 3.75 ft/s on a bed 3 ft lower; the D84
+//   layers 0.4 ft (0 to 1 ft deep) and 0.9 ft (1 to 2 ft deep) both lie above the new bed and are
+//   gone, so the bottom layer D84 = 0.5 ft controls; D50 = 0.2 ft, sigma = 2.5.
+//   H = 3.75 / sqrt(1.65 x 32.2 x 0.2) = 3.75 / 3.2598 = 1.1504, H^2 = 1.3234;
+//   1.97 sigma^1.5 = 1.97 x 3.9528 = 7.7870; tanh(1.3234 / 7.7870) = tanh(0.16995) = 0.16834;
+//   ys2 = 1.1 x 3^0.62 x 8^0.38 x 0.16834 = 1.1 x 1.9761 x 2.2039 x 0.16834 = 0.806 ft;
+//   Ys2 = 3 + 0.806 = 3.81 ft (the D50-thickness lowering kept the 0.9 ft layer and gave 3.34 ft).
+TEST(CoarseBedScour, EachKindLoweredDownItsOwnLayers) {
+    platform::ScriptedDialogs dialogs;
+    CoarseFormTexts form = baseForm();
+    form.setText("D50Ed", "0.2");
+    form.setText("KsEd", "1*0.4+1*0.9+0.5");
+    form.setText("CSEd", "3");
+    const CoarseResults r = compute(form);
+    EXPECT_EQ(r.Ys2, "3.81 ft");
+    EXPECT_DOUBLE_EQ(Coarse.D84c, 0.5);
+    EXPECT_NEAR(Coarse.ys2, 0.806, 0.0005);
+
+    // The lowering itself: 1.5 ft off D50 "1*0.1+2*0.2+0.3" and D84 "0.5*0.4+0.5*0.6+0.9".
+    Coarse.UnitsOption = 1;
+    ParseCoarseLayers("1*0.1+2*0.2+0.3", 1);
+    ParseCoarseLayers("0.5*0.4+0.5*0.6+0.9", 2);
+    for (int kind = 1; kind <= 2; ++kind)
+        std::copy(std::begin(Coarse.Layers[kind].Thickness), std::end(Coarse.Layers[kind].Thickness),
+                  std::begin(Coarse.Layers[kind].Entered));
+    Coarse.y10 = 5;
+    ReduceCoarseLayers(6.5);
+    EXPECT_DOUBLE_EQ(Coarse.Layers[1].Thickness[1], 0.0);
+    EXPECT_DOUBLE_EQ(Coarse.Layers[1].Thickness[2], 1.5);
+    EXPECT_DOUBLE_EQ(Coarse.Layers[1].Thickness[3], CoarseBottomThickness);
+    EXPECT_DOUBLE_EQ(Coarse.Layers[2].Thickness[1], 0.0);
+    EXPECT_DOUBLE_EQ(Coarse.Layers[2].Thickness[2], 0.0);
+    EXPECT_DOUBLE_EQ(Coarse.Layers[2].Thickness[3], CoarseBottomThickness - 0.5);
+}
+
+namespace {
+
+// The input boxes with the label that names each one, and the range the window keeps it in.
+struct BoxCase {
+    const char *box, *label;
+};
+const BoxCase kBoxes[] = {
+    {"Y1Ed", "Label4"},        {"V1Ed", "Label5"},    {"VcEd", "Label16"}, {"aEd", "Label6"},
+    {"LEd", "Label7"},         {"ThetaEd", "Label8"}, {"CSEd", "Label27"}, {"WSELpEd", "Label30"},
+    {"pDegradeEd", "Label36"}, {"D50Ed", "Label19"},  {"KsEd", "Label13"}, {"SaEd", "Label15"},
+    {"K1Ed", "Label9"},        {"K2Ed", "Label28"},
+};
+
+bool finiteText(const std::string &t) {
+    for (const char *bad : {"nan", "NaN", "NAN", "inf", "INF", "Inf"})
+        if (t.find(bad) != std::string::npos)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Every box refuses a negative value and, where the formula needs it, zero, naming the box by the
+// caption of its label before anything is computed; elevations and aggradation take any value.
+TEST(CoarseBedInput, RangesNameTheBox) {
+    ASSERT_EQ(std::size(kBoxes), CoarseInputNames().size());
+    struct Expect {
+        const char *box;
+        bool zeroRefused, negativeRefused;
+    } expects[] = {
+        {"Y1Ed", true, true},  {"V1Ed", false, true},     {"VcEd", true, true},
+        {"aEd", true, true},   {"LEd", false, true},      {"ThetaEd", false, false},
+        {"CSEd", false, true}, {"WSELpEd", false, false}, {"pDegradeEd", false, false},
+        {"D50Ed", true, true}, {"KsEd", true, true},      {"SaEd", true, true},
+        {"K1Ed", true, true},  {"K2Ed", true, true},
+    };
+    platform::ScriptedDialogs dialogs;
+    for (const Expect &e : expects) {
+        std::string caption;
+        for (const BoxCase &b : kBoxes)
+            if (std::string(b.box) == e.box)
+                caption = CoarseLabelCaption(b.label);
+        while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':'))
+            caption.pop_back();
+        for (const char *value : {"0", "-1"}) {
+            CoarseFormTexts form = baseForm();
+            form.setText(e.box, value);
+            const bool refused = std::string(value) == "0" ? e.zeroRefused : e.negativeRefused;
+            const std::string m = messageOf([&] { compute(form); });
+            if (refused)
+                EXPECT_EQ(m.rfind("Error in input: " + caption, 0), 0u) << e.box << " " << value << ": " << m;
+            else
+                EXPECT_EQ(m, "(no error)") << e.box << " " << value;
+        }
+    }
+}
+
+// The attack angle is taken from 0 to 90 degrees (its sign only says which side the flow comes
+// from); beyond 90 degrees the same pier is seen from its other end and the box is refused.
+TEST(CoarseBedInput, AttackAngleFrom0To90) {
+    platform::ScriptedDialogs dialogs;
+    const std::string refused =
+        "Error in input: Flow attack angle (degree) must be from 0 to 90 degrees; an angle above 90 degrees "
+        "is the same pier seen from its other end, enter 180 minus the angle";
+    struct Case {
+        const char *angle, *K2;
+    } cases[] = {// L/a = 4: K2 = (cos theta + 4 sin theta)^0.65
+                 {"0", "1.000"},   {"90", "2.462"},  {"90.01", nullptr},
+                 {"135", nullptr}, {"180", nullptr}, {"-10", "1.401"}};
+    for (const Case &c : cases) {
+        CoarseFormTexts form = baseForm();
+        form.setText("ThetaEd", c.angle);
+        if (c.K2) {
+            EXPECT_EQ(compute(form).K2Text, c.K2) << c.angle;
+        } else {
+            EXPECT_EQ(messageOf([&] { compute(form); }), refused) << c.angle;
+        }
+    }
+}
+
+// Over every box and the awkward values: no crash, no NaN or infinity in any result, and every
+// message names a box or the quantity that could not be computed.
+TEST(CoarseBedInput, AwkwardValuesInEveryBox) {
+    platform::ScriptedDialogs dialogs;
+    for (const BoxCase &b : kBoxes) {
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
+            CoarseFormTexts form = baseForm();
+            form.setText(b.box, value);
+            try {
+                const CoarseResults r = compute(form);
+                for (const std::string &t : {r.K2Text, r.Ys1, r.Ys2, r.YsEL, r.AgEL})
+                    EXPECT_TRUE(finiteText(t)) << b.box << " " << value << ": " << t;
+            } catch (const platform::Exception &e) {
+                const std::string m = e.message();
+                const bool named = m.rfind("Input data error: ", 0) == 0 ||
+                                   m.rfind("Error in input: ", 0) == 0 ||
+                                   m.find(" in the ") != std::string::npos ||
+                                   m.find(" is out of range") != std::string::npos;
+                EXPECT_TRUE(named) << b.box << " " << value << ": " << m;
+                EXPECT_TRUE(finiteText(m)) << m;
+            }
+        }
+    }
 }

@@ -32,9 +32,9 @@ TEST(KernelFactors, AttackAngleFactor) {
 TEST(KernelFactors, AttackAngleFactorFailures) {
     EXPECT_EQ(raisedMessage([] { K2Factor(10, 4, 0); }),
               "Division by zero in the attack angle factor K2 (length over width)");
-    // Beyond 90 degrees cos + r sin can turn negative.
+    // Beyond 90 degrees (refused at input) cos + r sin can turn negative: the message names K2.
     EXPECT_EQ(raisedMessage([] { K2Factor(150, 1, 1); }),
-              "Error in x^y with x negative and y not an integer");
+              "Error in x^y with x negative and y not an integer in the attack angle factor K2");
 }
 
 TEST(KernelFactors, EquivalentCapWidth) {

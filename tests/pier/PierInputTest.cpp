@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -122,8 +124,12 @@ TEST_F(PierInput, OneColumnOfPilesTakesSevenPileSizesAsItsSpacing) {
 
 TEST_F(PierInput, K2OverrideFollowsBlanknessNotValue) {
     PierFormTexts f = validPierForm(1);
+    // 0 is an override (the flag follows blankness), refused for its range: it would cancel the scour
     f.setText("K2Ed", "0");
-    ASSERT_EQ(readError(f), "");
+    EXPECT_EQ(
+        readError(f),
+        "Error in input: Override angle of attack correction factor (Leave blank for deafult)(K2) must be "
+        "greater than 0");
     EXPECT_EQ(Pier().K2Flag, 1);
     EXPECT_DOUBLE_EQ(Pier().K2, 0);
     f.setText("K2Ed", "  ");
@@ -239,7 +245,14 @@ TEST_F(PierInput, LayerErrorsNameTheEditBeingRead) {
         PierFormTexts f = validPierForm(c.option);
         f.setText("D50Ed", c.d50);
         f.setText("KsEd", c.ks);
-        EXPECT_EQ(readError(f), c.field ? fieldError(c.field) : "")
+        // A text that breaks the notation also says how.
+        std::string why;
+        const std::string text = c.field == 24 ? c.d50 : c.ks;
+        if (c.field == 24 || c.field == 10)
+            why = std::count(text.begin(), text.end(), '+') > 2
+                      ? ": Maximum soil layer can not exceed 3"
+                      : ": The soil layer requires Thickness*D50 of the upper layers";
+        EXPECT_EQ(readError(f), c.field ? fieldError(c.field) + why : "")
             << c.option << " " << c.d50 << " " << c.ks;
     }
 }

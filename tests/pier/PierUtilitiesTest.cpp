@@ -34,7 +34,7 @@ TEST(PierRiprapCalc, RequiredD50ByShapeAndUnits) {
         {1, "10", "Rectangular", "2.65", "1.882"},
         // the shape test is on the upper-cased text
         {1, "10", "round-nose", "2.65", "1.465"},
-        {1, "-10", "rectangular pier", "2.65", "1.882"},
+        {1, "10", "rectangular pier", "2.65", "1.882"},
         // 3 m/s = 9.8425 ft/s; D50 = 1.41949 ft = 0.43266 m
         {2, "3", "Round-nose", "2.65", "0.433"},
         // 3 m/s, K = 1.7, Ss = 2.5: 0.61130 m
@@ -44,22 +44,26 @@ TEST(PierRiprapCalc, RequiredD50ByShapeAndUnits) {
         EXPECT_EQ(ComputePierRiprap(c.units, c.V, c.shape, c.Ss), c.expected) << c.V << " " << c.shape;
 }
 
-TEST(PierRiprapCalc, UnreadableInputIsOneMessage) {
-    for (auto inputs : {std::array<const char *, 3>{"10", "Square", "2.65"},
-                        {"", "Round-nose", "2.65"},
-                        {"10", "Round-nose", "2,65"},
-                        {"ten", "Rectangular", "2.65"}})
-        EXPECT_EQ(messageOf([&] { ComputePierRiprap(1, inputs[0], inputs[1], inputs[2]); }),
-                  "Input data error!")
-            << inputs[0] << " " << inputs[1] << " " << inputs[2];
-}
-
-TEST(PierRiprapCalc, RockThatWouldNotSinkIsRefused) {
-    for (const char *Ss : {"1", "0.8"})
-        EXPECT_EQ(messageOf([&] { ComputePierRiprap(1, "10", "Round-nose", Ss); }),
-                  "Specific gravity of riprap rock must be greater than 1");
+TEST(PierRiprapCalc, MessagesNameTheField) {
+    struct Case {
+        const char *V, *shape, *Ss, *message;
+    } cases[] = {
+        {"10", "Square", "2.65", "Error in input: Pier nose shape: This pier shape is not implemented"},
+        {"", "Round-nose", "2.65", "Error in input: Flow velocity at pier (fps/mps)"},
+        {"10", "Round-nose", "2,65", "Error in input: Specific gravity of riprap rock"},
+        {"ten", "Rectangular", "2.65", "Error in input: Flow velocity at pier (fps/mps)"},
+        // the velocity is squared, but a negative one is a typing slip
+        {"-10", "Rectangular", "2.65", "Error in input: Flow velocity at pier (fps/mps) can not be negative"},
+        {"10", "Round-nose", "1", "Error in input: Specific gravity of riprap rock must be greater than 1"},
+        {"10", "Round-nose", "0.8", "Error in input: Specific gravity of riprap rock must be greater than 1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(messageOf([&] { ComputePierRiprap(1, c.V, c.shape, c.Ss); }), c.message)
+            << c.V << " " << c.shape << " " << c.Ss;
     EXPECT_EQ(messageOf([] { ComputePierRiprap(1, "1e200", "Round-nose", "2.65"); }),
               "Required D50 is out of range");
+    EXPECT_EQ(messageOf([] { PierRiprapD50(10, 1, 1); }),
+              "Specific gravity of riprap rock must be greater than 1");
 }
 
 TEST(CriticalVelocityCalc, CoarseGrainsInBothUnits) {
@@ -69,11 +73,26 @@ TEST(CriticalVelocityCalc, CoarseGrainsInBothUnits) {
     EXPECT_EQ(ComputeCriticalVelocity(2, "3", "0.05"), "2.811");
 }
 
-TEST(CriticalVelocityCalc, ErrorsNameNoField) {
-    EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "", "0.2"); }), "Input error!");
-    EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "10", "x"); }), "Input error!");
-    // Negative depths are refused by the power routine rather than giving a result.
-    EXPECT_NE(messageOf([] { ComputeCriticalVelocity(1, "-10", "0.2"); }), "(no error)");
+TEST(CriticalVelocityCalc, ErrorsNameTheField) {
+    struct Case {
+        const char *y, *D50, *message;
+    } cases[] = {
+        {"", "0.2", "Error in input: Flow depth (ft/m)"},
+        {"10", "x", "Error in input: Median particle size  D50 (ft/m)"},
+        {"-10", "0.2", "Error in input: Flow depth (ft/m) must be greater than 0"},
+        {"0", "0.2", "Error in input: Flow depth (ft/m) must be greater than 0"},
+        // a D50 of 0 or -0.2 gave 3.162 fps
+        {"10", "0", "Error in input: Median particle size  D50 (ft/m) must be greater than 0"},
+        {"10", "-0.2", "Error in input: Median particle size  D50 (ft/m) must be greater than 0"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(messageOf([&] { ComputeCriticalVelocity(1, c.y, c.D50); }), c.message)
+            << c.y << " " << c.D50;
+    // Awkward values give a finite number or a named message.
+    for (const char *v : {"1e300", "1e-300"}) {
+        const std::string m = messageOf([&] { ComputeCriticalVelocity(1, v, v); });
+        EXPECT_TRUE(m == "(no error)" || m.find("Critical velocity") != std::string::npos) << m;
+    }
 }
 
 TEST(HyperTanCalc, FourDecimalsAndSaturation) {
@@ -83,8 +102,8 @@ TEST(HyperTanCalc, FourDecimalsAndSaturation) {
         {"0", "0.0000"}, {"20", "1.0000"}, {"0.5", "0.4621"}, {"-1.2", "-0.8337"}, {"1e300", "1.0000"}};
     for (const Case &c : cases)
         EXPECT_EQ(ComputeHyperTan(c.x), c.expected) << c.x;
-    EXPECT_EQ(messageOf([] { ComputeHyperTan("abc"); }), "Input error");
-    EXPECT_EQ(messageOf([] { ComputeHyperTan(""); }), "Input error");
+    EXPECT_EQ(messageOf([] { ComputeHyperTan("abc"); }), "Error in input: X");
+    EXPECT_EQ(messageOf([] { ComputeHyperTan(""); }), "Error in input: X");
 }
 
 TEST(DebrisWidthCalc, RectangularAndTriangularRafts) {
@@ -106,5 +125,11 @@ TEST(DebrisWidthCalc, ErrorsNameTheField) {
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "12", "", false); }),
               "Input error in Depth of flow at upstream nose of pier");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "12", "0", false); }),
-              "The depth of flow at the upstream nose of the pier can not be 0");
+              "Error in input: Depth of flow at upstream nose of the pier (ft/m) must be greater than 0");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("-3", "4", "12", "10", false); }),
+              "Error in input: Width of pier perpendicular to llow (ft/m) must be greater than 0");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "-4", "12", "10", false); }),
+              "Error in input: Height/Thickness  of debris (ft/m) can not be negative");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "-12", "10", false); }),
+              "Error in input: Width of debris perpendicular to flow (ft/m) can not be negative");
 }

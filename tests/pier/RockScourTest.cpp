@@ -85,7 +85,8 @@ TEST(RockScour, MetricWorkedExampleWholeReport) {
         // Kb = 5/5, Kd = 0.5/18, K = 0.87 x 1 x 0.02778 x 0.49 = 0.01184
         "Block size factor (Kb): 1.00",
         "Inter-particle bond shear stress number (Kd): 0.03",
-        "Erodability Index based on rock properties(K): 0.01 (KW/m^2)",
+        // K is a pure number: no unit
+        "Erodability Index based on rock properties(K): 0.01",
         // Pa = 3 x 9.8 x 0.002 x 3; Pc = 0.96 K^0.44
         "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
         "Critical stream power required to initiate scour (Pc): 0.136 (KW/m^2)",
@@ -110,12 +111,13 @@ TEST(RockScour, EnglishPowersShownInPoundUnits) {
     f.setText("JrCB", "1.0: Tight or closing smooth planar joint");
     f.setText("JaEd", "13");
     f.setText("JsEd", "0.5");
-    // Kb = 2, Kd = 1/13, K = 0.0669 kW/m^2 = 4.587 lb/ft/sec; Pa = 10 x 62.4 x 0.005 x 10 lb/ft/sec;
+    // Kb = 2, Kd = 1/13, K = 0.0669 (a pure number, not scaled by the stream-power factor);
+    // Pa = 10 x 62.4 x 0.005 x 10 lb/ft/sec;
     // Pc = K^0.75 = 0.2921 kW/m^2 = 20.020 lb/ft/sec; 12 halvings give Ys/b = 3.61572
     EXPECT_EQ(results(f), std::vector<std::string>({
                               "Block size factor (Kb): 2.00",
                               "Inter-particle bond shear stress number (Kd): 0.08",
-                              "Erodability Index based on rock properties(K): 4.59 (lb/ft/sec)",
+                              "Erodability Index based on rock properties(K): 0.07",
                               "Stream power of the approaching flow (Pa): 31.200 (lb/ft/sec)",
                               "Critical stream power required to initiate scour (Pc): 20.020 (lb/ft/sec)",
                               "Estimated rock scour depth (Ys): 14.46 (ft)",
@@ -126,6 +128,19 @@ TEST(RockScour, EnglishPowersShownInPoundUnits) {
     f.setText("VEd", "1");
     f.setText("SEd", "0.0160256410256410");
     EXPECT_EQ(results(f)[3], "Stream power of the approaching flow (Pa): 1.000 (lb/ft/sec)");
+
+    // An erodibility index of 2.39 prints as 2.39 in both unit systems (it once printed as 163.63
+    // in English units): Ms 2.39, Kb = 10 / 1, Kd = 1 / 10, Js 1.
+    for (int units : {1, 2}) {
+        RockFormTexts k = f;
+        k.UnitsOption = units;
+        k.setText("MsCB", "2.39: typed");
+        k.setText("RQDEd", "10");
+        k.setText("JnCB", "1.00: Intact, no or few joints/fissures");
+        k.setText("JaEd", "10");
+        k.setText("JsEd", "1");
+        EXPECT_EQ(results(k)[2], "Erodability Index based on rock properties(K): 2.39") << units;
+    }
 }
 
 TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
@@ -195,8 +210,18 @@ TEST(RockScour, InputMessagesNameTheField) {
         {"JrCB", " ", "Input Error: Rock joint roghness number"},
         {"JaEd", "", "Input Error: Rock alternation number"},
         {"JsEd", "0,49", "Input Error: Relative ground structure number"},
-        {"JnCB", "0: none", "Input Error: Rock joint set number can not be 0"},
-        {"JaEd", "0", "Input Error: Rock alternation number can not be 0"},
+        {"JnCB", "0: none", "Error in input: Rock Joint Set Number (Jn) must be greater than 0"},
+        {"JaEd", "0", "Error in input: Rock Joint Alternation Number (Ja) must be greater than 0"},
+        // a negative width gave a negative scour depth
+        {"WEd", "-1", "Error in input: Pier Width (ft/m) must be greater than 0"},
+        {"WEd", "0", "Error in input: Pier Width (ft/m) must be greater than 0"},
+        {"REd", "0", "Error in input: Flow Depth Upstream of Pier (ft/m) must be greater than 0"},
+        {"SEd", "-0.002", "Error in input: Average Enegy Slope can not be negative"},
+        {"VEd", "-3", "Error in input: Average Flow Velocity (fps/mps) can not be negative"},
+        {"MsCB", "-0.87: typed", "Error in input: Rock Mass Strength Number (Ms) must be greater than 0"},
+        {"RQDEd", "-5", "Error in input: Rock RQD (%) must be greater than 0"},
+        {"JrCB", "0: typed", "Error in input: Rock Joint Roghness Number (Jr) must be greater than 0"},
+        {"JsEd", "-0.49", "Error in input: Relative Ground Structure Number (Js) must be greater than 0"},
     };
     for (const Case &c : cases) {
         RockFormTexts f = metricExample();
@@ -235,4 +260,29 @@ TEST(RockPickLists, EntriesOutsideTheTablesAreRefused) {
     EXPECT_EQ(messageOf([] { GougeJa("9: typed", "1: x"); }), message);
     EXPECT_EQ(messageOf([] { GougeJa("four: x", "1: x"); }), message);
     EXPECT_EQ(messageOf([] { GougeJa("", ""); }), message);
+}
+
+// Over every input and the awkward values: no crash, no NaN or infinity in any report line, and
+// every message names a field or the quantity that could not be computed.
+TEST(RockScour, AwkwardValuesInEveryInput) {
+    for (const char *control :
+         {"SEd", "REd", "VEd", "WEd", "MsCB", "RQDEd", "JnCB", "JrCB", "JaEd", "JsEd"}) {
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
+            RockFormTexts f = metricExample();
+            f.setText(control, value);
+            std::vector<std::string> lines;
+            try {
+                RunRock(f, lines);
+            } catch (const platform::Exception &e) {
+                const std::string m = e.message();
+                const bool named = m.rfind("Input Error: ", 0) == 0 || m.rfind("Error in input: ", 0) == 0 ||
+                                   m.find(" in ") != std::string::npos ||
+                                   m.find(" is out of range") != std::string::npos;
+                EXPECT_TRUE(named) << control << " " << value << ": " << m;
+            }
+            for (const std::string &l : lines)
+                for (const char *bad : {"nan", "NaN", "inf", "INF"})
+                    EXPECT_EQ(l.find(bad), std::string::npos) << control << " " << value << ": " << l;
+        }
+    }
 }

@@ -323,7 +323,8 @@ TEST_F(Examples, CoarseBedExampleRetrievesAndComputes) {
     EXPECT_EQ(form.Ys2Ed->text().toStdString(), "2.17 ft");
     EXPECT_EQ(form.YsELEd->text().toStdString(), "92.83 ft"); // 100 - 5 - 2.175
     EXPECT_EQ(form.AgELEd->text().toStdString(), "91.83 ft"); // with 1 ft degradation
-    EXPECT_EQ(form.K2Ed->text().trimmed().toStdString(), "1.000");
+    EXPECT_EQ(form.K2Ed->text().trimmed().toStdString(), ""); // the override box keeps what was typed
+    EXPECT_EQ(form.K2ResEd->text().trimmed().toStdString(), "1.000");
     // D50 = 61 mm and D84/D50 = 2 are in the method's range; V1 = 6 ft/s is below Vc = 8 ft/s.
     EXPECT_EQ(form.WarnLab->text().toStdString(), "Grain Size O.K.");
     EXPECT_EQ(form.VcWarnLab->text().toStdString(), "Clear-water Scour O.K.");
@@ -335,12 +336,11 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         std::vector<std::string> results; // the report's result lines
     };
     const RockCase cases[] = {
-        // Kb = 20 / 2.73, Kd = 1.5 / 10, K = 3.95 Kb Kd 0.55 = 2.387 (shown over 0.01459 as the
-        // program shows stream powers in lb/ft/sec), Pa = 62.4 x 11.5 x 0.0035 x 9 = 22.604
+        // Kb = 20 / 2.73, Kd = 1.5 / 10, K = 3.95 Kb Kd 0.55 = 2.387 (a pure number), Pa = 62.4 x 11.5 x 0.0035 x 9 = 22.604
         // lb/ft/sec, Pc = K^0.75 = 1.9206 kW/m2; 8.42 Pa e^(-0.712 Ys/b) = Pc at Ys/b = 0.5178.
         {"Rock-HEC-18-sample-7.13.2-published.rsf",
          {"Block size factor (Kb): 7.33", "Inter-particle bond shear stress number (Kd): 0.15",
-          "Erodability Index based on rock properties(K): 163.63 (lb/ft/sec)",
+          "Erodability Index based on rock properties(K): 2.39",
           "Stream power of the approaching flow (Pa): 22.604 (lb/ft/sec)",
           "Critical stream power required to initiate scour (Pc): 131.639 (lb/ft/sec)",
           "Estimated rock scour depth (Ys): 3.11 (ft)"}},
@@ -348,7 +348,7 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         // Ys/b = ln(8.42 x 0.1764 / 0.1363) / 0.712 = 3.354.
         {"Rock-metric-worked-example.rsf",
          {"Block size factor (Kb): 1.00", "Inter-particle bond shear stress number (Kd): 0.03",
-          "Erodability Index based on rock properties(K): 0.01 (KW/m^2)",
+          "Erodability Index based on rock properties(K): 0.01",
           "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
           "Critical stream power required to initiate scour (Pc): 0.136 (KW/m^2)",
           "Estimated rock scour depth (Ys): 3.35 (m)"}},

@@ -1,4 +1,4 @@
-// The coarse-bed window as the engineer uses it: a computation filling K2, the result boxes and
+// The coarse-bed window as the engineer uses it: a computation filling the K2 used, the result boxes and
 // the status labels; the nose-shape pick list; saving and retrieving "Coarse.data"; printing
 // straight to the printer, and refusing to print before a computation.
 #include "pier/ui/CoarsePierFormU.h"
@@ -61,7 +61,9 @@ TEST_F(CoarseWindow, ComputeFillsK2ResultsAndStatus) {
               "Override angle of attack correction factor (Leave blank for deafult)(K2):");
     fillExample(f);
     f.Button1->click();
-    EXPECT_EQ(f.K2Ed->text(), "1.000");
+    EXPECT_EQ(f.K2Ed->text(), "");
+    EXPECT_EQ(f.K2ResEd->text(), "1.000");
+    EXPECT_TRUE(f.K2ResEd->isReadOnly());
     EXPECT_EQ(f.Ys1Ed->text(), "2.17 ft");
     EXPECT_EQ(f.Ys2Ed->text(), "2.17 ft");
     EXPECT_EQ(f.YsELEd->text(), "92.83 ft");
@@ -71,15 +73,62 @@ TEST_F(CoarseWindow, ComputeFillsK2ResultsAndStatus) {
     EXPECT_FALSE(f.WarnLab->isHidden());
     EXPECT_FALSE(f.VcWarnLab->isHidden());
 
-    // The K2 now shown is used until the box is emptied: a skew no longer changes it.
-    f.ThetaEd->setText("30");
-    f.Button1->click();
-    EXPECT_EQ(f.K2Ed->text(), "1.000");
-
     // An input error leaves the results as they were.
     f.D50Ed->setText("0.1+0.3");
-    EXPECT_EQ(failureOf([&] { f.Button1->click(); }), "Input data error: Median grain size D50");
+    EXPECT_EQ(
+        failureOf([&] { f.Button1->click(); }),
+        "Input data error: Median grain size D50: The soil layer requires Thickness*D50 of the upper layers");
     EXPECT_EQ(f.Ys1Ed->text(), "2.17 ft");
+    EXPECT_EQ(f.K2ResEd->text(), "1.000");
+}
+
+// The K2 box is an override: a second Compute after the angle changed uses the K2 of the new angle
+// when the box is blank, and the typed value, exactly as typed, when it is not.
+TEST_F(CoarseWindow, K2BoxIsNeverFilledByCompute) {
+    struct Case {
+        const char *box, *before, *after, *used; // K2 box, angle of the first and second Compute
+    } cases[] = {
+        // L/a = 4: K2 = (cos theta + 4 sin theta)^0.65
+        {"", "0", "30", "1.983"},    {"", "30", "0", "1.000"},      {"", "0", "0", "1.000"},
+        {"1.2", "0", "30", "1.200"}, {" 0.9 ", "30", "0", "0.900"},
+    };
+    for (const Case &c : cases) {
+        TCoarsePierForm f;
+        fillExample(f);
+        f.K2Ed->setText(c.box);
+        f.ThetaEd->setText(c.before);
+        f.Button1->click();
+        EXPECT_EQ(f.K2Ed->text(), c.box);
+        f.ThetaEd->setText(c.after);
+        f.Button1->click();
+        EXPECT_EQ(f.K2ResEd->text(), c.used) << c.box << " " << c.before << " -> " << c.after;
+        EXPECT_NEAR(Coarse.K2, std::stod(c.used), 0.0005);
+        EXPECT_EQ(f.K2Ed->text(), c.box);
+    }
+    // At 30 degrees the computed K2 nearly doubles the depth of the 0 degree run.
+    TCoarsePierForm f;
+    fillExample(f);
+    f.Button1->click();
+    f.ThetaEd->setText("30");
+    f.Button1->click();
+    EXPECT_EQ(f.Ys1Ed->text(), "4.31 ft");
+}
+
+// Save Data and Retrieve Data keep a blank K2 blank, and the retrieved data compute K2 afresh.
+TEST_F(CoarseWindow, BlankK2SurvivesSaveAndRetrieve) {
+    TCoarsePierForm f;
+    fillExample(f);
+    f.Button1->click();
+    f.Button5->click();
+    const std::string text = testsupport::readFile(platform::programFolder() + "Coarse.data");
+    EXPECT_EQ(text, "1\n5\n6\n3\n12\n0\n0\n100\n-1\n0.2\n0.4\n2.65\n1\n\n8\n");
+    f.K2Ed->setText("1.5");
+    f.Button6->click();
+    EXPECT_EQ(f.K2Ed->text(), "");
+    f.ThetaEd->setText("30");
+    f.Button1->click();
+    EXPECT_EQ(f.K2ResEd->text(), "1.983");
+    EXPECT_EQ(f.K2Ed->text(), "");
 }
 
 TEST_F(CoarseWindow, PickK1ListSetsTheFactor) {
@@ -162,8 +211,35 @@ TEST_F(CoarseWindow, PrintsStraightToThePrinter) {
     };
     EXPECT_TRUE(has("Time stamp: 3/4/2017 2:05:09 PM"));
     EXPECT_TRUE(has("Units used: English Units"));
-    EXPECT_TRUE(has("Override angle of attack correction factor (Leave blank for deafult)(K2): 1.000"));
+    EXPECT_TRUE(has("Override angle of attack correction factor (Leave blank for deafult)(K2): "));
+    EXPECT_TRUE(has("Angle of attack correction factor used (K2): 1.000"));
     EXPECT_TRUE(has("Aggr/Degr + total pier scour elevation: 91.83 ft"));
     platform::setPrinter(nullptr);
     platform::setClock({});
+}
+
+// Every input box with the awkward values: no crash, no NaN or infinity in a result box, and a
+// message that names a box or the quantity that could not be computed.
+TEST_F(CoarseWindow, AwkwardValuesInEveryBox) {
+    TCoarsePierForm f;
+    for (const std::string &name : CoarseInputNames()) {
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
+            fillExample(f);
+            QLineEdit *box = f.findChild<QLineEdit *>(QString::fromStdString(name));
+            ASSERT_NE(box, nullptr) << name;
+            box->setText(value);
+            const std::string m = failureOf([&] { f.Button1Click(); });
+            const bool named = m == "(no error)" || m.rfind("Input data error: ", 0) == 0 ||
+                               m.rfind("Error in input: ", 0) == 0 ||
+                               m.find(" in the ") != std::string::npos ||
+                               m.find(" is out of range") != std::string::npos;
+            EXPECT_TRUE(named) << name << " " << value << ": " << m;
+            for (QLineEdit *result : {f.Ys1Ed, f.Ys2Ed, f.YsELEd, f.AgELEd, f.K2ResEd}) {
+                const QString t = result->text().toLower();
+                EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << name << " " << value;
+            }
+            // The override box holds only what was typed.
+            EXPECT_EQ(f.K2Ed->text(), name == "K2Ed" ? QString(value) : QString()) << name << " " << value;
+        }
+    }
 }

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,7 +52,7 @@ TEST(PierRipWindow, ComputesInBothUnitsAndKeepsResultOnError) {
     f.Button1->click();
     EXPECT_EQ(f.RipDEd->text(), "0.433");
     f.ComboBox1->setEditText("Square");
-    EXPECT_EQ(failureOf(f.Button1), "Input data error!");
+    EXPECT_EQ(failureOf(f.Button1), "Error in input: Pier nose shape: This pier shape is not implemented");
     EXPECT_EQ(f.RipDEd->text(), "0.433");
 }
 
@@ -68,8 +69,17 @@ TEST(VcWindow, ComputesInBothUnits) {
     f.Button1->click();
     EXPECT_EQ(f.VCEd->text(), "2.811");
     f.yEd->clear();
-    EXPECT_EQ(failureOf(f.Button1), "Input error!");
+    EXPECT_EQ(failureOf(f.Button1), "Error in input: Flow depth (ft/m)");
     EXPECT_EQ(f.VCEd->text(), "2.811");
+    // A D50 of 0 or below gave 3.162 fps; the messages name the labels the window shows.
+    f.yEd->setText("3");
+    for (const char *d50 : {"0", "-0.2"}) {
+        f.D50Ed->setText(d50);
+        EXPECT_EQ(failureOf(f.Button1),
+                  "Error in input: " + f.Label2->text().chopped(1).trimmed().toStdString() +
+                      " must be greater than 0");
+        EXPECT_EQ(f.VCEd->text(), "2.811");
+    }
     EXPECT_TRUE(f.VCEd->isReadOnly());
 }
 
@@ -80,7 +90,7 @@ TEST(HyperTanWindow, CalculatesAndHides) {
     f.Button1->click();
     EXPECT_EQ(f.YEd->text(), "0.0000");
     f.XEd->setText("x");
-    EXPECT_EQ(failureOf(f.Button1), "Input error");
+    EXPECT_EQ(failureOf(f.Button1), "Error in input: X");
     EXPECT_EQ(f.YEd->text(), "0.0000");
     EXPECT_EQ(f.YEd->focusPolicy() & Qt::TabFocus, 0);
     f.show();

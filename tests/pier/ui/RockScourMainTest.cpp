@@ -15,6 +15,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +106,35 @@ TEST_F(RockWindow, FailedRunsLeaveWhatWasWritten) {
               "Error in pier rock scour, after 100 cycles not converged");
     ASSERT_EQ(f.Memo1->lineCount(), 29);
     EXPECT_EQ(f.Memo1->lines()[27], "Output Results: ");
+}
+
+// A value outside its range is refused naming its label, on the page that holds it, and the
+// captions the messages use are the ones the window shows.
+TEST_F(RockWindow, OutOfRangeInputShownOnItsPage) {
+    TRockMainForm f;
+    const std::pair<QWidget *, const char *> rows[] = {{f.WEd, "-1"}, {f.JaEd, "0"}, {f.MsCB, "-2: typed"}};
+    for (auto [control, value] : rows) {
+        fillMetricExample(f);
+        f.PageControl1->setCurrentWidget(f.TabSheet1);
+        if (auto *e = qobject_cast<QLineEdit *>(control))
+            e->setText(value);
+        else
+            static_cast<QComboBox *>(control)->setEditText(value);
+        const std::string name = control->objectName().toStdString();
+        const std::string m = failureOf([&] { f.Run1->trigger(); });
+        std::string caption = RockLabelCaption(name);
+        EXPECT_EQ(m.rfind("Error in input: " + caption.substr(0, caption.size() - 1), 0), 0u) << m;
+        EXPECT_EQ(f.PageControl1->currentWidget(), control->parentWidget()) << name;
+        EXPECT_EQ(f.Memo1->lineCount(), 0);
+    }
+    for (const char *name : {"REd", "SEd", "VEd", "WEd", "RQDEd", "JaEd", "JsEd"}) {
+        QWidget *e = f.findChild<QWidget *>(name);
+        ASSERT_NE(e, nullptr);
+        bool found = false;
+        for (QLabel *l : e->parentWidget()->findChildren<QLabel *>())
+            found = found || l->text().toStdString() == RockLabelCaption(name);
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 TEST_F(RockWindow, PickListsFillJaAndJs) {

@@ -79,3 +79,31 @@ TEST(PierRunWindow, KernelFailureLeavesThePageAndNoResults) {
     EXPECT_TRUE(PierRun().ReportStarted);
     EXPECT_EQ(PierRun().Sections.size(), 1u);
 }
+
+// An input refused for its range is shown on the page that holds its edit, for both methods.
+TEST(PierRunWindow, OutOfRangeInputShownOnItsPage) {
+    RunWindow w;
+    platform::ScriptedDialogs dialogs;
+    w.fill(PierOptionComplex);
+    struct Case {
+        const char *edit, *value;
+        QWidget *page;
+        const char *message;
+    } cases[] = {
+        {"aEd", "0", w.form->TabSheet2, "Error in input: Width of pier stem (ft/m) must be greater than 0"},
+        {"PaEd", "-1.5", w.form->TabSheet4,
+         "Error in input: Pile size in pier width direction (ft/m) must be greater than 0"},
+        {"D50Ed", "-0.002", w.form->TabSheet2,
+         "Error in input: Median grain size D50 (ft/m): every grain size must be greater than 0 and no layer "
+         "thickness negative"},
+    };
+    for (bool florida : {false, true}) {
+        for (const Case &c : cases) {
+            w.fill(PierOptionComplex);
+            w.form->PageControl1->setCurrentWidget(w.form->TabSheet1);
+            w.form->Edit(c.edit)->setText(c.value);
+            EXPECT_EQ(w.runError(florida), c.message) << c.edit;
+            EXPECT_EQ(w.form->PageControl1->currentWidget(), c.page) << c.edit;
+        }
+    }
+}

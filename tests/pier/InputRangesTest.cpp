@@ -1,0 +1,231 @@
+// The ranges of the pier window's inputs: each edit refuses a negative value, and zero where a
+// formula needs it positive, naming the edit by its label before anything is computed; the attack
+// angle is taken from 0 to 90 degrees; a flow away from the pier is refused by the Florida method
+// while a still flow keeps its "no scour" result; and over every numeric edit and the awkward
+// values no report line carries a NaN or an infinity and every message names a field or a
+// quantity.
+#include "pier/InputRanges.h"
+#include "engineering/StringU.h"
+#include "pier/PierData.h"
+#include "pier/PierInput.h"
+#include "pier/PierScour.h"
+#include "platform/Exception.h"
+#include "platform/ScriptedDialogs.h"
+#include "tests/pier/PierFormFixture.h"
+#include "tests/pier/ReportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <set>
+
+namespace {
+
+std::string messageOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "";
+}
+
+std::string captionOf(const std::string &edit, int option) {
+    return pier::InputCaption(pier::labelCaption(pier::labelOf(edit), option));
+}
+
+// What each numeric edit takes: P above 0, N not negative, A anything, L a layer text, T an angle.
+const std::pair<const char *, char> kEditRanges[] = {
+    {"Y1Ed", 'P'},    {"V1Ed", 'N'},       {"aEd", 'P'},   {"LEd", 'N'},   {"ThetaEd", 'T'}, {"K2Ed", 'P'},
+    {"K1Ed", 'P'},    {"K3Ed", 'P'},       {"D50Ed", 'L'}, {"KsEd", 'L'},  {"yfEd", 'A'},    {"CapWEd", 'P'},
+    {"CapLEd", 'N'},  {"CapTEd", 'P'},     {"FEd", 'N'},   {"K1fEd", 'P'}, {"NaEd", 'P'},    {"NLEd", 'P'},
+    {"SaEd", 'N'},    {"SLEd", 'N'},       {"PaEd", 'P'},  {"PLEd", 'P'},  {"KaEd", 'P'},    {"CSEd", 'N'},
+    {"WSELpEd", 'A'}, {"pDegradeEd", 'A'},
+};
+
+std::string lowerCase(std::string t) {
+    for (char &c : t)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+// No word "nan" or "inf" (any case, any sign) in a text.
+bool finiteText(const std::string &t) {
+    const std::string l = lowerCase(t);
+    for (const std::string word : {"nan", "inf"}) {
+        for (std::size_t at = l.find(word); at != std::string::npos; at = l.find(word, at + 1)) {
+            const bool before = at > 0 && std::isalpha(static_cast<unsigned char>(l[at - 1]));
+            const std::size_t end = at + word.size();
+            const bool after = end < l.size() && std::isalpha(static_cast<unsigned char>(l[end])) &&
+                               l.compare(at, 8, "infinity") != 0;
+            if (!before && !after)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The complex pier reads every numeric edit: each refuses its out-of-range values by the caption
+// of its label (and the edit is remembered for the window to show its page); a blank names the
+// field being read.
+TEST(PierInputRanges, EveryEditOfTheComplexPier) {
+    // The table covers every numeric edit of the window's field list.
+    for (const std::string &edit : pier::inputEditNames()) {
+        if (edit == "PRNameEd" || edit == "PRNOEd" || edit == "Desc1Ed" || edit == "Desc2Ed" || edit == "K4Ed")
+            continue;
+        bool listed = false;
+        for (const auto &row : kEditRanges)
+            listed = listed || edit == row.first;
+        EXPECT_TRUE(listed) << edit;
+        EXPECT_FALSE(captionOf(edit, PierOptionComplex).empty()) << edit;
+    }
+    for (const auto &[edit, range] : kEditRanges) {
+        for (const char *value : {"0", "-1", "", "1e300"}) {
+            ResetPierData();
+            PierFormTexts f = validPierForm(PierOptionComplex);
+            f.setText(edit, value);
+            const std::string m = messageOf([&] { ReadPierInput(f); });
+            const std::string v = value;
+            const bool count = std::string(edit) == "NaEd" || std::string(edit) == "NLEd";
+            const bool refused = (v == "0" && (range == 'P' || range == 'L')) ||
+                                 (v == "-1" && range != 'A' && range != 'T') ||
+                                 (v == "1e300" && range == 'T');
+            if (v.empty() || (count && v == "1e300")) {
+                if (std::string(edit) == "K2Ed")
+                    EXPECT_EQ(m, "") << "a blank K2 is no override";
+                else
+                    EXPECT_EQ(m.rfind("Input data error: ", 0), 0u) << edit << ": " << m;
+            } else if (refused) {
+                EXPECT_EQ(m.rfind("Error in input: " + captionOf(edit, PierOptionComplex), 0), 0u)
+                    << edit << " " << value << ": " << m;
+                EXPECT_EQ(pier::lastInputRangeFault(), edit);
+            } else {
+                EXPECT_EQ(m, "") << edit << " " << value;
+                EXPECT_EQ(pier::lastInputRangeFault(), "");
+            }
+        }
+    }
+}
+
+// An edit the option does not read is not checked: option 3 never reads the pier width, option 1
+// none of the footing or pile edits.
+TEST(PierInputRanges, OnlyTheEditsTheOptionReads) {
+    PierFormTexts f = validPierForm(PierOptionColumns);
+    f.setText("aEd", "-3");
+    f.setText("CapWEd", "-10");
+    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }), "");
+    f = validPierForm(PierOptionStem);
+    for (const char *edit : {"CapWEd", "CapTEd", "PaEd", "NaEd", "yfEd", "KsEd"})
+        f.setText(edit, "-1");
+    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }), "");
+    // A pier width of 0 gave 0 ft of scour.
+    f.setText("aEd", "0");
+    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }),
+              "Error in input: Width of pier stem (ft/m) must be greater than 0");
+    // Four D50 layers say that at most three are allowed.
+    f = validPierForm(PierOptionStem);
+    f.setText("D50Ed", "1*0.001+1*0.002+1*0.003+0.004");
+    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }),
+              "Input data error: Median grain size D50 for K4: Maximum soil layer can not exceed 3");
+}
+
+// The attack angle in the HEC-18 and Florida runs: 0 to 90 degrees are computed, beyond 90 the
+// same pier is seen from its other end and the run is refused naming the edit and the range.
+TEST(PierInputRanges, AttackAngleFrom0To90) {
+    platform::ScriptedDialogs dialogs;
+    const std::string refused = "Error in input: Flow attack angle (degree) must be from 0 to 90 degrees; an "
+                                "angle above 90 degrees is "
+                                "the same pier seen from its other end, enter 180 minus the angle";
+    struct Case {
+        const char *angle;
+        bool accepted;
+    } cases[] = {{"0", true}, {"90", true}, {"90.01", false}, {"135", false}, {"180", false}, {"-10", true}};
+    for (bool florida : {false, true}) {
+        for (const Case &c : cases) {
+            ResetPierData();
+            ResetPierRun();
+            PierFormTexts f = validPierForm(PierOptionStem);
+            f.setText("ThetaEd", c.angle);
+            const std::string m = messageOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); });
+            EXPECT_EQ(m, c.accepted ? "" : refused) << c.angle << (florida ? " Florida" : "");
+            if (c.accepted) {
+                EXPECT_GT(PierRun().ys, 0.0) << c.angle;
+            }
+        }
+    }
+    // The square pier at 45 degrees and the same pier at 135 degrees (once 0 ft, silently).
+    ResetPierData();
+    PierFormTexts f = validPierForm(PierOptionStem);
+    f.setText("LEd", "3");
+    f.setText("ThetaEd", "135");
+    EXPECT_EQ(messageOf([&] { RunPier(false, [&] { ReadPierInput(f); }); }), refused);
+}
+
+// The Florida method: a flow away from the pier is refused naming the edit (HEC-18 refuses it as
+// well); a still flow keeps its "no scour" result.
+TEST(PierInputRanges, FloridaApproachVelocity) {
+    platform::ScriptedDialogs dialogs;
+    PierFormTexts f = validPierForm(PierOptionStem);
+    f.setText("V1Ed", "-2");
+    for (bool florida : {true, false}) {
+        ResetPierData();
+        EXPECT_EQ(
+            messageOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); }),
+            "Error in input: Flow velocity upstream face of the pier right at nose (fps/mps) can not be "
+            "negative");
+    }
+    f.setText("V1Ed", "0");
+    f.setText("CSEd", "");
+    ResetPierData();
+    ResetPierRun();
+    EXPECT_EQ(messageOf([&] { RunPier(true, [&] { ReadPierInput(f); }); }), "");
+    EXPECT_DOUBLE_EQ(PierRun().ys, 0.0);
+}
+
+// Over every numeric edit of every option and both methods: no crash, no NaN or infinity in any
+// report line, and every message names a field or the quantity that could not be computed.
+TEST(PierInputRanges, AwkwardValuesInEveryEdit) {
+    platform::ScriptedDialogs dialogs;
+    std::set<std::string> unnamed;
+    for (int option = 1; option <= 6; ++option) {
+        for (bool florida : {false, true}) {
+            for (const auto &[edit, range] : kEditRanges) {
+                (void)range;
+                for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
+                    PierFormTexts f = validPierForm(option);
+                    f.setText(edit, value);
+                    ResetPierData();
+                    std::string m;
+                    try {
+                        RunPier(florida, [&] { ReadPierInput(f); });
+                    } catch (const platform::Exception &e) {
+                        m = e.message();
+                    }
+                    ReportSink out(0);
+                    WritePierReport(out, f, "x");
+                    for (const std::string &l : out.Lines)
+                        EXPECT_TRUE(finiteText(l)) << option << " " << edit << " " << value << ": " << l;
+                    const bool named = m.empty() || m.rfind("Input data error: ", 0) == 0 ||
+                                       m.rfind("Error in input: ", 0) == 0 ||
+                                       m.find(" in ") != std::string::npos ||
+                                       m.find(" is out of range") != std::string::npos ||
+                                       // the applicability messages name the footing, the piles or the method
+                                       lowerCase(m).find("footing") != std::string::npos ||
+                                       lowerCase(m).find("pile") != std::string::npos ||
+                                       m.find("Florida") != std::string::npos;
+                    if (!named)
+                        unnamed.insert(m);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(unnamed.empty()) << [&] {
+        std::string all;
+        for (const std::string &m : unnamed)
+            all += "[" + m + "]\n";
+        return all;
+    }();
+}
