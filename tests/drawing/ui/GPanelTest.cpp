@@ -213,6 +213,7 @@ std::vector<std::string> pageTexts(const TlmfImage &page) {
 
 TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     panel->Scale = 0.5;
+    dialogs.answer(platform::MsgResult::Yes); // the drawing lies off the page centre: plot it anyway
     answerDialog([](TGPlot2Form &f) {
         f.ScaleEd->setText("20");
         f.BitBtn1->click();
@@ -284,6 +285,7 @@ TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
 TEST_F(PlotFixture, RotatedPlotGivesTheDrawingBackAndPrinterSetupSuggestsAgain) {
     panel->Scale = 0.5;
     dialogs.answerPrinterSetup(true);
+    dialogs.answer(platform::MsgResult::Yes);
     answerDialog([](TGPlot2Form &f) {
         f.ScaleEd->setText("x");
         f.Button1->click();
