@@ -115,6 +115,7 @@ class PlotPdf : public ::testing::Test {
         ResetScourRun();
         ResetScourPlot();
         m_previousMeasurer = platform::setTextMeasurer(&m_measurer);
+        m_measuring = true;
         form = std::make_unique<TScourMainForm>();
         form->init();
         form->SetFormTexts(validScourForm());
@@ -122,7 +123,7 @@ class PlotPdf : public ::testing::Test {
     }
     void TearDown() override {
         platform::setPrinter(nullptr);
-        if (m_previousMeasurer)
+        if (m_measuring)
             platform::setTextMeasurer(m_previousMeasurer);
         previewForm().hide();
         drawing::resetDrawGlobals();
@@ -150,6 +151,7 @@ class PlotPdf : public ::testing::Test {
     std::unique_ptr<TScourMainForm> form;
     platform::QtTextMeasurer m_measurer;
     platform::TextMeasurer *m_previousMeasurer = nullptr;
+    bool m_measuring = false;
 };
 
 // Length of the longest level straight line of a drawing, in world units.
