@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace drawing {
@@ -139,7 +139,8 @@ bool TryPlotScale(const std::string &Text, bool Metric, double &Scale, std::stri
 }
 
 std::string PlotMisfitText(const PlotFit &Fit, double Scale, bool Metric, const std::string &Ratio) {
-    std::string text = "The drawing does not fit the printable page at " + PlotScaleText(Scale, Metric, Ratio);
+    std::string text =
+        "The drawing does not fit the printable page at " + PlotScaleText(Scale, Metric, Ratio);
     if (!(Fit.MinScale > 0.0) || !std::isfinite(Fit.MinScale) || Fit.MinScale > 1e12)
         return text;
     std::string needed;
@@ -675,8 +676,8 @@ PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int Page
     const double sx = PixelToWorldX(ClientWidth() / 2);
     const double sy = PixelToWorldY(ClientHeight() / 2);
     const int lh = plotHeaderLineHeight(Dpi);
-    const double top = lh / 2 + lh + lh / 2;      // dots below the top edge kept for the header
-    const double left = PageWidth / 2;            // dots from the centre to each edge
+    const double top = lh / 2 + lh + lh / 2; // dots below the top edge kept for the header
+    const double left = PageWidth / 2;       // dots from the centre to each edge
     const double right = PageWidth - PageWidth / 2;
     const double up = PageHeight / 2 - top;
     const double down = PageHeight - PageHeight / 2;

@@ -93,13 +93,6 @@ void FakePrinter::setOrientation(Orientation o) {
     m_orientation = o;
 }
 
-void FakePrinter::setPaper(int Width, int Height) {
-    m_width = Width;
-    m_height = Height;
-    if (m_orientation == Orientation::Landscape)
-        std::swap(m_width, m_height);
-}
-
 void FakePrinter::beginDoc() {
     if (m_printing)
         throw std::logic_error("a printer document is already in progress");

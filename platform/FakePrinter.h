@@ -68,8 +68,6 @@ class FakePrinter : public Printer {
     std::string title() const override { return m_title; }
     // Turning the page swaps its width and height.
     void setOrientation(Orientation o) override;
-    // Another paper: Width by Height dots when portrait, turned for the orientation in force.
-    void setPaper(int Width, int Height);
     Orientation orientation() const override { return m_orientation; }
     int pageWidth() const override { return m_width; }
     int pageHeight() const override { return m_height; }

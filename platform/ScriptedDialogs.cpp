@@ -51,7 +51,8 @@ ScriptedDialogs &ScriptedDialogs::cancelPrint() {
     return *this;
 }
 ScriptedDialogs &ScriptedDialogs::answerPrinterSetup(bool ok, std::function<void()> Change) {
-    m_script.push_back({Kind::PrinterSetup, ok, ok ? MsgResult::Ok : MsgResult::Cancel, {}, {}, std::move(Change)});
+    m_script.push_back(
+        {Kind::PrinterSetup, ok, ok ? MsgResult::Ok : MsgResult::Cancel, {}, {}, std::move(Change)});
     return *this;
 }
 

@@ -46,8 +46,8 @@ TEST(PlotScale, TypedAsUnitsPerInchOrAsARatio) {
     const Case cases[] = {
         {"20", false, true, 20, ""},
         {" 5.08 ", true, true, 5.08, ""},
-        {"1:240", false, true, 20, "1:240"},    // 240 inches to the inch: 20 ft
-        {"1:200", true, true, 5.08, "1:200"},   // 200 m to the metre: 5.08 m to the inch
+        {"1:240", false, true, 20, "1:240"},  // 240 inches to the inch: 20 ft
+        {"1:200", true, true, 5.08, "1:200"}, // 200 m to the metre: 5.08 m to the inch
         {" 2 : 400 ", true, true, 5.08, "1:200"},
         {"1:1250", true, true, 31.75, "1:1250"},
         {"1:0", true, false, 0, ""},
@@ -140,7 +140,8 @@ TEST_F(PlotFitTest, DrawingMustStayOnThePageBelowTheHeader) {
     const drawing::PlotFit none = view.PlotFitOnPage(10, 0, 2880, 100, 288);
     EXPECT_FALSE(none.Fits);
     EXPECT_TRUE(std::isinf(none.MinScale));
-    EXPECT_EQ(drawing::PlotMisfitText(none, 10, false, ""), "The drawing does not fit the printable page at 1\"=10'");
+    EXPECT_EQ(drawing::PlotMisfitText(none, 10, false, ""),
+              "The drawing does not fit the printable page at 1\"=10'");
 }
 
 std::vector<std::pair<int, int>> pageLines(const TlmfImage &page) {

@@ -183,19 +183,19 @@ struct Case {
     const char *name;
     Plot plot;
     bool metric;
-    const char *scale;        // typed in the plot dialog
+    const char *scale; // typed in the plot dialog
     QPageSize::PageSizeId before;
     QPageSize::PageSizeId after;
     QPageLayout::Orientation orientationAfter;
     Change change;
-    const char *header;       // the scale as the header states it
-    double scale_;            // world units per inch it stands for
+    const char *header; // the scale as the header states it
+    double scale_;      // world units per inch it stands for
 };
 
 TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
     const Case cases[] = {
-        {"approach, Letter to A4 in Print Setup", Plot::Approach, false, "50", QPageSize::Letter, QPageSize::A4,
-         QPageLayout::Landscape, Change::PrinterSetup, "1\"=50',", 50},
+        {"approach, Letter to A4 in Print Setup", Plot::Approach, false, "50", QPageSize::Letter,
+         QPageSize::A4, QPageLayout::Landscape, Change::PrinterSetup, "1\"=50',", 50},
         {"approach, A4 to Letter in the print dialog", Plot::Approach, false, "50", QPageSize::A4,
          QPageSize::Letter, QPageLayout::Landscape, Change::PrintDialog, "1\"=50',", 50},
         {"approach as a ratio, Letter", Plot::Approach, false, "1:720", QPageSize::Letter, QPageSize::Letter,
@@ -216,9 +216,14 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
         ScourFormTexts texts = validScourForm();
         if (c.metric) { // a small project, so that 1:200 fits the sheet
             texts.MetricUnits = true;
-            for (auto [name, text] : {std::pair<const char *, const char *>{"WLEd", "15"}, {"WCEd", "10"},
-                                      {"WREd", "15"}, {"WBLEd", "12"}, {"WBCEd", "10"}, {"WBREd", "12"},
-                                      {"SetbackLEd", "6"}, {"SetbackREd", "6"}})
+            for (auto [name, text] : {std::pair<const char *, const char *>{"WLEd", "15"},
+                                      {"WCEd", "10"},
+                                      {"WREd", "15"},
+                                      {"WBLEd", "12"},
+                                      {"WBCEd", "10"},
+                                      {"WBREd", "12"},
+                                      {"SetbackLEd", "6"},
+                                      {"SetbackREd", "6"}})
                 texts.setText(name, text);
         }
         form->SetFormTexts(texts);
@@ -276,7 +281,8 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
         EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected) << "points of " << world;
 
         const std::string text = run("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_NE(text.find(std::string("Horiz. Scale: ") + c.header), std::string::npos) << text.substr(0, 120);
+        EXPECT_NE(text.find(std::string("Horiz. Scale: ") + c.header), std::string::npos)
+            << text.substr(0, 120);
         if (c.metric) { // no foot mark anywhere in the header
             EXPECT_EQ(text.substr(0, text.find('\n')).find('\''), std::string::npos) << text.substr(0, 120);
         }
@@ -307,7 +313,8 @@ TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
         .answer(platform::MsgResult::No);
     preview.tbtPrinterSetupDialogClick();
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].rfind("The drawing does not fit the printable page at 1\"=50' (it needs 1\"=", 0),
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "The drawing does not fit the printable page at 1\"=50' (it needs 1\"=", 0),
               0u)
         << dialogs.messages()[0];
     EXPECT_NE(dialogs.messages()[0].find(" or more) on the paper now set up. Choose another scale?"),

@@ -42,8 +42,8 @@ std::vector<Word> firstPageWords(const QString &pdf) {
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
     for (auto it = tag.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4)});
+        words.push_back(
+            {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
     }
     return words;
 }
@@ -104,7 +104,8 @@ TEST(ReportTitlePdf, LongProjectPathStaysLeftOfTheDateAndPageNumber) {
     std::sort(header.begin(), header.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
     ASSERT_GE(header.size(), 2u);
     const Word &title = header.front();
-    EXPECT_TRUE(title.text.startsWith(QString::fromStdString(path.substr(0, 10)))) << title.text.toStdString();
+    EXPECT_TRUE(title.text.startsWith(QString::fromStdString(path.substr(0, 10))))
+        << title.text.toStdString();
     EXPECT_TRUE(title.text.endsWith(QString::fromStdString("/" + name))) << title.text.toStdString();
     EXPECT_TRUE(title.text.contains("...")) << title.text.toStdString();
     EXPECT_EQ(header.back().text, "Page:1");
