@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace drawing {
@@ -65,6 +66,20 @@ std::string objectText(const TGObject &object) {
     return std::to_string(object.ObjectID);
 }
 
+// The header font of a plot page: Arial of 8 points at Dpi.
+void setPlotHeaderFont(platform::Canvas &canvas, int Dpi) {
+    canvas.font.name = "Arial";
+    canvas.font.height = -static_cast<int>(std::nearbyint(8.0 * Dpi / 72.0));
+}
+
+// Height of the header line of a plot page at Dpi, as the page measures it.
+int plotHeaderLineHeight(int Dpi) {
+    TlmfImage page;
+    TlmfCanvas canvas(page);
+    setPlotHeaderFont(canvas, Dpi);
+    return canvas.textHeight("I");
+}
+
 } // namespace
 
 // ---- plot state and texts ----
@@ -82,9 +97,69 @@ void PlotStateScope::Begin(int ScreenDpi, int PrinterDpi) {
     g.Monochrome = true;
 }
 
+std::string PlotScaleText(double Scale, bool Metric, const std::string &Ratio) {
+    if (!Ratio.empty())
+        return Ratio;
+    return "1\"=" + FloatToTextTrim(10, 4, Scale) + (Metric ? " m" : "'");
+}
+
 std::string PlotHeaderText(const std::string &FileName, double Scale, double Angle, const std::string &Note) {
-    return "File:" + fileNameOnly(FileName) + " Horiz. Scale: 1\"=" + FloatToTextTrim(10, 4, Scale) + "'," +
-           " Rotation:" + FloatToTextTrim(10, 4, Angle) + "\xC2\xB0" + Note;
+    PlotPageRequest r;
+    r.FileName = FileName;
+    r.Scale = Scale;
+    r.Angle = Angle;
+    r.Note = Note;
+    return PlotHeaderText(r);
+}
+
+std::string PlotHeaderText(const PlotPageRequest &Request) {
+    return "File:" + fileNameOnly(Request.FileName) +
+           " Horiz. Scale: " + PlotScaleText(Request.Scale, Request.Metric, Request.Ratio) + "," +
+           " Rotation:" + FloatToTextTrim(10, 4, Request.Angle) + "\xC2\xB0" + Request.Note;
+}
+
+bool TryPlotScale(const std::string &Text, bool Metric, double &Scale, std::string *Ratio) {
+    if (Ratio)
+        Ratio->clear();
+    const std::size_t colon = Text.find(':');
+    if (colon == std::string::npos)
+        return TryStrToFloat(Text, Scale);
+    double paper = 0.0, world = 0.0;
+    if (!TryStrToFloat(Text.substr(0, colon), paper) || !TryStrToFloat(Text.substr(colon + 1), world))
+        return false;
+    if (!(paper > 0.0) || !(world > 0.0) || !std::isfinite(paper) || !std::isfinite(world))
+        return false;
+    const double n = world / paper; // world inches (or metres) to one of paper
+    if (!std::isfinite(n) || !(n > 0.0))
+        return false;
+    // World units per inch of paper: metres (0.0254 m to the inch) or feet (12 inches).
+    Scale = Metric ? n * 0.0254 : n / 12.0;
+    if (Ratio)
+        *Ratio = "1:" + FloatToTextTrim(10, 4, n);
+    return true;
+}
+
+std::string PlotMisfitText(const PlotFit &Fit, double Scale, bool Metric, const std::string &Ratio) {
+    std::string text =
+        "The drawing does not fit the printable page at " + PlotScaleText(Scale, Metric, Ratio);
+    if (!(Fit.MinScale > 0.0) || !std::isfinite(Fit.MinScale) || Fit.MinScale > 1e12)
+        return text;
+    std::string needed;
+    if (!Ratio.empty()) {
+        const double n = std::ceil(Metric ? Fit.MinScale / 0.0254 : Fit.MinScale * 12.0);
+        needed = "1:" + FloatToTextTrim(15, 0, n);
+    } else {
+        const double s = Fit.MinScale > 0.5 ? std::ceil(Fit.MinScale) : std::ceil(Fit.MinScale * 1e4) / 1e4;
+        needed = PlotScaleText(s, Metric);
+    }
+    return text + " (it needs " + needed + " or more)";
+}
+
+double PlotScaleValue(const std::string &Text, bool Metric, std::string *Ratio) {
+    double v = 0.0;
+    if (!TryPlotScale(Text, Metric, v, Ratio))
+        RaiseError("'" + Text + "' is not a valid floating point value");
+    return v;
 }
 
 double SuggestPlotScale(int Orientation, int ClientWidth, int ClientHeight, int PageWidth, int PageHeight,
@@ -549,11 +624,9 @@ std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
         page->setWidth(Request.PageWidth);
         page->setHeight(Request.PageHeight);
         TlmfCanvas canvas(*page);
-        canvas.font.name = "Arial";
-        canvas.font.height = -static_cast<int>(std::nearbyint(8.0 * drawGlobals().PrinterDPI / 72.0));
+        setPlotHeaderFont(canvas, drawGlobals().PrinterDPI);
         const int lh = canvas.textHeight("I");
-        canvas.textOut(2 * lh, lh / 2,
-                       PlotHeaderText(Request.FileName, Request.Scale, Request.Angle, Request.Note));
+        canvas.textOut(2 * lh, lh / 2, PlotHeaderText(Request));
         canvas.textOut(Request.PageWidth - canvas.textWidth(Request.Date) - 2 * lh, lh / 2, Request.Date);
 
         struct PageCanvas {
@@ -575,6 +648,61 @@ std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
     if (rotate)
         RotateDrawing(-turn, cx, cy);
     return page;
+}
+
+PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int PageHeight, int Dpi) const {
+    PlotFit fit;
+    if (!(s > 0.0) || !std::isfinite(s) || Dpi <= 0 || PageWidth <= 0 || PageHeight <= 0)
+        return fit;
+    // Extents of the drawing as the page shows it: turned as PlotPage turns it.
+    double minX = m_drawing->MinX, minY = m_drawing->MinY, maxX = m_drawing->MaxX, maxY = m_drawing->MaxY;
+    if (std::fabs(Angle) > 1.0) {
+        const double cx = PixelToWorldX(ScreenWidth() / 2);
+        const double cy = PixelToWorldY(ScreenHeight() / 2);
+        TDrawing turned;
+        turned.CopyLayers(*m_drawing);
+        for (const auto &object : m_drawing->Items())
+            turned.Add(object->TransformedCopy(&turned, object->Layer, cx, cy, cx, cy, 1.0, 1.0,
+                                               std::fmod(Angle, 360.0), object->ColorByLayer(),
+                                               object->LineStyleByLayer()));
+        minX = turned.MinX;
+        minY = turned.MinY;
+        maxX = turned.MaxX;
+        maxY = turned.MaxY;
+    }
+    if (!(minX <= maxX) || !(minY <= maxY))
+        return fit; // nothing drawn
+    // The page centre shows the world point at the client centre (RenderToPage); the drawing
+    // must keep below the header line and inside the printable page.
+    const double sx = PixelToWorldX(ClientWidth() / 2);
+    const double sy = PixelToWorldY(ClientHeight() / 2);
+    const int lh = plotHeaderLineHeight(Dpi);
+    const double top = lh / 2 + lh + lh / 2; // dots below the top edge kept for the header
+    const double left = PageWidth / 2;       // dots from the centre to each edge
+    const double right = PageWidth - PageWidth / 2;
+    const double up = PageHeight / 2 - top;
+    const double down = PageHeight - PageHeight / 2;
+    // Each side needs (world distance from the centre) x Dpi / s dots.
+    double need = 0.0;
+    bool possible = true;
+    auto side = [&](double world, double room) {
+        if (world <= 0.0)
+            return;
+        if (room <= 0.0) {
+            possible = false;
+            return;
+        }
+        need = std::max(need, world * Dpi / room);
+    };
+    side(sx - minX, left);
+    side(maxX - sx, right);
+    side(maxY - sy, up);
+    side(sy - minY, down);
+    fit.MinScale = possible ? need : std::numeric_limits<double>::infinity();
+    // Half a dot of rounding is not a misfit.
+    fit.Fits = possible && (sx - minX) * Dpi / s <= left + 0.5 && (maxX - sx) * Dpi / s <= right + 0.5 &&
+               (maxY - sy) * Dpi / s <= up + 0.5 && (sy - minY) * Dpi / s <= down + 0.5;
+    return fit;
 }
 
 } // namespace drawing

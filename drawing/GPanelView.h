@@ -52,10 +52,34 @@ struct PlotPageRequest {
     int PageHeight = 0;
     int ScreenWidth = 0;  // the rotation turns about the world point at the centre of a
     int ScreenHeight = 0; // screen-sized area of the panel
+    bool Metric = false;  // world units are metres: the scale reads 1"=<s> m
+    std::string Ratio;    // the scale as a ratio ("1:200") when it was given so
 };
 
 // "File:<name> Horiz. Scale: 1"=<s>', Rotation:<a>°<note>".
 std::string PlotHeaderText(const std::string &FileName, double Scale, double Angle, const std::string &Note);
+// The same with the scale as PlotScaleText gives it.
+std::string PlotHeaderText(const PlotPageRequest &Request);
+// The scale as the header states it: the ratio when there is one, otherwise 1"=<s>' in feet or
+// 1"=<s> m in metres.
+std::string PlotScaleText(double Scale, bool Metric, const std::string &Ratio = {});
+// A plotting scale typed as world units per inch ("20", "5.08") or as a ratio of paper to world
+// ("1:240" is 20 ft to the inch, "1:200" 5.08 m to the inch in metres). False for any other
+// text or a ratio whose terms are not both greater than 0; Ratio gets "1:<n>" for a ratio and is
+// emptied otherwise.
+bool TryPlotScale(const std::string &Text, bool Metric, double &Scale, std::string *Ratio = nullptr);
+// TryPlotScale, raising "'<text>' is not a valid floating point value" for a text it refuses.
+double PlotScaleValue(const std::string &Text, bool Metric, std::string *Ratio = nullptr);
+
+// Where a drawing lands on a plot page: whether all of it lies on the page below the header
+// line, and the smallest scale at which it would (0 when any scale does; infinite when none).
+struct PlotFit {
+    bool Fits = true;
+    double MinScale = 0.0;
+};
+// "The drawing does not fit the printable page at <scale>" with, when some scale would do, " (it
+// needs <scale> or more)", the needed scale rounded up and written like the one given.
+std::string PlotMisfitText(const PlotFit &Fit, double Scale, bool Metric, const std::string &Ratio);
 // The plot scale at which the panel's view fills the page: landscape (1) the larger of the width
 // and height ratios, portrait only the height ratio; times the printer's dots per inch.
 double SuggestPlotScale(int Orientation, int ClientWidth, int ClientHeight, int PageWidth, int PageHeight,
@@ -174,6 +198,9 @@ class PanelView : public DrawView {
     // date, then the drawing (rotated for the page when asked, and turned back afterwards in every
     // case). Raises for a scale that is not a positive number.
     std::unique_ptr<TlmfImage> PlotPage(const PlotPageRequest &Request);
+    // Whether the drawing, turned and placed as PlotPage places it, fits a page of PageWidth by
+    // PageHeight dots at Dpi below the header line at scale s.
+    PlotFit PlotFitOnPage(double s, double Angle, int PageWidth, int PageHeight, int Dpi) const;
 
     // ---- fields
     const platform::Color BGColor = platform::clBlack;

@@ -44,7 +44,58 @@ class SortedIndex {
     std::vector<int> m_v;
 };
 
+// Length of the UTF-8 sequence that starts with byte c (1 for a stray continuation byte).
+std::size_t utf8Length(unsigned char c) {
+    if (c >= 0xF0)
+        return 4;
+    if (c >= 0xE0)
+        return 3;
+    if (c >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// Byte offsets of the character starts in s, and s.size() at the end.
+std::vector<std::size_t> characterStarts(const std::string &s) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < s.size(); i += utf8Length(static_cast<unsigned char>(s[i])))
+        out.push_back(std::min(i, s.size()));
+    out.push_back(s.size());
+    return out;
+}
+
 } // namespace
+
+std::string fitReportTitle(platform::Canvas &canvas, const std::string &title, int width) {
+    if (canvas.textWidth(title) <= width)
+        return title;
+    static const std::string dots = "...";
+    const std::size_t slash = title.find_last_of("/\\");
+    if (slash == std::string::npos || slash == 0) {
+        // A name alone: as much of its start as fits, then "...".
+        const std::vector<std::size_t> at = characterStarts(title);
+        for (std::size_t n = at.size() - 1; n-- > 0;) {
+            const std::string cut = title.substr(0, at[n]) + dots;
+            if (canvas.textWidth(cut) <= width)
+                return cut;
+        }
+        return dots;
+    }
+    // Folders shortened from their middle; the file name (with the separator before it) whole.
+    const std::string folders = title.substr(0, slash);
+    const std::string name = title.substr(slash);
+    const std::vector<std::size_t> at = characterStarts(folders);
+    const std::size_t count = at.size() - 1; // characters in the folders
+    // Keep k characters in all: the first half from the start, the rest from the end.
+    for (std::size_t keep = count; keep-- > 0;) {
+        const std::size_t head = (keep + 1) / 2;
+        const std::size_t tail = keep - head;
+        const std::string cut = folders.substr(0, at[head]) + dots + folders.substr(at[count - tail]) + name;
+        if (canvas.textWidth(cut) <= width)
+            return cut;
+    }
+    return dots + name;
+}
 
 ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,
                           const ReportPrintOptions &o) {
@@ -67,8 +118,8 @@ ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &li
 
     auto header = [&](int p) {
         canvas->font = o.font;
-        if (o.writeTitle)
-            canvas->textOut(0, 0, o.title);
+        if (o.writeTitle) // kept clear of the date by two line heights
+            canvas->textOut(0, 0, fitReportTitle(*canvas, o.title, lay.headerX - hh));
         canvas->textOut(lay.headerX, 0, o.date + " Page:" + std::to_string(p));
     };
     auto newPage = [&](int p) {

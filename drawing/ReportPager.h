@@ -84,6 +84,11 @@ struct ReportLayout {
     int pages = 0;
 };
 
+// The title as it fits Width dots on the canvas (its font in force): whole when it fits;
+// otherwise a path keeps its file name whole and loses characters from the middle of its
+// folders, replaced by "...", and a title that is a file name alone loses its end.
+std::string fitReportTitle(platform::Canvas &canvas, const std::string &title, int width);
+
 // Lays the lines out on pages of the target. Raises when the font measures no height.
 ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,
                           const ReportPrintOptions &options);

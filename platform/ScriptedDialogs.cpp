@@ -23,35 +23,36 @@ ScriptedDialogs::ScriptedDialogs() { m_previous = setDialogs(this); }
 ScriptedDialogs::~ScriptedDialogs() { setDialogs(m_previous); }
 
 ScriptedDialogs &ScriptedDialogs::answer(MsgResult result) {
-    m_script.push_back({Kind::Message, true, result, {}, {}});
+    m_script.push_back({Kind::Message, true, result, {}, {}, {}});
     return *this;
 }
 ScriptedDialogs &ScriptedDialogs::answerInput(const std::string &text) {
-    m_script.push_back({Kind::Input, true, MsgResult::Ok, text, {}});
+    m_script.push_back({Kind::Input, true, MsgResult::Ok, text, {}, {}});
     return *this;
 }
 ScriptedDialogs &ScriptedDialogs::cancelInput() {
-    m_script.push_back({Kind::Input, false, MsgResult::Cancel, {}, {}});
+    m_script.push_back({Kind::Input, false, MsgResult::Cancel, {}, {}, {}});
     return *this;
 }
 ScriptedDialogs &ScriptedDialogs::answerFile(const std::string &path) {
-    m_script.push_back({Kind::Open, true, MsgResult::Ok, path, {}});
+    m_script.push_back({Kind::Open, true, MsgResult::Ok, path, {}, {}});
     return *this;
 }
 ScriptedDialogs &ScriptedDialogs::cancelFile() {
-    m_script.push_back({Kind::Open, false, MsgResult::Cancel, {}, {}});
+    m_script.push_back({Kind::Open, false, MsgResult::Cancel, {}, {}, {}});
     return *this;
 }
-ScriptedDialogs &ScriptedDialogs::answerPrint(const PrintRequest &req) {
-    m_script.push_back({Kind::Print, true, MsgResult::Ok, {}, req});
+ScriptedDialogs &ScriptedDialogs::answerPrint(const PrintRequest &req, std::function<void()> Change) {
+    m_script.push_back({Kind::Print, true, MsgResult::Ok, {}, req, std::move(Change)});
     return *this;
 }
 ScriptedDialogs &ScriptedDialogs::cancelPrint() {
-    m_script.push_back({Kind::Print, false, MsgResult::Cancel, {}, {}});
+    m_script.push_back({Kind::Print, false, MsgResult::Cancel, {}, {}, {}});
     return *this;
 }
-ScriptedDialogs &ScriptedDialogs::answerPrinterSetup(bool ok) {
-    m_script.push_back({Kind::PrinterSetup, ok, ok ? MsgResult::Ok : MsgResult::Cancel, {}, {}});
+ScriptedDialogs &ScriptedDialogs::answerPrinterSetup(bool ok, std::function<void()> Change) {
+    m_script.push_back(
+        {Kind::PrinterSetup, ok, ok ? MsgResult::Ok : MsgResult::Cancel, {}, {}, std::move(Change)});
     return *this;
 }
 
@@ -116,14 +117,20 @@ bool ScriptedDialogs::saveFileDialog(const std::string &title, const std::string
 bool ScriptedDialogs::printDialog(PrintRequest &request) {
     m_prompts.push_back({Kind::Print, "print", {}});
     Answer a = next(Kind::Print, "print");
-    if (a.ok)
+    if (a.ok) {
         request = a.print;
+        if (a.change)
+            a.change();
+    }
     return a.ok;
 }
 
 bool ScriptedDialogs::printerSetupDialog() {
     m_prompts.push_back({Kind::PrinterSetup, "printer setup", {}});
-    return next(Kind::PrinterSetup, "printer setup").ok;
+    Answer a = next(Kind::PrinterSetup, "printer setup");
+    if (a.ok && a.change)
+        a.change();
+    return a.ok;
 }
 
 } // namespace platform

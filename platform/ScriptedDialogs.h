@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,12 @@ public:
     ScriptedDialogs &cancelInput();                        // an input box cancelled
     ScriptedDialogs &answerFile(const std::string &path);  // an open or save dialog: OK
     ScriptedDialogs &cancelFile();                         // an open or save dialog: cancelled
-    ScriptedDialogs &answerPrint(const PrintRequest &req); // a print dialog: OK with this choice
+    // A print dialog: OK with this choice; Change, when given, is what the user changed on the
+    // printer in the dialog (paper, orientation), done before the dialog returns.
+    ScriptedDialogs &answerPrint(const PrintRequest &req, std::function<void()> Change = {});
     ScriptedDialogs &cancelPrint();                        // a print dialog: cancelled
-    ScriptedDialogs &answerPrinterSetup(bool ok);
+    // The printer setup: OK or cancelled; on OK, Change (when given) is what the user changed.
+    ScriptedDialogs &answerPrinterSetup(bool ok, std::function<void()> Change = {});
     // Message boxes with only an OK button are answered OK without a script entry when this is
     // on (the default), so informational boxes need no scripting; they are still recorded.
     bool autoOk = true;
@@ -63,6 +67,7 @@ private:
         MsgResult result = MsgResult::Ok;
         std::string text;
         PrintRequest print;
+        std::function<void()> change;
     };
     Answer next(Kind kind, const std::string &what);
 

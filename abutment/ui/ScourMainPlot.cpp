@@ -67,8 +67,10 @@ bool askScale(TGPanel &Panel, const scour::PlotRange &Range, double &VE, double 
     dialog.VScaleEd->setText(q(FloatToTextTrim(10, 4, suggested.Vertical)));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const double h = drawing::TextToReal(dialog.HScaleEd->text().toStdString());
-    const double v = drawing::TextToReal(dialog.VScaleEd->text().toStdString());
+    // A scale may be typed as a ratio ("1:200"), read in the project's units.
+    const bool metric = Scour().UnitsOption == 2;
+    const double h = drawing::PlotScaleValue(dialog.HScaleEd->text().toStdString(), metric);
+    const double v = drawing::PlotScaleValue(dialog.VScaleEd->text().toStdString(), metric);
     VE = scour::PlotExaggerationOf(h, v);
     H = h;
     return true;
@@ -280,7 +282,8 @@ void TScourMainForm::SpeedButton6Click() {
     bool failed = false;
     try {
         PlotPanel->Plot(ProjectFileName(),
-                        " Vert. Exaggerate: " + FloatToTextTrim(10, 2, ScourPlot().PlotExaggeration), 1);
+                        " Vert. Exaggerate: " + FloatToTextTrim(10, 2, ScourPlot().PlotExaggeration), 1,
+                        Scour().UnitsOption == 2);
     } catch (...) {
         failed = true;
     }

@@ -2,11 +2,13 @@
 // cursors, and the plot to the print preview.
 #include "drawing/ui/GPanel.h"
 
+#include "drawing/PlotSheet.h"
 #include "drawing/lmf.h"
 #include "drawing/ui/GPlotFormU.h"
 #include "drawing/ui/PreviewU.h"
 #include "drawing/ui/PrintMemo.h"
 #include "engineering/StringU.h"
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 
 #include <QApplication>
@@ -152,7 +154,47 @@ void TGPanel::resizeEvent(QResizeEvent *) {
 
 // ---- plot ----
 
-void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Orientation) {
+namespace {
+
+// The kept plot laid out again on the printer's page as it is now, at the same scale. Where the
+// drawing no longer fits (and the engineer had not chosen to plot it so), says so and offers the
+// plot dialog for another scale; false when the engineer goes back.
+bool relayoutPlot(drawing::PlotSheet &Sheet, TPreviewForm::PageList &Pages) {
+    platform::Printer &printer = platform::printer();
+    drawing::PlotStateScope state;
+    state.Begin(static_cast<int>(platform::screenPixelsPerInch()), printer.xDpi());
+    const int pw = printer.pageWidth();
+    const int ph = printer.pageHeight();
+    drawing::PlotPageRequest &r = Sheet.Request;
+    const drawing::PlotFit fit = Sheet.PlotFitOnPage(r.Scale, r.Angle, pw, ph, printer.xDpi());
+    if (!fit.Fits && !Sheet.AcceptedUnfit) {
+        if (!platform::askYesNo(drawing::PlotMisfitText(fit, r.Scale, r.Metric, r.Ratio) +
+                                    " on the paper now set up. Choose another scale?",
+                                "Plot info"))
+            return false;
+        TGPlot2Form form;
+        form.Metric = r.Metric;
+        form.SetPanel(&Sheet);
+        form.AngleEd->setText(QString::fromStdString(FloatToTextTrim(10, 4, r.Angle)));
+        if (form.exec() != QDialog::Accepted)
+            return false;
+        std::string ratio;
+        const double s = drawing::PlotScaleValue(form.ScaleEd->text().toStdString(), r.Metric, &ratio);
+        const double a = drawing::TextToReal(form.AngleEd->text().toStdString());
+        if (!(s > 0.0))
+            RaiseError("The plotting scale must be a number greater than 0");
+        r.Scale = s;
+        r.Ratio = ratio;
+        r.Angle = a;
+        Sheet.AcceptedUnfit = form.AcceptedUnfit;
+    }
+    Pages.push_back(Sheet.Page(pw, ph));
+    return true;
+}
+
+} // namespace
+
+void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Orientation, bool Metric) {
     drawing::PlotStateScope state;
     platform::Printer &printer = platform::printer();
     TPreviewForm &preview = previewForm();
@@ -182,11 +224,14 @@ void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Ori
     } orientation{printer, printer.orientation()};
     printer.setOrientation(Orientation == 1 ? platform::Orientation::Landscape
                                             : platform::Orientation::Portrait);
+    form->Metric = Metric;
     form->SetPanel(this);
     if (form->exec() != QDialog::Accepted)
         return;
-    const double s = drawing::TextToReal(form->ScaleEd->text().toStdString());
+    std::string ratio;
+    const double s = drawing::PlotScaleValue(form->ScaleEd->text().toStdString(), Metric, &ratio);
     const double a = drawing::TextToReal(form->AngleEd->text().toStdString());
+    const bool acceptedUnfit = form->AcceptedUnfit;
     form.reset();
 
     drawing::PlotPageRequest request;
@@ -199,8 +244,13 @@ void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Ori
     request.PageHeight = printer.pageHeight();
     request.ScreenWidth = m_screenWidth;
     request.ScreenHeight = m_screenHeight;
+    request.Metric = Metric;
+    request.Ratio = ratio;
     TPreviewForm::PageList pages;
     pages.push_back(PlotPage(request));
-    preview.ShowPages(std::move(pages));
+    auto sheet = std::make_shared<drawing::PlotSheet>(*this, request);
+    sheet->AcceptedUnfit = acceptedUnfit;
+    preview.ShowPages(std::move(pages),
+                      [sheet](TPreviewForm::PageList &Pages) { return relayoutPlot(*sheet, Pages); });
     orientation.plotted = true;
 }

@@ -30,8 +30,10 @@ class TGPanel : public QWidget, public drawing::PanelView {
 
     // Plots the drawing to the print preview: asks for scale and rotation ("Plot info"), records
     // one page at the printer's page size with a header ("File:" FileName ... Note) and shows it.
-    // Orientation 0 portrait, 1 landscape. The plot state is cleared on every way out.
-    void Plot(const std::string &FileName, const std::string &Note, int Orientation);
+    // Orientation 0 portrait, 1 landscape; Metric: the drawing is in metres. The plot state is
+    // cleared on every way out. The preview keeps a copy of the drawing, so that a change of
+    // paper before printing lays the page out again at the same scale.
+    void Plot(const std::string &FileName, const std::string &Note, int Orientation, bool Metric = false);
 
     // ---- drawing::PanelView
     int ClientWidth() const override { return width(); }

@@ -2,6 +2,7 @@
 #include "drawing/ui/GPlotFormU.h"
 
 #include "drawing/GPanelView.h"
+#include "engineering/StringU.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 
@@ -85,6 +86,22 @@ void TGPlot2Form::SuggestScale(int Orientation) {
 }
 
 void TGPlot2Form::BitBtn1Click() {
+    AcceptedUnfit = false;
+    double scale = 0.0, angle = 0.0;
+    std::string ratio;
+    // Texts that are not numbers are refused by the plot itself once the dialog has closed.
+    if (PlotPanel && drawing::TryPlotScale(ScaleEd->text().toStdString(), Metric, scale, &ratio) &&
+        TryStrToFloat(AngleEd->text().toStdString(), angle) && scale > 0.0 && platform::printerAssigned()) {
+        platform::Printer &printer = platform::printer();
+        const drawing::PlotFit fit =
+            PlotPanel->PlotFitOnPage(scale, angle, printer.pageWidth(), printer.pageHeight(), printer.xDpi());
+        if (!fit.Fits) {
+            if (!platform::askYesNo(drawing::PlotMisfitText(fit, scale, Metric, ratio) + ". Plot it anyway?",
+                                    "Plot info"))
+                return;
+            AcceptedUnfit = true;
+        }
+    }
     accept();
 }
 

@@ -30,6 +30,11 @@ class TGPlot2Form : public QDialog {
 
     // The panel whose view the suggested scale fits to the page (none: one inch a dot).
     drawing::PanelView *PlotPanel = nullptr;
+    // World units are metres: a ratio ("1:200") is read in metres, and so is the scale's text.
+    bool Metric = false;
+    // OK was given for a drawing that does not fit the page at the chosen scale, after the
+    // warning.
+    bool AcceptedUnfit = false;
 
     // PlotPanel := Panel, then the suggestion for the printer's orientation.
     void SetPanel(drawing::PanelView *Panel);
@@ -37,6 +42,8 @@ class TGPlot2Form : public QDialog {
     // which the panel's view fills the page, AngleEd "0".
     void SuggestScale(int Orientation);
 
+    // OK; when the drawing at the chosen scale does not fit the printable page, a warning first,
+    // and the dialog stays open unless the engineer plots it anyway.
     void BitBtn1Click();
     void BitBtn2Click();
     // The printer setup; when confirmed, a new suggestion for the printer's orientation now.

@@ -179,12 +179,14 @@ QString TPreviewForm::statusText() const {
     return statusBar()->currentMessage();
 }
 
-void TPreviewForm::ReplacePages(PageList pages) {
+void TPreviewForm::ReplacePages(PageList pages, PageRelayout relayout) {
     m_pages = std::move(pages);
+    m_relayout = std::move(relayout);
+    m_laidOutFor = printerFormat();
 }
 
-void TPreviewForm::ShowPages(PageList pages) {
-    ReplacePages(std::move(pages));
+void TPreviewForm::ShowPages(PageList pages, PageRelayout relayout) {
+    ReplacePages(std::move(pages), std::move(relayout));
     SetPageCount(static_cast<int>(m_pages.size()));
     SetCurrentPage(1);
     RepaintPage(); // the first page may be new even when page 1 was shown before
@@ -236,8 +238,36 @@ TlmfImage *TPreviewForm::GetPage(int index) const {
     return m_pages[static_cast<std::size_t>(index)].get();
 }
 
+TPreviewForm::PageFormat TPreviewForm::printerFormat() {
+    if (!platform::printerAssigned())
+        return {};
+    platform::Printer &printer = platform::printer();
+    return {printer.pageWidth(), printer.pageHeight(), printer.xDpi()};
+}
+
+bool TPreviewForm::FitPagesToPrinter() {
+    if (!m_relayout)
+        return true;
+    const PageFormat now = printerFormat();
+    if (now == m_laidOutFor)
+        return true;
+    PageList pages;
+    if (!m_relayout(pages))
+        return false;
+    m_pages = std::move(pages);
+    m_laidOutFor = now;
+    const int current = m_currentPage;
+    SetPageCount(static_cast<int>(m_pages.size()));
+    SetCurrentPage(current);
+    RepaintPage();
+    return true;
+}
+
 void TPreviewForm::PrintPages(int from, int to) {
     if (from < 1 || from > m_pageCount || to < 1 || to > m_pageCount || from > to)
+        return;
+    // A plot is laid out again for the paper it goes on; never a shrunk page under its scale.
+    if (!FitPagesToPrinter())
         return;
     bool any = false;
     for (int p = from; p <= to && !any; ++p)
@@ -363,8 +393,10 @@ void TPreviewForm::tbtPrinterSetupDialogClick() {
     platform::Printer &printer = platform::printer();
     if (printer.printing())
         printer.abort();
-    if (platform::dialogs().printerSetupDialog())
+    if (platform::dialogs().printerSetupDialog()) {
+        FitPagesToPrinter();
         LayoutPage();
+    }
 }
 
 void TPreviewForm::tbtPrevPageClick() {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ class TPreviewForm : public QMainWindow {
     Q_OBJECT
   public:
     using PageList = std::vector<std::unique_ptr<TlmfImage>>;
+    // Lays the pages out again for the printer's page as it is now (a plot keeps its scale on
+    // any paper); false when the engineer chose to go back without new pages.
+    using PageRelayout = std::function<bool(PageList &)>;
 
     explicit TPreviewForm(QWidget *parent = nullptr);
     ~TPreviewForm() override;
@@ -46,11 +50,16 @@ class TPreviewForm : public QMainWindow {
     // ---- used by printing code
     // The recorded pages; page n (1-based) is entry n - 1.
     const PageList &Pages() const { return m_pages; }
-    // Replaces (and frees) every page.
-    void ReplacePages(PageList pages);
+    // Replaces (and frees) every page; pages given without a relayout are replayed onto
+    // whatever paper the printer has.
+    void ReplacePages(PageList pages, PageRelayout relayout = {});
     // ReplacePages, SetPageCount (number of pages), SetCurrentPage (1), and shows the window in
     // front. The usual end of a print path.
-    void ShowPages(PageList pages);
+    void ShowPages(PageList pages, PageRelayout relayout = {});
+    // When the printer's page (size, orientation, resolution) is no longer the one the pages
+    // were laid out for and they can be laid out again, does so. False when the engineer went
+    // back instead; the pages then stay as they were and must not be printed.
+    bool FitPagesToPrinter();
     void SetPageCount(int n);
     void SetCurrentPage(int n);
     // The page at a 0-based index, or nullptr.
@@ -97,6 +106,13 @@ class TPreviewForm : public QMainWindow {
     drawing::PreviewGeometry geometry() const;
 
     PageList m_pages;
+    PageRelayout m_relayout;
+    struct PageFormat {
+        int width = 0, height = 0, dpi = 0;
+        bool operator==(const PageFormat &) const = default;
+    };
+    PageFormat m_laidOutFor; // the printer's page when the pages were laid out
+    static PageFormat printerFormat();
     int m_pageCount = 1;
     int m_currentPage = 1;
     int m_zoomIndex = drawing::kZoomWholePage;

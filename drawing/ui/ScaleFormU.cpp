@@ -1,6 +1,7 @@
 // The plotting-scale dialog.
 #include "drawing/ui/ScaleFormU.h"
 
+#include "drawing/GPanelView.h"
 #include "engineering/StringU.h"
 #include "platform/ui/GlobalWindow.h"
 
@@ -55,8 +56,9 @@ TScaleForm::TScaleForm(QWidget *parent) : QDialog(parent) {
 
 void TScaleForm::BitBtn1Click() {
     double h = 0.0, v = 0.0;
-    if (!TryStrToFloat(HScaleEd->text().toStdString(), h) ||
-        !TryStrToFloat(VScaleEd->text().toStdString(), v))
+    // A ratio ("1:200") is a scale too; the plot reads it in its project's units.
+    if (!drawing::TryPlotScale(HScaleEd->text().toStdString(), false, h) ||
+        !drawing::TryPlotScale(VScaleEd->text().toStdString(), false, v))
         RaiseError("Input error");
     accept();
 }

@@ -333,6 +333,8 @@ TEST(ScourPlotWindow, PlotToThePreviewWithTheExaggerationNote) {
 
     platform::FakePrinter printer{2550, 3300, 300};
     platform::setPrinter(&printer);
+    // At 40 ft to the inch this drawing runs off the page: the dialog says so first.
+    w.dialogs.answer(platform::MsgResult::Yes);
     QTimer::singleShot(0, [] {
         auto *form = qobject_cast<TGPlot2Form *>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
@@ -350,6 +352,8 @@ TEST(ScourPlotWindow, PlotToThePreviewWithTheExaggerationNote) {
         if (auto *t = dynamic_cast<const TlmfText *>(&page.record(i)))
             header = t->Text;
     EXPECT_EQ(header, "File:NONAME Horiz. Scale: 1\"=40', Rotation:0\xC2\xB0 Vert. Exaggerate: 10");
+    EXPECT_EQ(w.dialogs.messages().back(), "The drawing does not fit the printable page at 1\"=40' (it needs "
+                                           "1\"=43' or more). Plot it anyway?");
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     preview.hide();
 }

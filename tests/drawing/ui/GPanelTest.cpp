@@ -213,6 +213,7 @@ std::vector<std::string> pageTexts(const TlmfImage &page) {
 
 TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     panel->Scale = 0.5;
+    dialogs.answer(platform::MsgResult::Yes); // the drawing lies off the page centre: plot it anyway
     answerDialog([](TGPlot2Form &f) {
         f.ScaleEd->setText("20");
         f.BitBtn1->click();
@@ -284,6 +285,7 @@ TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
 TEST_F(PlotFixture, RotatedPlotGivesTheDrawingBackAndPrinterSetupSuggestsAgain) {
     panel->Scale = 0.5;
     dialogs.answerPrinterSetup(true);
+    dialogs.answer(platform::MsgResult::Yes);
     answerDialog([](TGPlot2Form &f) {
         f.ScaleEd->setText("x");
         f.Button1->click();
@@ -299,6 +301,37 @@ TEST_F(PlotFixture, RotatedPlotGivesTheDrawingBackAndPrinterSetupSuggestsAgain) 
     EXPECT_NEAR(line.X2, 100, 1e-9);
     EXPECT_NEAR(line.Y2, 50, 1e-9);
     EXPECT_NE(pageTexts(*previewForm().GetPage(0))[0].find("Rotation:1.5\xC2\xB0"), std::string::npos);
+}
+
+// The line lies left of the view's centre: at 1:200 (5.08 m to the inch) it runs off the page.
+TEST_F(PlotFixture, DialogWarnsOfADrawingOffThePageAndMetricScalesReadInMetres) {
+    panel->Scale = 0.5;
+    bool stayedOpen = false;
+    answerDialog([&](TGPlot2Form &f) {
+        f.ScaleEd->setText("1:200");
+        dialogs.answer(platform::MsgResult::No);
+        f.BitBtn1->click();
+        stayedOpen = f.isVisible();
+        dialogs.answer(platform::MsgResult::Yes);
+        f.BitBtn1->click();
+    });
+    panel->Plot("/jobs/m.asc", "", 1, true);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].rfind("The drawing does not fit the printable page at 1:200 (it needs 1:", 0), 0u)
+        << dialogs.messages()[0];
+    EXPECT_NE(dialogs.messages()[0].find(" or more). Plot it anyway?"), std::string::npos);
+    EXPECT_EQ(pageTexts(*previewForm().GetPage(0))[0], "File:m.asc Horiz. Scale: 1:200, Rotation:0\xC2\xB0");
+
+    // Typed as metres to the inch, the header says metres; nothing asks when the drawing fits.
+    dialogs.clear();
+    answerDialog([](TGPlot2Form &f) {
+        f.ScaleEd->setText("2000");
+        f.BitBtn1->click();
+    });
+    panel->Plot("/jobs/m.asc", "", 1, true);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(pageTexts(*previewForm().GetPage(0))[0], "File:m.asc Horiz. Scale: 1\"=2000 m, Rotation:0\xC2\xB0");
 }
 
 // ---- plotting-scale dialog
@@ -317,6 +350,11 @@ TEST(ScaleForm, OkNeedsTwoNumbers) {
     }
     form.HScaleEd->setText(" 20");
     form.VScaleEd->setText("2.5");
+    form.BitBtn1Click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    form.setResult(QDialog::Rejected);
+    form.HScaleEd->setText("1:200"); // a ratio is a scale too
+    form.VScaleEd->setText("1:20");
     form.BitBtn1Click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     form.BitBtn2Click();

@@ -1,0 +1,342 @@
+// Printed plots measured on the PDF files the program prints: the approach, bridge and results
+// plots go through the plot dialog and the preview to a PDF file, the paper is changed in the
+// preview's Print Setup (or the print dialog) after plotting, and the drawn lines are read back
+// with pdftocairo -svg. A known feature (the longest level line: the approach water surface, the
+// bridge section's total width) must measure what the header's scale says, within 0.5 %.
+#include "abutment/ui/ScourMain.h"
+
+#include "../ScourFormFixture.h"
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
+#include "abutment/ScourPlots.h"
+#include "drawing/DrawGlobalsU.h"
+#include "drawing/GDrawingU.h"
+#include "drawing/ui/GPanel.h"
+#include "drawing/ui/GPlotFormU.h"
+#include "drawing/ui/PreviewU.h"
+#include "drawing/ui/ScaleFormU.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ui/QtCanvas.h"
+#include "platform/ui/QtPrinter.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs a program and returns its standard output; fails the test when it does not succeed.
+std::string run(const QString &program, const QStringList &args) {
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().toStdString();
+}
+
+struct Svg {
+    double width = 0, height = 0; // page, in points
+    // Lengths in points of every level (horizontal) straight segment drawn.
+    std::vector<double> levelSegments;
+};
+
+// Reads the page size and the straight segments of the paths that pdftocairo writes. Each path
+// has its own transform matrix(a,b,c,d,e,f); segments are "M x y L x y" pairs and polylines.
+Svg readSvg(const std::string &text) {
+    Svg svg;
+    const QString s = QString::fromStdString(text);
+    QRegularExpression size(R"re(<svg[^>]*width="([0-9.]+)(?:pt)?"[^>]*height="([0-9.]+)(?:pt)?")re");
+    if (auto m = size.match(s); m.hasMatch()) {
+        svg.width = m.captured(1).toDouble();
+        svg.height = m.captured(2).toDouble();
+    }
+    QRegularExpression path(R"re(<path([^>]*)/?>)re");
+    QRegularExpression dAttr(R"re(\sd="([^"]*)")re");
+    QRegularExpression tAttr(R"re(transform="matrix\(([^)]*)\)")re");
+    for (auto it = path.globalMatch(s); it.hasNext();) {
+        const QString attrs = it.next().captured(1);
+        const auto d = dAttr.match(attrs);
+        if (!d.hasMatch())
+            continue;
+        double a = 1, b = 0, c = 0, dd = 1, e = 0, f = 0;
+        if (auto t = tAttr.match(attrs); t.hasMatch()) {
+            const QStringList m = t.captured(1).split(QRegularExpression("[ ,]+"), Qt::SkipEmptyParts);
+            if (m.size() == 6) {
+                a = m[0].toDouble(), b = m[1].toDouble(), c = m[2].toDouble();
+                dd = m[3].toDouble(), e = m[4].toDouble(), f = m[5].toDouble();
+            }
+        }
+        const QStringList tokens = d.captured(1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        double px = 0, py = 0;
+        bool have = false;
+        for (int i = 0; i + 2 < tokens.size() + 0; ++i) {
+            const QString cmd = tokens[i];
+            if (cmd != "M" && cmd != "L")
+                continue;
+            const double x = tokens[i + 1].toDouble(), y = tokens[i + 2].toDouble();
+            const double X = a * x + c * y + e, Y = b * x + dd * y + f;
+            if (cmd == "L" && have && std::fabs(Y - py) < 0.01)
+                svg.levelSegments.push_back(std::fabs(X - px));
+            px = X;
+            py = Y;
+            have = true;
+            i += 2;
+        }
+    }
+    return svg;
+}
+
+class PlotPdf : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("pdftocairo").isEmpty() ||
+            QStandardPaths::findExecutable("pdftotext").isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed";
+        platform::setProgramFolder(testsupport::tempFolder());
+        drawing::resetDrawGlobals();
+        ResetScourData();
+        ResetScourRun();
+        ResetScourPlot();
+        m_previousMeasurer = platform::setTextMeasurer(&m_measurer);
+        m_measuring = true;
+        form = std::make_unique<TScourMainForm>();
+        form->init();
+        form->SetFormTexts(validScourForm());
+        form->PlotPanel->resize(520, 260);
+    }
+    void TearDown() override {
+        platform::setPrinter(nullptr);
+        if (m_measuring)
+            platform::setTextMeasurer(m_previousMeasurer);
+        previewForm().hide();
+        drawing::resetDrawGlobals();
+    }
+
+    void answerScale(const std::string &h, const std::string &v) {
+        QTimer::singleShot(0, [h, v] {
+            auto *dialog = qobject_cast<TScaleForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->HScaleEd->setText(QString::fromStdString(h));
+            dialog->VScaleEd->setText(QString::fromStdString(v));
+            dialog->BitBtn1->click();
+        });
+    }
+    void answerPlot(const std::string &scale) {
+        QTimer::singleShot(0, [scale] {
+            auto *dialog = qobject_cast<TGPlot2Form *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->ScaleEd->setText(QString::fromStdString(scale));
+            dialog->BitBtn1->click();
+        });
+    }
+
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<TScourMainForm> form;
+    platform::QtTextMeasurer m_measurer;
+    platform::TextMeasurer *m_previousMeasurer = nullptr;
+    bool m_measuring = false;
+};
+
+// Length of the longest level straight line of a drawing, in world units.
+double longestLevelLine(const TDrawing &D) {
+    double longest = 0;
+    auto level = [&](double x1, double y1, double x2, double y2) {
+        if (std::fabs(y1 - y2) < 1e-9)
+            longest = std::max(longest, std::fabs(x2 - x1));
+    };
+    for (const auto &o : D.Items()) {
+        if (auto *l = dynamic_cast<const TLine *>(o.get()))
+            level(l->X, l->Y, l->X2, l->Y2);
+        else if (auto *p = dynamic_cast<const TPolyLine *>(o.get()))
+            for (int i = 1; i < p->Vertices.Count(); ++i)
+                level(p->Vertices.GetVertix(i - 1).X, p->Vertices.GetVertix(i - 1).Y,
+                      p->Vertices.GetVertix(i).X, p->Vertices.GetVertix(i).Y);
+    }
+    return longest;
+}
+
+double longest(const std::vector<double> &v) {
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
+
+enum class Plot { Approach, Bridge, Results };
+enum class Change { None, PrinterSetup, PrintDialog };
+
+struct Case {
+    const char *name;
+    Plot plot;
+    bool metric;
+    const char *scale; // typed in the plot dialog
+    QPageSize::PageSizeId before;
+    QPageSize::PageSizeId after;
+    QPageLayout::Orientation orientationAfter;
+    Change change;
+    const char *header; // the scale as the header states it
+    double scale_;      // world units per inch it stands for
+};
+
+TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
+    const Case cases[] = {
+        {"approach, Letter to A4 in Print Setup", Plot::Approach, false, "50", QPageSize::Letter,
+         QPageSize::A4, QPageLayout::Landscape, Change::PrinterSetup, "1\"=50',", 50},
+        {"approach, A4 to Letter in the print dialog", Plot::Approach, false, "50", QPageSize::A4,
+         QPageSize::Letter, QPageLayout::Landscape, Change::PrintDialog, "1\"=50',", 50},
+        {"approach as a ratio, Letter", Plot::Approach, false, "1:720", QPageSize::Letter, QPageSize::Letter,
+         QPageLayout::Landscape, Change::None, "1:720,", 60},
+        {"bridge, Letter to A4", Plot::Bridge, false, "60", QPageSize::Letter, QPageSize::A4,
+         QPageLayout::Landscape, Change::PrinterSetup, "1\"=60',", 60},
+        {"results, A4 to Letter", Plot::Results, false, "60", QPageSize::A4, QPageSize::Letter,
+         QPageLayout::Landscape, Change::PrinterSetup, "1\"=60',", 60},
+        {"metric approach at 1:200, A4", Plot::Approach, true, "1:200", QPageSize::A4, QPageSize::Letter,
+         QPageLayout::Landscape, Change::PrinterSetup, "1:200,", 5.08},
+        {"metric bridge at 25 m to the inch", Plot::Bridge, true, "25", QPageSize::A4, QPageSize::A4,
+         QPageLayout::Landscape, Change::None, "1\"=25 m,", 25},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetScourData();
+        ResetScourRun();
+        ScourFormTexts texts = validScourForm();
+        if (c.metric) { // a small project, so that 1:200 fits the sheet
+            texts.MetricUnits = true;
+            for (auto [name, text] : {std::pair<const char *, const char *>{"WLEd", "15"},
+                                      {"WCEd", "10"},
+                                      {"WREd", "15"},
+                                      {"WBLEd", "12"},
+                                      {"WBCEd", "10"},
+                                      {"WBREd", "12"},
+                                      {"SetbackLEd", "6"},
+                                      {"SetbackREd", "6"}})
+                texts.setText(name, text);
+        }
+        form->SetFormTexts(texts);
+        if (c.plot == Plot::Results) {
+            form->RunMenu1Click();
+            dialogs.clear(); // the run's own warnings
+        }
+
+        const std::string folder = testsupport::tempFolder();
+        const QString pdf = QString::fromStdString(folder + "plot.pdf");
+        std::filesystem::remove(pdf.toStdString());
+        platform::QtPrinter printer(pdf);
+        printer.qprinter().setPageSize(QPageSize(c.before));
+        platform::setPrinter(&printer);
+
+        // The plotting scales of the drawing: VE 1 in metres, 10 in feet.
+        answerScale(c.metric ? "1:200" : "20", c.metric ? "1:200" : "2");
+        if (c.plot == Plot::Approach)
+            form->Approachsection1Click();
+        else if (c.plot == Plot::Bridge)
+            form->Bridgesection1Click();
+        else
+            form->ScourResults1Click();
+        const double world = longestLevelLine(form->PlotPanel->Drawing());
+        ASSERT_GT(world, 0);
+        answerPlot(c.scale);
+        form->SpeedButton6Click();
+        ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+
+        auto changePaper = [&] {
+            printer.qprinter().setPageSize(QPageSize(c.after));
+            printer.qprinter().setPageOrientation(c.orientationAfter);
+        };
+        TPreviewForm &preview = previewForm();
+        if (c.change == Change::PrinterSetup) {
+            dialogs.answerPrinterSetup(true, changePaper);
+            preview.tbtPrinterSetupDialogClick();
+            preview.PrintAll();
+        } else if (c.change == Change::PrintDialog) {
+            dialogs.answerPrint(platform::PrintRequest{}, changePaper);
+            preview.tbtPrintDialogClick();
+        } else {
+            preview.PrintAll();
+        }
+        EXPECT_TRUE(dialogs.scriptDone());
+        EXPECT_TRUE(dialogs.messages().empty());
+
+        const std::string svgFile = folder + "plot.svg";
+        run("pdftocairo", {"-svg", pdf, QString::fromStdString(svgFile)});
+        const Svg svg = readSvg(testsupport::readFile(svgFile));
+        const QSizeF paper = QPageSize(c.after).size(QPageSize::Point);
+        EXPECT_NEAR(svg.width, std::max(paper.width(), paper.height()), 1.0);
+        EXPECT_NEAR(svg.height, std::min(paper.width(), paper.height()), 1.0);
+        const double expected = world / c.scale_ * 72.0;
+        EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected) << "points of " << world;
+
+        const std::string text = run("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_NE(text.find(std::string("Horiz. Scale: ") + c.header), std::string::npos)
+            << text.substr(0, 120);
+        if (c.metric) { // no foot mark anywhere in the header
+            EXPECT_EQ(text.substr(0, text.find('\n')).find('\''), std::string::npos) << text.substr(0, 120);
+        }
+        platform::setPrinter(nullptr);
+        dialogs.clear();
+    }
+}
+
+// Turned to portrait after plotting, the approach no longer fits at 1"=50': the preview says so and
+// prints nothing until the engineer chooses another scale, which the sheet then measures.
+TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
+    const std::string folder = testsupport::tempFolder();
+    const QString pdf = QString::fromStdString(folder + "portrait.pdf");
+    std::filesystem::remove(pdf.toStdString());
+    platform::QtPrinter printer(pdf);
+    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+    platform::setPrinter(&printer);
+    answerScale("20", "2");
+    form->Approachsection1Click();
+    const double world = longestLevelLine(form->PlotPanel->Drawing());
+    answerPlot("50");
+    form->SpeedButton6Click();
+    ASSERT_TRUE(dialogs.messages().empty());
+    TPreviewForm &preview = previewForm();
+    const TlmfImage *plotted = preview.GetPage(0);
+
+    dialogs.answerPrinterSetup(true, [&] { printer.qprinter().setPageOrientation(QPageLayout::Portrait); })
+        .answer(platform::MsgResult::No);
+    preview.tbtPrinterSetupDialogClick();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "The drawing does not fit the printable page at 1\"=50' (it needs 1\"=", 0),
+              0u)
+        << dialogs.messages()[0];
+    EXPECT_NE(dialogs.messages()[0].find(" or more) on the paper now set up. Choose another scale?"),
+              std::string::npos);
+    EXPECT_EQ(preview.GetPage(0), plotted); // went back: the page is as it was, and is not printed
+    dialogs.answer(platform::MsgResult::No);
+    preview.PrintAll();
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+
+    dialogs.answer(platform::MsgResult::Yes);
+    answerPlot("70");
+    preview.PrintAll();
+    EXPECT_TRUE(dialogs.scriptDone());
+    const std::string svgFile = folder + "portrait.svg";
+    run("pdftocairo", {"-svg", pdf, QString::fromStdString(svgFile)});
+    const Svg svg = readSvg(testsupport::readFile(svgFile));
+    EXPECT_NEAR(svg.width, 612, 1);
+    EXPECT_NEAR(svg.height, 792, 1);
+    const double expected = world / 70 * 72;
+    EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected);
+    const std::string text = run("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(text.find("Horiz. Scale: 1\"=70',"), std::string::npos) << text.substr(0, 120);
+}
+
+} // namespace
