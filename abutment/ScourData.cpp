@@ -1,6 +1,9 @@
 // The one instance of the abutment module's data and the constant text tables beside it.
 #include "abutment/ScourData.h"
 
+#include "engineering/ScourLibU.h"
+#include "engineering/StringU.h"
+
 ScourData &Scour() {
     static ScourData data;
     return data;
@@ -182,3 +185,104 @@ const std::array<std::string, 129> InputFieldNames = {
     "Channel bed elevation at upstream side of bridge",                        // 127
     "Right overbank bed elevation at upstream side of bridge",                 // 128
 };
+
+namespace {
+
+// Ranges by kind of quantity (English units).
+constexpr InputFieldRange AnyValue = {-1e300, false, 1e300}; // texts and checks without a number
+constexpr InputFieldRange Discharge = {0, false, 1e8};
+constexpr InputFieldRange Width = {0, false, 1e6};
+constexpr InputFieldRange Depth = {0, false, MaxInputDepth};
+constexpr InputFieldRange Velocity = {0, false, MaxInputVelocity};
+constexpr InputFieldRange PositiveVelocity = {0, true, MaxInputVelocity};
+constexpr InputFieldRange GrainSize = {0, true, 1e4};
+constexpr InputFieldRange Shear = {0, false, 1e6};
+constexpr InputFieldRange PositiveShear = {0, true, 1e6};
+constexpr InputFieldRange Elevation = {-1e5, false, 1e5};
+constexpr InputFieldRange SignedLength = {-1e6, false, 1e6};
+constexpr InputFieldRange UnitDischarge = {0, false, MaxInputUnitDischarge};
+constexpr InputFieldRange SafetyFactorRange = {0, true, 100};
+constexpr InputFieldRange SedimentK2 = {0, false, 10};
+constexpr InputFieldRange SpiralKf = {0, false, 100};
+constexpr InputFieldRange ShapeLength = {0, false, 1e6};
+constexpr InputFieldRange EmbankmentAngleRange = {0, true, 180};
+constexpr InputFieldRange Area = {0, false, 1e10};
+constexpr InputFieldRange BankSlopeRange = {0, false, 1e3};
+constexpr InputFieldRange EnergySlopeRange = {0, false, 1};
+constexpr InputFieldRange ManningN = {0, false, 1};
+
+} // namespace
+
+const std::array<InputFieldRange, 129> InputFieldRanges = {
+    AnyValue,
+    Discharge, Discharge, Discharge,                         // 1-3 approach discharges
+    Width, Width, Width,                                     // 4-6 approach widths
+    Depth, Depth, Depth,                                     // 7-9 approach depths
+    Velocity, Velocity, Velocity,                            // 10-12 approach velocities
+    GrainSize, GrainSize, GrainSize,                         // 13-15 approach D50
+    PositiveShear, PositiveShear, PositiveShear,             // 16-18 critical shear stresses
+    Shear, Shear, Shear,                                     // 19-21 boundary shear stresses
+    AnyValue, AnyValue, AnyValue, AnyValue, AnyValue,        // 22-26 scour and abutment types
+    SignedLength, SignedLength,                              // 27-28 setbacks
+    Depth, Depth, Depth, Depth, Depth, Depth,                // 29-34 bridge depths
+    Width, Width, Width, Width, Width, Width,                // 35-40 bridge widths
+    Elevation, Elevation, Elevation,                         // 41-43 upstream low chords
+    Depth, Depth, Depth,                                     // 44-46 water above the low chord
+    GrainSize, GrainSize, GrainSize,                         // 47-49 bridge soil layers
+    UnitDischarge, UnitDischarge, UnitDischarge,             // 50-52 bridge unit discharges
+    PositiveVelocity, PositiveVelocity, PositiveVelocity,    // 53-55 bridge critical velocities
+    Elevation,                                               // 56 downstream water surface
+    Discharge, Discharge, Discharge,                         // 57-59 discharges over the road
+    SafetyFactorRange,                                       // 60
+    SedimentK2, SedimentK2, SedimentK2,                      // 61-63
+    ShapeLength, ShapeLength,                                // 64-65 X1
+    EmbankmentAngleRange, EmbankmentAngleRange,              // 66-67
+    ShapeLength, ShapeLength,                                // 68-69 X2
+    Elevation,                                               // 70 upstream water surface
+    Area, Area, Area,                                        // 71-73 waterway areas
+    SignedLength, SignedLength, SignedLength,                // 74-76 long-term changes
+    AnyValue,                                                // 77 lateral migration
+    Elevation, Elevation, Elevation,                         // 78-80 downstream low chords
+    SignedLength,                                            // 81 abutment offset
+    Elevation,                                               // 82 pier scour elevation
+    SignedLength,                                            // 83 pier distance
+    BankSlopeRange, BankSlopeRange,                          // 84-85
+    EnergySlopeRange,                                        // 86
+    AnyValue,                                                // 87 x1/x2 check
+    Discharge, Discharge, Discharge,                         // 88-90 HEC-RAS discharges
+    Discharge, Discharge, Discharge,                         // 91-93 override discharges
+    AnyValue, AnyValue,                                      // 94-95 discharge checks
+    Velocity, Velocity, Velocity, Velocity,                  // 96-99 2-D velocities
+    SignedLength, SignedLength, SignedLength,                // 100-102 approach banks, stations
+    Elevation,                                               // 103
+    SignedLength, SignedLength, SignedLength,                // 104-106 bridge banks, stations
+    Elevation,                                               // 107
+    SignedLength,                                            // 108 deck stations
+    Elevation, Elevation, Elevation,                         // 109-111 deck chords, approach WSEL
+    ManningN, ManningN, ManningN, ManningN, ManningN, ManningN, // 112-117
+    SpiralKf, SpiralKf,                                      // 118-119
+    Elevation, Elevation, Elevation,                         // 120-122 high chords
+    Velocity, Velocity, Velocity,                            // 123-125 upstream face velocities
+    Elevation, Elevation, Elevation,                         // 126-128 upstream bed
+};
+
+std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity) {
+    if (Row < 1 || Row > 128)
+        return "";
+    const InputFieldRange &range = InputFieldRanges[Row];
+    const int units = UnitsOption == 2 ? 2 : 1;
+    auto shown = [&](double v) {
+        std::string text = FloatToTextTrim(10, 4, Quantity == 0 ? v : v * UnitFactors[Quantity][units]);
+        if (Quantity != 0)
+            text += " " + UnitLabels[Quantity][units];
+        return text;
+    };
+    if (range.LowOpen ? !(Value > range.Low) : !(Value >= range.Low)) {
+        if (range.Low == 0)
+            return range.LowOpen ? "must be above 0" : "may not be negative";
+        return "may not be below " + shown(range.Low);
+    }
+    if (!(Value <= range.High))
+        return "may not be above " + shown(range.High);
+    return "";
+}

@@ -175,8 +175,8 @@ TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl) {
     EXPECT_EQ(w.readInputError(), "Error in input: Approach left overbank median soil particle size");
     w.type("D50LEd", "0.001");
     w.type("SkewREd", "0");
-    EXPECT_EQ(w.readInputError(), "Error in input: Right embankment angle");
-    w.type("SkewREd", "-45");
+    EXPECT_EQ(w.readInputError(), "Error in input: Right embankment angle (must be above 0)");
+    w.type("SkewREd", "45");
     w.form->CheckBox2->click();
     w.choose(w.form->ComboBox2, "mixed");
     EXPECT_EQ(w.readInputError(), "Error in input: Approach channel scour type");
