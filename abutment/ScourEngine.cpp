@@ -1245,8 +1245,11 @@ void ScourEngine::checkResultsFinite() const {
         {&r.CohesiveCriticalShear, "cohesive critical shear stress"},
         {&r.UltimateScour, "ultimate scour"},
     };
+    // A result beyond 1e10 (feet, cfs, ...) comes only from inputs at the edges of their ranges
+    // (a critical velocity or grain size of 1e-300) and means nothing for any river.
+    constexpr double MaxResult = 1e10;
     auto check = [](double v, const std::string &name) {
-        if (!std::isfinite(v))
+        if (!std::isfinite(v) || std::fabs(v) > MaxResult)
             RaiseError("The computation of the " + name + " gave a number out of range");
     };
     check(r.TotalApproachQ, "total approach discharge");

@@ -39,11 +39,12 @@ namespace {
 
 const std::string NotApplicable = "N/A";
 
-// A value right-aligned in its column. A number is never cut (a cut number shows wrong digits):
-// one as wide as its column or wider keeps a blank before it, so two numbers never run together.
-// Other texts (type names) are cut to the column as before.
+// A value right-aligned in its column. A value (a number or a layer text) is never cut, since a
+// cut one shows wrong digits: one as wide as its column or wider keeps a blank before it, so two
+// values never run together. Texts without digits (type names) are cut to the column as before.
 std::string column(const std::string &text, std::size_t width) {
-    if (text.size() >= width && IsNumber(text))
+    const bool value = text.find_first_of("0123456789") != std::string::npos;
+    if (value && text.size() >= width)
         return " " + text;
     return PadLeft(text, static_cast<int>(width));
 }
