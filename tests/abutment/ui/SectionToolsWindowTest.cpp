@@ -496,7 +496,7 @@ TEST(GroundElevationDialog, ElevationsAtAStation) {
     f.Button1->click();
     EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"5.00", "12.00", "8.00"}));
     f.StaEd->setText("");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error in station of ground point");
     f.Button2->click();
     EXPECT_FALSE(f.isVisible());
 }
