@@ -9,6 +9,7 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourInput.h"
+#include "abutment/ScourParam.h"
 #include "engineering/StringU.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -443,4 +444,21 @@ TEST(WidestNumbers, EveryColumnKeepsABlankBeforeItsValue) {
         }
     }
     EXPECT_GT(reports, 0);
+}
+
+// ---- The scour-parameter table reads the approach fields with the same ranges ----
+
+TEST(ScourParameterTable, RefusesImpossibleApproachFieldsNamingThem) {
+    const struct {
+        const char *edit, *text;
+        int row;
+    } cases[] = {{"WLEd", "-250", 4},  {"d1CEd", "0", 8},      {"QREd", "-1", 3},
+                 {"D50CEd", "0", 14},  {"SEd", "-0.01", 86},   {"d1REd", "1e300", 9}};
+    for (auto c : cases) {
+        ScourFormTexts f = validScourForm();
+        f.setText(c.edit, c.text);
+        ResetScourData();
+        ReadOptions(f);
+        EXPECT_EQ(namedRow(errorOf([&] { ReadScourParameterInput(f); })), c.row) << c.edit << " " << c.text;
+    }
 }
