@@ -494,6 +494,12 @@ DischargeSplit distributeDischarge(const TVertList &Section, double LeftBank, do
                                    double nChannel, double nRight, double WSE, double Q) {
     // The slope does not enter the split: the energy slope comes from the search.
     TgeneralChannel channel = makeSectionChannel(Section, LeftBank, RightBank, 0.05, nLeft, nChannel, nRight);
+    if (!(Q >= 0))
+        RaiseError("The discharge to distribute may not be negative");
+    // A dry section has no flow area to carry a discharge: the split would be 0 everywhere.
+    if (Q > 0 && !(WSE - channel.ThalwegElevation() >= 1e-10))
+        RaiseError("The water surface elevation lies at or below the lowest point of the section: "
+                   "no flow area can carry the discharge");
     channel.GetVelocityAtQD(Q, WSE - channel.ThalwegElevation());
     DischargeSplit split;
     split.QL = channel.SubDischarge[TgeneralChannel::LeftOverbank];
