@@ -214,10 +214,13 @@ double CulvertEngine::GetCornerScourFlowDepth(int Side) {
     const double d50 = r.BridgeD50[Side];
     if (!(d50 > 0.0))
         RaiseError("The median particle size at the " + side + " must be above 0");
-    const double ratio = q / Power(d50, 1.0 / 3.0);
+    const std::string what = "the flow depth at the corner of the " + side;
+    const double ratio = q / Power(d50, 1.0 / 3.0, what);
+    // A culvert wider than the approach flow blocks none: the blocked discharge qe is then negative.
+    const std::string blockedWhat = "the approach discharge blocked by the " + side;
     if (d.AbutmentType[LeftPart] < 0) // no wingwall
-        return 0.57 * Power(qe, 0.12) * Power(ratio, 0.6);
-    return 0.84 * Power(qe, 0.28) * Power(ratio, 0.26);
+        return 0.57 * Power(qe, 0.12, blockedWhat) * Power(ratio, 0.6, what);
+    return 0.84 * Power(qe, 0.28, blockedWhat) * Power(ratio, 0.26, what);
 }
 
 double CulvertEngine::method2FlowDepth(int Side) {

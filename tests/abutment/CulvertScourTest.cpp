@@ -217,7 +217,8 @@ TEST(CulvertSteps, CornerDepthOfTheClearWaterMethod) {
     }
     Scour().BridgeWidth[1] = 60; // wider than the approach flow on the left: negative discharge
     EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
-              "Error in x^y with x negative and y not an integer");
+              "Error in x^y with x negative and y not an integer in the approach discharge blocked by the left "
+              "side wall");
     Scour().BridgeWidth[1] = 30;
     r.BridgeD50[3] = 0;
     EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(3); }),

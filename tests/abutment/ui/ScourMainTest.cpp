@@ -185,6 +185,32 @@ TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl) {
     EXPECT_FALSE(Scour().ScourTypeLive[2]);
 }
 
+TEST(ScourMainForm, AnInputErrorShowsThePageOfTheField) {
+    Window w;
+    w.fillValidProject();
+    const struct {
+        const char *edit, *text;
+        QWidget *page;
+    } cases[] = {{"d1LEd", "0", w.form->TabSheet2},
+                 {"WBLEd", "-110", w.form->TabSheet5},
+                 {"HhCEd", "1e300", w.form->TabSheet3},
+                 {"SFEd", "", w.form->TabSheet5}};
+    for (const auto &c : cases) {
+        w.form->PageControl1->setCurrentIndex(0);
+        const std::string before = w.form->Edit(c.edit)->text().toStdString();
+        w.type(c.edit, c.text);
+        EXPECT_NE(w.readInputError(), "") << c.edit;
+        EXPECT_TRUE(w.form->PageControl1->currentWidget()->isAncestorOf(c.page) ||
+                    w.form->PageControl1->currentWidget() == c.page)
+            << c.edit;
+        w.type(c.edit, before.c_str());
+    }
+    // A grid field shows its grid's page.
+    w.cell(w.form->StringGrid1, 2, 1, "1e300");
+    EXPECT_NE(w.readInputError(), "");
+    EXPECT_EQ(w.form->PageControl1->currentWidget(), w.form->TabSheet7);
+}
+
 TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation) {
     Window w;
     w.fillValidProject();
