@@ -111,8 +111,9 @@ double number(const RiprapTexts &in, const char *name, double factor) {
     };
     if (field->LowOpen ? !(v > field->Low) : !(v >= field->Low))
         RaiseError("Error in input: " + caption + " (" +
-                   (field->Low == 0 ? std::string(field->LowOpen ? "must be above 0" : "may not be negative")
-                   : (field->LowOpen ? "must be above " : "may not be below ") + shown(field->Low)) +
+                   (field->Low == 0
+                        ? std::string(field->LowOpen ? "must be above 0" : "may not be negative")
+                        : (field->LowOpen ? "must be above " : "may not be below ") + shown(field->Low)) +
                    ")");
     if (!(v <= field->High))
         RaiseError("Error in input: " + caption + " (may not be above " + shown(field->High) + ")");

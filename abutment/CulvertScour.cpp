@@ -107,8 +107,8 @@ double CulvertScourEq7(double Q2, double YB, double Hc, double D, double Y0, con
     const double dTerm = Power(D, 0.333, what);
     return solveArched(7, Y0, Q2, k, Part, [&](double y) {
         const double vc = 11.5 * Power(y, 0.167, what) * dTerm;
-        return Evaluation{vc * (y - k) - Q2,
-                          13.4205 * Power(y, 0.167, what) * dTerm - 1.9205 * Power(y, -0.833, what) * dTerm * k};
+        return Evaluation{vc * (y - k) - Q2, 13.4205 * Power(y, 0.167, what) * dTerm -
+                                                 1.9205 * Power(y, -0.833, what) * dTerm * k};
     });
 }
 

@@ -425,7 +425,8 @@ void ScourEngine::ComputeApproachHydraulics() {
         const std::string vcWhat = partText("approach critical velocity", i);
         r.ApproachCriticalVelocity[i] = 11.17 * Power(y, 1.0 / 6.0, vcWhat) * Power(d50, 1.0 / 3.0, vcWhat);
         r.ApproachUnitQ[i] = w < 0.0001 ? 0.0 : q / w;
-        r.ApproachFroude[i] = y < 0.0001 ? 0.0 : r.ApproachVelocity[i] / Sqrt(G * y, partText("approach Froude number", i));
+        r.ApproachFroude[i] =
+            y < 0.0001 ? 0.0 : r.ApproachVelocity[i] / Sqrt(G * y, partText("approach Froude number", i));
 
         if (d.ShearOption == 2) {
             d.CriticalShear[i] = 4.0 * d50;
@@ -444,7 +445,8 @@ void ScourEngine::ComputeApproachHydraulics() {
                 const double shearRatio = divide(d.CriticalShear[i], d.BoundaryShear[i],
                                                  partText("sediment transport parameter k2", i));
                 d.SedimentParameter[i] =
-                    0.11 * Power(shearRatio + 0.4, 2.2, partText("sediment transport parameter k2", i)) + 0.623;
+                    0.11 * Power(shearRatio + 0.4, 2.2, partText("sediment transport parameter k2", i)) +
+                    0.623;
             } else {
                 d.SedimentParameter[i] = 0.857;
             }
@@ -506,8 +508,8 @@ void ScourEngine::ComputeFlowSeparation() {
         const double ht = d.UpstreamWSEL - d.LowChordUp[i];
         const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);
         const std::string what = partText("pressure flow separation thickness", i);
-        r.FlowSeparation[i] =
-            0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) * Power(1.0 - divide(w, ht, what), -0.1, what);
+        r.FlowSeparation[i] = 0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) *
+                              Power(1.0 - divide(w, ht, what), -0.1, what);
     }
 }
 
@@ -680,8 +682,8 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
                       1.0 / (1.0 + 0.123 / Power(d50, 0.2, what)), what);
     } else {
         const double dm = d50 < 0.0001 ? 0.0001 : d50;
-        depth = Power(divide(q2, 11.5 * Power(dm, 0.35, what), what), 1.0 / (1.0 + 0.123 / Power(dm, 0.2, what)),
-                      what);
+        depth = Power(divide(q2, 11.5 * Power(dm, 0.35, what), what),
+                      1.0 / (1.0 + 0.123 / Power(dm, 0.2, what)), what);
         if (d.ClearWaterMethod == 0) { // Coastal Zone: solve y = q2 / Vc(y)
             bool converged = false;
             for (int pass = 1; pass <= MaxSolverPasses && !converged; ++pass) {
@@ -734,8 +736,8 @@ void ScourEngine::ComputeBridgeCriticalVelocity() {
     if (d.CriticalVelocityOption != 2)
         return;
     for (int i = 1; i <= 3; ++i)
-        d.BridgeCriticalVelocity[i] = bridgeCriticalVelocity(r.ClearWaterDepth[i], r.BridgeD50[i],
-                                                             partText("critical velocity under the bridge", i));
+        d.BridgeCriticalVelocity[i] = bridgeCriticalVelocity(
+            r.ClearWaterDepth[i], r.BridgeD50[i], partText("critical velocity under the bridge", i));
 }
 
 void ScourEngine::ComputeAbutCriticalVelocity() {
@@ -744,7 +746,7 @@ void ScourEngine::ComputeAbutCriticalVelocity() {
         return;
     for (int i = 1; i <= 3; ++i)
         r.AbutCriticalVelocity[i] = bridgeCriticalVelocity(r.AbutClearWaterDepth[i], r.BridgeD50[i],
-                                                            partText("critical velocity for the abutment", i));
+                                                           partText("critical velocity for the abutment", i));
 }
 
 void ScourEngine::TestLiveAtBridge() {
@@ -941,7 +943,8 @@ void ScourEngine::ComputeVelocityFactor() {
         } else {
             const double q2 = d.BridgeUnitQ[s];
             kv = q2 < 1e-10 ? 1.0
-                            : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5, sideText("local velocity factor Kv", s));
+                            : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5,
+                                                sideText("local velocity factor Kv", s));
         }
         r.VelocityFactorKv[s] = clampTo(kv, 1.0, 1.8);
     }
@@ -994,7 +997,8 @@ void ScourEngine::ComputeSkewFactor() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides)
-        r.SkewFactorK2[s] = Power(d.EmbankmentAngle[s] / 90.0, 0.13, sideText("embankment angle factor Ke", s));
+        r.SkewFactorK2[s] =
+            Power(d.EmbankmentAngle[s] / 90.0, 0.13, sideText("embankment angle factor Ke", s));
 }
 
 void ScourEngine::ComputeAmplification() {
@@ -1045,7 +1049,8 @@ void ScourEngine::AbutmentScourDepth() {
         double depth;
         if (r.RunMode == 1)
             depth = r.SpiralFlowFactor[s] *
-                    Power(r.VelocityFactorKv[s], d.SedimentParameter[s], sideText("abutment scour flow depth", s)) *
+                    Power(r.VelocityFactorKv[s], d.SedimentParameter[s],
+                          sideText("abutment scour flow depth", s)) *
                     r.AbutContractionDepth[s];
         else
             depth = method2FlowDepth(s);
@@ -1127,8 +1132,8 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
     } else {
         const std::string what = partText("ultimate cohesive scour", Part);
         ultimate = 0.94 * y1 *
-                   (1.83 * v2 / Sqrt(G * y1, what) -
-                    divide(ManningK * squareRoot(tauC / Rho, what), G * N * Power(y1, 1.0 / 3.0, what), what));
+                   (1.83 * v2 / Sqrt(G * y1, what) - divide(ManningK * squareRoot(tauC / Rho, what),
+                                                            G * N * Power(y1, 1.0 / 3.0, what), what));
     }
     return ultimate;
 }

@@ -220,7 +220,8 @@ void checkCombinedInputs(InputReader &in) {
             if (!(s.ApproachDepth[i] > 0.0))
                 in.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
             if (!(s.ApproachQ[i] / s.ApproachWidth[i] <= MaxInputUnitDischarge))
-                in.refuse(i, "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
+                in.refuse(i,
+                          "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
             if (!(s.ApproachQ[i] / s.ApproachWidth[i] / s.ApproachDepth[i] <= MaxInputVelocity))
                 in.refuse(6 + i, "the velocity Q/(W y) may not be above " + limitText(MaxInputVelocity, V));
         }
@@ -236,9 +237,11 @@ void checkCombinedInputs(InputReader &in) {
             if (!(s.BridgeArea[i] / width <= MaxInputDepth))
                 in.refuse(70 + i, "the hydraulic depth A/W may not be above " + limitText(MaxInputDepth, L));
             if (s.BridgeQ[i] > 0.0 && !(s.BridgeQ[i] / width <= MaxInputUnitDischarge))
-                in.refuse(qRow, "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
+                in.refuse(qRow,
+                          "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
         }
-        if (s.BridgeQ[i] > 0.0 && s.BridgeArea[i] > 0.0 && !(s.BridgeQ[i] / s.BridgeArea[i] <= MaxInputVelocity))
+        if (s.BridgeQ[i] > 0.0 && s.BridgeArea[i] > 0.0 &&
+            !(s.BridgeQ[i] / s.BridgeArea[i] <= MaxInputVelocity))
             in.refuse(70 + i, "the velocity Q/A may not be above " + limitText(MaxInputVelocity, V));
     }
 }
@@ -462,7 +465,8 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context) {
         readInputSteps(in, Form, Context);
     } catch (...) {
         const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
-        RaiseError("Error in input: " + InputFieldNames[row] + (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
+        RaiseError("Error in input: " + InputFieldNames[row] +
+                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
     }
 }
 

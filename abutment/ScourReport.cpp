@@ -398,7 +398,8 @@ void Writer::resultsReport() {
     m_refs.LineApproachEnd = last();
     if (m_d.ScourTypeOption == 2)
         line(PadRight("Scour type:", 60) + column(ScourTypeText(m_d.ScourTypeLive[1]), 12) +
-             column(ScourTypeText(m_d.ScourTypeLive[2]), 15) + column(ScourTypeText(m_d.ScourTypeLive[3]), 15));
+             column(ScourTypeText(m_d.ScourTypeLive[2]), 15) +
+             column(ScourTypeText(m_d.ScourTypeLive[3]), 15));
 
     blank();
     line("Downstream " + m_Bridge + " Computations:");

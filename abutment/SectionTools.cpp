@@ -71,7 +71,8 @@ template <typename Steps> bool readWithFieldNames(const ScourFormTexts &Form, St
         steps(in);
     } catch (...) {
         const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
-        RaiseError("Error in input: " + InputFieldNames[row] + (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
+        RaiseError("Error in input: " + InputFieldNames[row] +
+                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
     }
     return true;
 }
@@ -305,7 +306,8 @@ std::array<std::string, 3> groundElevationTexts(const std::string &StationText, 
                                deckLowChordOnGround().InterpolateY(0, x)};
     std::array<std::string, 3> texts;
     for (int i = 0; i < 3; ++i)
-        texts[static_cast<size_t>(i)] = elevationText(heights[i] * lf, "Input error in the ground and deck elevations");
+        texts[static_cast<size_t>(i)] =
+            elevationText(heights[i] * lf, "Input error in the ground and deck elevations");
     return texts;
 }
 

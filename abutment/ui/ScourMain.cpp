@@ -832,7 +832,8 @@ void TScourMainForm::ShowFieldOfError(const std::string &Message) {
     const struct {
         int first, last;
         QWidget *grid;
-    } grids[] = {{82, 83, StringGrid1}, {102, 103, StringGrid2}, {106, 107, StringGrid3}, {108, 110, StringGrid4}};
+    } grids[] = {
+        {82, 83, StringGrid1}, {102, 103, StringGrid2}, {106, 107, StringGrid3}, {108, 110, StringGrid4}};
     for (const auto &g : grids)
         for (int row = g.first; row <= g.last && !field; ++row)
             if (named(row))

@@ -147,11 +147,13 @@ TEST(ArchedCulvertEquations, LowFlowsConvergeToTheirRoot) {
         int equation;
         double q2, yB, hc, d50, y0;
     } cases[] = {
-        {4, 0.1, 2.0, 4.0, 0.0001, 0.02},  // the coastal-zone case of the finest bed
-        {4, 0.1, 6.0, 6.0, 0.0001, 0.001}, {4, 0.01, 3.0, 8.0, 0.004, 0.0},   {4, 1.0, 10.0, 10.0, 0.009, 0.05},
-        {6, 0.1, 2.0, 4.0, 0.0001, 0.02},  {6, 0.001, 5.0, 5.0, 0.05, 0.0},   {6, 1.0, 2.0, 4.0, 0.05, 0.0},
-        {6, 0.05, 8.0, 10.0, 0.02, 0.001}, {7, 0.5, 10.0, 10.0, 0.2, 0.01},   {7, 1.0, 2.0, 4.0, 0.2, 0.0},
-        {7, 0.001, 3.0, 3.0, 1.5, 0.0001}, {7, 0.1, 12.0, 20.0, 0.1, 0.002},
+        {4, 0.1, 2.0, 4.0, 0.0001, 0.02}, // the coastal-zone case of the finest bed
+        {4, 0.1, 6.0, 6.0, 0.0001, 0.001}, {4, 0.01, 3.0, 8.0, 0.004, 0.0},
+        {4, 1.0, 10.0, 10.0, 0.009, 0.05}, {6, 0.1, 2.0, 4.0, 0.0001, 0.02},
+        {6, 0.001, 5.0, 5.0, 0.05, 0.0},   {6, 1.0, 2.0, 4.0, 0.05, 0.0},
+        {6, 0.05, 8.0, 10.0, 0.02, 0.001}, {7, 0.5, 10.0, 10.0, 0.2, 0.01},
+        {7, 1.0, 2.0, 4.0, 0.2, 0.0},      {7, 0.001, 3.0, 3.0, 1.5, 0.0001},
+        {7, 0.1, 12.0, 20.0, 0.1, 0.002},
     };
     for (auto c : cases) {
         SCOPED_TRACE("Equation " + std::to_string(c.equation) + " q2 " + std::to_string(c.q2) + " yB " +
@@ -216,9 +218,10 @@ TEST(CulvertSteps, CornerDepthOfTheClearWaterMethod) {
         EXPECT_NEAR(engine.GetCornerScourFlowDepth(3), c.right, Tol) << c.type;
     }
     Scour().BridgeWidth[1] = 60; // wider than the approach flow on the left: negative discharge
-    EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
-              "Error in x^y with x negative and y not an integer in the approach discharge blocked by the left "
-              "side wall");
+    EXPECT_EQ(
+        errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
+        "Error in x^y with x negative and y not an integer in the approach discharge blocked by the left "
+        "side wall");
     Scour().BridgeWidth[1] = 30;
     r.BridgeD50[3] = 0;
     EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(3); }),

@@ -143,8 +143,9 @@ std::vector<std::string> mergedValues(const std::string &line) {
         const std::string word = GetWord(values, k);
         if (word.empty())
             break;
-        const bool numeric = std::isdigit(static_cast<unsigned char>(word[0])) ||
-                             (word.size() > 1 && word[0] == '-' && std::isdigit(static_cast<unsigned char>(word[1])));
+        const bool numeric =
+            std::isdigit(static_cast<unsigned char>(word[0])) ||
+            (word.size() > 1 && word[0] == '-' && std::isdigit(static_cast<unsigned char>(word[1])));
         if (numeric && word.find_first_of("#():") == std::string::npos && !oneValue(word))
             bad.push_back(word);
     }
@@ -155,12 +156,30 @@ std::vector<std::string> mergedValues(const std::string &line) {
 void tickEveryOption(ScourFormTexts &f) {
     for (int i = 1; i <= 7; ++i)
         f.Checked[i] = true;
-    const std::pair<const char *, const char *> values[] = {
-        {"TcLEd", "2"},       {"TcCEd", "3"},       {"TcREd", "2"},      {"T1LEd", "5"},      {"T1CEd", "9"},
-        {"T1REd", "4"},       {"ThetaLEd", "0.64"}, {"ThetaCEd", "0.69"}, {"ThetaREd", "0.64"}, {"Q2LEd", "4"},
-        {"Q2CEd", "16"},      {"Q2REd", "4"},       {"VCLEd", "2"},      {"VCCEd", "3"},      {"VCREd", "2"},
-        {"VfaceLEd", "1.5"},  {"VFaceREd", "1.4"},  {"VaveLEd", "1.0"},  {"VaveREd", "1.2"},  {"KfLEd", "1.5"},
-        {"KfREd", "1.6"},     {"ComboBox1", "Clear water"}, {"ComboBox2", "Live bed"}, {"ComboBox3", "Clear water"}};
+    const std::pair<const char *, const char *> values[] = {{"TcLEd", "2"},
+                                                            {"TcCEd", "3"},
+                                                            {"TcREd", "2"},
+                                                            {"T1LEd", "5"},
+                                                            {"T1CEd", "9"},
+                                                            {"T1REd", "4"},
+                                                            {"ThetaLEd", "0.64"},
+                                                            {"ThetaCEd", "0.69"},
+                                                            {"ThetaREd", "0.64"},
+                                                            {"Q2LEd", "4"},
+                                                            {"Q2CEd", "16"},
+                                                            {"Q2REd", "4"},
+                                                            {"VCLEd", "2"},
+                                                            {"VCCEd", "3"},
+                                                            {"VCREd", "2"},
+                                                            {"VfaceLEd", "1.5"},
+                                                            {"VFaceREd", "1.4"},
+                                                            {"VaveLEd", "1.0"},
+                                                            {"VaveREd", "1.2"},
+                                                            {"KfLEd", "1.5"},
+                                                            {"KfREd", "1.6"},
+                                                            {"ComboBox1", "Clear water"},
+                                                            {"ComboBox2", "Live bed"},
+                                                            {"ComboBox3", "Clear water"}};
     for (auto [name, text] : values)
         f.setText(name, text);
 }
@@ -213,45 +232,46 @@ TEST_P(RefusedInput, NamesTheFieldInBothWindows) {
 
 INSTANTIATE_TEST_SUITE_P(
     FieldValues, RefusedInput,
-    ::testing::Values(
-        RangeCase{"NegativeBridgeWidth", {{"WBLEd", "-110"}}, 38},
-        RangeCase{"NegativeApproachWidth", {{"WREd", "-250"}}, 6},
-        RangeCase{"ZeroDepthCarryingFlow", {{"d1LEd", "0"}}, 7},
-        RangeCase{"ZeroWidthCarryingFlow", {{"WCEd", "0"}}, 5},
-        RangeCase{"NegativeDischarge", {{"QCEd", "-5000"}}, 2},
-        RangeCase{"HugeDischarge", {{"QCEd", "1e300"}}, 2},
-        RangeCase{"UnitDischargeBeyondAnyRiver", {{"QCEd", "2e7"}, {"Q2hCEd", "1"}}, 2},
-        RangeCase{"DepthBeyondAnyRiver", {{"d1CEd", "20000"}}, 8},
-        RangeCase{"VelocityOfATinyDepth", {{"d1CEd", "1e-300"}}, 8},
-        RangeCase{"BridgeDepthBeyondAnyRiver", {{"AcEd", "1e7"}}, 72},
-        RangeCase{"NoWaterwayForTheDischarge", {{"ArEd", "0"}}, 73},
-        RangeCase{"NegativeHecRasDischarge", {{"Q2hREd", "-1"}}, 90},
-        RangeCase{"ZeroApproachD50", {{"D50CEd", "0"}}, 14},
-        RangeCase{"NegativeLayerD50", {{"D50BCEd", "-0.2"}}, 48},
-        RangeCase{"ZeroLayerThickness", {{"D50BLEd", "0*0.3+0.002"}}, 47},
-        RangeCase{"ZeroSafetyFactor", {{"SFEd", "0"}}, 60},
-        RangeCase{"NegativeEmbankmentAngle", {{"SkewREd", "-45"}}, 67},
-        RangeCase{"NegativeBankSlope", {{"ZLEd", "-2"}}, 84},
-        RangeCase{"NegativeEnergySlope", {{"SEd", "-0.001"}}, 86},
-        RangeCase{"NegativeBridgeN", {{"nCBEd", "-0.03"}}, 116},
-        RangeCase{"ElevationBeyondTheEarth", {{"WSELEd", "1e300"}}, 56},
-        RangeCase{"ZeroCriticalShear", {{"TcCEd", "0"}}, 16 + 1},
-        RangeCase{"ZeroUserCriticalVelocity", {{"VCREd", "0"}}, 53 + 2},
-        RangeCase{"BlankWidth", {{"WBREd", ""}}, 40},
-        RangeCase{"LettersInDepth", {{"d1REd", "deep"}}, 9}),
+    ::testing::Values(RangeCase{"NegativeBridgeWidth", {{"WBLEd", "-110"}}, 38},
+                      RangeCase{"NegativeApproachWidth", {{"WREd", "-250"}}, 6},
+                      RangeCase{"ZeroDepthCarryingFlow", {{"d1LEd", "0"}}, 7},
+                      RangeCase{"ZeroWidthCarryingFlow", {{"WCEd", "0"}}, 5},
+                      RangeCase{"NegativeDischarge", {{"QCEd", "-5000"}}, 2},
+                      RangeCase{"HugeDischarge", {{"QCEd", "1e300"}}, 2},
+                      RangeCase{"UnitDischargeBeyondAnyRiver", {{"QCEd", "2e7"}, {"Q2hCEd", "1"}}, 2},
+                      RangeCase{"DepthBeyondAnyRiver", {{"d1CEd", "20000"}}, 8},
+                      RangeCase{"VelocityOfATinyDepth", {{"d1CEd", "1e-300"}}, 8},
+                      RangeCase{"BridgeDepthBeyondAnyRiver", {{"AcEd", "1e7"}}, 72},
+                      RangeCase{"NoWaterwayForTheDischarge", {{"ArEd", "0"}}, 73},
+                      RangeCase{"NegativeHecRasDischarge", {{"Q2hREd", "-1"}}, 90},
+                      RangeCase{"ZeroApproachD50", {{"D50CEd", "0"}}, 14},
+                      RangeCase{"NegativeLayerD50", {{"D50BCEd", "-0.2"}}, 48},
+                      RangeCase{"ZeroLayerThickness", {{"D50BLEd", "0*0.3+0.002"}}, 47},
+                      RangeCase{"ZeroSafetyFactor", {{"SFEd", "0"}}, 60},
+                      RangeCase{"NegativeEmbankmentAngle", {{"SkewREd", "-45"}}, 67},
+                      RangeCase{"NegativeBankSlope", {{"ZLEd", "-2"}}, 84},
+                      RangeCase{"NegativeEnergySlope", {{"SEd", "-0.001"}}, 86},
+                      RangeCase{"NegativeBridgeN", {{"nCBEd", "-0.03"}}, 116},
+                      RangeCase{"ElevationBeyondTheEarth", {{"WSELEd", "1e300"}}, 56},
+                      RangeCase{"ZeroCriticalShear", {{"TcCEd", "0"}}, 16 + 1},
+                      RangeCase{"ZeroUserCriticalVelocity", {{"VCREd", "0"}}, 53 + 2},
+                      RangeCase{"BlankWidth", {{"WBREd", ""}}, 40},
+                      RangeCase{"LettersInDepth", {{"d1REd", "deep"}}, 9}),
     [](const ::testing::TestParamInfo<RangeCase> &info) { return std::string(info.param.name); });
 
 TEST(RefusedInput, TheReasonFollowsTheFieldsName) {
     ScourFormTexts f = validScourForm();
     f.setText("WBLEd", "-110");
-    EXPECT_EQ(readError(f), "Error in input: Under bridge left overbank top flow width (may not be negative)");
+    EXPECT_EQ(readError(f),
+              "Error in input: Under bridge left overbank top flow width (may not be negative)");
     f = validScourForm();
     f.setText("SFEd", "0");
     EXPECT_EQ(readError(f), "Error in input: Abutment scour depth safety factor (must be above 0)");
     f = validScourForm();
     f.setText("d1LEd", "0");
-    EXPECT_EQ(readError(f), "Error in input: Approach left overbank average flow depth (must be above 0 where "
-                            "the approach discharge is above 0)");
+    EXPECT_EQ(readError(f),
+              "Error in input: Approach left overbank average flow depth (must be above 0 where "
+              "the approach discharge is above 0)");
     // Metric limits are given in metric units.
     f = validScourForm();
     f.MetricUnits = true;
@@ -355,7 +375,8 @@ void sweepWindow(bool culvert, const ScourFormTexts &base, const std::vector<int
                 for (int k = 0; k < 3; ++k)
                     dialogs.answerInput("0.06,0.025,0.06");
                 ReportSink report;
-                const std::string error = errorOf([&] { report = culvert ? culvertReport(f, mode) : runReport(f, mode); });
+                const std::string error =
+                    errorOf([&] { report = culvert ? culvertReport(f, mode) : runReport(f, mode); });
                 const std::string where = std::string(culvert ? "culvert" : "abutment") + " mode " +
                                           std::to_string(mode) + " " + name + " = '" + value + "': ";
                 ++sweep.runs;
@@ -413,18 +434,47 @@ TEST(WidestNumbers, EveryColumnKeepsABlankBeforeItsValue) {
     // Discharges, widths and depths at the limits of the input (a unit discharge of 1e5 ft2/s
     // over 1000 ft; a depth of 1e4 ft), elevations near the limit, long typed numbers.
     ScourFormTexts f = abutmentForm();
-    const std::pair<const char *, const char *> values[] = {
-        {"QLEd", "99999999.99"},  {"QCEd", "99999999.99"},  {"QREd", "99999999.99"},  {"WLEd", "1000"},
-        {"WCEd", "1000"},         {"WREd", "1000"},         {"d1LEd", "9999.99999"},   {"d1CEd", "9999.99999"},
-        {"d1REd", "9999.99999"},  {"Q2hLEd", "99999999.99"}, {"Q2hCEd", "99999999.99"}, {"Q2hREd", "99999999.99"},
-        {"WBLEd", "1000"},        {"WBCEd", "1000"},        {"WBREd", "1000"},         {"ALEd", "9999999.999"},
-        {"AcEd", "9999999.999"},  {"ArEd", "9999999.999"},  {"WSELEd", "-99999.99999"}, {"WSELUEd", "99999.99999"},
-        {"HdLEd", "99999.99999"}, {"HdCEd", "99999.99999"}, {"HdREd", "99999.99999"}, {"HcLEd", "99999.0001"},
-        {"HcCEd", "99999.0001"}, {"HcREd", "99999.0001"}, {"HhLEd", "99999.99999"}, {"HhCEd", "99999.99999"},
-        {"HhREd", "99999.99999"}, {"UbLEd", "-99999.9999"}, {"UbCEd", "-99999.9999"}, {"UbREd", "-99999.9999"},
-        {"SetbackLEd", "-999999.999"}, {"SetbackREd", "999999.9999"}, {"DegradeLEd", "-999999.999"},
-        {"D50LEd", "9999.99999"}, {"D50CEd", "9999.99999"}, {"D50REd", "9999.99999"},
-        {"D50BLEd", "9999.99999"}, {"D50BCEd", "9999.99999*9999.99999+0.0000000001"}, {"D50BREd", "0.0000000001"}};
+    const std::pair<const char *, const char *> values[] = {{"QLEd", "99999999.99"},
+                                                            {"QCEd", "99999999.99"},
+                                                            {"QREd", "99999999.99"},
+                                                            {"WLEd", "1000"},
+                                                            {"WCEd", "1000"},
+                                                            {"WREd", "1000"},
+                                                            {"d1LEd", "9999.99999"},
+                                                            {"d1CEd", "9999.99999"},
+                                                            {"d1REd", "9999.99999"},
+                                                            {"Q2hLEd", "99999999.99"},
+                                                            {"Q2hCEd", "99999999.99"},
+                                                            {"Q2hREd", "99999999.99"},
+                                                            {"WBLEd", "1000"},
+                                                            {"WBCEd", "1000"},
+                                                            {"WBREd", "1000"},
+                                                            {"ALEd", "9999999.999"},
+                                                            {"AcEd", "9999999.999"},
+                                                            {"ArEd", "9999999.999"},
+                                                            {"WSELEd", "-99999.99999"},
+                                                            {"WSELUEd", "99999.99999"},
+                                                            {"HdLEd", "99999.99999"},
+                                                            {"HdCEd", "99999.99999"},
+                                                            {"HdREd", "99999.99999"},
+                                                            {"HcLEd", "99999.0001"},
+                                                            {"HcCEd", "99999.0001"},
+                                                            {"HcREd", "99999.0001"},
+                                                            {"HhLEd", "99999.99999"},
+                                                            {"HhCEd", "99999.99999"},
+                                                            {"HhREd", "99999.99999"},
+                                                            {"UbLEd", "-99999.9999"},
+                                                            {"UbCEd", "-99999.9999"},
+                                                            {"UbREd", "-99999.9999"},
+                                                            {"SetbackLEd", "-999999.999"},
+                                                            {"SetbackREd", "999999.9999"},
+                                                            {"DegradeLEd", "-999999.999"},
+                                                            {"D50LEd", "9999.99999"},
+                                                            {"D50CEd", "9999.99999"},
+                                                            {"D50REd", "9999.99999"},
+                                                            {"D50BLEd", "9999.99999"},
+                                                            {"D50BCEd", "9999.99999*9999.99999+0.0000000001"},
+                                                            {"D50BREd", "0.0000000001"}};
     for (auto [name, text] : values)
         f.setText(name, text);
     int reports = 0;
@@ -452,8 +502,8 @@ TEST(ScourParameterTable, RefusesImpossibleApproachFieldsNamingThem) {
     const struct {
         const char *edit, *text;
         int row;
-    } cases[] = {{"WLEd", "-250", 4},  {"d1CEd", "0", 8},      {"QREd", "-1", 3},
-                 {"D50CEd", "0", 14},  {"SEd", "-0.01", 86},   {"d1REd", "1e300", 9}};
+    } cases[] = {{"WLEd", "-250", 4}, {"d1CEd", "0", 8},    {"QREd", "-1", 3},
+                 {"D50CEd", "0", 14}, {"SEd", "-0.01", 86}, {"d1REd", "1e300", 9}};
     for (auto c : cases) {
         ScourFormTexts f = validScourForm();
         f.setText(c.edit, c.text);

@@ -129,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   82},
         InputCase{
             "DischargeTotalsBeyondTheReals",
-            set({{"QLEd", "1.7e308"}, {"QCEd", "1.7e308"}, {"Q2hLEd", "1.7e308"}, {"Q2hCEd", "1.7e308"}}),
-            1},
+            set({{"QLEd", "1.7e308"}, {"QCEd", "1.7e308"}, {"Q2hLEd", "1.7e308"}, {"Q2hCEd", "1.7e308"}}), 1},
         // Embankment angles: above 0 and up to 180 degrees.
         InputCase{"LeftAngleZero", set({{"SkewLEd", "0"}}), 66},
         InputCase{"RightAngleTiny", set({{"SkewREd", "0.00001"}}), 0},

@@ -333,7 +333,8 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
         scour::readBridgeGrid(bridgeSection());
         EXPECT_EQ(scour::groundElevationTexts(c.station, c.units), c.expected) << c.station;
     }
-    EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }), "Input error in station of ground point");
+    EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }),
+              "Input error in station of ground point");
     // Elevations far beyond the earth's are refused when the grid is read, naming the field.
     ResetScourData();
     ScourFormTexts f = bridgeSection();

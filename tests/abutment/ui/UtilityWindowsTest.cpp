@@ -83,7 +83,8 @@ TEST(AbutRipWindow, ComputeWritesTheResultsOfBothSides) {
     // A bad field stops the computation before anything is written.
     f.Edit("WBREd")->setText("3O");
     f.Edit("SetbackLEd")->setText("60");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error in input: Top flow width under the bridge, right overbank");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }),
+              "Error in input: Top flow width under the bridge, right overbank");
     EXPECT_EQ(text(f.Edit("DLEd")), "5.500");
     EXPECT_TRUE(f.Edit("LRipDEd")->isReadOnly());
 }
