@@ -26,10 +26,31 @@ const std::string &textOf(const MovementTexts &t, const std::string &name) {
     return it == t.end() ? empty : it->second;
 }
 
-double field(const MovementTexts &t, const char *edit, const char *fieldName) {
+// Values the movement window accepts (in the units it shows, feet or metres): depths, factors
+// and the submergence correction cannot be negative, the safety factor must be above 0;
+// elevations and the aggradation may be negative.
+struct MovementRange {
+    double Low;
+    bool LowOpen;
+    double High;
+};
+constexpr MovementRange Factor = {0, false, 100};
+constexpr MovementRange PositiveFactor = {0, true, 100};
+constexpr MovementRange Depth = {0, false, 1e4};
+constexpr MovementRange Elevation = {-1e5, false, 1e5};
+constexpr MovementRange Change = {-1e4, false, 1e4};
+
+double field(const MovementTexts &t, const char *edit, const char *fieldName, MovementRange range) {
     double v = 0;
     if (!TryStrToFloat(textOf(t, edit), v))
         RaiseError(std::string("Input error: ") + fieldName);
+    if (range.LowOpen ? !(v > range.Low) : !(v >= range.Low))
+        RaiseError(std::string("Input error: ") + fieldName +
+                   (range.Low == 0 ? (range.LowOpen ? " (must be above 0)" : " (may not be negative)")
+                                   : " (may not be below " + FloatToTextTrim(10, 4, range.Low) + ")"));
+    if (!(v <= range.High))
+        RaiseError(std::string("Input error: ") + fieldName + " (may not be above " +
+                   FloatToTextTrim(10, 4, range.High) + ")");
     return v;
 }
 
@@ -73,21 +94,21 @@ std::string movementSideHeading(int Side) {
 }
 
 MovementResults computeMovement(const MovementTexts &t, double LengthFactor) {
-    const double SF = field(t, "SFEd", "Calibration/safety factor");
-    const double y0 = field(t, "y0Ed", "Adjutment to hydraulic depth (y0)adj");
-    const double y2 = field(t, "y2Ed", "Interpolated scour flow depth (y2)");
-    const double WS = field(t, "WSEd", "Downstream water surface elevation");
-    const double k2 = field(t, "K2Ed", "Sediment transportation factor (k2)");
-    const double aggradation = field(t, "DegradeEd", "Aggradation (+) or degradation (-)");
-    const double Kv = field(t, "KvEd", "Abutment local velocity factor (Kv)");
-    const double Kf = field(t, "KfEd", "Abutment spiral flow factor (Kf)");
-    const double Kp = field(t, "KpEd", "Pressure flow coefficient (Kp)");
-    const double Kt = field(t, "KtEd", "coefficient for abutment shape factor(Kt)");
-    const double Ke = field(t, "KeEd", "coefficient for embankment angle(Ke)");
-    const double CF = field(t, "CFEd", "Correction factor for low chord submergence");
+    const double SF = field(t, "SFEd", "Calibration/safety factor", PositiveFactor);
+    const double y0 = field(t, "y0Ed", "Adjutment to hydraulic depth (y0)adj", Depth);
+    const double y2 = field(t, "y2Ed", "Interpolated scour flow depth (y2)", Depth);
+    const double WS = field(t, "WSEd", "Downstream water surface elevation", Elevation);
+    const double k2 = field(t, "K2Ed", "Sediment transportation factor (k2)", Factor);
+    const double aggradation = field(t, "DegradeEd", "Aggradation (+) or degradation (-)", Change);
+    const double Kv = field(t, "KvEd", "Abutment local velocity factor (Kv)", Factor);
+    const double Kf = field(t, "KfEd", "Abutment spiral flow factor (Kf)", Factor);
+    const double Kp = field(t, "KpEd", "Pressure flow coefficient (Kp)", Factor);
+    const double Kt = field(t, "KtEd", "coefficient for abutment shape factor(Kt)", Factor);
+    const double Ke = field(t, "KeEd", "coefficient for embankment angle(Ke)", Factor);
+    const double CF = field(t, "CFEd", "Correction factor for low chord submergence", Depth);
 
     MovementResults r;
-    r.y2a = finite(Power(Kv, k2) * Kf * y2 * Kp);
+    r.y2a = finite(Power(Kv, k2, "the abutment scour flow depth (y2a)") * Kf * y2 * Kp);
     r.ysa = std::max(finite(r.y2a - y0), 0.0);
     r.ysaAdj = std::max(finite(Kt * r.ysa * Ke * SF), MinimumAbutmentScour * LengthFactor);
     r.ScourElevation = finite(WS - y0 - r.ysaAdj - CF + aggradation);

@@ -34,14 +34,14 @@ RiprapSize riprapSize(double V, double ya, double Ss, bool Vertical) {
     if (!(Ss > 1))
         RaiseError("The specific gravity of the riprap rock must be greater than 1");
     RiprapSize r;
-    r.Froude = V / std::sqrt(32.2 * ya);
+    r.Froude = V / Sqrt(32.2 * ya, "the Froude number of the riprap");
     const double fr2 = IntPower(r.Froude, 2);
     if (r.Froude <= 0.8) {
         r.K = Vertical ? 1.02 : 0.89;
         r.D50 = r.K * ya / (Ss - 1) * fr2;
     } else {
         r.K = Vertical ? 0.69 : 0.61;
-        r.D50 = r.K * ya / (Ss - 1) * Power(fr2, 0.14);
+        r.D50 = r.K * ya / (Ss - 1) * Power(fr2, 0.14, "the riprap size D50");
     }
     return r;
 }
@@ -58,11 +58,66 @@ struct Side {
     double y = 0, Q = 0, Qo = 0, W = 0, S = 0, V = 0, ya = 0;
 };
 
+// The riprap window's fields: caption, the range accepted (English units) and the quantity.
+struct RiprapField {
+    const char *Edit;
+    const char *Caption;
+    double Low;
+    bool LowOpen;
+    double High;
+    int Quantity; // unit-table row, 0 for none
+};
+
+const RiprapField RiprapFields[] = {
+    {"d0DSLEd", "Average flow depth D/S face of bridge, left overbank", 0, true, 1e4, uqLength},
+    {"d0DSCEd", "Average flow depth D/S face of bridge, channel", 0, true, 1e4, uqLength},
+    {"d0DSREd", "Average flow depth D/S face of bridge, right overbank", 0, true, 1e4, uqLength},
+    {"QLEd", "HEC-RAS discharge under bridge, left overbank", 0, false, 1e8, uqDischarge},
+    {"QCEd", "HEC-RAS discharge under bridge, channel", 0, false, 1e8, uqDischarge},
+    {"QREd", "HEC-RAS discharge under bridge, right overbank", 0, false, 1e8, uqDischarge},
+    {"QOLEd", "Override discharge under bridge, left overbank", 0, false, 1e8, uqDischarge},
+    {"QoCEd", "Override discharge under bridge, channel", 0, false, 1e8, uqDischarge},
+    {"QoREd", "Override discharge under bridge, right overbank", 0, false, 1e8, uqDischarge},
+    {"WBLEd", "Top flow width under the bridge, left overbank", 0, false, 1e6, uqLength},
+    {"WBCEd", "Top flow width under the bridge, channel", 0, false, 1e6, uqLength},
+    {"WBREd", "Top flow width under the bridge, right overbank", 0, false, 1e6, uqLength},
+    {"SetbackLEd", "Abutment setback from edge of channel, left", -1e6, false, 1e6, uqLength},
+    {"SetbackREd", "Abutment setback from edge of channel, right", -1e6, false, 1e6, uqLength},
+    {"VLEd", "Characteristic average flow velocity, left", 0, false, 1e3, uqVelocity},
+    {"VREd", "Characteristic average flow velocity, right", 0, false, 1e3, uqVelocity},
+    {"SsEd", "Specific gravity of the riprap rock", 1, true, 10, 0},
+};
+
+// A field's value in English units: a text that is not a number, or a value outside the field's
+// range, raises "Error in input: " + the field's caption (+ why).
 double number(const RiprapTexts &in, const char *name, double factor) {
+    const RiprapField *field = nullptr;
+    for (const RiprapField &f : RiprapFields)
+        if (std::string(f.Edit) == name)
+            field = &f;
+    const std::string caption = field ? field->Caption : name;
     double v = 0;
-    if (!TryStrToFloat(in.text(name), v))
-        RaiseError("Error in input data!");
-    return v / factor;
+    if (!TryStrToFloat(in.text(name), v) || !std::isfinite(v / factor))
+        RaiseError("Error in input: " + caption);
+    v /= factor;
+    if (!field)
+        return v;
+    const int units = in.Metric ? 2 : 1;
+    auto shown = [&](double limit) {
+        if (field->Quantity == 0)
+            return FloatToTextTrim(10, 4, limit);
+        return FloatToTextTrim(10, 4, limit * UnitFactors[field->Quantity][units]) + " " +
+               UnitLabels[field->Quantity][units];
+    };
+    if (field->LowOpen ? !(v > field->Low) : !(v >= field->Low))
+        RaiseError("Error in input: " + caption + " (" +
+                   (field->Low == 0
+                        ? std::string(field->LowOpen ? "must be above 0" : "may not be negative")
+                        : (field->LowOpen ? "must be above " : "may not be below ") + shown(field->Low)) +
+                   ")");
+    if (!(v <= field->High))
+        RaiseError("Error in input: " + caption + " (may not be above " + shown(field->High) + ")");
+    return v;
 }
 
 bool isVerticalType(std::string t) {

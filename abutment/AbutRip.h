@@ -36,9 +36,11 @@ RiprapSize riprapSize(double V, double ya, double Ss, bool Vertical);
 
 // The computation of the window: the texts to write into its result edits (and the computed
 // velocities into VLEd/VREd), by control name; an empty text empties the edit. A side whose depth
-// edit is blank is switched off and its results are emptied. Raises "Error in input data!" for a
-// text that is not a number, and a message naming the value for a depth, flow area or specific
-// gravity that would divide by zero or give no physical answer; nothing is returned then.
+// edit is blank is switched off and its results are emptied. Raises "Error in input: " and the
+// field's caption for a text that is not a number or a value outside the field's range (negative
+// discharges and widths, depths not above 0, a specific gravity not above 1, values far beyond any
+// river), and a message naming the value for a flow area that would divide by zero; nothing is
+// returned then.
 std::map<std::string, std::string> computeRiprap(const RiprapTexts &In);
 
 // The inputs an abutment project file (ImportAbutment) or a culvert project file holds for the

@@ -21,14 +21,17 @@ inline bool IsArchedCulvert(int Type) {
 
 // The flow depth y under an arched culvert at which the unit discharge through the arched opening
 // equals Q2: Vc(y) (y - K) = Q2, with the crown correction K = yB (yB / Hc)^2 / 3 (yB first
-// limited to Hc). Newton's method starts at 5 Y0 and takes at most 100 passes; the result is
-// never below Y0. Each equation has its own critical velocity Vc: equation 7 for coarse beds
+// limited to Hc). Newton's method starts at 5 Y0 and takes at most 100 passes; a step that would
+// leave the depths where the equation has its root (above K and, in equation 4, where Vc is
+// positive) halves the bracket instead; the result is never below Y0, and Y0 itself when Q2 is not
+// above 0. Each equation has its own critical velocity Vc: equation 7 for coarse beds
 // (D >= 0.1 ft), equation 6 for medium and fine beds, equation 4 for fine beds of the coastal
-// zone. Raises "After 100 cycle can not solve Equation N" when it does not converge and
-// "Numerical unstable" when the slope of the equation vanishes.
-double CulvertScourEq7(double Q2, double YB, double Hc, double D, double Y0);
-double CulvertScourEq6(double Q2, double YB, double Hc, double D, double Y0);
-double CulvertScourEq4(double Q2, double YB, double Hc, double D, double Y0);
+// zone. Part names the part of the culvert in the messages: "After 100 cycle can not solve
+// Equation N" when the passes run out, "No flow depth solves Equation N" when no depth up to
+// 1e12 ft passes Q2; the powers name the equation too.
+double CulvertScourEq7(double Q2, double YB, double Hc, double D, double Y0, const std::string &Part = {});
+double CulvertScourEq6(double Q2, double YB, double Hc, double D, double Y0, const std::string &Part = {});
+double CulvertScourEq4(double Q2, double YB, double Hc, double D, double Y0, const std::string &Part = {});
 
 // The culvert's replaceable steps of the computation.
 class CulvertEngine : public ScourEngine {

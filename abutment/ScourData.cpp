@@ -1,6 +1,9 @@
 // The one instance of the abutment module's data and the constant text tables beside it.
 #include "abutment/ScourData.h"
 
+#include "engineering/ScourLibU.h"
+#include "engineering/StringU.h"
+
 ScourData &Scour() {
     static ScourData data;
     return data;
@@ -182,3 +185,183 @@ const std::array<std::string, 129> InputFieldNames = {
     "Channel bed elevation at upstream side of bridge",                        // 127
     "Right overbank bed elevation at upstream side of bridge",                 // 128
 };
+
+namespace {
+
+// Ranges by kind of quantity (English units).
+constexpr InputFieldRange AnyValue = {-1e300, false, 1e300}; // texts and checks without a number
+constexpr InputFieldRange Discharge = {0, false, 1e8};
+constexpr InputFieldRange Width = {0, false, 1e6};
+constexpr InputFieldRange Depth = {0, false, MaxInputDepth};
+constexpr InputFieldRange Velocity = {0, false, MaxInputVelocity};
+constexpr InputFieldRange PositiveVelocity = {0, true, MaxInputVelocity};
+constexpr InputFieldRange GrainSize = {0, true, 1e4};
+constexpr InputFieldRange Shear = {0, false, 1e6};
+constexpr InputFieldRange PositiveShear = {0, true, 1e6};
+constexpr InputFieldRange Elevation = {-1e5, false, 1e5};
+constexpr InputFieldRange SignedLength = {-1e6, false, 1e6};
+constexpr InputFieldRange UnitDischarge = {0, false, MaxInputUnitDischarge};
+constexpr InputFieldRange SafetyFactorRange = {0, true, 100};
+constexpr InputFieldRange SedimentK2 = {0, false, 10};
+constexpr InputFieldRange SpiralKf = {0, false, 100};
+constexpr InputFieldRange ShapeLength = {0, false, 1e6};
+constexpr InputFieldRange EmbankmentAngleRange = {0, true, 180};
+constexpr InputFieldRange Area = {0, false, 1e10};
+constexpr InputFieldRange BankSlopeRange = {0, false, 1e3};
+constexpr InputFieldRange EnergySlopeRange = {0, false, 1};
+constexpr InputFieldRange ManningN = {0, false, 1};
+
+} // namespace
+
+const std::array<InputFieldRange, 129> InputFieldRanges = {
+    AnyValue,
+    Discharge,            // 1 Approach left overbank discharge
+    Discharge,            // 2 Approach channel discharge
+    Discharge,            // 3 Approach right overbank discharge
+    Width,                // 4 Approach left overbank top flow width
+    Width,                // 5 Approach channel top flow width
+    Width,                // 6 Approach right overbank top flow width
+    Depth,                // 7 Approach left overbank average flow depth
+    Depth,                // 8 Approach channel average flow depth
+    Depth,                // 9 Approach right overbank average flow depth
+    Velocity,             // 10 Approach left overbank average flow velocity
+    Velocity,             // 11 Approach channle average flow velocity
+    Velocity,             // 12 Approach right overbank average flow velocity
+    GrainSize,            // 13 Approach left overbank median soil particle size
+    GrainSize,            // 14 Approach channel median soil particle size
+    GrainSize,            // 15 Approach right overbank median soil particle size
+    PositiveShear,        // 16 Approach left overbank critical shear stress
+    PositiveShear,        // 17 Approach channel critical shear stress
+    PositiveShear,        // 18 Approach right overbank critical shear stress
+    Shear,                // 19 Approach left overbank boundary shear stress
+    Shear,                // 20 Approach channel boundary shear stress
+    Shear,                // 21 Approach right overbank boundary shear stress
+    AnyValue,             // 22 Approach left overbank scour type
+    AnyValue,             // 23 Approach channel scour type
+    AnyValue,             // 24 Approach right overbank scour type
+    AnyValue,             // 25 Bridge left abutment type
+    AnyValue,             // 26 Bridge right abutment type
+    SignedLength,         // 27 Bridge left abutment setback from edge of channel
+    SignedLength,         // 28 Bridge right abutment setback from edge of channel
+    Depth,                // 29 Bridge upstream left overbank average flow depth
+    Depth,                // 30 Bridge upstream channel average flow depth
+    Depth,                // 31 Bridge upstream right overbank average flow depth
+    Depth,                // 32 Bridge downstream left overbank average flow depth
+    Depth,                // 33 Bridge downstream channel average flow depth
+    Depth,                // 34 Bridge downstream right overbank average flow depth
+    Width,                // 35 Bridge upstream left overbank width
+    Width,                // 36 Bridge upstream channel width
+    Width,                // 37 Bridge upstream right overbank width
+    Width,                // 38 Under bridge left overbank top flow width
+    Width,                // 39 Under bridge channel top flow width
+    Width,                // 40 Under bridge right overbank top flow width
+    Elevation,            // 41 Left overbank low chord elevation at upstream side
+    Elevation,            // 42 Channel low chord elevation at upstream side
+    Elevation,            // 43 Right overbank low chord elevation at upstream side
+    Depth,                // 44 Bridge left overbank water surface above low chord
+    Depth,                // 45 Bridge channel water surface above low chord
+    Depth,                // 46 Bridge right overbank water surface above low chord
+    GrainSize,            // 47 Bridge left overbank median soil particle size
+    GrainSize,            // 48 Bridge channel median soil particle size
+    GrainSize,            // 49 Bridge right overbank median soil particle size
+    UnitDischarge,        // 50 Bridge left overbank unit width discharge
+    UnitDischarge,        // 51 Bridge channel unit width discharge
+    UnitDischarge,        // 52 Bridge right overbank unit width discharge
+    PositiveVelocity,     // 53 Bridge left overbank critical velocity
+    PositiveVelocity,     // 54 Bridge channel critical velocity
+    PositiveVelocity,     // 55 Bridge right overbank critical velocity
+    Elevation,            // 56 Water surface elevation at downstream side of the bridge
+    Discharge,            // 57 Discharge that flow above the bridge/road at left bank of bridge
+    Discharge,            // 58 Discharge that flow above the bridge/road at channel of bridge
+    Discharge,            // 59 Discharge that flow above the bridge/road at right bank of bridge
+    SafetyFactorRange,    // 60 Abutment scour depth safety factor
+    SedimentK2,           // 61 Sediment transport parameter at left overbank
+    SedimentK2,           // 62 Sediment transport parameter at channel
+    SedimentK2,           // 63 Sediment transport parameter at right overbank
+    ShapeLength,          // 64 Abutment shape factor X1 at left
+    ShapeLength,          // 65 Abutment shape factor X1 at right
+    EmbankmentAngleRange, // 66 Left embankment angle
+    EmbankmentAngleRange, // 67 Right embankment angle
+    ShapeLength,          // 68 Abutment shape factor X2 at left
+    ShapeLength,          // 69 Abutment shape factor X2 at right
+    Elevation,            // 70 Water surface elevation upstream side of bridge
+    Area,                 // 71 Waterway area normal to flow at left overbank
+    Area,                 // 72 Waterway area normal to flow at left Channel
+    Area,                 // 73 Waterway area normal to flow at right overbank
+    SignedLength,         // 74 Long term gradation change at left overbank
+    SignedLength,         // 75 Long term gradation change at channel
+    SignedLength,         // 76 Long term gradation change at right overbank
+    AnyValue,             // 77 Future lateral migration
+    Elevation,            // 78 Left overbank low chord elevation at downstream side
+    Elevation,            // 79 Channel low chord elevation at downstream side
+    Elevation,            // 80 Right overbank low chord elevation at downstream side
+    SignedLength,         // 81 Spill-through abutment to left water edge
+    Elevation,            // 82 Elevation of total pier scour
+    SignedLength,         // 83 Distance from left abutment to center of pier
+    BankSlopeRange,       // 84 Average left bank slope in the vicinity of the bridge
+    BankSlopeRange,       // 85 Average right bank slope in the vicinity of the bridge
+    EnergySlopeRange,     // 86 Energy slope (S) at the approach section
+    AnyValue,             // 87 x1/x2 larger than 1
+    Discharge,            // 88 HECRAS discharge under bridge at left bank
+    Discharge,            // 89 HECRAS discharge under bridge at channel
+    Discharge,            // 90 HECRAS discharge under bridge at right bank
+    Discharge,            // 91 Override discharge under bridge at left bank
+    Discharge,            // 92 Override discharge under bridge at channel
+    Discharge,            // 93 Override discharge under bridge at right bank
+    AnyValue,             // 94 Override total discharge not equals to HECRAS total discharge
+    AnyValue,             // 95 Total discharge under structure is larger than total approach discharge
+    Velocity,             // 96 2-D computed velocity at left abutment face
+    Velocity,             // 97 2-D computed velocity at right abutment face
+    Velocity,             // 98 Average velocity at left side in portion of bridge section
+    Velocity,             // 99 Average velocity at left side in portion of bridge section
+    SignedLength,         // 100 Actual approach section left bank pt#
+    SignedLength,         // 101 Actual approach section right pt#
+    SignedLength,         // 102 Actual approach section point station
+    Elevation,            // 103 Actual approach section point elevation
+    SignedLength,         // 104 Actual bridge section left bank pt#
+    SignedLength,         // 105 Actual bridge section right bank pt#
+    SignedLength,         // 106 Actual bridge section point station
+    Elevation,            // 107 Actual bridge section point elevation
+    SignedLength,         // 108 Actual bridge deck point station
+    Elevation,            // 109 Actual bridge deck high chord elevation
+    Elevation,            // 110 Actual bridge deck low chord elevation
+    Elevation,            // 111 Approach section water surface elevation
+    ManningN,             // 112 Manning n approach left overbank
+    ManningN,             // 113 Manning n approach channel
+    ManningN,             // 114 Manning n approach right overbank
+    ManningN,             // 115 Manning n bridge left overbank
+    ManningN,             // 116 Manning n bridge channel
+    ManningN,             // 117 Manning n bridge right overbank
+    SpiralKf,             // 118 Override left abutment spiral flow coefficient Kf
+    SpiralKf,             // 119 Override right abutment spiral flow coefficient Kf
+    Elevation,            // 120 Left overbank high chord elevation at upstream side
+    Elevation,            // 121 Channel high chord elevation at upstream side
+    Elevation,            // 122 Right overbank high chord elevation at upstream side
+    Velocity,             // 123 Left overbank flow velocity at upstream face of bridge
+    Velocity,             // 124 Channel flow velocity at upstream face of bridge
+    Velocity,             // 125 Right overbank flow velocity at upstream face of beidge
+    Elevation,            // 126 Left overbank bed elevation at upstream side of bridge
+    Elevation,            // 127 Channel bed elevation at upstream side of bridge
+    Elevation,            // 128 Right overbank bed elevation at upstream side of bridge
+};
+
+std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity) {
+    if (Row < 1 || Row > 128)
+        return "";
+    const InputFieldRange &range = InputFieldRanges[Row];
+    const int units = UnitsOption == 2 ? 2 : 1;
+    auto shown = [&](double v) {
+        std::string text = FloatToTextTrim(10, 4, Quantity == 0 ? v : v * UnitFactors[Quantity][units]);
+        if (Quantity != 0)
+            text += " " + UnitLabels[Quantity][units];
+        return text;
+    };
+    if (range.LowOpen ? !(Value > range.Low) : !(Value >= range.Low)) {
+        if (range.Low == 0)
+            return range.LowOpen ? "must be above 0" : "may not be negative";
+        return "may not be below " + shown(range.Low);
+    }
+    if (!(Value <= range.High))
+        return "may not be above " + shown(range.High);
+    return "";
+}

@@ -151,3 +151,26 @@ extern const std::array<std::string, 3> KfOptionTexts;               // [1..2]
 extern const std::array<std::string, 3> OrientationTexts;            // [1..2]
 extern const std::array<double, 4> AbutmentShapeK1;                  // [1..3]
 extern const std::array<std::string, 129> InputFieldNames;           // [1..128]
+
+// The values each input field accepts, in English units, by the row of InputFieldNames: a field
+// read outside its range is refused before anything is computed. Quantities that cannot be
+// negative (discharges, widths, depths, areas, velocities, grain sizes, factors) start at 0, and
+// above it where a formula needs them positive; elevations, setbacks, long-term changes and
+// stations may be negative. The upper ends lie far beyond any river, so that a mistyped exponent
+// is refused instead of filling a report with numbers of no meaning.
+struct InputFieldRange {
+    double Low;   // lowest value accepted
+    bool LowOpen; // true: Low itself is refused
+    double High;  // highest value accepted
+};
+extern const std::array<InputFieldRange, 129> InputFieldRanges; // [1..128]
+
+// Limits of the checks that combine two fields.
+constexpr double MaxInputUnitDischarge = 1e5; // ft^2/s
+constexpr double MaxInputDepth = 1e4;         // ft
+constexpr double MaxInputVelocity = 1e3;      // ft/s
+
+// Empty when Value lies in the range of field Row (English units), otherwise why it does not,
+// with the limits in the units of UnitsOption (1 English, 2 metric) and Quantity the unit-table
+// row of the field (0 for a field without units).
+std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity);

@@ -7,6 +7,7 @@
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 #include "platform/Dialogs.h"
+#include "platform/Exception.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,15 @@ double squareRoot(double x, const std::string &what) {
     return std::sqrt(x);
 }
 
+// A library formula whose failure message gains the quantity it was computing.
+template <class F> double namedFormula(const std::string &what, F formula) {
+    try {
+        return formula();
+    } catch (const platform::Exception &e) {
+        RaiseError(e.message() + " in " + what);
+    }
+}
+
 double clampTo(double v, double low, double high) {
     if (v > high)
         v = high;
@@ -90,7 +100,8 @@ double blendDepth(int side, double ys, double yc) {
     const double channelDepth = d.BridgeDepth[ChannelPart];
     const double weight = 1.0 - divide(d.Setback[side], 5.0 * channelDepth,
                                        sideText("setback blend of the contraction depth", side));
-    return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]));
+    return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]),
+                                  sideText("setback blend of the contraction depth", side));
 }
 
 struct AmpPoint {
@@ -401,7 +412,7 @@ void ScourEngine::ComputeApproachHydraulics() {
             continue;
         const double ratio = divide(d.HighChordUp[i] - d.UpstreamBed[i], d.UpstreamWSEL - d.UpstreamBed[i],
                                     partText("overtopping discharge", i));
-        d.ApproachQ[i] *= Power(ratio, 1.1428571428571428);
+        d.ApproachQ[i] *= Power(ratio, 1.1428571428571428, partText("overtopping discharge", i));
     }
 
     for (int i = 1; i <= 3; ++i) {
@@ -411,9 +422,11 @@ void ScourEngine::ComputeApproachHydraulics() {
         const double d50 = d.ApproachD50[i];
 
         r.ApproachVelocity[i] = (w < 0.0001 || y < 0.0001) ? 0.0 : q / w / y;
-        r.ApproachCriticalVelocity[i] = 11.17 * Power(y, 1.0 / 6.0) * Power(d50, 1.0 / 3.0);
+        const std::string vcWhat = partText("approach critical velocity", i);
+        r.ApproachCriticalVelocity[i] = 11.17 * Power(y, 1.0 / 6.0, vcWhat) * Power(d50, 1.0 / 3.0, vcWhat);
         r.ApproachUnitQ[i] = w < 0.0001 ? 0.0 : q / w;
-        r.ApproachFroude[i] = y < 0.0001 ? 0.0 : r.ApproachVelocity[i] / std::sqrt(G * y);
+        r.ApproachFroude[i] =
+            y < 0.0001 ? 0.0 : r.ApproachVelocity[i] / Sqrt(G * y, partText("approach Froude number", i));
 
         if (d.ShearOption == 2) {
             d.CriticalShear[i] = 4.0 * d50;
@@ -431,7 +444,9 @@ void ScourEngine::ComputeApproachHydraulics() {
             if (d.ScourTypeLive[i]) {
                 const double shearRatio = divide(d.CriticalShear[i], d.BoundaryShear[i],
                                                  partText("sediment transport parameter k2", i));
-                d.SedimentParameter[i] = 0.11 * Power(shearRatio + 0.4, 2.2) + 0.623;
+                d.SedimentParameter[i] =
+                    0.11 * Power(shearRatio + 0.4, 2.2, partText("sediment transport parameter k2", i)) +
+                    0.623;
             } else {
                 d.SedimentParameter[i] = 0.857;
             }
@@ -493,8 +508,8 @@ void ScourEngine::ComputeFlowSeparation() {
         const double ht = d.UpstreamWSEL - d.LowChordUp[i];
         const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);
         const std::string what = partText("pressure flow separation thickness", i);
-        r.FlowSeparation[i] =
-            0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2) * Power(1.0 - divide(w, ht, what), -0.1);
+        r.FlowSeparation[i] = 0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) *
+                              Power(1.0 - divide(w, ht, what), -0.1, what);
     }
 }
 
@@ -591,10 +606,11 @@ void ScourEngine::LiveBedContractionDepth() {
             // A short abutment's overbank scours with the channel.
             const int p = (i != ChannelPart && isShort(r.SetbackClass[i])) ? ChannelPart : i;
             depth = d.ApproachDepth[p] *
-                    Power(divide(d.BridgeQ[p], d.ApproachQ[p], what), d.SedimentParameter[p]) *
-                    Power(divide(d.ApproachWidth[p], d.BridgeWidth[p], what), r.LaursenK1[p]);
+                    Power(divide(d.BridgeQ[p], d.ApproachQ[p], what), d.SedimentParameter[p], what) *
+                    Power(divide(d.ApproachWidth[p], d.BridgeWidth[p], what), r.LaursenK1[p], what);
         } else {
-            depth = d.ApproachDepth[i] * Power(d.BridgeUnitQ[i] / r.ApproachUnitQ[i], d.SedimentParameter[i]);
+            depth = d.ApproachDepth[i] *
+                    Power(divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what), d.SedimentParameter[i], what);
         }
         r.LiveBedDepth[i] = depth;
         if (d.ScourTypeOption == 1 && depth > 1000.0)
@@ -650,26 +666,29 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
         if (r.RunMode == 2 && !ForAbutment) {
             if (d.ShearOption == 1) {
                 const double n = askBridgeN(Part, false);
-                return Power(n * q2 / ManningK, 6.0 / 7.0) *
-                       Power(divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0);
+                return Power(n * q2 / ManningK, 6.0 / 7.0, what) *
+                       Power(divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0, what);
             }
-            return Power(divide(q2, 11.17 * Power(d50, 1.0 / 3.0), what), 6.0 / 7.0);
+            return Power(divide(q2, 11.17 * Power(d50, 1.0 / 3.0, what), what), 6.0 / 7.0, what);
         }
-        return Power(divide(0.0077 * q2 * q2, Power(1.25 * d50, 2.0 / 3.0), what), 3.0 / 7.0);
+        return Power(divide(0.0077 * q2 * q2, Power(1.25 * d50, 2.0 / 3.0, what), what), 3.0 / 7.0, what);
     }
 
     double depth;
     if (d50 >= 0.1) {
-        depth = Power(q2 / (11.5 * Power(d50, 0.33)), 0.856898029134533);
+        depth = Power(divide(q2, 11.5 * Power(d50, 0.33, what), what), 0.856898029134533, what);
     } else if (d50 >= 0.01) {
-        depth = Power(q2 / (11.5 * Power(d50, 0.35)), 1.0 / (1.0 + 0.123 / Power(d50, 0.2)));
+        depth = Power(divide(q2, 11.5 * Power(d50, 0.35, what), what),
+                      1.0 / (1.0 + 0.123 / Power(d50, 0.2, what)), what);
     } else {
         const double dm = d50 < 0.0001 ? 0.0001 : d50;
-        depth = Power(q2 / (11.5 * Power(dm, 0.35)), 1.0 / (1.0 + 0.123 / Power(dm, 0.2)));
+        depth = Power(divide(q2, 11.5 * Power(dm, 0.35, what), what),
+                      1.0 / (1.0 + 0.123 / Power(dm, 0.2, what)), what);
         if (d.ClearWaterMethod == 0) { // Coastal Zone: solve y = q2 / Vc(y)
             bool converged = false;
             for (int pass = 1; pass <= MaxSolverPasses && !converged; ++pass) {
-                const double next = q2 / CriticalVelocityFine(dm, depth);
+                const double next =
+                    divide(q2, namedFormula(what, [&] { return CriticalVelocityFine(dm, depth); }), what);
                 converged = std::fabs(depth - next) < 0.001;
                 depth = (depth + next) / 2.0;
             }
@@ -694,17 +713,19 @@ void ScourEngine::ClearWaterScourForAbutment() {
 
 namespace {
 
-double bridgeCriticalVelocity(double depth, double d50) {
+double bridgeCriticalVelocity(double depth, double d50, const std::string &what) {
     if (depth < 0.0001)
         return -99.0;
-    switch (Scour().ClearWaterMethod) {
-    case 0:
-        return CriticalVelocityFine(d50, depth);
-    case 1:
-        return CriticalVelocityClamped(d50, depth);
-    default:
-        return CriticalVelocityDm(d50, depth);
-    }
+    return namedFormula(what, [&] {
+        switch (Scour().ClearWaterMethod) {
+        case 0:
+            return CriticalVelocityFine(d50, depth);
+        case 1:
+            return CriticalVelocityClamped(d50, depth);
+        default:
+            return CriticalVelocityDm(d50, depth);
+        }
+    });
 }
 
 } // namespace
@@ -715,7 +736,8 @@ void ScourEngine::ComputeBridgeCriticalVelocity() {
     if (d.CriticalVelocityOption != 2)
         return;
     for (int i = 1; i <= 3; ++i)
-        d.BridgeCriticalVelocity[i] = bridgeCriticalVelocity(r.ClearWaterDepth[i], r.BridgeD50[i]);
+        d.BridgeCriticalVelocity[i] = bridgeCriticalVelocity(
+            r.ClearWaterDepth[i], r.BridgeD50[i], partText("critical velocity under the bridge", i));
 }
 
 void ScourEngine::ComputeAbutCriticalVelocity() {
@@ -723,7 +745,8 @@ void ScourEngine::ComputeAbutCriticalVelocity() {
     if (Scour().CriticalVelocityOption != 2)
         return;
     for (int i = 1; i <= 3; ++i)
-        r.AbutCriticalVelocity[i] = bridgeCriticalVelocity(r.AbutClearWaterDepth[i], r.BridgeD50[i]);
+        r.AbutCriticalVelocity[i] = bridgeCriticalVelocity(r.AbutClearWaterDepth[i], r.BridgeD50[i],
+                                                           partText("critical velocity for the abutment", i));
 }
 
 void ScourEngine::TestLiveAtBridge() {
@@ -919,7 +942,9 @@ void ScourEngine::ComputeVelocityFactor() {
                                                             : d.FaceVelocity2D[s] / d.AverageVelocity2D[s];
         } else {
             const double q2 = d.BridgeUnitQ[s];
-            kv = q2 < 1e-10 ? 1.0 : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5);
+            kv = q2 < 1e-10 ? 1.0
+                            : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5,
+                                                sideText("local velocity factor Kv", s));
         }
         r.VelocityFactorKv[s] = clampTo(kv, 1.0, 1.8);
     }
@@ -972,14 +997,19 @@ void ScourEngine::ComputeSkewFactor() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int s : Sides)
-        r.SkewFactorK2[s] = Power(d.EmbankmentAngle[s] / 90.0, 0.13);
+        r.SkewFactorK2[s] =
+            Power(d.EmbankmentAngle[s] / 90.0, 0.13, sideText("embankment angle factor Ke", s));
 }
 
 void ScourEngine::ComputeAmplification() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
+    // Method 1 reports the ratio but does not use it: a part without approach flow has none.
+    const bool ratioUsed = r.RunMode != 1;
     auto ratioOf = [&](int p) {
+        if (!ratioUsed && r.ApproachUnitQ[p] == 0.0)
+            return 0.0;
         return divide(d.BridgeUnitQ[p], r.ApproachUnitQ[p], partText("unit discharge ratio q2/q1", p));
     };
     for (int s : Sides) {
@@ -1018,7 +1048,9 @@ void ScourEngine::AbutmentScourDepth() {
     for (int s : Sides) {
         double depth;
         if (r.RunMode == 1)
-            depth = r.SpiralFlowFactor[s] * Power(r.VelocityFactorKv[s], d.SedimentParameter[s]) *
+            depth = r.SpiralFlowFactor[s] *
+                    Power(r.VelocityFactorKv[s], d.SedimentParameter[s],
+                          sideText("abutment scour flow depth", s)) *
                     r.AbutContractionDepth[s];
         else
             depth = method2FlowDepth(s);
@@ -1088,17 +1120,20 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
     if (d50 >= CohesiveD50Limit)
         tauC = 4.0 * d50;
     else // the first term takes D50 in millimetres, the second in feet
-        tauC = 0.5 * (0.006 * Power(304.8 * d50, -2.0) * 0.0208854 + 0.05 * Power(d50, -0.4) * 0.0208854);
+        tauC = 0.5 * (0.006 * Power(304.8 * d50, -2.0, partText("cohesive critical shear stress", Part)) *
+                          0.0208854 +
+                      0.05 * Power(d50, -0.4, partText("cohesive critical shear stress", Part)) * 0.0208854);
     r.CohesiveCriticalShear[Part] = tauC;
 
     double ultimate;
     if (y1 < 1e-20) {
-        ultimate = -1e20;
+        // A part without approach flow depth: both terms of the formula vanish with y1.
+        ultimate = 0.0;
     } else {
         const std::string what = partText("ultimate cohesive scour", Part);
         ultimate = 0.94 * y1 *
-                   (1.83 * v2 / std::sqrt(G * y1) -
-                    divide(ManningK * squareRoot(tauC / Rho, what), G * N * Power(y1, 1.0 / 3.0), what));
+                   (1.83 * v2 / Sqrt(G * y1, what) - divide(ManningK * squareRoot(tauC / Rho, what),
+                                                            G * N * Power(y1, 1.0 / 3.0, what), what));
     }
     return ultimate;
 }
@@ -1108,7 +1143,10 @@ void ScourEngine::CohesiveContractionDepth() {
     r.CoarseGrainWarned = false;
     for (int i = 1; i <= 3 && !r.CoarseGrainWarned; ++i) {
         if (r.BridgeD50[i] > CohesiveD50Limit) {
-            ShowWarning(CoarseGrainText, "Warning");
+            // Every contraction cycle tests the soil in force, but the engineer is told once a run.
+            if (!r.CoarseGrainShown)
+                ShowWarning(CoarseGrainText, "Warning");
+            r.CoarseGrainShown = true;
             r.CoarseGrainWarned = true;
         }
     }
@@ -1212,8 +1250,11 @@ void ScourEngine::checkResultsFinite() const {
         {&r.CohesiveCriticalShear, "cohesive critical shear stress"},
         {&r.UltimateScour, "ultimate scour"},
     };
+    // A result beyond 1e10 (feet, cfs, ...) comes only from inputs at the edges of their ranges
+    // (a critical velocity or grain size of 1e-300) and means nothing for any river.
+    constexpr double MaxResult = 1e10;
     auto check = [](double v, const std::string &name) {
-        if (!std::isfinite(v))
+        if (!std::isfinite(v) || std::fabs(v) > MaxResult)
             RaiseError("The computation of the " + name + " gave a number out of range");
     };
     check(r.TotalApproachQ, "total approach discharge");

@@ -87,6 +87,7 @@ struct ScourResults {
     Triple CohesiveCriticalShear{};
     Triple UltimateScour{};
     bool CoarseGrainWarned = false;
+    bool CoarseGrainShown = false; // the warning has been shown in this run
 };
 
 // The one results record.

@@ -32,20 +32,34 @@ double factorOf(Quantity q) {
 }
 
 // Reads the form while remembering the field-name row of each read, so that any failure becomes
-// "Error in input: " + that field's name.
+// "Error in input: " + that field's name; a value outside the field's range adds why.
 class InputReader {
   public:
     explicit InputReader(const ScourFormTexts &form) : m_form(form) {}
 
     int Row = 0;
+    std::string Reason;
 
     double value(const std::string &control, int row) {
         Row = row;
-        return inputReal(m_form.text(control));
+        return checked(row, inputReal(m_form.text(control)), 0);
     }
     double value(const std::string &control, int row, Quantity q) {
         Row = row;
-        return inputReal(m_form.text(control), factorOf(q));
+        return checked(row, inputReal(m_form.text(control), factorOf(q)), static_cast<int>(q));
+    }
+    // A value already read, against the range of its field.
+    double checked(int row, double v, int quantity) {
+        Row = row;
+        const std::string fault = InputRangeFault(row, v, Scour().UnitsOption, quantity);
+        if (!fault.empty())
+            refuse(row, fault);
+        return v;
+    }
+    [[noreturn]] void refuse(int row, const std::string &reason) {
+        Row = row;
+        Reason = reason;
+        RaiseError(reason);
     }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow) {
         target[1] = value(l, firstRow);
@@ -62,6 +76,13 @@ class InputReader {
   private:
     const ScourFormTexts &m_form;
 };
+
+// A limit of the checks that combine fields, in the project's units.
+std::string limitText(double englishValue, Quantity q) {
+    const int units = Scour().UnitsOption == 2 ? 2 : 1;
+    const int k = static_cast<int>(q);
+    return FloatToTextTrim(10, 4, englishValue * UnitFactors[k][units]) + " " + UnitLabels[k][units];
+}
 
 } // namespace
 
@@ -185,6 +206,46 @@ int readGrid(InputReader &in, const GridTexts &grid, int keyColumn, int capacity
     return count;
 }
 
+// Checks of values that only together are impossible: flow through a part without width or depth,
+// and unit discharges, depths and velocities far beyond any river.
+void checkCombinedInputs(InputReader &in) {
+    const ScourData &s = Scour();
+    const auto L = Quantity::Length;
+    const auto Uq = Quantity::UnitDischarge;
+    const auto V = Quantity::Velocity;
+    for (int i = 1; i <= 3; ++i) {
+        if (s.ApproachQ[i] > 0.0) {
+            if (!(s.ApproachWidth[i] > 0.0))
+                in.refuse(3 + i, "must be above 0 where the approach discharge is above 0");
+            if (!(s.ApproachDepth[i] > 0.0))
+                in.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
+            if (!(s.ApproachQ[i] / s.ApproachWidth[i] <= MaxInputUnitDischarge))
+                in.refuse(i,
+                          "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
+            if (!(s.ApproachQ[i] / s.ApproachWidth[i] / s.ApproachDepth[i] <= MaxInputVelocity))
+                in.refuse(6 + i, "the velocity Q/(W y) may not be above " + limitText(MaxInputVelocity, V));
+        }
+    }
+    // The discharge under the bridge: the override field where one was typed.
+    const char *overrides[4] = {nullptr, "Q2oLEd", "Q2oCEd", "Q2oREd"};
+    for (int i = 1; i <= 3; ++i) {
+        const int qRow = IsBlank(in.text(overrides[i])) ? 87 + i : 90 + i;
+        const double width = s.BridgeWidth[i];
+        if (s.BridgeQ[i] > 0.0 && !(s.BridgeArea[i] > 0.0))
+            in.refuse(70 + i, "must be above 0 where the discharge under the bridge is above 0");
+        if (width > 0.0001) {
+            if (!(s.BridgeArea[i] / width <= MaxInputDepth))
+                in.refuse(70 + i, "the hydraulic depth A/W may not be above " + limitText(MaxInputDepth, L));
+            if (s.BridgeQ[i] > 0.0 && !(s.BridgeQ[i] / width <= MaxInputUnitDischarge))
+                in.refuse(qRow,
+                          "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
+        }
+        if (s.BridgeQ[i] > 0.0 && s.BridgeArea[i] > 0.0 &&
+            !(s.BridgeQ[i] / s.BridgeArea[i] <= MaxInputVelocity))
+            in.refuse(70 + i, "the velocity Q/A may not be above " + limitText(MaxInputVelocity, V));
+    }
+}
+
 void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx) {
     ScourData &s = Scour();
     const auto L = Quantity::Length;
@@ -200,7 +261,7 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     for (int i = 1; i <= 3; ++i) {
         in.Row = 90 + i;
         if (IsBlank(in.text(overrides[i])))
-            s.BridgeQ[i] = s.HecRasBridgeQ[i];
+            s.BridgeQ[i] = s.HecRasBridgeQ[i]; // already checked as the HEC-RAS discharge
         else
             s.BridgeQ[i] = in.value(overrides[i], 90 + i, Quantity::Discharge);
     }
@@ -250,16 +311,17 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         s.ShapeX1[3] = in.value("X1REd", 65);
         s.ShapeX2[1] = in.value("X2LEd", 68);
         s.ShapeX2[3] = in.value("X2REd", 69);
-        in.Row = 87;
         for (int side : {1, 3}) {
+            // A vertical abutment typed as X1 = 0 has the ratio 0 whatever X2 is.
             if (std::fabs(s.ShapeX1[side]) < 0.0001) {
                 s.X1X2Ratio[side] = 0;
-            } else {
-                if (s.ShapeX2[side] == 0)
-                    RaiseError("Error x1/x2 larger than 1");
-                s.X1X2Ratio[side] = s.ShapeX1[side] / s.ShapeX2[side];
+                continue;
             }
-            if (s.ShapeX2[side] == 0 || !std::isfinite(s.X1X2Ratio[side]) || s.X1X2Ratio[side] > 1.0001)
+            if (s.ShapeX2[side] == 0)
+                in.refuse(side == 1 ? 68 : 69, "X2 may not be 0 when X1 is not 0");
+            in.Row = 87;
+            s.X1X2Ratio[side] = s.ShapeX1[side] / s.ShapeX2[side];
+            if (!std::isfinite(s.X1X2Ratio[side]) || s.X1X2Ratio[side] > 1.0001)
                 RaiseError("Error x1/x2 larger than 1");
         }
     }
@@ -268,12 +330,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     in.triple(s.LongTermChange, "DegradeLEd", "DegradeCEd", "DegradeREd", 74, L);
     s.Setback[1] = in.value("SetbackLEd", 27, L);
     s.Setback[3] = in.value("SetbackREd", 28, L);
+    // Above 0 and up to 180 degrees (the range of the field).
     s.EmbankmentAngle[1] = in.value("SkewLEd", 66);
-    if (std::fabs(s.EmbankmentAngle[1]) < 0.0001)
-        RaiseError("Error in skew");
     s.EmbankmentAngle[3] = in.value("SkewREd", 67);
-    if (std::fabs(s.EmbankmentAngle[3]) < 0.0001)
-        RaiseError("Error in skew");
 
     // Bridge widths, chords, face velocities and bed.
     in.triple(s.BridgeWidth, "WBLEd", "WBCEd", "WBREd", 38, L);
@@ -293,6 +352,14 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     for (int i = 1; i <= 3; ++i) {
         in.Row = 46 + i;
         ParseSoilLayers(in.text(layers[i]), i);
+        for (int k = 1; k <= s.LayerCount[i]; ++k) {
+            in.checked(46 + i, s.LayerD50[k][i], static_cast<int>(L));
+            if (k < s.LayerCount[i] && !(s.LayerThickness[k][i] > 0.0))
+                in.refuse(46 + i, "the thickness of layer " + std::to_string(k) + " must be above 0");
+            if (k < s.LayerCount[i] && !(s.LayerThickness[k][i] <= MaxInputDepth))
+                in.refuse(46 + i, "the thickness of layer " + std::to_string(k) + " may not be above " +
+                                      limitText(MaxInputDepth, L));
+        }
     }
 
     in.Row = 77;
@@ -319,9 +386,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     s.PierCount = readGrid(in, piers, 2, MaxPierRows, 82, [&](int r) {
         s.PierId[r] = piers.cell(1, r);
         in.Row = 82;
-        s.PierScourElevation[r] = inputReal(piers.cell(2, r), lf);
+        s.PierScourElevation[r] = in.checked(82, inputReal(piers.cell(2, r), lf), static_cast<int>(L));
         in.Row = 83;
-        s.PierDistance[r] = inputReal(piers.cell(3, r), lf);
+        s.PierDistance[r] = in.checked(83, inputReal(piers.cell(3, r), lf), static_cast<int>(L));
     });
     s.HasPiers = s.PierCount > 0;
 
@@ -329,9 +396,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &approach = form.StringGrid2;
     s.ApproachPointCount = readGrid(in, approach, 1, MaxSectionPoints, 102, [&](int r) {
         in.Row = 102;
-        s.ApproachStation[r] = inputReal(approach.cell(1, r), lf);
+        s.ApproachStation[r] = in.checked(102, inputReal(approach.cell(1, r), lf), static_cast<int>(L));
         in.Row = 103;
-        s.ApproachElevation[r] = inputReal(approach.cell(2, r), lf);
+        s.ApproachElevation[r] = in.checked(103, inputReal(approach.cell(2, r), lf), static_cast<int>(L));
     });
     if (s.ApproachPointCount > 0) {
         s.ApproachWSEL = in.value("WSELAEd", 111, L);
@@ -344,9 +411,9 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &bridge = form.StringGrid3;
     s.BridgePointCount = readGrid(in, bridge, 1, MaxSectionPoints, 106, [&](int r) {
         in.Row = 106;
-        s.BridgeStation[r] = inputReal(bridge.cell(1, r), lf);
+        s.BridgeStation[r] = in.checked(106, inputReal(bridge.cell(1, r), lf), static_cast<int>(L));
         in.Row = 107;
-        s.BridgeElevation[r] = inputReal(bridge.cell(2, r), lf);
+        s.BridgeElevation[r] = in.checked(107, inputReal(bridge.cell(2, r), lf), static_cast<int>(L));
     });
     if (s.BridgePointCount > 0) {
         s.BridgeLeftBank = in.value("LeftBPtEd", 104, L);
@@ -356,7 +423,7 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         const char *ns[4] = {nullptr, "nLBEd", "nCBEd", "nRBEd"};
         for (int i = 1; i <= 3; ++i) {
             in.Row = 114 + i;
-            s.BridgeN[i] = WordToFloat(in.text(ns[i]), 1);
+            s.BridgeN[i] = in.checked(114 + i, WordToFloat(in.text(ns[i]), 1), 0);
         }
     }
 
@@ -364,12 +431,14 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     const GridTexts &deck = form.StringGrid4;
     s.DeckPointCount = readGrid(in, deck, 1, MaxSectionPoints, 108, [&](int r) {
         in.Row = 108;
-        s.DeckStation[r] = inputReal(deck.cell(1, r), lf);
+        s.DeckStation[r] = in.checked(108, inputReal(deck.cell(1, r), lf), static_cast<int>(L));
         in.Row = 109;
-        s.DeckHighChord[r] = inputReal(deck.cell(2, r), lf);
+        s.DeckHighChord[r] = in.checked(109, inputReal(deck.cell(2, r), lf), static_cast<int>(L));
         in.Row = 110;
-        s.DeckLowChord[r] = inputReal(deck.cell(3, r), lf);
+        s.DeckLowChord[r] = in.checked(110, inputReal(deck.cell(3, r), lf), static_cast<int>(L));
     });
+
+    checkCombinedInputs(in);
 
     // Derived values.
     in.Row = 39;
@@ -396,7 +465,8 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context) {
         readInputSteps(in, Form, Context);
     } catch (...) {
         const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
-        RaiseError("Error in input: " + InputFieldNames[row]);
+        RaiseError("Error in input: " + InputFieldNames[row] +
+                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
     }
 }
 

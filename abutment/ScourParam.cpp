@@ -17,7 +17,22 @@ class FieldReader {
         double v = 0;
         if (!TryStrToFloat(m_form.text(control), v))
             RaiseError("Input error");
-        return quantity == 0 ? v : v / UnitFactors[quantity][Scour().UnitsOption == 2 ? 2 : 1];
+        if (quantity != 0)
+            v /= UnitFactors[quantity][Scour().UnitsOption == 2 ? 2 : 1];
+        return checked(row, v, quantity);
+    }
+    // A value of field row, refused outside the field's range.
+    double checked(int row, double v, int quantity) {
+        m_row = row;
+        m_reason = InputRangeFault(row, v, Scour().UnitsOption, quantity);
+        if (!m_reason.empty())
+            RaiseError(m_reason);
+        return v;
+    }
+    [[noreturn]] void refuse(int row, const std::string &reason) {
+        m_row = row;
+        m_reason = reason;
+        RaiseError(reason);
     }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, int quantity = 0) {
         target[1] = value(l, firstRow, quantity);
@@ -29,10 +44,12 @@ class FieldReader {
         return ParseScourType(m_form.text(control));
     }
     int row() const { return m_row; }
+    const std::string &reason() const { return m_reason; }
 
   private:
     const ScourFormTexts &m_form;
     int m_row = 0;
+    std::string m_reason;
 };
 
 // Puts the module data and the results back when it goes out of scope.
@@ -60,6 +77,15 @@ void ReadScourParameterInput(const ScourFormTexts &Form) {
         read.triple(d.ApproachQ, "QLEd", "QCEd", "QREd", 1, uqDischarge);
         read.triple(d.ApproachWidth, "WLEd", "WCEd", "WREd", 4, uqLength);
         read.triple(d.ApproachDepth, "d1LEd", "d1CEd", "d1REd", 7, uqLength);
+        // A part that carries flow needs a width and a depth for its velocity.
+        for (int i = 1; i <= 3; ++i) {
+            if (!(d.ApproachQ[i] > 0.0))
+                continue;
+            if (!(d.ApproachWidth[i] > 0.0))
+                read.refuse(3 + i, "must be above 0 where the approach discharge is above 0");
+            if (!(d.ApproachDepth[i] > 0.0))
+                read.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
+        }
         d.UpstreamWSEL = read.value("WSELUEd", 70, uqLength);
         read.triple(d.ApproachD50, "D50LEd", "D50CEd", "D50REd", 13, uqLength);
         if (d.ShearOption == 1) {
@@ -78,7 +104,8 @@ void ReadScourParameterInput(const ScourFormTexts &Form) {
         read.triple(d.HighChordUp, "HhLEd", "HhCEd", "HhREd", 120, uqLength);
         read.triple(d.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, uqLength);
     } catch (const platform::Exception &) {
-        RaiseError("Error in input: " + InputFieldNames[read.row()]);
+        RaiseError("Error in input: " + InputFieldNames[read.row()] +
+                   (read.reason().empty() ? "" : " (" + read.reason() + ")"));
     }
 }
 

@@ -39,19 +39,29 @@ namespace {
 
 const std::string NotApplicable = "N/A";
 
+// A value right-aligned in its column. A value (a number or a layer text) is never cut, since a
+// cut one shows wrong digits: one as wide as its column or wider keeps a blank before it, so two
+// values never run together. Texts without digits (type names) are cut to the column as before.
+std::string column(const std::string &text, std::size_t width) {
+    const bool value = text.find_first_of("0123456789") != std::string::npos;
+    if (value && text.size() >= width)
+        return " " + text;
+    return PadLeft(text, static_cast<int>(width));
+}
+
 // Column shapes of the report.
 std::string shapeT(const std::string &label, const std::string &l, const std::string &c,
                    const std::string &r) {
-    return PadRight(label, 62) + PadLeft(l, 10) + PadLeft(c, 15) + PadLeft(r, 15);
+    return PadRight(label, 62) + column(l, 10) + column(c, 15) + column(r, 15);
 }
 
 std::string shapeP(const std::string &label, const std::string &l, const std::string &r) {
-    return PadRight(label, 62) + PadLeft(l, 10) + std::string(15, ' ') + PadLeft(r, 15);
+    return PadRight(label, 62) + column(l, 10) + std::string(15, ' ') + column(r, 15);
 }
 
 std::string shapeO(const std::string &label, const std::string &l, const std::string &c,
                    const std::string &r) {
-    return PadRight(label, 57) + PadLeft(l, 15) + PadLeft(c, 15) + PadLeft(r, 15);
+    return PadRight(label, 57) + column(l, 15) + column(c, 15) + column(r, 15);
 }
 
 const std::string H1 = std::string(68, ' ') + "Left        Channel          Right";
@@ -231,7 +241,7 @@ void Writer::soilLines() {
     for (int k = 1; k <= most; ++k) {
         std::string text = PadRight(label + " Layer " + num(k), 62);
         for (int i = 1; i <= 3; ++i)
-            text += m_d.LayerCount[i] >= k ? PadLeft(GetField(edit(names[i]), "+", k), widths[i])
+            text += m_d.LayerCount[i] >= k ? column(GetField(edit(names[i]), "+", k), widths[i])
                                            : std::string(widths[i], ' ');
         line(text);
     }
@@ -292,7 +302,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                 f2(m_d.DownstreamWSEL - depth[1]), f2(m_d.DownstreamWSEL - depth[2]),
                 f2(m_d.DownstreamWSEL - depth[3])));
     if (m_culvert)
-        line(PadRight("Culvert type:", 57) + std::string(15, ' ') + PadLeft(edit("ComboBox4"), 15));
+        line(PadRight("Culvert type:", 57) + std::string(15, ' ') + column(edit("ComboBox4"), 15));
     else
         line(shapeO("Abutment type:", edit("ComboBox4"), "", edit("ComboBox5")));
     editsP("Setback (- for an abutment in channel) (" + m_len + "):", "SetbackLEd", "SetbackREd");
@@ -387,9 +397,9 @@ void Writer::resultsReport() {
         valuesT("Approach sediment transport parameter (k2):", m_d.SedimentParameter, 3, 1.0);
     m_refs.LineApproachEnd = last();
     if (m_d.ScourTypeOption == 2)
-        line(PadRight("Scour type:", 60) + PadLeft(ScourTypeText(m_d.ScourTypeLive[1]), 12) +
-             PadLeft(ScourTypeText(m_d.ScourTypeLive[2]), 15) +
-             PadLeft(ScourTypeText(m_d.ScourTypeLive[3]), 15));
+        line(PadRight("Scour type:", 60) + column(ScourTypeText(m_d.ScourTypeLive[1]), 12) +
+             column(ScourTypeText(m_d.ScourTypeLive[2]), 15) +
+             column(ScourTypeText(m_d.ScourTypeLive[3]), 15));
 
     blank();
     line("Downstream " + m_Bridge + " Computations:");
@@ -503,7 +513,13 @@ void Writer::abutmentSection() {
             false, true);
     const int y = m_refs.LineScratch = last();
     if (m_mode == 1) {
-        valuesP(m_Abutment + " unit discharge ratio (q2/q1): ", m_r.UnitQRatio, 1.0);
+        // Method 1 does not use the ratio; where its part carries no approach flow it has none.
+        auto ratio = [&](int s) {
+            const int c = m_r.SetbackClass[s];
+            const int part = (c == 1 || c == 4) ? 2 : s;
+            return m_r.ApproachUnitQ[part] == 0.0 ? NotApplicable : trim(3, m_r.UnitQRatio[s], 1.0);
+        };
+        line(shapeP(m_Abutment + " unit discharge ratio (q2/q1): ", ratio(1), ratio(3)));
         valuesP(m_Abutment + " local velocity factor (Kv):", m_r.VelocityFactorKv, 1.0);
         valuesP(m_Abutment + " spiral flow factor (Kf):", m_r.SpiralFlowFactor, 1.0);
     } else if (!m_culvert) {

@@ -24,14 +24,20 @@ class GridReader {
     explicit GridReader(const ScourFormTexts &form) : m_form(form), m_lf(lengthFactor(Scour().UnitsOption)) {}
 
     int Row = 0;
+    std::string Reason;
 
-    double number(const std::string &text, int row, double factor) {
+    // A value of field row, refused outside the field's range.
+    double number(const std::string &text, int row, double factor, int quantity) {
         Row = row;
-        return inputReal(text, factor);
+        const double v = inputReal(text, factor);
+        Reason = InputRangeFault(row, v, Scour().UnitsOption, quantity);
+        if (!Reason.empty())
+            RaiseError(Reason);
+        return v;
     }
-    double length(const std::string &text, int row) { return number(text, row, m_lf); }
-    double edit(const char *control, int row, double factor) {
-        return number(m_form.text(control), row, factor);
+    double length(const std::string &text, int row) { return number(text, row, m_lf, uqLength); }
+    double edit(const char *control, int row, double factor, int quantity = 0) {
+        return number(m_form.text(control), row, factor, quantity);
     }
 
     // Rows 1, 2, ... down to the first blank station (column 1), at most MaxSectionPoints; a
@@ -65,7 +71,8 @@ template <typename Steps> bool readWithFieldNames(const ScourFormTexts &Form, St
         steps(in);
     } catch (...) {
         const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
-        RaiseError("Error in input: " + InputFieldNames[row]);
+        RaiseError("Error in input: " + InputFieldNames[row] +
+                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
     }
     return true;
 }
@@ -152,8 +159,8 @@ bool readApproachGrid(const ScourFormTexts &Form) {
             s.ApproachElevation[static_cast<size_t>(r)] = in.length(grid.cell(2, r), 103);
         });
         if (s.ApproachPointCount > 0) {
-            s.ApproachLeftBank = in.edit("LeftAPtEd", 100, in.lf());
-            s.ApproachRightBank = in.edit("RightAPtEd", 101, in.lf());
+            s.ApproachLeftBank = in.edit("LeftAPtEd", 100, in.lf(), uqLength);
+            s.ApproachRightBank = in.edit("RightAPtEd", 101, in.lf(), uqLength);
             s.ApproachN[1] = in.edit("nLAEd", 112, 1.0);
             s.ApproachN[2] = in.edit("nCAEd", 113, 1.0);
             s.ApproachN[3] = in.edit("nRAEd", 114, 1.0);
@@ -170,8 +177,8 @@ bool readBridgeGrid(const ScourFormTexts &Form) {
             s.BridgeElevation[static_cast<size_t>(r)] = in.length(grid.cell(2, r), 107);
         });
         if (s.BridgePointCount > 0) {
-            s.BridgeLeftBank = in.edit("LeftBPtEd", 104, in.lf());
-            s.BridgeRightBank = in.edit("RightBPtEd", 105, in.lf());
+            s.BridgeLeftBank = in.edit("LeftBPtEd", 104, in.lf(), uqLength);
+            s.BridgeRightBank = in.edit("RightBPtEd", 105, in.lf(), uqLength);
             s.BridgeN[1] = in.edit("nLBEd", 115, 1.0);
             s.BridgeN[2] = in.edit("nCBEd", 116, 1.0);
             s.BridgeN[3] = in.edit("nRBEd", 117, 1.0);
@@ -267,6 +274,8 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
     const double lf = lengthFactor(UnitsOption);
     const double af = UnitFactors[uqArea][UnitsOption == 2 ? 2 : 1];
     const double wse = textNumber(WSEText, wseError) / lf;
+    if (!InputRangeFault(111, wse, UnitsOption, uqLength).empty()) // an elevation
+        RaiseError(wseError);
     FlowGeometryTexts texts;
     if (Mode == 1) {
         const SectionParts parts = approachFlowGeometry(wse);
@@ -291,13 +300,14 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
 
 std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption) {
     const double lf = lengthFactor(UnitsOption);
-    const double x = textNumber(StationText, "Input error") / lf;
+    const double x = textNumber(StationText, "Input error in station of ground point") / lf;
     const double heights[3] = {bridgeGroundPoints().InterpolateY(0, x),
                                deckHighChordPoints().InterpolateY(0, x),
                                deckLowChordOnGround().InterpolateY(0, x)};
     std::array<std::string, 3> texts;
     for (int i = 0; i < 3; ++i)
-        texts[static_cast<size_t>(i)] = elevationText(heights[i] * lf, "Input error");
+        texts[static_cast<size_t>(i)] =
+            elevationText(heights[i] * lf, "Input error in the ground and deck elevations");
     return texts;
 }
 

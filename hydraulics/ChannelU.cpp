@@ -24,7 +24,7 @@ double unitVelocity(double R, double n, int part) {
         return 0.0;
     if (n <= 0)
         RaiseError(std::string("Manning n of the ") + kPartNames[part] + " must be above 0");
-    return kManning / n * Power(R, 2.0 / 3.0);
+    return kManning / n * Power(R, 2.0 / 3.0, std::string("the flow velocity of the ") + kPartNames[part]);
 }
 
 // A bank station must lie within the section's stations, the left one not right of the right one.
@@ -45,7 +45,7 @@ void checkBanks(double first, double last, double leftBank, double rightBank) {
 double FrictionSlope(double Q, double n, double A, double R) {
     if (A < 1e-10 || R <= 0)
         return 9999;
-    const double s = Q * n / (kManning * A * Power(R, 0.6667));
+    const double s = Q * n / (kManning * A * Power(R, 0.6667, "the friction slope"));
     return s * s;
 }
 
@@ -76,7 +76,7 @@ double TChannel::HydraulicRadius(double y) {
 double TChannel::Velocity(double y) {
     if (Slope <= 1e-20)
         return 0.0;
-    return unitVelocity(HydraulicRadius(y), n, 1) * std::sqrt(Slope);
+    return unitVelocity(HydraulicRadius(y), n, 1) * Sqrt(Slope, "the channel velocity");
 }
 
 double TChannel::Discharge(double y) {
@@ -135,7 +135,7 @@ void TChannel::stepValues(double Q, double y, double &E, double &Sf) {
         RaiseError("Error in the water-surface profile, no flow area at depth " + FloatToTextTrim(12, 4, y));
     const double V = Q / A;
     E = y + V * V / (2 * kGravity);
-    Sf = n * n * V * V / (2.22 * Power(A / P, 4.0 / 3.0));
+    Sf = n * n * V * V / (2.22 * Power(A / P, 4.0 / 3.0, "the friction slope of the water-surface profile"));
 }
 
 double TChannel::GetHwStepSubCritical(double Q, double Tw, double Length, int Steps) {
@@ -426,7 +426,7 @@ void TgeneralChannel::GetVelocityAtQD(double Q, double Depth) {
         const double S = (low + high) / 2;
         double total = 0;
         for (size_t i = 0; i < 3; ++i) {
-            SubVelocity[i] = unit[i] * std::sqrt(S);
+            SubVelocity[i] = unit[i] * std::sqrt(S); // S lies between 0 and 10000
             SubDischarge[i] = SubArea[i] * SubVelocity[i];
             total += SubDischarge[i];
         }
@@ -494,6 +494,12 @@ DischargeSplit distributeDischarge(const TVertList &Section, double LeftBank, do
                                    double nChannel, double nRight, double WSE, double Q) {
     // The slope does not enter the split: the energy slope comes from the search.
     TgeneralChannel channel = makeSectionChannel(Section, LeftBank, RightBank, 0.05, nLeft, nChannel, nRight);
+    if (!(Q >= 0))
+        RaiseError("The discharge to distribute may not be negative");
+    // A dry section has no flow area to carry a discharge: the split would be 0 everywhere.
+    if (Q > 0 && !(WSE - channel.ThalwegElevation() >= 1e-10))
+        RaiseError("The water surface elevation lies at or below the lowest point of the section: "
+                   "no flow area can carry the discharge");
     channel.GetVelocityAtQD(Q, WSE - channel.ThalwegElevation());
     DischargeSplit split;
     split.QL = channel.SubDischarge[TgeneralChannel::LeftOverbank];

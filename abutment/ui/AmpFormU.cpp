@@ -61,9 +61,15 @@ TAmpForm::TAmpForm(QWidget *parent) : QWidget(parent, Qt::Window) {
 }
 
 void TAmpForm::Button1Click() {
+    // A ratio of unit discharges: not negative, and nothing beyond any river.
+    const std::string field = "Input error: Unit dischrage ratio q2f/qf";
     double x = 0;
     if (!TryStrToFloat(QratioEd->text().toStdString(), x))
-        RaiseError("Input error");
+        RaiseError(field);
+    if (!(x >= 0))
+        RaiseError(field + " (may not be negative)");
+    if (!(x <= 1e6))
+        RaiseError(field + " (may not be above 1000000)");
     WingLiveEd->setText(QString::fromStdString(FloatToText(10, 3, AmpCurve1(x))));
     SpillLiveEd->setText(QString::fromStdString(FloatToText(10, 3, AmpCurve2(x))));
     WingClearEd->setText(QString::fromStdString(FloatToText(10, 3, AmpCurve3(x))));

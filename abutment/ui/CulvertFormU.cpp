@@ -7,6 +7,7 @@
 #include "abutment/CulvertScour.h"
 #include "abutment/ScourData.h"
 #include "drawing/ui/GPanel.h"
+#include "platform/Exception.h"
 #include "platform/Help.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/DialogParts.h"
@@ -159,7 +160,12 @@ void TCulvertMainForm::UpdateCaption() {
 }
 
 bool TCulvertMainForm::ReadInput() {
-    scour::readCulvertInput(FormTexts());
+    try {
+        scour::readCulvertInput(FormTexts());
+    } catch (const platform::Exception &e) {
+        ShowFieldOfError(e.message());
+        throw;
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engineering/StringU.h"
 #include "engineering/ui/InputFormU.h"
 #include "platform/Dialogs.h"
+#include "platform/Exception.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
@@ -801,8 +802,52 @@ bool TScourMainForm::ReadInput() {
     scour::ReadInputContext context;
     context.IsCulvert = IsCulvert();
     context.ParseAbutmentType = [this](const std::string &text) { return ParseAbutmentType(text); };
-    scour::readInput(FormTexts(), context);
+    try {
+        scour::readInput(FormTexts(), context);
+    } catch (const platform::Exception &e) {
+        ShowFieldOfError(e.message());
+        throw;
+    }
     return true;
+}
+
+void TScourMainForm::ShowFieldOfError(const std::string &Message) {
+    const std::string prefix = "Error in input: ";
+    if (Message.rfind(prefix, 0) != 0)
+        return;
+    const std::string rest = Message.substr(prefix.size());
+    auto named = [&](int row) {
+        const std::string &name = InputFieldNames[row];
+        return rest == name || rest.rfind(name + " (", 0) == 0;
+    };
+    QWidget *field = nullptr;
+    for (const auto &[control, row] : fieldRows()) {
+        if (!named(row))
+            continue;
+        if (auto e = m_edits.find(control); e != m_edits.end())
+            field = e->second;
+        else if (auto c = m_combos.find(control); c != m_combos.end())
+            field = c->second;
+        if (field && field->isEnabled())
+            break;
+    }
+    // Rows of the grids.
+    const struct {
+        int first, last;
+        QWidget *grid;
+    } grids[] = {
+        {82, 83, StringGrid1}, {102, 103, StringGrid2}, {106, 107, StringGrid3}, {108, 110, StringGrid4}};
+    for (const auto &g : grids)
+        for (int row = g.first; row <= g.last && !field; ++row)
+            if (named(row))
+                field = g.grid;
+    if (!field)
+        return;
+    for (QTabWidget *tabs : {PageControl2, PageControl1})
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(field))
+                tabs->setCurrentIndex(i);
+    field->setFocus();
 }
 
 void TScourMainForm::ReadScourTypes() {

@@ -162,6 +162,10 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     void TabSheet7Show();
     void TabSheet8Show();
 
+    // After an input error ("Error in input: " + a field's name), shows the page of that field
+    // and puts the focus on it; other messages change nothing.
+    void ShowFieldOfError(const std::string &Message);
+
     // Controls by name: every single-line edit and combo box of the input pages.
     QLineEdit *Edit(const std::string &Name) const;
     QComboBox *Combo(const std::string &Name) const;

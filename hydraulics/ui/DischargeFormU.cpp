@@ -64,8 +64,12 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
 
 void TDischargeForm::Button1Click() {
     double wse = 0, q = 0;
-    if (!TryStrToFloat(WSEd->text().toStdString(), wse) || !TryStrToFloat(QEd->text().toStdString(), q))
-        RaiseError("Error input");
+    if (!TryStrToFloat(WSEd->text().toStdString(), wse))
+        RaiseError("Error input: Water surface elevation");
+    if (!TryStrToFloat(QEd->text().toStdString(), q))
+        RaiseError("Error input: Total discharge");
+    if (q < 0)
+        RaiseError("Error input: Total discharge (may not be negative)");
     Distribute(wse, q);
 }
 

@@ -89,11 +89,27 @@ TEST(AbutMove, InputErrorsNameTheField) {
         t[c.edit] = "1,5";
         EXPECT_EQ(errorOf([&] { scour::computeMovement(t, 1.0); }), c.message);
     }
-    // A negative Kv with a fractional k2 has no real power.
-    const scour::MovementTexts negative =
-        inputs({"1", "10", "12", "100", "0.5", "0", "-1", "1", "1", "1", "1", "0"});
-    EXPECT_EQ(errorOf([&] { scour::computeMovement(negative, 1.0); }),
-              "Error in x^y with x negative and y not an integer");
+    // Values no river gives are refused naming the field; elevations and aggradation may be
+    // negative.
+    const struct {
+        int index;
+        const char *text, *message;
+    } ranges[] = {
+        {6, "-1", "Input error: Abutment local velocity factor (Kv) (may not be negative)"},
+        {0, "0", "Input error: Calibration/safety factor (must be above 0)"},
+        {2, "-12", "Input error: Interpolated scour flow depth (y2) (may not be negative)"},
+        {4, "-0.5", "Input error: Sediment transportation factor (k2) (may not be negative)"},
+        {11, "-2", "Input error: Correction factor for low chord submergence (may not be negative)"},
+        {1, "1e300", "Input error: Adjutment to hydraulic depth (y0)adj (may not be above 10000)"},
+        {3, "-100", ""},
+        {5, "-3", ""},
+    };
+    for (const auto &c : ranges) {
+        std::vector<const char *> in = {"1", "10", "12", "100", "0.5", "0", "1", "1", "1", "1", "1", "0"};
+        in[static_cast<size_t>(c.index)] = c.text;
+        const scour::MovementTexts t = inputs(in);
+        EXPECT_EQ(errorOf([&] { scour::computeMovement(t, 1.0); }), c.message) << c.index << " " << c.text;
+    }
 }
 
 TEST(AbutMove, AnswerChoosesTheSide) {

@@ -202,13 +202,26 @@ TEST(AbutRip, RefusalsNameWhatIsWrong) {
     const struct {
         const char *edit, *text, *message;
     } cases[] = {
-        {"WBLEd", "4O", "Error in input data!"},
-        {"WBLEd", "", "Error in input data!"},
-        {"SetbackREd", "", "Error in input data!"},
-        {"SsEd", "two", "Error in input data!"},
-        {"SsEd", "1", "The specific gravity of the riprap rock must be greater than 1"},
-        {"d0DSCEd", "0", "The flow depth of the channel must be greater than 0"},
-        {"d0DSLEd", "0", "The adjusted flow depth of the left side must be greater than 0"},
+        {"WBLEd", "4O", "Error in input: Top flow width under the bridge, left overbank"},
+        {"WBLEd", "", "Error in input: Top flow width under the bridge, left overbank"},
+        {"SetbackREd", "", "Error in input: Abutment setback from edge of channel, right"},
+        {"SsEd", "two", "Error in input: Specific gravity of the riprap rock"},
+        {"SsEd", "1", "Error in input: Specific gravity of the riprap rock (must be above 1)"},
+        {"d0DSCEd", "0", "Error in input: Average flow depth D/S face of bridge, channel (must be above 0)"},
+        {"d0DSLEd", "0",
+         "Error in input: Average flow depth D/S face of bridge, left overbank (must be above 0)"},
+        {"d0DSLEd", "-3",
+         "Error in input: Average flow depth D/S face of bridge, left overbank (must be above 0)"},
+        {"WBREd", "-110",
+         "Error in input: Top flow width under the bridge, right overbank (may not be negative)"},
+        {"QCEd", "-500", "Error in input: HEC-RAS discharge under bridge, channel (may not be negative)"},
+        {"QoREd", "1e300",
+         "Error in input: Override discharge under bridge, right overbank (may not be above "
+         "100000000 cfs)"},
+        {"d0DSREd", "20000",
+         "Error in input: Average flow depth D/S face of bridge, right overbank (may not be "
+         "above 10000 ft)"},
+        {"SetbackLEd", "-20", ""}, // an abutment projecting into the channel
     };
     for (const auto &c : cases) {
         Texts t = riprapThreeParts();

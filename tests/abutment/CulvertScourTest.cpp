@@ -124,6 +124,55 @@ TEST(ArchedCulvertEquations, NewtonRootsWorkedByHand) {
     EXPECT_GE(CulvertScourEq7(20.0, 0.0, 4.0, 0.5, root), root);
 }
 
+// The arched-culvert equation written out independently: f(y) = Vc(y) (y - K) - q2.
+double archedResidual(int equation, double q2, double yB, double hc, double d, double y) {
+    const double yb = std::min(yB, hc);
+    const double k = yb * (yb / hc) * (yb / hc) / 3.0;
+    double vc;
+    if (equation == 7) {
+        vc = 11.5 * std::pow(y, 0.167) * std::pow(d, 0.333);
+    } else {
+        const double m = 0.123 / std::pow(d, 0.2);
+        vc = 11.5 * std::pow(d, 0.35) * std::pow(y, m);
+        if (equation == 4)
+            vc -= (0.5 - std::pow(d, 0.15)) * 4.0 * 1.3;
+    }
+    return vc * (y - k) - q2;
+}
+
+TEST(ArchedCulvertEquations, LowFlowsConvergeToTheirRoot) {
+    // Small unit discharges under a large crown correction, and base depths of nothing: the first
+    // Newton step from 5 y0 used to go below the bed.
+    const struct {
+        int equation;
+        double q2, yB, hc, d50, y0;
+    } cases[] = {
+        {4, 0.1, 2.0, 4.0, 0.0001, 0.02}, // the coastal-zone case of the finest bed
+        {4, 0.1, 6.0, 6.0, 0.0001, 0.001}, {4, 0.01, 3.0, 8.0, 0.004, 0.0},
+        {4, 1.0, 10.0, 10.0, 0.009, 0.05}, {6, 0.1, 2.0, 4.0, 0.0001, 0.02},
+        {6, 0.001, 5.0, 5.0, 0.05, 0.0},   {6, 1.0, 2.0, 4.0, 0.05, 0.0},
+        {6, 0.05, 8.0, 10.0, 0.02, 0.001}, {7, 0.5, 10.0, 10.0, 0.2, 0.01},
+        {7, 1.0, 2.0, 4.0, 0.2, 0.0},      {7, 0.001, 3.0, 3.0, 1.5, 0.0001},
+        {7, 0.1, 12.0, 20.0, 0.1, 0.002},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE("Equation " + std::to_string(c.equation) + " q2 " + std::to_string(c.q2) + " yB " +
+                     std::to_string(c.yB) + " D50 " + std::to_string(c.d50));
+        double y = 0;
+        ASSERT_EQ(errorOf([&] {
+                      y = c.equation == 7   ? CulvertScourEq7(c.q2, c.yB, c.hc, c.d50, c.y0)
+                          : c.equation == 6 ? CulvertScourEq6(c.q2, c.yB, c.hc, c.d50, c.y0)
+                                            : CulvertScourEq4(c.q2, c.yB, c.hc, c.d50, c.y0);
+                  }),
+                  "");
+        EXPECT_GT(y, 0.0);
+        EXPECT_GE(y, c.y0);
+        // The root passes q2 with a positive critical velocity, within the iteration's tolerance.
+        EXPECT_LT(std::fabs(archedResidual(c.equation, c.q2, c.yB, c.hc, c.d50, y)), 0.001);
+        EXPECT_GT(archedResidual(c.equation, 0.0, c.yB, c.hc, c.d50, y), 0.0);
+    }
+}
+
 TEST(ArchedCulvertEquations, FailuresNameTheEquation) {
     const struct {
         std::function<void()> solve;
@@ -133,13 +182,11 @@ TEST(ArchedCulvertEquations, FailuresNameTheEquation) {
         {[] { CulvertScourEq7(10.0, 2.0, 4.0, 0.2, 1e150); }, "After 100 cycle can not solve Equation 7"},
         {[] { CulvertScourEq6(10.0, 2.0, 4.0, 0.0001, 1e100); }, "After 100 cycle can not solve Equation 6"},
         {[] { CulvertScourEq4(10.0, 2.0, 4.0, 0.0001, 1e100); }, "After 100 cycle can not solve Equation 4"},
-        // No base depth: the search starts where the equation has no slope.
-        {[] { CulvertScourEq6(1.0, 2.0, 4.0, 0.05, 0.0); }, "Numerical unstable"},
-        {[] { CulvertScourEq7(1.0, 2.0, 4.0, 0.2, 0.0); }, "Numerical unstable"},
-        // A tiny base depth under a high crown correction: the first step goes below the bed,
-        // where the powers of the flow depth are not defined.
-        {[] { CulvertScourEq7(0.5, 10.0, 10.0, 0.2, 0.01); },
-         "Error in x^y with x negative and y not an integer"},
+        // The part of the culvert is named when it is given.
+        {[] { CulvertScourEq4(10.0, 2.0, 4.0, 0.0001, 1e100, "channel of the culvert"); },
+         "After 100 cycle can not solve Equation 4 at the channel of the culvert"},
+        {[] { CulvertScourEq7(1e300, 2.0, 4.0, 0.2, 1.0, "left overbank of the culvert"); },
+         "No flow depth solves Equation 7 at the left overbank of the culvert"},
         {[] { CulvertScourEq6(10.0, 2.0, 0.0, 0.05, 2.0); },
          "Division by zero in the crown correction of Equation 6: the culvert crown is 0"},
         {[] { CulvertScourEq4(10.0, 2.0, 8.0, 0.0, 2.0); },
@@ -171,8 +218,10 @@ TEST(CulvertSteps, CornerDepthOfTheClearWaterMethod) {
         EXPECT_NEAR(engine.GetCornerScourFlowDepth(3), c.right, Tol) << c.type;
     }
     Scour().BridgeWidth[1] = 60; // wider than the approach flow on the left: negative discharge
-    EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
-              "Error in x^y with x negative and y not an integer");
+    EXPECT_EQ(
+        errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
+        "Error in x^y with x negative and y not an integer in the approach discharge blocked by the left "
+        "side wall");
     Scour().BridgeWidth[1] = 30;
     r.BridgeD50[3] = 0;
     EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(3); }),
@@ -303,7 +352,8 @@ TEST(CulvertSteps, ArchedCrownOfZeroIsRefused) {
     Scour().BridgeUnitQ = {0, 12, 60, 15};
     ScourRun().BridgeD50 = {0, 0.3, 0.05, 0.005};
     EXPECT_EQ(errorOf([] { CulvertEngine().ClearWaterContractionScour(); }),
-              "Division by zero in the crown correction of Equation 7: the culvert crown is 0");
+              "Division by zero in the crown correction of Equation 7 at the left overbank of the culvert: "
+              "the culvert crown is 0");
 }
 
 TEST(CulvertRun, BothMethodsOnAnArchedCulvertWithoutWingwalls) {
@@ -363,6 +413,7 @@ TEST(CulvertRun, FailedArchedSolveLeavesNoResults) {
         Scour().LowChordUp[2] = 0; // no crown value
     };
     EXPECT_EQ(errorOf([&] { engine.RunMethod(1); }),
-              "Division by zero in the crown correction of Equation 7: the culvert crown is 0");
+              "Division by zero in the crown correction of Equation 7 at the left overbank of the culvert: "
+              "the culvert crown is 0");
     EXPECT_FALSE(ScourRun().ResultsValid);
 }

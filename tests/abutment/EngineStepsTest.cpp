@@ -576,7 +576,8 @@ TEST(EngineSteps, ShapeAndSkewFactors) {
     EXPECT_DOUBLE_EQ(ScourRun().SkewFactorK2[1], 1.0);
     EXPECT_NEAR(ScourRun().SkewFactorK2[3], 0.9138314502, 1e-9); // 0.5^0.13
     Scour().EmbankmentAngle[3] = -45;
-    EXPECT_EQ(errorOf([&] { e.ComputeSkewFactor(); }), "Error in x^y with x negative and y not an integer");
+    EXPECT_EQ(errorOf([&] { e.ComputeSkewFactor(); }), "Error in x^y with x negative and y not an integer in "
+                                                       "embankment angle factor Ke at the right abutment");
 }
 
 TEST(EngineSteps, AmplificationBySetbackClass) {

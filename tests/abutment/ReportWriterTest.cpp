@@ -146,15 +146,15 @@ TEST(ReportEcho, SoilLayersAsTypedWithBlankColumnsBelowShallowParts) {
     EXPECT_FALSE(hasLineWith(out, label + "4"));
 }
 
-TEST(ReportEcho, LongTextsAreCutToTheirColumns) {
+TEST(ReportEcho, LongNumbersKeepEveryDigitAndABlankBeforeThem) {
     platform::ScriptedDialogs dialogs;
     ScourFormTexts f = validScourForm();
     f.setText("QLEd", "1000.000000000");      // 14 characters in a column of 10
     f.setText("QCEd", "5000.00000000000000"); // 19 in 15
+    f.setText("QREd", "800.00000000000");     // 15 in 15
     const std::string line = lineWith(runReport(f, 1), "Approach section discharge (cfs):");
-    EXPECT_EQ(line.size(), 107u);
-    EXPECT_EQ(line.substr(67, 10), "1000.00000");
-    EXPECT_EQ(line.substr(77, 15), "5000.0000000000");
+    EXPECT_EQ(line.substr(5), PadRight("Approach section discharge (cfs):", 62) +
+                                  " 1000.000000000 5000.00000000000000 800.00000000000");
 }
 
 TEST(ReportEcho, CulvertWordsTypeLineAndEnteredSafetyFactor) {

@@ -84,7 +84,11 @@ class ReadInputCases : public ::testing::TestWithParam<InputCase> {};
 TEST_P(ReadInputCases, FailWithTheFieldOrPass) {
     ScourFormTexts f = validScourForm();
     GetParam().change(f);
-    EXPECT_EQ(readError(f), GetParam().failingRow ? field(GetParam().failingRow) : "");
+    const std::string error = readError(f);
+    if (GetParam().failingRow == 0)
+        EXPECT_EQ(error, "");
+    else // the field's name, and for a value out of range why
+        EXPECT_EQ(error.substr(0, error.find(" (")), field(GetParam().failingRow));
 }
 
 auto set(std::initializer_list<std::pair<const char *, const char *>> texts) {
@@ -125,20 +129,23 @@ INSTANTIATE_TEST_SUITE_P(
                   82},
         InputCase{
             "DischargeTotalsBeyondTheReals",
-            set({{"QLEd", "1.7e308"}, {"QCEd", "1.7e308"}, {"Q2hLEd", "1.7e308"}, {"Q2hCEd", "1.7e308"}}),
-            94},
-        // Embankment angles: zero fails, any other value passes.
+            set({{"QLEd", "1.7e308"}, {"QCEd", "1.7e308"}, {"Q2hLEd", "1.7e308"}, {"Q2hCEd", "1.7e308"}}), 1},
+        // Embankment angles: above 0 and up to 180 degrees.
         InputCase{"LeftAngleZero", set({{"SkewLEd", "0"}}), 66},
-        InputCase{"RightAngleZero", set({{"SkewREd", "0.00001"}}), 67},
-        InputCase{"NegativeAngle", set({{"SkewLEd", "-30"}}), 0},
+        InputCase{"RightAngleTiny", set({{"SkewREd", "0.00001"}}), 0},
+        InputCase{"NegativeAngle", set({{"SkewLEd", "-30"}}), 66},
+        InputCase{"AngleAbove180", set({{"SkewREd", "180.5"}}), 67},
+        InputCase{"Angle180", set({{"SkewREd", "180"}}), 0},
         // High chord must clear the low chord by more than 0.0001.
         InputCase{"ChannelHighChordTooLow", set({{"HhCEd", "102.00005"}}), 121},
         InputCase{"RightHighChordBelow", set({{"HhREd", "101"}}), 122},
         // Shape factors.
         InputCase{"RatioAboveOne", set({{"X1REd", "1.5"}}), 87},
-        InputCase{"X2Zero", set({{"X2LEd", "0"}}), 87},
-        InputCase{"X1ZeroX2Zero", set({{"X1LEd", "0"}, {"X2LEd", "0"}}), 87},
-        InputCase{"RatioBeyondTheRealsNegative", set({{"X1LEd", "-1"}, {"X2LEd", "1e-310"}}), 87},
+        // X2 = 0 is refused naming X2 unless X1 is 0 too (a vertical abutment typed as zeros).
+        InputCase{"X2Zero", set({{"X2LEd", "0"}}), 68},
+        InputCase{"X1ZeroX2Zero", set({{"X1LEd", "0"}, {"X2LEd", "0"}}), 0},
+        InputCase{"RatioBeyondTheReals", set({{"X1LEd", "1"}, {"X2LEd", "1e-310"}}), 87},
+        InputCase{"NegativeX1", set({{"X1LEd", "-1"}, {"X2LEd", "1e-310"}}), 64},
         InputCase{"BadX2", set({{"X2REd", "one"}}), 69},
         // Widths: a zero overbank width takes the channel depth; a zero channel width fails.
         InputCase{"ZeroOverbankWidth", set({{"WBLEd", "0"}}), 0},

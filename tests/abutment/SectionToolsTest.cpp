@@ -333,14 +333,19 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
         scour::readBridgeGrid(bridgeSection());
         EXPECT_EQ(scour::groundElevationTexts(c.station, c.units), c.expected) << c.station;
     }
-    EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }), "Input error");
-    // Elevations typed at the ends of the range of reals cannot be interpolated between.
+    EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }),
+              "Input error in station of ground point");
+    // Elevations far beyond the earth's are refused when the grid is read, naming the field.
     ResetScourData();
     ScourFormTexts f = bridgeSection();
     f.StringGrid3.setCell(2, 1, "1e308");
     f.StringGrid3.setCell(2, 2, "-1e308");
-    scour::readBridgeGrid(f);
-    EXPECT_EQ(errorOf([] { scour::groundElevationTexts("0", 1); }), "Input error");
+    EXPECT_EQ(errorOf([&] { scour::readBridgeGrid(f); }),
+              "Error in input: Actual bridge section point elevation (may not be above 100000 ft)");
+    f.StringGrid3.setCell(2, 1, "10");
+    f.StringGrid3.setCell(2, 2, "-1e6");
+    EXPECT_EQ(errorOf([&] { scour::readBridgeGrid(f); }),
+              "Error in input: Actual bridge section point elevation (may not be below -100000 ft)");
 }
 
 TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {

@@ -97,8 +97,18 @@ TEST(Channel, DryAndNearlyDrySections) {
     }
     EXPECT_EQ(channel.Discharge(1e-11), 0);
     EXPECT_EQ(channel.SubDischarge, (std::array<double, 3>{0, 0, 0}));
-    DischargeSplit split = distributeDischarge(vSection(), 5, 15, 0.05, 0.03, 0.06, 0, 100);
+    // A discharge with the water at or below the lowest point is refused; no discharge splits
+    // into nothing.
+    for (double WSE : {0.0, -1.0, 1e-12})
+        EXPECT_EQ(
+            errorOf([&] { distributeDischarge(vSection(), 5, 15, 0.05, 0.03, 0.06, WSE, 100); }),
+            "The water surface elevation lies at or below the lowest point of the section: no flow area "
+            "can carry the discharge")
+            << WSE;
+    DischargeSplit split = distributeDischarge(vSection(), 5, 15, 0.05, 0.03, 0.06, 0, 0);
     EXPECT_EQ(split.QL + split.QC + split.QR + split.EnergySlope, 0);
+    EXPECT_EQ(errorOf([] { distributeDischarge(vSection(), 5, 15, 0.05, 0.03, 0.06, 8, -100); }),
+              "The discharge to distribute may not be negative");
 }
 
 TEST(Channel, SectionEdgesAndThalwegPlaces) {

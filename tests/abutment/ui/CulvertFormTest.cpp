@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -333,4 +334,17 @@ TEST_F(CulvertWindow, HelpMenuOpensTheCulvertsContentsAndTheSharedPages) {
     culvert->Howtousehelp1->trigger();
     platform::setDocumentOpener(previous);
     EXPECT_EQ(opened, (std::vector<std::string>{"help/H4500.html", "help/H4005.html", "help/H4008.html"}));
+}
+
+TEST_F(CulvertWindow, AnInputErrorShowsThePageOfTheField) {
+    TCulvertMainForm &w = *culvert;
+    w.Edit("WBCEd")->setText("-20");
+    std::string error;
+    try {
+        w.ReadInput();
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "Error in input: Under bridge channel top flow width (may not be negative)");
+    EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.TabSheet5));
 }

@@ -179,8 +179,8 @@ TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl) {
     EXPECT_EQ(w.readInputError(), "Error in input: Approach left overbank median soil particle size");
     w.type("D50LEd", "0.001");
     w.type("SkewREd", "0");
-    EXPECT_EQ(w.readInputError(), "Error in input: Right embankment angle");
-    w.type("SkewREd", "-45");
+    EXPECT_EQ(w.readInputError(), "Error in input: Right embankment angle (must be above 0)");
+    w.type("SkewREd", "45");
     w.form->CheckBox2->click();
     w.choose(w.form->ComboBox2, "mixed");
     EXPECT_EQ(w.readInputError(), "Error in input: Approach channel scour type");
@@ -200,6 +200,32 @@ TEST(ScourMainForm, TypeBoxesOfferTheirListsOnly) {
     // A file's own wording that parses is kept as it stands.
     w.choose(w.form->ComboBox5, "WING WALL");
     EXPECT_EQ(w.form->ComboBox5->currentText(), "WING WALL");
+}
+
+TEST(ScourMainForm, AnInputErrorShowsThePageOfTheField) {
+    Window w;
+    w.fillValidProject();
+    const struct {
+        const char *edit, *text;
+        QWidget *page;
+    } cases[] = {{"d1LEd", "0", w.form->TabSheet2},
+                 {"WBLEd", "-110", w.form->TabSheet5},
+                 {"HhCEd", "1e300", w.form->TabSheet3},
+                 {"SFEd", "", w.form->TabSheet5}};
+    for (const auto &c : cases) {
+        w.form->PageControl1->setCurrentIndex(0);
+        const std::string before = w.form->Edit(c.edit)->text().toStdString();
+        w.type(c.edit, c.text);
+        EXPECT_NE(w.readInputError(), "") << c.edit;
+        EXPECT_TRUE(w.form->PageControl1->currentWidget()->isAncestorOf(c.page) ||
+                    w.form->PageControl1->currentWidget() == c.page)
+            << c.edit;
+        w.type(c.edit, before.c_str());
+    }
+    // A grid field shows its grid's page.
+    w.cell(w.form->StringGrid1, 2, 1, "1e300");
+    EXPECT_NE(w.readInputError(), "");
+    EXPECT_EQ(w.form->PageControl1->currentWidget(), w.form->TabSheet7);
 }
 
 TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation) {

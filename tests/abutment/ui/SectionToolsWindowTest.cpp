@@ -544,14 +544,26 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
     EXPECT_EQ(texts({w.form->Edit("QLEd"), w.form->Edit("QCEd"), w.form->Edit("QREd")}),
               (std::vector<std::string>{"14.61", "970.77", "14.61"}));
 
-    // Water at the thalweg carries nothing.
-    f.WSEd->setText("0");
+    // Water at or below the thalweg has no flow area: a discharge is refused, none splits into
+    // nothing; the results of the last split stay.
+    const std::string dry = "The water surface elevation lies at or below the lowest point of the section: "
+                            "no flow area can carry the discharge";
+    for (const char *wse : {"0", "-3"}) {
+        f.WSEd->setText(wse);
+        EXPECT_EQ(errorOf([&] { f.Button1Click(); }), dry) << wse;
+        EXPECT_EQ(f.QCEd->text(), "970.77");
+    }
+    f.QEd->setText("0");
     f.Button1Click();
     EXPECT_EQ(texts({f.QLEd, f.QCEd, f.QREd, f.EsEd}),
               (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00000"}));
 
     f.QEd->setText("");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input: Total discharge");
+    f.QEd->setText("-10");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input: Total discharge (may not be negative)");
+    f.WSEd->setText("high");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input: Water surface elevation");
     EXPECT_EQ(f.QCEd->text(), "0.00");
 }
 
@@ -586,7 +598,7 @@ TEST(GroundElevationDialog, ElevationsAtAStation) {
     f.Button1->click();
     EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"5.00", "12.00", "8.00"}));
     f.StaEd->setText("");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error in station of ground point");
     f.Button2->click();
     EXPECT_FALSE(f.isVisible());
 }

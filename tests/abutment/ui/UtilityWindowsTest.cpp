@@ -85,7 +85,8 @@ TEST(AbutRipWindow, ComputeWritesTheResultsOfBothSides) {
     // A bad field stops the computation before anything is written.
     f.Edit("WBREd")->setText("3O");
     f.Edit("SetbackLEd")->setText("60");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error in input data!");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }),
+              "Error in input: Top flow width under the bridge, right overbank");
     EXPECT_EQ(text(f.Edit("DLEd")), "5.500");
     EXPECT_TRUE(f.Edit("LRipDEd")->isReadOnly());
 }
@@ -268,9 +269,21 @@ TEST(AmpWindow, CurvesAtARatio) {
         EXPECT_EQ(text(f.WingClearEd), c.wingClear) << c.ratio;
         EXPECT_EQ(text(f.SpillClearEd), c.spillClear) << c.ratio;
     }
-    f.QratioEd->setText("1.2.3");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error");
-    EXPECT_EQ(text(f.SpillClearEd), "1.130");
+    // Refusals name the field and leave the results of the last ratio.
+    const struct {
+        const char *ratio, *message;
+    } refused[] = {{"1.2.3", "Input error: Unit dischrage ratio q2f/qf"},
+                   {"", "Input error: Unit dischrage ratio q2f/qf"},
+                   {"-3", "Input error: Unit dischrage ratio q2f/qf (may not be negative)"},
+                   {"1e300", "Input error: Unit dischrage ratio q2f/qf (may not be above 1000000)"}};
+    for (const auto &c : refused) {
+        f.QratioEd->setText(c.ratio);
+        EXPECT_EQ(errorOf([&] { f.Button1Click(); }), c.message) << c.ratio;
+        EXPECT_EQ(text(f.SpillClearEd), "1.130");
+    }
+    f.QratioEd->setText("0");
+    f.Button1->click();
+    EXPECT_EQ(text(f.WingLiveEd), "1.200");
 }
 
 TEST(CalculatorWindows, EnterInAnEditClicksTheDefaultButton) {
