@@ -46,7 +46,9 @@ class ProjectDocument {
 
     const std::string &fileName() const { return m_fileName; }
     bool hasName() const { return m_fileName != NoName; }
-    // Folder of the current project (with a trailing separator); the file dialogs start there.
+    // Folder of the current project (with a trailing separator; "" before it has one). The file
+    // dialogs start in the folder last used for the project's kind of file, else the user's
+    // documents folder, and suggest the project's own name.
     const std::string &projectFolder() const { return m_projectFolder; }
     void setProjectFolder(const std::string &folder) { m_projectFolder = folder; }
 

@@ -765,7 +765,6 @@ void TScourMainForm::watchInputs() {
 
 void TScourMainForm::FormCreate() {
     ProgramFolder = platform::programFolder();
-    m_document.setProjectFolder(ProgramFolder);
     UpdateCaption();
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentWidget(TabSheet9);
@@ -1085,12 +1084,15 @@ void TScourMainForm::loadDocument(const std::string &, const std::string &text) 
 }
 
 void TScourMainForm::clearDocument() {
-    // Edits, check boxes and grids are emptied; combo boxes, radio buttons and the report stay.
+    // Edits, check boxes and grids are emptied (combo boxes and radio buttons stay), and the
+    // Output page and the plot, which belonged to the project before, are emptied too.
     const bool wasLoading = m_loading;
     m_loading = true;
     ClearInputs(this, false, true);
     m_loading = wasLoading;
     SetGridHeadings();
+    Memo1->clearReport();
+    PlotPanel->Clear();
 }
 
 void TScourMainForm::afterFileChange() {
@@ -1116,7 +1118,6 @@ void TScourMainForm::New1Click() {
     PageControl2->setCurrentWidget(TabSheet9);
     Draw1->setEnabled(false);
     ScourResults1->setEnabled(false);
-    PlotPanel->Clear();
 }
 
 void TScourMainForm::Open1Click() {

@@ -240,6 +240,9 @@ void TCoarsePierForm::FormCreate() {
 }
 
 void TCoarsePierForm::Button1Click() {
+    // Every run starts from nothing, and the results shown are only ever this run's.
+    Coarse = CoarseData{};
+    clearResults();
     ReadCoarseInput(formTexts());
     const std::string k2 = CoarseK2Text();
     if (!k2.empty())
@@ -288,6 +291,12 @@ void TCoarsePierForm::Button6Click() {
     (f.UnitsItem == 0 ? EnglishItem : MetricItem)->setChecked(true);
     for (const std::string &name : CoarseInputNames())
         edit(name)->setText(q(f.text(name)));
+    clearResults();
+}
+
+void TCoarsePierForm::clearResults() {
+    for (QLineEdit *e : {Ys1Ed, Ys2Ed, YsELEd, AgELEd})
+        e->clear();
     WarnLab->hide();
     VcWarnLab->hide();
 }

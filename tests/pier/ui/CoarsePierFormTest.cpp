@@ -76,10 +76,13 @@ TEST_F(CoarseWindow, ComputeFillsK2ResultsAndStatus) {
     f.Button1->click();
     EXPECT_EQ(f.K2Ed->text(), "1.000");
 
-    // An input error leaves the results as they were.
+    // A run that stops on an input error shows no results: none of the previous run's stay.
     f.D50Ed->setText("0.1+0.3");
     EXPECT_EQ(failureOf([&] { f.Button1->click(); }), "Input data error: Median grain size D50");
-    EXPECT_EQ(f.Ys1Ed->text(), "2.17 ft");
+    for (QLineEdit *e : {f.Ys1Ed, f.Ys2Ed, f.YsELEd, f.AgELEd})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_TRUE(f.WarnLab->isHidden());
+    EXPECT_TRUE(f.VcWarnLab->isHidden());
 }
 
 TEST_F(CoarseWindow, PickK1ListSetsTheFactor) {
@@ -118,7 +121,6 @@ TEST_F(CoarseWindow, SaveAndRetrieveDataFile) {
 
     f.Button1->click();
     EXPECT_FALSE(f.WarnLab->isHidden());
-    const QString shown = f.Ys1Ed->text();
     for (QLineEdit *e : {f.Y1Ed, f.D50Ed, f.VcEd})
         e->setText("changed");
     f.EnglishItem->setChecked(true);
@@ -129,7 +131,8 @@ TEST_F(CoarseWindow, SaveAndRetrieveDataFile) {
     EXPECT_EQ(f.VcEd->text(), "8");
     EXPECT_TRUE(f.WarnLab->isHidden());
     EXPECT_TRUE(f.VcWarnLab->isHidden());
-    EXPECT_EQ(f.Ys1Ed->text(), shown);
+    // The results belonged to the inputs before: they go with them.
+    EXPECT_EQ(f.Ys1Ed->text(), "");
 }
 
 TEST_F(CoarseWindow, FailedRetrieveLeavesTheBoxes) {
