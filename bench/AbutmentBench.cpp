@@ -128,7 +128,7 @@ void ProjectOpen(benchmark::State &state) {
     scour::ProjectDocument::writeFileSafely(path, largestProjectText());
     for (auto _ : state) {
         const std::string text = scour::ProjectDocument::readWholeFile(path);
-        const ScourFormTexts form = scour::readProjectText(text, false);
+        const ScourFormTexts form = scour::readProjectText(text, false, "bench.asc");
         ResetScourData();
         scour::readInput(form, {});
         benchmark::DoNotOptimize(Scour().ApproachPointCount);
@@ -139,14 +139,14 @@ BENCHMARK(ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ProjectSave(benchmark::State &state) {
     const std::string path = bench::scratchFolder() + "save.asc";
-    const ScourFormTexts form = scour::readProjectText(largestProjectText(), false);
+    const ScourFormTexts form = scour::readProjectText(largestProjectText(), false, "bench.asc");
     for (auto _ : state) {
         // Saving checks the inputs first, as the window does, then writes what it read.
         scour::readInput(form, {});
         scour::ProjectDocument::writeFileSafely(path, scour::writeProjectText(form, Scour(), false));
     }
     // What was saved opens to the same text.
-    if (scour::writeProjectText(scour::readProjectText(scour::ProjectDocument::readWholeFile(path), false),
+    if (scour::writeProjectText(scour::readProjectText(scour::ProjectDocument::readWholeFile(path), false, path),
                                 Scour(), false) != scour::ProjectDocument::readWholeFile(path))
         state.SkipWithError("the saved project does not read back to the same text");
 }

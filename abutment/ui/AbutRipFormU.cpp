@@ -163,7 +163,7 @@ void TAbutRipForm::Button3Click() {
     if (!platform::dialogs().openFileDialog("Open", ImportFilter, name))
         return;
     const scour::RiprapTexts got =
-        scour::importRiprapProject(scour::ProjectDocument::readWholeFile(name), ImportAbutment != 0);
+        scour::importRiprapProject(scour::ProjectDocument::readWholeFile(name), ImportAbutment != 0, name);
     for (const auto &[control, text] : got.Texts) {
         if (control == "ComboBox4")
             ComboBox4->setCurrentText(q(text));

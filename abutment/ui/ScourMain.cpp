@@ -1072,9 +1072,10 @@ void TScourMainForm::ReadProjectFile(const std::string &Name) {
     loadDocument(Name, scour::ProjectDocument::readWholeFile(Name));
 }
 
-void TScourMainForm::loadDocument(const std::string &, const std::string &text) {
-    // The whole file is read before any control changes, so a bad file leaves the window as it was.
-    ScourFormTexts texts = scour::readProjectText(text, IsCulvert());
+void TScourMainForm::loadDocument(const std::string &fileName, const std::string &text) {
+    // The whole file is read before any control changes, so a bad file leaves the window as it
+    // was; then the window starts from a new project and takes the file's texts.
+    ScourFormTexts texts = scour::readProjectText(text, IsCulvert(), fileName);
     ClaimData();
     clearDocument();
     SetFormTexts(texts);

@@ -20,7 +20,7 @@ TEST(CulvertFile, SetbackLineHoldsSetbacksAndSkewsAndReadsBack) {
     EXPECT_NE(text.find("\nArched no wingwall\nRectangular\n30 30 90 90\n45 80 45\n"), std::string::npos)
         << text;
 
-    const ScourFormTexts back = scour::readProjectText(text, true);
+    const ScourFormTexts back = scour::readProjectText(text, true, "c.csf");
     for (const std::string &name : scour::inputControlNames())
         EXPECT_EQ(back.text(name), form.text(name)) << name;
     EXPECT_EQ(back.text("X1LEd"), "");
