@@ -151,3 +151,7 @@ extern const std::array<std::string, 3> KfOptionTexts;               // [1..2]
 extern const std::array<std::string, 3> OrientationTexts;            // [1..2]
 extern const std::array<double, 4> AbutmentShapeK1;                  // [1..3]
 extern const std::array<std::string, 129> InputFieldNames;           // [1..128]
+// The name of input field Row (0 for an unknown row gives "") in the words of the window that
+// reads it: the culvert window names the culvert, its type and side walls where the abutment
+// window names the bridge and its abutments.
+const std::string &InputFieldName(int Row, bool IsCulvert);

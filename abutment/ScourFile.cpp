@@ -29,8 +29,13 @@ std::string wholeLine(const std::string &s) {
     return out;
 }
 
+// A field whose text cannot be stored; the writer names it in its window's words.
+struct RefusedField {
+    int Row;
+};
+
 [[noreturn]] void refuse(int row) {
-    RaiseError("Error in input: " + InputFieldNames[row]);
+    throw RefusedField{row};
 }
 
 // One field of a line of words. A blank field in the middle of a line would let the following
@@ -110,9 +115,21 @@ std::string cellWord(const GridTexts &grid, int col, int row, int fieldRow, bool
     return t;
 }
 
+std::string writeProjectLines(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert);
+
 } // namespace
 
 std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert) {
+    try {
+        return writeProjectLines(Form, d, IsCulvert);
+    } catch (const RefusedField &f) {
+        RaiseError("Error in input: " + InputFieldName(f.Row, IsCulvert));
+    }
+}
+
+namespace {
+
+std::string writeProjectLines(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert) {
     LineWriter w(Form);
     w.line(Signature);
     w.line(wholeLine(Form.text("PRNameEd")));
@@ -234,6 +251,8 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
     }
     return w.text();
 }
+
+} // namespace
 
 namespace {
 

@@ -285,8 +285,8 @@ void TCoarsePierForm::Button5Click() {
 }
 
 void TCoarsePierForm::Button6Click() {
-    const CoarseFormTexts f =
-        ReadCoarseDataText(scour::ProjectDocument::readWholeFile(platform::dataFilePath(CoarseDataFileName)));
+    const std::string name = platform::dataFilePath(CoarseDataFileName);
+    const CoarseFormTexts f = ReadCoarseDataText(scour::ProjectDocument::readWholeFile(name), name);
     Coarse.UnitsOption = f.UnitsItem + 1;
     (f.UnitsItem == 0 ? EnglishItem : MetricItem)->setChecked(true);
     for (const std::string &name : CoarseInputNames())

@@ -183,13 +183,13 @@ TEST_F(CulvertWindow, BothMethodsRunThroughTheCulvertsOwnSteps) {
     EXPECT_NEAR(culvert->GetCornerScourFlowDepth(3), 16.661197166872256, 1e-9);
 }
 
-TEST_F(CulvertWindow, TypeErrorsNameTheLeftTypeField) {
+TEST_F(CulvertWindow, TypeErrorsNameTheCulvertType) {
     culvert->ComboBox4->setCurrentText("Box");
     try {
         culvert->ReadInput();
         FAIL() << "no error";
     } catch (const std::exception &e) {
-        EXPECT_EQ(std::string(e.what()), "Error in input: Bridge left abutment type");
+        EXPECT_EQ(std::string(e.what()), "Error in input: Culvert type");
     }
     EXPECT_EQ(culvert->ParseAbutmentType("arched no wingwall"), -2);
 }
