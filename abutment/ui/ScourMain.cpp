@@ -144,6 +144,7 @@ void TScourMainForm::init() {
     // row takes no room.
     if (QLabel *note = Label("Label38"); note && note->text().isEmpty())
         note->setVisible(false);
+    m_newProjectTexts = FormTexts();
     m_created = true;
 }
 
@@ -1085,11 +1086,14 @@ void TScourMainForm::loadDocument(const std::string &fileName, const std::string
 }
 
 void TScourMainForm::clearDocument() {
-    // Edits, check boxes and grids are emptied (combo boxes and radio buttons stay), and the
-    // Output page and the plot, which belonged to the project before, are emptied too.
+    // Every input goes back to what the window showed when it was created (combo boxes and radio
+    // buttons included, so no choice of the project before stays behind in a control the next
+    // file does not set), and the Output page and the plot, which belonged to the project before,
+    // are emptied.
     const bool wasLoading = m_loading;
     m_loading = true;
     ClearInputs(this, false, true);
+    SetFormTexts(m_newProjectTexts);
     m_loading = wasLoading;
     SetGridHeadings();
     Memo1->clearReport();
