@@ -4,11 +4,13 @@
 // the layout does not hold is refused, naming file and line, and changes nothing.
 #include "pier/ui/PierFormU.h"
 
+#include "drawing/ui/PrintMemo.h"
 #include "pier/PierData.h"
 #include "pier/PierFile.h"
 #include "pier/PierScour.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
+#include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"
@@ -233,4 +235,29 @@ TEST_F(PierSequence, OptionCodeOutsideTheLayoutRefusesTheFile) {
     }
     EXPECT_EQ(other->FileName(), "NONAME");
     EXPECT_TRUE(dialogs.scriptDone());
+}
+
+// After New, or a run that stops, the Output page is empty and Print says there is nothing to
+// print instead of printing the previous project's report under the new name.
+TEST_F(PierSequence, NothingToPrintAfterNewOrAStoppedRun) {
+    platform::FakePrinter printer;
+    platform::setPrinter(&printer);
+    auto form = window();
+    open(*form, file("option2.psf", validPierForm(2)));
+    run(*form);
+    ASSERT_FALSE(form->Memo1->lines().empty());
+    form->New1Click();
+    dialogs.clear();
+    form->print1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{NothingToPrintText});
+
+    open(*form, file("option2.psf", validPierForm(2)));
+    run(*form);
+    form->Edit("V1Ed")->setText("fast");
+    EXPECT_NE(outcome(*form).error, "");
+    dialogs.clear();
+    form->print1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{NothingToPrintText});
+    EXPECT_TRUE(printer.documents.empty());
+    platform::setPrinter(nullptr);
 }
