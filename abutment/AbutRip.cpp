@@ -199,7 +199,8 @@ std::string lineOf(const std::string &text, int n) {
 
 } // namespace
 
-RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment, const std::string &FileName) {
+RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment,
+                                const std::string &FileName) {
     const std::string first = lineOf(FileText, 1);
     if (first.substr(0, 9) != "ABUTSCOUR")
         RaiseError("Not a ABUTMENT/CULVERT SCOUR file");

@@ -305,7 +305,8 @@ void checkCount(int count, int capacity) {
 void checkOption(int value, int low, int high, const char *what) {
     if (value < low || value > high)
         RaiseError(std::string("the ") + what + " must be " + std::to_string(low) +
-                   (high - low > 1 ? " to " : " or ") + std::to_string(high) + ", not " + std::to_string(value));
+                   (high - low > 1 ? " to " : " or ") + std::to_string(high) + ", not " +
+                   std::to_string(value));
 }
 
 ScourFormTexts readProjectLines(LineReader &in, bool IsCulvert);

@@ -146,8 +146,8 @@ void ProjectSave(benchmark::State &state) {
         scour::ProjectDocument::writeFileSafely(path, scour::writeProjectText(form, Scour(), false));
     }
     // What was saved opens to the same text.
-    if (scour::writeProjectText(scour::readProjectText(scour::ProjectDocument::readWholeFile(path), false, path),
-                                Scour(), false) != scour::ProjectDocument::readWholeFile(path))
+    const std::string saved = scour::ProjectDocument::readWholeFile(path);
+    if (scour::writeProjectText(scour::readProjectText(saved, false, path), Scour(), false) != saved)
         state.SkipWithError("the saved project does not read back to the same text");
 }
 BENCHMARK(ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime();

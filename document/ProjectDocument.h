@@ -1,4 +1,4 @@
-// The document behaviour shared by the abutment, culvert and pier windows: the project's file
+// The document behaviour shared by the abutment, culvert, pier and rock windows: the project's file
 // name ("NONAME" until it has one), the changed flag, the recent-file list kept in a list file
 // beside the program (or in the per-user data folder when the program folder is not writable),
 // the save prompt, and the New, Open, recent file, Save, Save as and close paths. The window

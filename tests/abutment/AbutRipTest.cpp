@@ -326,5 +326,6 @@ TEST(AbutRip, ImportsAnOlderLayout) {
 TEST(AbutRip, ImportRefusesOtherFiles) {
     EXPECT_EQ(errorOf([] { scour::importRiprapProject("PIERSCOUR:V031902\n", true, "p.asc"); }),
               "Not a ABUTMENT/CULVERT SCOUR file");
-    EXPECT_EQ(errorOf([] { scour::importRiprapProject("", false, "p.asc"); }), "Not a ABUTMENT/CULVERT SCOUR file");
+    EXPECT_EQ(errorOf([] { scour::importRiprapProject("", false, "p.asc"); }),
+              "Not a ABUTMENT/CULVERT SCOUR file");
 }

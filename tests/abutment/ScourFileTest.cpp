@@ -203,7 +203,8 @@ TEST(ProjectFile, BadFilesAreRefusedNamingFileAndLine) {
         {options + "2 2 x 2 2 1 1 1\n", "line 6: Can not assign an interger from x "},
         {"ABUTSCOUR:V071502\n\n\n\n\n2 2 2 2 2 1 1 1\n100 1.5x 0 0 1\n",
          "line 7: Can not assign a double from 1.5x "},
-        {options + "2 2 2 2 2 1 1 1 2 1 501 0 0\n", "line 6: The file lists 501 rows where the grid holds 500"},
+        {options + "2 2 2 2 2 1 1 1 2 1 501 0 0\n",
+         "line 6: The file lists 501 rows where the grid holds 500"},
         // Values the layout does not allow: the project would open with another method or units.
         {options + "3 2 2 2 2 1 1 1\n", "line 6: the shear stress option must be 1 or 2, not 3"},
         {options + "2 2 2 0 2 1 1 1\n", "line 6: the critical velocity option must be 1 or 2, not 0"},

@@ -45,8 +45,9 @@ TEST(CoarseDataFile, RefusedFirstLinesAndTexts) {
             ReadCoarseDataText(text, "/p/Coarse.data");
             ADD_FAILURE() << "accepted: " << text;
         } catch (const platform::Exception &e) {
-            EXPECT_EQ(e.message().rfind("Error reading /p/Coarse.data, line 1: the units option must be 1 or 2", 0),
-                      0u)
+            EXPECT_EQ(
+                e.message().rfind("Error reading /p/Coarse.data, line 1: the units option must be 1 or 2", 0),
+                0u)
                 << e.message();
         }
     }

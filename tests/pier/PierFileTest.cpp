@@ -225,7 +225,8 @@ TEST(PierFile, RefusesFilesWithoutTheMagicOrWithABadOptionLine) {
         {" 1  1  2    0", "the K2 flag must be 0 or 1, not 2"},
     };
     for (const auto &[line, message] : cases)
-        EXPECT_EQ(readError(head + line + "\n1 2 3 4\n"), std::string("Error reading t.psf, line 6: ") + message)
+        EXPECT_EQ(readError(head + line + "\n1 2 3 4\n"),
+                  std::string("Error reading t.psf, line 6: ") + message)
             << line;
     // The older layout has no K2 flag on its option line.
     EXPECT_EQ(readError("PIERSCOUR:V0\na\nb\nc\nd\n 8 1\n"),

@@ -45,8 +45,8 @@ std::string describe(const ScourFormTexts &f) {
         out << name << "=" << text << "\n";
     for (int i = 1; i <= 7; ++i)
         out << "CheckBox" << i << "=" << f.Checked[i] << "\n";
-    out << "RadioGroup2=" << f.ClearWaterItem << " metric=" << f.MetricUnits << " RadioGroup1=" << f.OrientationItem
-        << "\n";
+    out << "RadioGroup2=" << f.ClearWaterItem << " metric=" << f.MetricUnits
+        << " RadioGroup1=" << f.OrientationItem << "\n";
     for (const GridTexts *g : {&f.StringGrid1, &f.StringGrid2, &f.StringGrid3, &f.StringGrid4}) {
         for (std::size_t r = 1; r < g->Rows.size(); ++r) {
             std::string cells;
@@ -241,7 +241,8 @@ TEST_F(Sequence, OpenAndNewEmptyTheOutputPage) {
     const std::string bridge = projectFile("bridge.asc", validScourForm());
     for (bool culvertWindow : {false, true}) {
         std::unique_ptr<TScourMainForm> form =
-            culvertWindow ? std::unique_ptr<TScourMainForm>(window<TCulvertMainForm>()) : window<TScourMainForm>();
+            culvertWindow ? std::unique_ptr<TScourMainForm>(window<TCulvertMainForm>())
+                          : window<TScourMainForm>();
         form->SetFormTexts(culvertWindow ? validCulvertForm() : validScourForm());
         form->RunMethod(1);
         ASSERT_FALSE(form->Memo1->lines().empty());
@@ -263,7 +264,8 @@ TEST_F(Sequence, StoppedRunLeavesNothingToPrintOrSave) {
     platform::setPrinter(&printer);
     for (bool culvertWindow : {false, true}) {
         std::unique_ptr<TScourMainForm> form =
-            culvertWindow ? std::unique_ptr<TScourMainForm>(window<TCulvertMainForm>()) : window<TScourMainForm>();
+            culvertWindow ? std::unique_ptr<TScourMainForm>(window<TCulvertMainForm>())
+                          : window<TScourMainForm>();
         ScourFormTexts texts = culvertWindow ? validCulvertForm() : validScourForm();
         form->SetFormTexts(texts);
         form->RunMethod(1);

@@ -207,7 +207,8 @@ TEST_F(PierSequence, OptionCodeOutsideTheLayoutRefusesTheFile) {
     testsupport::writeFile(folder + "seven.psf",
                            "PIERSCOUR:V031902\nSeven\nP-7\n\n\n 7  1  0    0\n10 5 3 30\n");
     const std::string option2 = file("option2.psf", validPierForm(2));
-    const std::string message = "Error reading " + folder + "seven.psf, line 6: the pier option code must be 1 to 6, not 7";
+    const std::string message =
+        "Error reading " + folder + "seven.psf, line 6: the pier option code must be 1 to 6, not 7";
 
     auto form = window();
     open(*form, option2);
