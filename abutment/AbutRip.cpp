@@ -254,7 +254,8 @@ std::string lineOf(const std::string &text, int n) {
 
 } // namespace
 
-RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment) {
+RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment,
+                                const std::string &FileName) {
     const std::string first = lineOf(FileText, 1);
     if (first.substr(0, 9) != "ABUTSCOUR")
         RaiseError("Not a ABUTMENT/CULVERT SCOUR file");
@@ -262,7 +263,7 @@ RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment
     const bool current = version == "033004";
     const bool newer = current || version == "071502";
 
-    const ScourFormTexts f = readProjectText(FileText, !ImportAbutment);
+    const ScourFormTexts f = readProjectText(FileText, !ImportAbutment, FileName);
 
     RiprapTexts out;
     out.Metric = f.MetricUnits;

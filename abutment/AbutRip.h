@@ -48,6 +48,7 @@ std::map<std::string, std::string> computeRiprap(const RiprapTexts &In);
 // setbacks, flow depths at the downstream face, flow widths and the unit choice. Only the edits
 // named in the result are to be changed. Raises "Not a ABUTMENT/CULVERT SCOUR file" for a text
 // that does not begin with "ABUTSCOUR", and the reader's messages for a damaged file.
-RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment);
+RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment,
+                                const std::string &FileName);
 
 } // namespace scour

@@ -365,3 +365,40 @@ std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity
         return "may not be above " + shown(range.High);
     return "";
 }
+
+namespace {
+
+std::string replaced(std::string s, const std::string &from, const std::string &to) {
+    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+std::array<std::string, 129> culvertFieldNames() {
+    std::array<std::string, 129> names;
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        std::string n = InputFieldNames[row];
+        for (const auto &[from, to] : {std::pair<const char *, const char *>{"beidge", "culvert"},
+                                       {"bridge/road", "culvert/road"},
+                                       {"Bridge", "Culvert"},
+                                       {"bridge", "culvert"},
+                                       {"Abutment", "Side wall"},
+                                       {"abutment", "side wall"}})
+            n = replaced(n, from, to);
+        names[row] = n;
+    }
+    // The culvert has one type for both walls, and its crown where the bridge has a low chord.
+    names[25] = names[26] = "Culvert type";
+    names[41] = "Left overbank elevation of culvert crown";
+    names[42] = "Channel elevation of culvert crown";
+    names[43] = "Right overbank elevation of culvert crown";
+    return names;
+}
+
+} // namespace
+
+const std::string &InputFieldName(int Row, bool IsCulvert) {
+    static const std::array<std::string, 129> culvert = culvertFieldNames();
+    const std::size_t row = Row >= 1 && Row <= 128 ? static_cast<std::size_t>(Row) : 0;
+    return IsCulvert ? culvert[row] : InputFieldNames[row];
+}

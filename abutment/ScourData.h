@@ -174,3 +174,7 @@ constexpr double MaxInputVelocity = 1e3;      // ft/s
 // with the limits in the units of UnitsOption (1 English, 2 metric) and Quantity the unit-table
 // row of the field (0 for a field without units).
 std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity);
+// The name of input field Row (0 for an unknown row gives "") in the words of the window that
+// reads it: the culvert window names the culvert, its type and side walls where the abutment
+// window names the bridge and its abutments.
+const std::string &InputFieldName(int Row, bool IsCulvert);

@@ -240,6 +240,10 @@ int LayerAtElevation(int Part, double Elevation) {
 void ScourEngine::RunMethod(int Mode) {
     if (Mode < 1 || Mode > 4)
         RaiseError("Unknown scour method " + std::to_string(Mode));
+    // Every run starts from nothing: the module data are read again from the window, and the
+    // values a run computes into them (the bridge critical velocities, k2, ...) must not carry over
+    // from an earlier run, project or window.
+    ResetScourData();
     ResetScourRun();
     ScourResults &r = ScourRun();
     r.RunMode = Mode;

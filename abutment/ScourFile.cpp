@@ -29,8 +29,13 @@ std::string wholeLine(const std::string &s) {
     return out;
 }
 
+// A field whose text cannot be stored; the writer names it in its window's words.
+struct RefusedField {
+    int Row;
+};
+
 [[noreturn]] void refuse(int row) {
-    RaiseError("Error in input: " + InputFieldNames[row]);
+    throw RefusedField{row};
 }
 
 // One field of a line of words. A blank field in the middle of a line would let the following
@@ -110,9 +115,21 @@ std::string cellWord(const GridTexts &grid, int col, int row, int fieldRow, bool
     return t;
 }
 
+std::string writeProjectLines(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert);
+
 } // namespace
 
 std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert) {
+    try {
+        return writeProjectLines(Form, d, IsCulvert);
+    } catch (const RefusedField &f) {
+        RaiseError("Error in input: " + InputFieldName(f.Row, IsCulvert));
+    }
+}
+
+namespace {
+
+std::string writeProjectLines(const ScourFormTexts &Form, const ScourData &d, bool IsCulvert) {
     LineWriter w(Form);
     w.line(Signature);
     w.line(wholeLine(Form.text("PRNameEd")));
@@ -235,6 +252,8 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
     return w.text();
 }
 
+} // namespace
+
 namespace {
 
 // Lines are cut from the text as they are asked for, so a file of many short lines costs no more
@@ -244,6 +263,7 @@ class LineReader {
     explicit LineReader(const std::string &text) : m_text(text) {}
     // The next line; past the end of the file an empty one.
     std::string next() {
+        ++m_lineNo;
         if (m_pos >= m_text.size())
             return std::string();
         size_t end = m_text.find('\n', m_pos);
@@ -255,10 +275,13 @@ class LineReader {
             l.pop_back();
         return l;
     }
+    // Number of the line last read (1-based).
+    int lineNo() const { return m_lineNo; }
 
   private:
     const std::string &m_text;
     size_t m_pos = 0;
+    int m_lineNo = 0;
 };
 
 void toEdits(ScourFormTexts &f, const std::string &line, std::initializer_list<const char *> names,
@@ -272,14 +295,37 @@ void checkCount(int count, int capacity) {
     if (count > capacity)
         RaiseError("The file lists " + std::to_string(count) + " rows where the grid holds " +
                    std::to_string(capacity));
+    if (count < 0)
+        RaiseError("The file lists " + std::to_string(count) + " rows");
 }
+
+// An option value the layout does not allow would open as another project's method or units.
+void checkOption(int value, int low, int high, const char *what) {
+    if (value < low || value > high)
+        RaiseError(std::string("the ") + what + " must be " + std::to_string(low) +
+                   (high - low > 1 ? " to " : " or ") + std::to_string(high) + ", not " +
+                   std::to_string(value));
+}
+
+ScourFormTexts readProjectLines(LineReader &in, bool IsCulvert);
 
 } // namespace
 
-ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert) {
+ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert, const std::string &FileName) {
+    // Every message names the file and the line being read when it failed.
+    LineReader in(Text);
+    try {
+        return readProjectLines(in, IsCulvert);
+    } catch (const std::exception &e) {
+        RaiseReadError(FileName, in.lineNo(), e.what());
+    }
+}
+
+namespace {
+
+ScourFormTexts readProjectLines(LineReader &in, bool IsCulvert) {
     ScourFormTexts f;
     setGridHeadings(f);
-    LineReader in(Text);
 
     const std::string &first = in.next();
     if (first.substr(0, 9) != "ABUTSCOUR")
@@ -306,6 +352,15 @@ ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert) {
         bridgeCount = WordToInt(options, 12);
         deckCount = WordToInt(options, 13);
     }
+    checkOption(shear, 1, 2, "shear stress option");
+    checkOption(scourType, 1, 2, "scour type option");
+    checkOption(unitQ, 1, 2, "unit discharge option");
+    checkOption(critVel, 1, 2, "critical velocity option");
+    checkOption(sediment, 1, 2, "sediment transport option");
+    checkOption(clearWater, 0, 2, "clear water method");
+    checkOption(units, 1, 2, "units option");
+    checkOption(flow2D, 1, 2, "2-D velocity option");
+    checkOption(orientation, 1, 2, "section orientation");
     checkCount(approachCount, MaxSectionPoints);
     checkCount(bridgeCount, MaxSectionPoints);
     checkCount(deckCount, MaxSectionPoints);
@@ -355,6 +410,7 @@ ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert) {
             f.setText(names[i], FloatToTextTrim(10, 2, WordToFloat(l9, i) - h[i]));
     }
     const int kfOption = WordCount(l9) > 3 ? WordToInt(l9, 4) : 2;
+    checkOption(kfOption, 1, 2, "Kf option");
     f.Checked[7] = kfOption == 1;
 
     const std::string l10 = in.next();
@@ -501,5 +557,7 @@ ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert) {
     }
     return f;
 }
+
+} // namespace
 
 } // namespace scour

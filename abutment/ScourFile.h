@@ -18,8 +18,9 @@ namespace scour {
 std::string writeProjectText(const ScourFormTexts &Form, const ScourData &Data, bool IsCulvert);
 
 // The control texts of a project file (CR LF or LF line ends; a file ending early leaves the rest
-// empty). Raises "Not a ABUTMENT SCOUR file", the word-conversion messages, or a message for a
-// row count beyond what the grids hold; nothing outside the returned value is changed.
-ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert);
+// empty). Raises "Error reading <FileName>, line <n>: " followed by "Not a ABUTMENT SCOUR file",
+// a word-conversion message, or a message for an option value the layout does not allow or a row
+// count beyond what the grids hold; nothing outside the returned value is changed.
+ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert, const std::string &FileName);
 
 } // namespace scour

@@ -464,8 +464,7 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context) {
     try {
         readInputSteps(in, Form, Context);
     } catch (...) {
-        const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
-        RaiseError("Error in input: " + InputFieldNames[row] +
+        RaiseError("Error in input: " + InputFieldName(in.Row, Context.IsCulvert) +
                    (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
     }
 }

@@ -128,7 +128,7 @@ void ProjectOpen(benchmark::State &state) {
     platform::writeFileSafely(path, largestProjectText());
     for (auto _ : state) {
         const std::string text = platform::readFileChecked(path);
-        const ScourFormTexts form = scour::readProjectText(text, false);
+        const ScourFormTexts form = scour::readProjectText(text, false, "bench.asc");
         ResetScourData();
         scour::readInput(form, {});
         benchmark::DoNotOptimize(Scour().ApproachPointCount);
@@ -139,15 +139,15 @@ BENCHMARK(ProjectOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ProjectSave(benchmark::State &state) {
     const std::string path = bench::scratchFolder() + "save.asc";
-    const ScourFormTexts form = scour::readProjectText(largestProjectText(), false);
+    const ScourFormTexts form = scour::readProjectText(largestProjectText(), false, "bench.asc");
     for (auto _ : state) {
         // Saving checks the inputs first, as the window does, then writes what it read.
         scour::readInput(form, {});
         platform::writeFileSafely(path, scour::writeProjectText(form, Scour(), false));
     }
     // What was saved opens to the same text.
-    if (scour::writeProjectText(scour::readProjectText(platform::readFileChecked(path), false),
-                                Scour(), false) != platform::readFileChecked(path))
+    const std::string saved = platform::readFileChecked(path);
+    if (scour::writeProjectText(scour::readProjectText(saved, false, path), Scour(), false) != saved)
         state.SkipWithError("the saved project does not read back to the same text");
 }
 BENCHMARK(ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime();

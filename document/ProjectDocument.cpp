@@ -24,8 +24,7 @@ std::string folderOf(const std::string &path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-ProjectDocument::ProjectDocument(DocumentHost &host)
-    : m_host(host), m_projectFolder(platform::programFolder()) {}
+ProjectDocument::ProjectDocument(DocumentHost &host) : m_host(host) {}
 
 void ProjectDocument::clearModified() {
     m_modified = false;
@@ -132,6 +131,7 @@ void ProjectDocument::becomeFile(const std::string &name) {
         pushRecent(m_fileName);
     m_fileName = name;
     m_projectFolder = folderOf(name);
+    platform::rememberFolderFor(m_host.documentDefaultExtension(), name);
 }
 
 bool ProjectDocument::newDocument() {
@@ -149,7 +149,7 @@ bool ProjectDocument::newDocument() {
 bool ProjectDocument::open() {
     if (!checkSave())
         return false;
-    std::string name = m_projectFolder;
+    std::string name = platform::suggestedFileName(m_host.documentDefaultExtension(), "");
     if (!platform::dialogs().openFileDialog("Open", m_host.documentFileFilter(), name))
         return false;
     return openFile(name);
@@ -192,7 +192,10 @@ bool ProjectDocument::save() {
 
 bool ProjectDocument::saveAs() {
     const std::string text = m_host.documentText();
-    std::string name = m_projectFolder;
+    // The project's own name in the folder last used for its kind of file; nothing for an
+    // unnamed project.
+    std::string name = platform::suggestedFileName(m_host.documentDefaultExtension(),
+                                                   hasName() ? platform::fileNamePart(m_fileName) : "");
     if (!platform::dialogs().saveFileDialog("Save As", m_host.documentFileFilter(),
                                             m_host.documentDefaultExtension(), name))
         return false;

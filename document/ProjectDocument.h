@@ -1,4 +1,4 @@
-// The document behaviour shared by the abutment, culvert and pier windows: the project's file
+// The document behaviour shared by the abutment, culvert, pier and rock windows: the project's file
 // name ("NONAME" until it has one), the changed flag, the recent-file list kept in a list file
 // beside the program (or in the per-user data folder when the program folder is not writable),
 // the save prompt, and the New, Open, recent file, Save, Save as and close paths. The window
@@ -50,7 +50,9 @@ class ProjectDocument {
 
     const std::string &fileName() const { return m_fileName; }
     bool hasName() const { return m_fileName != NoName; }
-    // Folder of the current project (with a trailing separator); the file dialogs start there.
+    // Folder of the current project (with a trailing separator; "" before it has one). The file
+    // dialogs start in the folder last used for the project's kind of file, else the user's
+    // documents folder, and suggest the project's own name.
     const std::string &projectFolder() const { return m_projectFolder; }
     void setProjectFolder(const std::string &folder) { m_projectFolder = folder; }
 

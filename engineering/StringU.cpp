@@ -171,6 +171,10 @@ void RaiseError(const std::string &Message) {
     platform::raise(Message);
 }
 
+void RaiseReadError(const std::string &FileName, int Line, const std::string &Message) {
+    RaiseError("Error reading " + FileName + ", line " + std::to_string(Line) + ": " + Message);
+}
+
 void ShowWarning(const std::string &Text, const std::string &Caption) {
     platform::dialogs().messageBox(Text, Caption, platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }

@@ -7,6 +7,8 @@
 
 // Raises the program's exception (platform::Exception) with Message; never returns.
 [[noreturn]] void RaiseError(const std::string &Message);
+// The error of a file reader: "Error reading <file>, line <n>: <message>".
+[[noreturn]] void RaiseReadError(const std::string &FileName, int Line, const std::string &Message);
 // Modal box with the information icon and OK; every caller passes "Warning" or "Warning!".
 void ShowWarning(const std::string &Text, const std::string &Caption);
 // Modal box captioned "Error Message" with the error icon and OK.

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string text(reinterpret_cast<const char *>(data), size);
     fuzzsupport::refusesOnlyWithMessage([&] {
-        const CoarseFormTexts form = ReadCoarseDataText(text);
+        const CoarseFormTexts form = ReadCoarseDataText(text, "Coarse.data");
         if (form.UnitsItem != 0 && form.UnitsItem != 1)
             std::abort();
         (void)WriteCoarseDataText(form);

@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string text(reinterpret_cast<const char *>(data), size);
     fuzzsupport::refusesOnlyWithMessage([&] {
-        const pier::PierFileContents r = pier::readPierFileText(text, PierFormTexts{});
+        const pier::PierFileContents r = pier::readPierFileText(text, "fuzz.psf");
         // Written again, the project reads back as written (when every word item can be stored).
         const std::string again = pier::writePierFileText(r.Form);
-        const pier::PierFileContents back = pier::readPierFileText(again, PierFormTexts{});
+        const pier::PierFileContents back = pier::readPierFileText(again, "fuzz.psf");
         if (pier::writePierFileText(back.Form) != again) {
             std::fprintf(stderr, "pier file does not read back as written\n");
             std::abort();

@@ -8,6 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string text(reinterpret_cast<const char *>(data), size);
     for (bool culvert : {false, true})
-        fuzzsupport::refusesOnlyWithMessage([&] { (void)scour::readProjectText(text, culvert); });
+        fuzzsupport::refusesOnlyWithMessage([&] { (void)scour::readProjectText(text, culvert, "fuzz.asc"); });
     return 0;
 }

@@ -9,6 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string text(reinterpret_cast<const char *>(data), size);
     for (bool abutment : {true, false})
-        fuzzsupport::refusesOnlyWithMessage([&] { (void)scour::importRiprapProject(text, abutment); });
+        fuzzsupport::refusesOnlyWithMessage(
+            [&] { (void)scour::importRiprapProject(text, abutment, "fuzz.asc"); });
     return 0;
 }

@@ -20,7 +20,7 @@ std::string WriteCoarseDataText(const CoarseFormTexts &Form) {
     return out;
 }
 
-CoarseFormTexts ReadCoarseDataText(const std::string &Text) {
+CoarseFormTexts ReadCoarseDataText(const std::string &Text, const std::string &FileName) {
     std::istringstream in(Text);
     auto nextLine = [&in]() {
         std::string line;
@@ -34,8 +34,7 @@ CoarseFormTexts ReadCoarseDataText(const std::string &Text) {
     const std::string first = nextLine();
     int units = 0;
     if (!TryStrToInt(first, units) || (units != 1 && units != 2))
-        RaiseError(std::string("Error in ") + CoarseDataFileName +
-                   ": line 1 must be the units option 1 or 2, not \"" + first + "\"");
+        RaiseReadError(FileName, 1, "the units option must be 1 or 2, not \"" + first + "\"");
     form.UnitsItem = units - 1;
     for (const std::string &name : CoarseInputNames())
         form.setText(name, nextLine());

@@ -12,5 +12,5 @@ inline constexpr const char *CoarseDataFileName = "Coarse.data";
 // value after it.
 std::string WriteCoarseDataText(const CoarseFormTexts &Form);
 // The texts of a data file (CR LF or LF; a file ending early leaves the rest empty). Raises a
-// message naming the file when the first line is not the units option 1 or 2.
-CoarseFormTexts ReadCoarseDataText(const std::string &Text);
+// message naming FileName and the line when the first line is not the units option 1 or 2.
+CoarseFormTexts ReadCoarseDataText(const std::string &Text, const std::string &FileName);

@@ -80,6 +80,7 @@ class Reader {
     explicit Reader(const std::string &text) : m_text(text) {}
     // The next line; empty past the end.
     std::string next() {
+        ++m_lineNo;
         if (atEnd())
             return std::string();
         std::size_t end = m_text.find('\n', m_pos);
@@ -92,10 +93,13 @@ class Reader {
         return l;
     }
     bool atEnd() const { return m_pos >= m_text.size(); }
+    // Number of the line last read (1-based).
+    int lineNo() const { return m_lineNo; }
 
   private:
     const std::string &m_text;
     std::size_t m_pos = 0;
+    int m_lineNo = 0;
 };
 
 // Puts the words of the next line into the edits (nullptr skips a word).
@@ -170,14 +174,23 @@ std::string writePierFileText(const PierFormTexts &Form) {
     return out.text();
 }
 
-PierFileContents readPierFileText(const std::string &Text, const PierFormTexts &Current) {
+PierFormTexts newPierFormTexts() {
+    PierFormTexts t;
+    t.Option = PierOptionComplex;
+    t.Units = 1;
+    t.setText("K1fEd", "1.1");
+    t.setText("KaEd", "1");
+    return t;
+}
+
+PierFileContents readPierFileText(const std::string &Text, const std::string &FileName) {
     Reader in(Text);
     const std::string first = in.next();
     if (first.size() < 9 || first.compare(0, 9, "PIERSCOUR") != 0)
-        RaiseError("Not a PIER SCOUR file");
+        RaiseReadError(FileName, 1, "Not a PIER SCOUR file");
 
     PierFileContents r;
-    r.Form = Current;
+    r.Form = newPierFormTexts();
     r.CurrentLayout = first.size() >= 17 && first.compare(10, 7, "V031902") == 0;
     PierFormTexts &form = r.Form;
 
@@ -185,20 +198,32 @@ PierFileContents readPierFileText(const std::string &Text, const PierFormTexts &
         readLine(in, form, edit);
 
     const std::string l6 = in.next();
-    r.Option = WordToInt(l6, 1);
-    r.Units = WordToInt(l6, 2);
+    auto integer = [&](int word) {
+        try {
+            return WordToInt(l6, word);
+        } catch (const std::exception &e) {
+            RaiseReadError(FileName, in.lineNo(), e.what());
+        }
+    };
+    r.Option = integer(1);
+    r.Units = integer(2);
     if (r.CurrentLayout) {
-        r.K2Flag = WordToInt(l6, 3);
+        r.K2Flag = integer(3);
         r.K4Flag = 0;
     } else {
         r.K2Flag = 0;
         r.K4Flag = 1;
     }
-    form.Units = r.Units == 2 ? 2 : 1;
+    // A value the layout does not allow would open as another project's case or units.
+    if (r.Option < 1 || r.Option > 6)
+        RaiseReadError(FileName, in.lineNo(), "the pier option code must be 1 to 6, not " + GetWord(l6, 1));
+    if (r.Units != 1 && r.Units != 2)
+        RaiseReadError(FileName, in.lineNo(), "the units option must be 1 or 2, not " + GetWord(l6, 2));
+    if (r.K2Flag != 0 && r.K2Flag != 1)
+        RaiseReadError(FileName, in.lineNo(), "the K2 flag must be 0 or 1, not " + GetWord(l6, 3));
+    form.Units = r.Units;
 
     const int option = r.Option;
-    if (option < 1 || option > 6)
-        return r;
     form.Option = option;
 
     if (option == PierOptionColumns) {

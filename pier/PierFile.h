@@ -20,9 +20,12 @@ inline constexpr const char *PierFileExtension = ".psf";
 // stored and raises "Input data error: " + the name of its field.
 std::string writePierFileText(const PierFormTexts &Form);
 
-// What a file read gives: the form texts with the file's texts put in (edits the file does not
-// mention keep the texts of Current, the option code only changes when the file's is 1..6), and
-// the flags of its line 6.
+// The texts and choices of a new project, as a fresh window shows them: option 6, English units,
+// footing shape factor K1f 1.1 and pile shape factor K1p 1, every other edit empty.
+PierFormTexts newPierFormTexts();
+
+// What a file read gives: the texts of a new project with the file's texts put in (edits the
+// file's layout does not hold keep their new-project texts), and the flags of its line 6.
 struct PierFileContents {
     PierFormTexts Form;
     int Option = 0;
@@ -32,8 +35,10 @@ struct PierFileContents {
     bool CurrentLayout = true;
 };
 
-// Reads a project file's text (CR LF or LF line ends). Raises "Not a PIER SCOUR file" or the
-// integer-conversion message of line 6; nothing outside the returned value is changed.
-PierFileContents readPierFileText(const std::string &Text, const PierFormTexts &Current);
+// Reads a project file's text (CR LF or LF line ends). Raises "Not a PIER SCOUR file", or, naming
+// FileName and the line, a line 6 that does not hold integers, an option code outside 1 to 6, a
+// units option other than 1 and 2 or a K2 flag other than 0 and 1; nothing outside the returned
+// value is changed.
+PierFileContents readPierFileText(const std::string &Text, const std::string &FileName);
 
 } // namespace pier

@@ -698,6 +698,9 @@ bool PierUsesFlorida() {
 }
 
 void RunPier(bool UseFlorida, const std::function<void()> &ReadInput) {
+    // Every run starts from nothing: the module data are read again from the window, so no value
+    // of an earlier run or project (a K2 the kernels stored, say) reaches this one.
+    ResetPierData();
     ResetPierRun();
     PierResults &r = PierRun();
     r.UseFlorida = UseFlorida;

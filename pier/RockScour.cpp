@@ -252,6 +252,8 @@ void WriteRockResults(std::vector<std::string> &Lines) {
 
 void RunRock(const RockFormTexts &Form, std::vector<std::string> &Lines) {
     Lines.clear();
+    // Every run starts from nothing.
+    Rock = RockData{};
     ReadRockInput(Form);
     WriteRockReport(Lines, Form);
     ComputeRockScour();

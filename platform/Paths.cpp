@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 namespace platform {
@@ -12,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 std::string g_programFolder = "./";
 std::string g_userFolder;
+std::string g_documentsFolder;
+std::map<std::string, std::string> g_lastFolders;
 
 std::string withSlash(std::string s) {
     if (!s.empty() && s.back() != '/')
@@ -35,5 +38,39 @@ std::string writableDataFolder() {
 }
 
 std::string dataFilePath(const std::string &name) { return writableDataFolder() + name; }
+
+const std::string &documentsFolder() { return g_documentsFolder; }
+void setDocumentsFolder(const std::string &folder) {
+    g_documentsFolder = folder.empty() ? std::string() : withSlash(folder);
+    g_lastFolders.clear();
+}
+
+std::string lastFolderFor(const std::string &kind) {
+    auto it = g_lastFolders.find(kind);
+    return it == g_lastFolders.end() ? g_documentsFolder : it->second;
+}
+
+void rememberFolderFor(const std::string &kind, const std::string &fileName) {
+    const auto slash = fileName.find_last_of("/\\");
+    if (slash != std::string::npos)
+        g_lastFolders[kind] = fileName.substr(0, slash + 1);
+}
+
+std::string suggestedFileName(const std::string &kind, const std::string &name) {
+    return lastFolderFor(kind) + name;
+}
+
+std::string fileNamePart(const std::string &path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string baseNamePart(const std::string &path) {
+    std::string name = fileNamePart(path);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
 
 } // namespace platform

@@ -22,4 +22,19 @@ void setUserDataFolder(const std::string &folder);
 // folder's.
 std::string dataFilePath(const std::string &name);
 
+// The user's documents folder, where file dialogs start before any file of their kind was
+// chosen (set at start by main from the window system, and by tests; "" when unknown).
+const std::string &documentsFolder();
+void setDocumentsFolder(const std::string &folder);
+// The folder of the file last opened or saved of a kind (a kind is the files' extension, "asc",
+// "txt", "dxf"), with a trailing '/'; the documents folder before any.
+std::string lastFolderFor(const std::string &kind);
+void rememberFolderFor(const std::string &kind, const std::string &fileName);
+// What a file dialog for that kind suggests: the last folder of the kind followed by Name (a name
+// without folder, "" for a folder alone).
+std::string suggestedFileName(const std::string &kind, const std::string &name);
+// The name part of a path, and that name without its extension.
+std::string fileNamePart(const std::string &path);
+std::string baseNamePart(const std::string &path);
+
 } // namespace platform

@@ -312,7 +312,7 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
         text.append(buffer, static_cast<std::size_t>(n));
         if (!checked && (n == 0 || text.size() >= signature.size())) {
             if (text.compare(0, signature.size(), signature) != 0)
-                raise(notSignatureMessage);
+                raise("Error reading " + fileName + ", line 1: " + notSignatureMessage);
             checked = true;
         }
         if (n == 0)

@@ -98,7 +98,7 @@ std::string ScriptedDialogs::inputBox(const std::string &caption, const std::str
 }
 
 bool ScriptedDialogs::openFileDialog(const std::string &title, const std::string &filter, std::string &fileName) {
-    m_prompts.push_back({Kind::Open, title, filter});
+    m_prompts.push_back({Kind::Open, title, filter, MsgIcon::None, MsgButtons::Ok, fileName});
     Answer a = next(Kind::Open, title);
     if (a.ok)
         fileName = a.text;
@@ -107,7 +107,7 @@ bool ScriptedDialogs::openFileDialog(const std::string &title, const std::string
 
 bool ScriptedDialogs::saveFileDialog(const std::string &title, const std::string &filter, const std::string &,
                                      std::string &fileName) {
-    m_prompts.push_back({Kind::Save, title, filter});
+    m_prompts.push_back({Kind::Save, title, filter, MsgIcon::None, MsgButtons::Ok, fileName});
     Answer a = next(Kind::Save, title);
     if (a.ok)
         fileName = a.text;

@@ -22,6 +22,7 @@ public:
         std::string caption;  // message caption, input caption, file filter
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
+        std::string suggested = {}; // open and save dialogs: the file name they were offered
     };
 
     // Installs itself as the dialog service for its lifetime.

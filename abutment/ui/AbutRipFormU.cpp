@@ -164,7 +164,7 @@ void TAbutRipForm::Button3Click() {
         return;
     const scour::RiprapTexts got =
         scour::importRiprapProject(platform::readFileChecked(name, "ABUTSCOUR", "Not a ABUTMENT/CULVERT SCOUR file"),
-                                   ImportAbutment != 0);
+                                   ImportAbutment != 0, name);
     for (const auto &[control, text] : got.Texts) {
         if (control == "ComboBox4")
             setChoiceText(ComboBox4, q(text));

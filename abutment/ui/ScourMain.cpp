@@ -148,6 +148,7 @@ void TScourMainForm::init() {
     // row takes no room.
     if (QLabel *note = Label("Label38"); note && note->text().isEmpty())
         note->setVisible(false);
+    m_newProjectTexts = FormTexts();
     m_created = true;
 }
 
@@ -769,7 +770,6 @@ void TScourMainForm::watchInputs() {
 
 void TScourMainForm::FormCreate() {
     ProgramFolder = platform::programFolder();
-    m_document.setProjectFolder(ProgramFolder);
     UpdateCaption();
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentWidget(TabSheet9);
@@ -817,7 +817,7 @@ void TScourMainForm::ShowFieldOfError(const std::string &Message) {
         return;
     const std::string rest = Message.substr(prefix.size());
     auto named = [&](int row) {
-        const std::string &name = InputFieldNames[row];
+        const std::string &name = ::InputFieldName(row, IsCulvert());
         return rest == name || rest.rfind(name + " (", 0) == 0;
     };
     QWidget *field = nullptr;
@@ -1121,9 +1121,10 @@ void TScourMainForm::ReadProjectFile(const std::string &Name) {
     loadDocument(Name, platform::readFileChecked(Name, documentSignature(), documentSignatureError()));
 }
 
-void TScourMainForm::loadDocument(const std::string &, const std::string &text) {
-    // The whole file is read before any control changes, so a bad file leaves the window as it was.
-    ScourFormTexts texts = scour::readProjectText(text, IsCulvert());
+void TScourMainForm::loadDocument(const std::string &fileName, const std::string &text) {
+    // The whole file is read before any control changes, so a bad file leaves the window as it
+    // was; then the window starts from a new project and takes the file's texts.
+    ScourFormTexts texts = scour::readProjectText(text, IsCulvert(), fileName);
     ClaimData();
     clearDocument();
     SetFormTexts(texts);
@@ -1133,12 +1134,18 @@ void TScourMainForm::loadDocument(const std::string &, const std::string &text) 
 }
 
 void TScourMainForm::clearDocument() {
-    // Edits, check boxes and grids are emptied; combo boxes, radio buttons and the report stay.
+    // Every input goes back to what the window showed when it was created (combo boxes and radio
+    // buttons included, so no choice of the project before stays behind in a control the next
+    // file does not set), and the Output page and the plot, which belonged to the project before,
+    // are emptied.
     const bool wasLoading = m_loading;
     m_loading = true;
     ClearInputs(this, false, true);
+    SetFormTexts(m_newProjectTexts);
     m_loading = wasLoading;
     SetGridHeadings();
+    Memo1->clearReport();
+    PlotPanel->Clear();
 }
 
 void TScourMainForm::afterFileChange() {
@@ -1164,7 +1171,6 @@ void TScourMainForm::New1Click() {
     PageControl2->setCurrentWidget(TabSheet9);
     Draw1->setEnabled(false);
     ScourResults1->setEnabled(false);
-    PlotPanel->Clear();
 }
 
 void TScourMainForm::Open1Click() {

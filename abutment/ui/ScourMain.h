@@ -292,6 +292,8 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     std::vector<std::pair<QLabel *, std::string>> m_unitLabels;
     std::vector<QAction *> m_recentItems;
     bool m_loading = false;
+    // The inputs of a new project as the window showed them when created: what New gives.
+    ScourFormTexts m_newProjectTexts;
     bool m_created = false;
 };
 

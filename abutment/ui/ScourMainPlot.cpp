@@ -13,6 +13,7 @@
 #include "drawing/ui/ScaleFormU.h"
 #include "engineering/StringU.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/ui/QtCanvas.h"
 
 #include <QCoreApplication>
@@ -294,11 +295,14 @@ void TScourMainForm::SpeedButton6Click() {
 }
 
 void TScourMainForm::SpeedButton7Click() {
-    std::string name = ProgramFolder;
+    const std::string project =
+        m_document.hasName() ? platform::baseNamePart(ProjectFileName()) + ".dxf" : std::string();
+    std::string name = platform::suggestedFileName("dxf", project);
     if (!platform::dialogs().saveFileDialog("Save As", "DXF file *.dxf | *.dxf", "dxf", name))
         return;
     AddDefaultExt(name, "dxf");
     PlotPanel->ExportDXF(name);
+    platform::rememberFolderFor("dxf", name);
 }
 
 void TScourMainForm::GPanel1MouseMove(int, int) {

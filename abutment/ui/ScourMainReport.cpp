@@ -7,5 +7,5 @@ void TScourMainForm::Print1Click() {
 }
 
 void TScourMainForm::Saveoutputtofile1Click() {
-    scour::saveScourReport(*Memo1, ProgramFolder, FileFilter);
+    scour::saveScourReport(*Memo1, ProjectFileName());
 }

@@ -4,13 +4,17 @@
 #include "abutment/ScourReportPrint.h"
 #include "abutment/ui/ScourMain.h"
 #include "drawing/ui/PrintMemo.h"
+#include "engineering/StringU.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/Printer.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/QtCanvas.h"
 #include "platform/ui/ReportEditor.h"
 
 #include <QFont>
+
+#include <filesystem>
 
 namespace scour {
 
@@ -26,6 +30,10 @@ void showRunReport(TScourMainForm &Form) {
 
 void printScourReport(const platform::ReportEditor &Memo, const std::string &Title) {
     platform::Printer &printer = reportPrinter();
+    if (Memo.lines().empty()) {
+        ShowWarning(NothingToPrintText, "Warning");
+        return;
+    }
     const double ppi = platform::screenPixelsPerInch();
     const QFont qf = Memo.font();
     const double pixels = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * ppi / 72.0;
@@ -37,17 +45,25 @@ void printScourReport(const platform::ReportEditor &Memo, const std::string &Tit
     showReportInPreview(print.lines, print.options);
 }
 
-bool saveScourReport(const platform::ReportEditor &Memo, const std::string &Folder,
-                     const std::string &Filter) {
-    std::string name = Folder;
-    if (!platform::dialogs().saveFileDialog("Save As", Filter, "", name))
+bool saveScourReport(const platform::ReportEditor &Memo, const std::string &ProjectFileName) {
+    if (Memo.lines().empty()) {
+        ShowWarning(NothingToSaveText, "Warning");
         return false;
+    }
+    const std::string project =
+        ProjectFileName == ProjectDocument::NoName ? std::string() : platform::baseNamePart(ProjectFileName);
+    std::string name = platform::suggestedFileName("txt", project.empty() ? project : project + ".txt");
+    if (!platform::dialogs().saveFileDialog("Save As", ReportFileFilter, "txt", name))
+        return false;
+    if (std::filesystem::path(name).extension().empty())
+        name += ".txt";
     std::string text;
     for (const std::string &line : Memo.lines()) {
         text += line;
         text += '\n';
     }
     platform::writeFileSafely(name, text);
+    platform::rememberFolderFor("txt", name);
     return true;
 }
 

@@ -26,14 +26,17 @@ std::string reportTimeStampNow();
 
 // Lays the editor's report out on recorded portrait pages of the printer's size and shows them
 // in the print preview, replacing its pages only when the whole layout succeeded. Raises without
-// a printer.
+// a printer; an empty report prints nothing and a warning says so.
 void printScourReport(const platform::ReportEditor &Memo, const std::string &Title);
 
-// Asks for a file name (the dialog starts in Folder and shows Filter) and writes the editor's
-// lines to it, each ended by a line break, through a temporary file that replaces the file only
-// when complete. False when the engineer cancels; raises when the file can not be written.
-bool saveScourReport(const platform::ReportEditor &Memo, const std::string &Folder,
-                     const std::string &Filter);
+inline constexpr const char *ReportFileFilter = "Text files (*.txt) | *.txt";
+
+// Asks for a file name (the dialog suggests the project's name with ".txt" in the folder last
+// used for reports, else the documents folder; ".txt" is added to a name without extension) and
+// writes the editor's lines to it, each ended by a line break, through a temporary file that
+// replaces the file only when complete. An empty report is not saved: a warning says so. False
+// when nothing was written; raises when the file can not be written.
+bool saveScourReport(const platform::ReportEditor &Memo, const std::string &ProjectFileName);
 
 } // namespace scour
 

@@ -2,6 +2,7 @@
 #include "drawing/ui/PrintMemo.h"
 
 #include "drawing/ui/PreviewU.h"
+#include "engineering/StringU.h"
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "platform/ui/QtCanvas.h"
@@ -47,6 +48,11 @@ namespace {
 
 void printEditor(const QPlainTextEdit &editor, const std::string &title, double margin, bool bySize) {
     platform::Printer &printer = reportPrinter();
+    // An empty Output page (new project, nothing run, or a run that stopped) prints nothing.
+    if (editorLines(editor).empty()) {
+        ShowWarning(NothingToPrintText, "Warning");
+        return;
+    }
     const double ppi = platform::screenPixelsPerInch();
     const QFont qf = editor.font();
     double height; // the editor's font height in pixels, or its size in points

@@ -1,7 +1,8 @@
 // Printing of text reports from their editors: PrintMemo and PrintSynMemo lay the editor's
 // lines out on recorded pages (title, date, page numbers) and show them in the print preview;
 // PrintMemoDirect sends lines straight to the printer. All of them first need the printer and
-// raise "Printer not assigned, need Printer4Lazarus package as pre-requirement" without one.
+// raise "Printer not assigned, need Printer4Lazarus package as pre-requirement" without one. An
+// empty editor prints nothing: a warning says so.
 // Reports are laid out and printed on portrait pages. A report whose layout fails leaves the
 // preview's pages as they were.
 #pragma once
@@ -14,6 +15,10 @@
 #include <vector>
 
 class QPlainTextEdit;
+
+// Shown instead of printing or saving a report when the Output page is empty.
+inline constexpr const char *NothingToPrintText = "There is no report to print: run the project first.";
+inline constexpr const char *NothingToSaveText = "There is no report to save: run the project first.";
 
 namespace platform {
 class Printer;

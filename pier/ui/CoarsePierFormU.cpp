@@ -248,8 +248,11 @@ void TCoarsePierForm::FormCreate() {
 }
 
 void TCoarsePierForm::Button1Click() {
-    // The K2 used is a result: it goes to its own box, never into the override box K2Ed, which a
-    // later Compute would read as the engineer's override.
+    // Every run starts from nothing, and the results shown are only ever this run's. The K2 used
+    // is a result: it goes to its own box, never into the override box K2Ed, which a later
+    // Compute would read as the engineer's override.
+    Coarse = CoarseData{};
+    clearResults();
     ReadCoarseInput(formTexts());
     const CoarseResults r = ComputeCoarseScour();
     K2ResEd->setText(q(r.K2Text));
@@ -290,12 +293,18 @@ void TCoarsePierForm::Button5Click() {
 }
 
 void TCoarsePierForm::Button6Click() {
-    const CoarseFormTexts f =
-        ReadCoarseDataText(platform::readFileChecked(platform::dataFilePath(CoarseDataFileName)));
+    const std::string name = platform::dataFilePath(CoarseDataFileName);
+    const CoarseFormTexts f = ReadCoarseDataText(platform::readFileChecked(name), name);
     Coarse.UnitsOption = f.UnitsItem + 1;
     (f.UnitsItem == 0 ? EnglishItem : MetricItem)->setChecked(true);
     for (const std::string &name : CoarseInputNames())
         edit(name)->setText(q(f.text(name)));
+    clearResults();
+}
+
+void TCoarsePierForm::clearResults() {
+    for (QLineEdit *e : {Ys1Ed, Ys2Ed, YsELEd, AgELEd, K2ResEd})
+        e->clear();
     WarnLab->hide();
     VcWarnLab->hide();
 }

@@ -75,6 +75,8 @@ class TCoarsePierForm : public QDialog {
   private:
     CoarseFormTexts formTexts() const;
     QLineEdit *edit(const std::string &name) const;
+    // Empties the result boxes and hides the two status texts.
+    void clearResults();
 
     std::map<std::string, QLineEdit *> m_edits;
     std::map<std::string, QLabel *> m_labels;

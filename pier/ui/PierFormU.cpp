@@ -437,7 +437,6 @@ bool TPierForm::eventFilter(QObject *watched, QEvent *event) {
 // Creation, caption, options.
 
 void TPierForm::FormCreate() {
-    m_document.setProjectFolder(platform::programFolder());
     updateCaption();
     PageControl1->setCurrentWidget(TabSheet1);
     m_currentPage = PageControl1->currentIndex();
@@ -694,10 +693,9 @@ void TPierForm::RunPierMenu(bool UseFloridaMethod) {
         RunPier(UseFloridaMethod, [&texts] { ::ReadPierInput(texts); });
     } catch (...) {
         UseFlorida = PierRun().UseFlorida;
-        // The report written before the failure replaces the old one, without marks; the Output
-        // page is not brought to the front. An input refused for its range is shown on its page.
-        if (PierRun().ReportStarted)
-            showReport(texts, false);
+        // A run that stops shows no report: neither a part of this one nor the previous one. An
+        // input refused for its range is shown on its page.
+        Memo1->clearReport();
         if (!pier::lastInputRangeFault().empty())
             for (QWidget *w = Edit(pier::lastInputRangeFault()); w; w = w->parentWidget())
                 if (PageControl1->indexOf(w) >= 0) {
@@ -743,9 +741,12 @@ void TPierForm::ReadPierFile(const std::string &Name) {
     SnapshotPierOptions();
 }
 
-void TPierForm::loadDocument(const std::string &, const std::string &text) {
-    // The whole file is read before any control changes, so a bad file leaves the window as it was.
-    const pier::PierFileContents file = pier::readPierFileText(text, FormTexts());
+void TPierForm::loadDocument(const std::string &fileName, const std::string &text) {
+    // The whole file is read before any control changes, so a bad file leaves the window as it
+    // was; then the window starts from a new project and takes the file's texts, so nothing of the
+    // previous project stays in an edit the file does not hold.
+    const pier::PierFileContents file = pier::readPierFileText(text, fileName);
+    clearDocument();
     SetFormTexts(file.Form);
     PierData &p = Pier();
     p.Option = file.Option;
@@ -759,10 +760,11 @@ void TPierForm::loadDocument(const std::string &, const std::string &text) {
 }
 
 void TPierForm::clearDocument() {
-    const bool wasLoading = m_loading;
-    m_loading = true;
-    ClearInputs(this, false, false);
-    m_loading = wasLoading;
+    // What a fresh window shows: the new-project texts and choices, and an empty Output page.
+    SetFormTexts(pier::newPierFormTexts());
+    Memo1->clearReport();
+    ReadPierOptions();
+    ApplyPierOption();
 }
 
 void TPierForm::documentStateChanged() {

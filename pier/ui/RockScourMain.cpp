@@ -20,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -72,7 +73,7 @@ QRadioButton *radio(QWidget *parent, const char *name, const char *caption) {
 
 } // namespace
 
-TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent) {
+TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(*this) {
     setObjectName("RockMainForm");
     setWindowTitle("Pier Scour In Erodible Rock");
 
@@ -206,15 +207,29 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent) {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
     resize(640, 420);
+    watchInputs();
     FormCreate();
 }
 
 void TRockMainForm::FormCreate() {
-    m_fileName = scour::ProjectDocument::NoName;
-    m_programFolder = platform::programFolder();
     m_defaultExt = "rsf";
     m_filter = "Rock scour file *.rsf | *.rsf";
     showPage(TabSheet1);
+    m_document.clearModified();
+}
+
+void TRockMainForm::watchInputs() {
+    // Any change the engineer makes to an input counts; the window's own loading does not.
+    auto changed = [this] {
+        if (!m_loading)
+            m_document.markModified();
+    };
+    for (QLineEdit *e : {ProjectEd, REd, SEd, VEd, WEd, RQDEd, JaEd, JsEd})
+        connect(e, &QLineEdit::textChanged, this, changed);
+    for (QComboBox *c : {MsCB, JnCB, JrCB})
+        connect(c, &QComboBox::currentTextChanged, this, changed);
+    for (QRadioButton *r : {RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7})
+        connect(r, &QRadioButton::toggled, this, changed);
 }
 
 void TRockMainForm::showPage(QWidget *page) {
@@ -244,7 +259,24 @@ void TRockMainForm::WriteRockFile(const std::string &Name) {
 }
 
 void TRockMainForm::ReadRockFile(const std::string &Name) {
-    const RockFormTexts f = ReadRockText(platform::readFileChecked(Name), Name);
+    loadDocument(Name, platform::readFileChecked(Name));
+}
+
+std::string TRockMainForm::documentText() {
+    // Nothing is saved while an input is bad.
+    ReadRockInput(formTexts());
+    RockFormTexts f = formTexts();
+    f.Method = Rock.Method;
+    return WriteRockText(f);
+}
+
+void TRockMainForm::loadDocument(const std::string &fileName, const std::string &text) {
+    // The whole file is read before any control changes; then the window starts from a new
+    // project and takes the file's texts.
+    const RockFormTexts f = ReadRockText(text, fileName);
+    clearDocument();
+    const bool wasLoading = m_loading;
+    m_loading = true;
     Rock.Method = f.Method;
     ProjectEd->setText(q(f.text("ProjectEd")));
     (f.PierShape == 1 ? RadioButton3 : f.PierShape == 2 ? RadioButton4 : RadioButton5)->setChecked(true);
@@ -257,49 +289,62 @@ void TRockMainForm::ReadRockFile(const std::string &Name) {
     MsCB->setEditText(q(f.text("MsCB")));
     JnCB->setEditText(q(f.text("JnCB")));
     JrCB->setEditText(q(f.text("JrCB")));
+    m_loading = wasLoading;
+    showPage(TabSheet1);
+}
+
+void TRockMainForm::clearDocument() {
+    // What a fresh window shows: empty edits and lists, a rectangular pier in English units, the
+    // default method and an empty Output page.
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    ClearInputs(this, false, false);
+    for (QComboBox *c : {MsCB, JnCB, JrCB}) {
+        c->setCurrentIndex(-1);
+        c->clearEditText();
+    }
+    RadioButton5->setChecked(true);
+    RadioButton6->setChecked(true);
+    Rock.Method = RockData{}.Method;
+    Memo1->clearReport();
+    m_loading = wasLoading;
+}
+
+void TRockMainForm::documentStateChanged() {
+    setWindowTitle(q(m_document.fileName()));
 }
 
 void TRockMainForm::New1Click() {
-    ClearInputs(this, false, false);
-    Memo1->clearReport();
-    m_fileName = scour::ProjectDocument::NoName;
-    setWindowTitle(q(m_fileName));
-    showPage(TabSheet1);
+    if (m_document.newDocument())
+        showPage(TabSheet1);
 }
 
 void TRockMainForm::Open1Click() {
-    std::string name = m_programFolder;
-    if (!platform::dialogs().openFileDialog("Open", m_filter, name))
-        return;
-    AddDefaultExt(name, m_defaultExt);
-    ReadRockFile(name);
-    m_fileName = name;
-    setWindowTitle(q(m_fileName));
-    showPage(TabSheet1);
+    m_document.open();
 }
 
 void TRockMainForm::Save1Click() {
-    if (m_fileName == scour::ProjectDocument::NoName) {
-        Saveas1Click();
-        return;
-    }
-    ReadRockInput(formTexts());
-    WriteRockFile(m_fileName);
+    m_document.save();
 }
 
 void TRockMainForm::Saveas1Click() {
-    ReadRockInput(formTexts());
-    std::string name = m_programFolder;
-    if (!platform::dialogs().saveFileDialog("Save As", m_filter, m_defaultExt, name))
-        return;
-    AddDefaultExt(name, m_defaultExt);
-    WriteRockFile(name);
-    m_fileName = name;
-    setWindowTitle(q(m_fileName));
+    m_document.saveAs();
+}
+
+bool TRockMainForm::closeQuery() {
+    return m_document.closeQuery();
+}
+
+void TRockMainForm::closeEvent(QCloseEvent *event) {
+    // Closing only hides the window, and only once the save prompt lets it go.
+    if (closeQuery())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TRockMainForm::Print1Click() {
-    PrintMemoDefault(*Memo1, m_fileName);
+    PrintMemoDefault(*Memo1, m_document.fileName());
 }
 
 void TRockMainForm::Exit1Click() {
@@ -321,8 +366,8 @@ void TRockMainForm::Run1Click() {
     try {
         RunRock(formTexts(), lines);
     } catch (...) {
-        // What was written before the failure stays on the Output page.
-        Memo1->setLines(lines);
+        // A run that stops shows no report, neither a part of this one nor the previous one.
+        Memo1->clearReport();
         throw;
     }
     Memo1->setLines(lines);

@@ -1,7 +1,11 @@
 // The window of pier scour in erodible rock: project, hydraulic and rock data pages, the Ja and
 // Js pick lists, the report on the Output page, the ".rsf" project file and the printout through
-// the preview.
+// the preview. File handling is the shared project document (New, Open, Save, Save as and the
+// save prompt on New, Open and closing), without a recent-file list.
 #pragma once
+
+#include "document/ProjectDocument.h"
+#include "platform/ui/DocumentWindow.h"
 
 #include <QMainWindow>
 
@@ -23,7 +27,7 @@ namespace platform {
 class ReportEditor;
 }
 
-class TRockMainForm : public QMainWindow {
+class TRockMainForm : public QMainWindow, public platform::DocumentWindow, protected scour::DocumentHost {
     Q_OBJECT
   public:
     explicit TRockMainForm(QWidget *parent = nullptr);
@@ -52,7 +56,10 @@ class TRockMainForm : public QMainWindow {
     QAction *New1, *Open1, *Save1, *Saveas1, *Print1, *Exit1, *Run1, *Help1;
 
     // The project's file name ("NONAME" until it has one).
-    const std::string &fileName() const { return m_fileName; }
+    const std::string &fileName() const { return m_document.fileName(); }
+    // Typed changes not yet saved.
+    bool isModified() { return m_document.isChanged(); }
+    bool closeQuery() override;
 
     void FormCreate();
     void New1Click();
@@ -71,14 +78,27 @@ class TRockMainForm : public QMainWindow {
     void ReadRockFile(const std::string &Name);
     void WriteRockFile(const std::string &Name);
 
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    // Document host.
+    std::string documentText() override;
+    void loadDocument(const std::string &fileName, const std::string &text) override;
+    void clearDocument() override;
+    void documentStateChanged() override;
+    std::string documentFileFilter() const override { return m_filter; }
+    std::string documentDefaultExtension() const override { return m_defaultExt; }
+    std::string documentHistoryFileName() const override { return {}; }
+
   private:
     RockFormTexts formTexts() const;
     void showPage(QWidget *page);
+    void watchInputs();
 
-    std::string m_fileName;
-    std::string m_programFolder;
+    scour::ProjectDocument m_document;
     std::string m_defaultExt;
     std::string m_filter;
+    bool m_loading = false;
 };
 
 extern TRockMainForm *RockMainForm;

@@ -126,7 +126,11 @@ bool QtDialogService::saveFileDialog(const std::string &title, const std::string
     if (ext.startsWith(QLatin1Char('.')))
         ext.remove(0, 1);
     dialog.setDefaultSuffix(ext);
-    if (!fileName.empty())
+    // A suggestion ending in a separator is a folder alone: the dialog starts there with an empty
+    // name rather than offering the folder's own name as the file name.
+    if (!fileName.empty() && (fileName.back() == '/' || fileName.back() == '\\'))
+        dialog.setDirectory(qs(fileName));
+    else if (!fileName.empty())
         dialog.selectFile(qs(fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

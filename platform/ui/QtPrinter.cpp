@@ -1,6 +1,8 @@
 // The printer on QPrinter and the Qt print and page-setup dialogs.
 #include "platform/ui/QtPrinter.h"
 
+#include "platform/Paths.h"
+
 #include "platform/Exception.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/QtDialogs.h"
@@ -68,10 +70,11 @@ void QtPrinter::beginDoc() {
     m_page = 1;
     m_canvas.setPainter(nullptr);
     if (toPdf() && m_printer->outputFileName().isEmpty()) {
-        std::string file;
+        std::string file = suggestedFileName("pdf", "");
         if (!dialogs().saveFileDialog("Print to PDF file", "PDF file *.pdf | *.pdf", "pdf", file) ||
             file.empty())
             return; // cancelled: the document runs without output
+        rememberFolderFor("pdf", file);
         m_printer->setOutputFileName(QString::fromStdString(file));
         m_askedFile = true;
     }

@@ -18,6 +18,8 @@ int main(int argc, char **argv) {
     platform::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
     platform::setUserDataFolder(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    platform::setDocumentsFolder(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
     platform::QtDialogService dialogService;
     platform::setDialogs(&dialogService);
     platform::installQtPrinting(); // the printer, its dialogs and the screen text measurer

@@ -266,7 +266,7 @@ TEST(AbutRip, ImportsAnAbutmentProject) {
     f.setText("T1LEd", "0.4");
     f.setText("T1CEd", "0.5");
     f.setText("T1REd", "0.6");
-    const scour::RiprapTexts got = scour::importRiprapProject(saveProject(f, false), true);
+    const scour::RiprapTexts got = scour::importRiprapProject(saveProject(f, false), true, "p.asc");
     const Texts expected = {{"QLEd", "900"},
                             {"QCEd", "5000"},
                             {"QREd", "800"},
@@ -291,7 +291,7 @@ TEST(AbutRip, ImportsACulvertProjectAsVerticalWalls) {
     ScourFormTexts f = validScourForm();
     f.MetricUnits = true;
     f.setText("WBREd", "0"); // no width: depth "0" rather than a division by zero
-    const scour::RiprapTexts got = scour::importRiprapProject(saveProject(f, true), false);
+    const scour::RiprapTexts got = scour::importRiprapProject(saveProject(f, true), false, "p.asc");
     EXPECT_TRUE(got.Metric);
     EXPECT_EQ(got.text("ComboBox4"), "Vertical");
     EXPECT_EQ(got.text("ComboBox5"), "Vertical");
@@ -326,7 +326,7 @@ TEST(AbutRip, ImportsAnOlderLayout) {
                              "5 5.5 6\r\n"
                              "0.002 0.003 0.001\r\n"
                              "0\r\n";
-    const scour::RiprapTexts got = scour::importRiprapProject(text, true);
+    const scour::RiprapTexts got = scour::importRiprapProject(text, true, "p.asc");
     const Texts expected = {
         {"QLEd", "899.5"},         {"QCEd", "5000"},     {"QREd", "780"},      {"ComboBox4", "Vertical wall"},
         {"ComboBox5", "Wingwall"}, {"SetbackLEd", "50"}, {"SetbackREd", "60"}, {"WBLEd", "100"},
@@ -337,7 +337,8 @@ TEST(AbutRip, ImportsAnOlderLayout) {
 }
 
 TEST(AbutRip, ImportRefusesOtherFiles) {
-    EXPECT_EQ(errorOf([] { scour::importRiprapProject("PIERSCOUR:V031902\n", true); }),
+    EXPECT_EQ(errorOf([] { scour::importRiprapProject("PIERSCOUR:V031902\n", true, "p.asc"); }),
               "Not a ABUTMENT/CULVERT SCOUR file");
-    EXPECT_EQ(errorOf([] { scour::importRiprapProject("", false); }), "Not a ABUTMENT/CULVERT SCOUR file");
+    EXPECT_EQ(errorOf([] { scour::importRiprapProject("", false, "p.asc"); }),
+              "Not a ABUTMENT/CULVERT SCOUR file");
 }

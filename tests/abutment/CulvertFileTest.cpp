@@ -20,7 +20,7 @@ TEST(CulvertFile, SetbackLineHoldsSetbacksAndSkewsAndReadsBack) {
     EXPECT_NE(text.find("\nArched no wingwall\nRectangular\n30 30 90 90\n45 80 45\n"), std::string::npos)
         << text;
 
-    const ScourFormTexts back = scour::readProjectText(text, true);
+    const ScourFormTexts back = scour::readProjectText(text, true, "c.csf");
     for (const std::string &name : scour::inputControlNames())
         EXPECT_EQ(back.text(name), form.text(name)) << name;
     EXPECT_EQ(back.text("X1LEd"), "");
@@ -48,6 +48,34 @@ TEST(CulvertFile, HiddenRightTypeNeverStopsTheCulvertInput) {
         scour::readCulvertInput(form);
         FAIL() << "no error";
     } catch (const std::exception &e) {
-        EXPECT_EQ(std::string(e.what()), "Error in input: Bridge left abutment type");
+        EXPECT_EQ(std::string(e.what()), "Error in input: Culvert type");
+    }
+}
+
+// The culvert window names its own inputs: the culvert, its type, crown and side walls.
+TEST(CulvertFile, FieldNamesUseTheCulvertsWords) {
+    const std::pair<int, const char *> rows[] = {
+        {25, "Culvert type"},
+        {27, "Culvert left side wall setback from edge of channel"},
+        {42, "Channel elevation of culvert crown"},
+        {48, "Culvert channel median soil particle size"},
+        {56, "Water surface elevation at downstream side of the culvert"},
+        {60, "Side wall scour depth safety factor"},
+        {125, "Right overbank flow velocity at upstream face of culvert"},
+    };
+    for (const auto &[row, name] : rows) {
+        EXPECT_EQ(InputFieldName(row, true), name);
+        EXPECT_EQ(InputFieldName(row, false), InputFieldNames[row]);
+    }
+    EXPECT_EQ(InputFieldName(0, true), "");
+    EXPECT_EQ(InputFieldName(999, true), "");
+    // A text the culvert file cannot store is named in the culvert's words too.
+    ScourFormTexts form = validCulvertForm();
+    form.setText("Q2oCEd", "1 000");
+    try {
+        (void)scour::writeProjectText(form, Scour(), true);
+        FAIL() << "no error";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(std::string(e.what()), "Error in input: Override discharge under culvert at channel");
     }
 }

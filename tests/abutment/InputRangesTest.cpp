@@ -68,11 +68,12 @@ int namedRow(const std::string &message) {
     if (message.rfind(prefix, 0) != 0)
         return 0;
     const std::string rest = message.substr(prefix.size());
-    for (int row = 1; row <= 128; ++row) {
-        const std::string &name = InputFieldNames[row];
-        if (rest == name || rest.rfind(name + " (", 0) == 0)
-            return row;
-    }
+    for (int row = 1; row <= 128; ++row)
+        for (bool culvert : {false, true}) {
+            const std::string &name = InputFieldName(row, culvert);
+            if (rest == name || rest.rfind(name + " (", 0) == 0)
+                return row;
+        }
     return 0;
 }
 

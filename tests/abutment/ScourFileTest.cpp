@@ -135,12 +135,12 @@ TEST(ProjectFile, FullProjectReadsBackExactly) {
     EXPECT_NE(text.find("\n1: 2:5000.01 3:\n"), std::string::npos);
     EXPECT_NE(text.find("\n83 110\n"), std::string::npos);
     EXPECT_NE(text.find("\n85.2 40 Pier 1 north  side\n"), std::string::npos);
-    expectSameInputs(f, scour::readProjectText(text, false));
+    expectSameInputs(f, scour::readProjectText(text, false, "p.asc"));
     // The same with Windows line ends.
     std::string crlf;
     for (char c : text)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    expectSameInputs(f, scour::readProjectText(crlf, false));
+    expectSameInputs(f, scour::readProjectText(crlf, false, "p.asc"));
 }
 
 TEST(ProjectFile, NoOptionProjectReadsBackExactly) {
@@ -148,7 +148,7 @@ TEST(ProjectFile, NoOptionProjectReadsBackExactly) {
     f.setText("nLBEd", "0.045");
     f.setText("nRBEd", "0.05");
     const std::string text = save(f);
-    ScourFormTexts back = scour::readProjectText(text, false);
+    ScourFormTexts back = scour::readProjectText(text, false, "p.asc");
     // A blank bridge n between two filled ones is stored as the 0 it reads as.
     f.setText("nCBEd", "0");
     expectSameInputs(f, back);
@@ -160,11 +160,11 @@ TEST(ProjectFile, CulvertLineFollowsTheWindowsClass) {
     Scour().OwnerIsAbutment = 1; // the abutment window ran last
     const std::string text = save(f, true);
     EXPECT_NE(text.find("\n50 60 90 90\n"), std::string::npos);
-    ScourFormTexts back = scour::readProjectText(text, true);
+    ScourFormTexts back = scour::readProjectText(text, true, "p.asc");
     EXPECT_EQ(back.text("SkewLEd"), "90");
     EXPECT_EQ(back.text("X1LEd"), "");
     // The abutment window reads a four-word line as setbacks and X1, with X2 1 and skews 90.
-    ScourFormTexts asAbutment = scour::readProjectText(text, false);
+    ScourFormTexts asAbutment = scour::readProjectText(text, false, "p.asc");
     EXPECT_EQ(asAbutment.text("X1LEd"), "90");
     EXPECT_EQ(asAbutment.text("X2REd"), "1");
     EXPECT_EQ(asAbutment.text("SkewREd"), "90");
@@ -187,32 +187,44 @@ TEST(ProjectFile, TextsThatWouldShiftTheFollowingFieldsAreRefused) {
     // Blanks inside a soil-layer text carry no meaning and are dropped.
     ScourFormTexts f = validScourForm();
     f.setText("D50BCEd", " 2 * 0.5 + 0.002");
-    const ScourFormTexts back = scour::readProjectText(save(f), false);
+    const ScourFormTexts back = scour::readProjectText(save(f), false, "p.asc");
     EXPECT_EQ(back.text("D50BCEd"), "2*0.5+0.002");
     EXPECT_EQ(back.text("MigrateEd"), "No");
     // Surrounding blanks of a number are dropped; the number is kept as typed.
     f.setText("QCEd", " 5000.0 ");
-    EXPECT_EQ(scour::readProjectText(save(f), false).text("QCEd"), "5000.0");
+    EXPECT_EQ(scour::readProjectText(save(f), false, "p.asc").text("QCEd"), "5000.0");
 }
 
-TEST(ProjectFile, BadFiles) {
-    EXPECT_EQ(errorOf([] { scour::readProjectText("PIERSCOUR:V031902\nx\n", false); }),
-              "Not a ABUTMENT SCOUR file");
-    EXPECT_EQ(errorOf([] { scour::readProjectText("", false); }), "Not a ABUTMENT SCOUR file");
-    EXPECT_EQ(
-        errorOf([] { scour::readProjectText("ABUTSCOUR:V033004\na\nb\nc\nd\n2 2 x 2 2 1 1 1\n", false); }),
-        "Can not assign an interger from x ");
-    const std::string badNumber = "ABUTSCOUR:V071502\n\n\n\n\n2 2 2 2 2 1 1 1\n100 1.5x 0 0 1\n";
-    EXPECT_EQ(errorOf([&] { scour::readProjectText(badNumber, false); }),
-              "Can not assign a double from 1.5x ");
-    const std::string tooMany = "ABUTSCOUR:V033004\n\n\n\n\n2 2 2 2 2 1 1 1 2 1 501 0 0\n";
-    EXPECT_NE(errorOf([&] { scour::readProjectText(tooMany, false); }), "");
+TEST(ProjectFile, BadFilesAreRefusedNamingFileAndLine) {
+    const std::string options = "ABUTSCOUR:V033004\na\nb\nc\nd\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"PIERSCOUR:V031902\nx\n", "line 1: Not a ABUTMENT SCOUR file"},
+        {"", "line 1: Not a ABUTMENT SCOUR file"},
+        {options + "2 2 x 2 2 1 1 1\n", "line 6: Can not assign an interger from x "},
+        {"ABUTSCOUR:V071502\n\n\n\n\n2 2 2 2 2 1 1 1\n100 1.5x 0 0 1\n",
+         "line 7: Can not assign a double from 1.5x "},
+        {options + "2 2 2 2 2 1 1 1 2 1 501 0 0\n",
+         "line 6: The file lists 501 rows where the grid holds 500"},
+        // Values the layout does not allow: the project would open with another method or units.
+        {options + "3 2 2 2 2 1 1 1\n", "line 6: the shear stress option must be 1 or 2, not 3"},
+        {options + "2 2 2 0 2 1 1 1\n", "line 6: the critical velocity option must be 1 or 2, not 0"},
+        {options + "2 2 2 2 2 3 1 1\n", "line 6: the clear water method must be 0 to 2, not 3"},
+        {options + "2 2 2 2 2 1 7 1\n", "line 6: the units option must be 1 or 2, not 7"},
+        {options + "2 2 2 2 2 1 1 1 2 1 -1 0 0\n", "line 6: The file lists -1 rows"},
+        {options + "2 2 2 2 2 1 1 1 2 1 0 0 0\n\n\n1 2 3 5\n", "line 9: the Kf option must be 1 or 2, not 5"},
+        // A file that ends before its option line has no options.
+        {"ABUTSCOUR:V033004\nMill Creek\n", "line 6: the shear stress option must be 1 or 2, not 0"},
+    };
+    for (const auto &[text, message] : cases)
+        EXPECT_EQ(errorOf([&] { scour::readProjectText(text, false, "/p/mill.asc"); }),
+                  "Error reading /p/mill.asc, " + message)
+            << text;
 }
 
 TEST(ProjectFile, FileEndingEarlyLeavesTheRestEmpty) {
     const std::string text = "ABUTSCOUR:V033004\nMill Creek\n\n\n\n2 2 2 2 2 1 1 1 2 1 0 0 0\n100 900 5000";
     ScourFormTexts f;
-    ASSERT_EQ(errorOf([&] { f = scour::readProjectText(text, false); }), "");
+    ASSERT_EQ(errorOf([&] { f = scour::readProjectText(text, false, "p.asc"); }), "");
     EXPECT_EQ(f.text("PRNameEd"), "Mill Creek");
     EXPECT_EQ(f.text("Q2hCEd"), "5000");
     EXPECT_EQ(f.text("Q2hREd"), "");
@@ -244,7 +256,7 @@ TEST(ProjectFile, Layout071502) {
                              "102 99 102 2 5 2\n"
                              "0.002 0.003 0.001 Yes\n"
                              "0\n";
-    const ScourFormTexts f = scour::readProjectText(text, false);
+    const ScourFormTexts f = scour::readProjectText(text, false, "p.asc");
     EXPECT_EQ(f.text("WSELEd"), "100");
     EXPECT_EQ(f.text("Q2hLEd"), "900");
     EXPECT_EQ(f.text("Q2hCEd"), "5000");
@@ -288,7 +300,7 @@ TEST(ProjectFile, OlderLayoutDerivesWhatItLacked) {
                              "5 5.5 6\n"
                              "0.002 0.003 0.001\n"
                              "0\n";
-    const ScourFormTexts f = scour::readProjectText(text, false);
+    const ScourFormTexts f = scour::readProjectText(text, false, "p.asc");
     EXPECT_EQ(f.text("Q2hLEd"), "900");
     EXPECT_EQ(f.text("Q2hCEd"), "5000");
     EXPECT_EQ(f.text("Q2hREd"), "800");
@@ -341,7 +353,7 @@ TEST(ProjectFile, BridgeNComeFromTheBridgeHeaderWhenTheGridHasPoints) {
                              "84 80\n"
                              "5 15 0.05 0.03 0.055\n"
                              "5 90.25\n";
-    const ScourFormTexts f = scour::readProjectText(text, false);
+    const ScourFormTexts f = scour::readProjectText(text, false, "p.asc");
     EXPECT_EQ(f.text("nLBEd"), "0.05");
     EXPECT_EQ(f.text("nRBEd"), "0.055");
     EXPECT_EQ(f.StringGrid1.cell(1, 1), "A  B");

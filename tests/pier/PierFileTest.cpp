@@ -15,20 +15,11 @@ namespace {
 
 std::string readError(const std::string &text) {
     try {
-        (void)readPierFileText(text, PierFormTexts{});
+        (void)readPierFileText(text, "t.psf");
     } catch (const std::exception &e) {
         return e.what();
     }
     return {};
-}
-
-// A form whose every edit holds its own name, to see which edits a read fills.
-PierFormTexts markedForm() {
-    PierFormTexts f;
-    for (const std::string &name : inputEditNames())
-        f.setText(name, "<" + name + ">");
-    f.Option = 1;
-    return f;
 }
 
 // Edits each option writes.
@@ -61,7 +52,7 @@ TEST(PierFile, EveryOptionReadsBackTheTextsItWrote) {
             f.setText("KsEd", "2*0.003+3*0.004+0.01");
             f.setText("K2Ed", k2 ? "0" : "");
             f.setText("pDegradeEd", option == 6 ? "-1" : "");
-            const PierFileContents r = readPierFileText(writePierFileText(f), markedForm());
+            const PierFileContents r = readPierFileText(writePierFileText(f), "t.psf");
             EXPECT_TRUE(r.CurrentLayout);
             EXPECT_EQ(r.Option, option);
             EXPECT_EQ(r.Form.Option, option);
@@ -71,16 +62,18 @@ TEST(PierFile, EveryOptionReadsBackTheTextsItWrote) {
             EXPECT_EQ(r.K4Flag, 0);
             for (const std::string &edit : writtenEdits(option)) {
                 if (edit == "K2Ed" && !k2) {
-                    EXPECT_EQ(r.Form.text(edit), "<K2Ed>") << "no K2 line: the edit keeps its text";
+                    EXPECT_EQ(r.Form.text(edit), "") << "no K2 line: the edit stays as in a new project";
                     continue;
                 }
                 if (edit == "KsEd" && option == 3)
                     continue;
                 EXPECT_EQ(r.Form.text(edit), f.text(edit)) << option << " " << edit;
             }
-            EXPECT_EQ(r.Form.text("K4Ed"), "<K4Ed>");
+            EXPECT_EQ(r.Form.text("K4Ed"), "");
             if (option == 1 || option == 5) {
-                EXPECT_EQ(r.Form.text("CapWEd"), "<CapWEd>") << "edits of other options are untouched";
+                EXPECT_EQ(r.Form.text("CapWEd"), "") << "edits of other options are as in a new project";
+                EXPECT_EQ(r.Form.text("K1fEd"), "1.1");
+                EXPECT_EQ(r.Form.text("KaEd"), "1");
             }
         }
     }
@@ -133,7 +126,7 @@ TEST(PierFile, WordItemsTravelAsOneWord) {
     f.setText("Desc1Ed", "two\nlines");
     const std::string text = writePierFileText(f);
     EXPECT_NE(text.find("\n2*0.001+0.002\n"), std::string::npos);
-    const PierFileContents r = readPierFileText(text, PierFormTexts{});
+    const PierFileContents r = readPierFileText(text, "t.psf");
     EXPECT_EQ(r.Form.text("D50Ed"), "2*0.001+0.002");
     EXPECT_EQ(r.Form.text("Desc1Ed"), "two lines");
     EXPECT_EQ(r.Form.text("Desc2Ed"), "Design flood");
@@ -149,28 +142,25 @@ TEST(PierFile, WordItemsTravelAsOneWord) {
 
 TEST(PierFile, ShortFilesLeaveTheTrailingEditsOrEmptyThem) {
     const std::string head = "PIERSCOUR:V031902\nN\nNo\nD1\nD2\n 1  1  0    0\n10 5 3 30\n1 1.1\n0\n0.002\n";
-    PierFileContents r = readPierFileText(head, markedForm());
+    PierFileContents r = readPierFileText(head, "t.psf");
     EXPECT_EQ(r.Form.text("D50Ed"), "0.002");
-    EXPECT_EQ(r.Form.text("CSEd"), "<CSEd>");
-    EXPECT_EQ(r.Form.text("WSELpEd"), "<WSELpEd>");
-    EXPECT_EQ(r.Form.text("pDegradeEd"), "<pDegradeEd>");
+    EXPECT_EQ(r.Form.text("CSEd"), "");
+    EXPECT_EQ(r.Form.text("WSELpEd"), "");
+    EXPECT_EQ(r.Form.text("pDegradeEd"), "");
 
-    r = readPierFileText(head + "1.5\n", markedForm());
+    r = readPierFileText(head + "1.5\n", "t.psf");
     EXPECT_EQ(r.Form.text("CSEd"), "1.5");
     EXPECT_EQ(r.Form.text("WSELpEd"), "");
     EXPECT_EQ(r.Form.text("pDegradeEd"), "");
 
-    // A file that ends inside the data lines empties the edits it still names.
-    r = readPierFileText("PIERSCOUR:V031902\nN\n", markedForm());
-    EXPECT_EQ(r.Form.text("PRNameEd"), "N");
-    EXPECT_EQ(r.Form.text("PRNOEd"), "");
-    EXPECT_EQ(r.Option, 0);
-    EXPECT_EQ(r.Form.text("Y1Ed"), "<Y1Ed>");
+    // A file that ends before its option line has no option code: it is refused.
+    EXPECT_EQ(readError("PIERSCOUR:V031902\nN\n"),
+              "Error reading t.psf, line 6: the pier option code must be 1 to 6, not ");
 }
 
 TEST(PierFile, ColumnsFileEmptiesTheGrainRoughness) {
     PierFormTexts f = validPierForm(3);
-    const PierFileContents r = readPierFileText(writePierFileText(f), markedForm());
+    const PierFileContents r = readPierFileText(writePierFileText(f), "t.psf");
     EXPECT_EQ(r.Form.text("KsEd"), "");
     EXPECT_EQ(r.Form.text("D50Ed"), "0.002");
 }
@@ -178,7 +168,7 @@ TEST(PierFile, ColumnsFileEmptiesTheGrainRoughness) {
 TEST(PierFile, ReadsTheOlderLayout) {
     using testsupport::readFile;
     using testsupport::testData;
-    PierFileContents r = readPierFileText(readFile(testData("pier/old-option1.psf")), markedForm());
+    PierFileContents r = readPierFileText(readFile(testData("pier/old-option1.psf")), "t.psf");
     EXPECT_FALSE(r.CurrentLayout);
     EXPECT_EQ(r.Option, 1);
     EXPECT_EQ(r.K2Flag, 0);
@@ -190,24 +180,24 @@ TEST(PierFile, ReadsTheOlderLayout) {
     EXPECT_EQ(r.Form.text("K1Ed"), "1.1");
     EXPECT_EQ(r.Form.text("K3Ed"), "1.2");
     EXPECT_EQ(r.Form.text("K4Ed"), "0.9");
-    EXPECT_EQ(r.Form.text("D50Ed"), "<D50Ed>");
+    EXPECT_EQ(r.Form.text("D50Ed"), "");
     EXPECT_EQ(r.Form.text("CSEd"), "2");
     EXPECT_EQ(r.Form.text("WSELpEd"), "100");
     EXPECT_EQ(r.Form.text("pDegradeEd"), "-1");
 
-    r = readPierFileText(readFile(testData("pier/old-option2.psf")), markedForm());
+    r = readPierFileText(readFile(testData("pier/old-option2.psf")), "t.psf");
     EXPECT_EQ(r.Option, 2);
     EXPECT_EQ(r.Form.text("yfEd"), "-0.5");
     EXPECT_EQ(r.Form.text("KsEd"), "0.004");
-    EXPECT_EQ(r.Form.text("CapWEd"), "<CapWEd>") << "no footing line in the older layout";
+    EXPECT_EQ(r.Form.text("CapWEd"), "") << "no footing line in the older layout";
     EXPECT_EQ(r.Form.text("CSEd"), "");
 
-    r = readPierFileText(readFile(testData("pier/old-option3.psf")), markedForm());
+    r = readPierFileText(readFile(testData("pier/old-option3.psf")), "t.psf");
     EXPECT_EQ(r.Option, 3);
     EXPECT_EQ(r.Units, 2);
     EXPECT_EQ(r.Form.Units, 2);
     EXPECT_EQ(r.Form.text("Y1Ed"), "6");
-    EXPECT_EQ(r.Form.text("aEd"), "<aEd>");
+    EXPECT_EQ(r.Form.text("aEd"), "");
     EXPECT_EQ(r.Form.text("K3Ed"), "1.1");
     EXPECT_EQ(r.Form.text("ThetaEd"), "20");
     EXPECT_EQ(r.Form.text("D50Ed"), "0.003");
@@ -215,22 +205,30 @@ TEST(PierFile, ReadsTheOlderLayout) {
     EXPECT_EQ(r.Form.text("K4Ed"), "0.95");
     EXPECT_EQ(r.Form.text("NLEd"), "4");
     EXPECT_EQ(r.Form.text("PLEd"), "2.5");
-    EXPECT_EQ(r.Form.text("CSEd"), "<CSEd>");
+    EXPECT_EQ(r.Form.text("CSEd"), "");
 }
 
 TEST(PierFile, RefusesFilesWithoutTheMagicOrWithABadOptionLine) {
-    EXPECT_EQ(readError(""), "Not a PIER SCOUR file");
-    EXPECT_EQ(readError("PIERSCOU\n"), "Not a PIER SCOUR file");
-    EXPECT_EQ(readError("PIERSCOUx:V031902\n"), "Not a PIER SCOUR file");
-    EXPECT_EQ(readError("ABUTSCOUR:V033004\n"), "Not a PIER SCOUR file");
-    EXPECT_EQ(readError("PIERSCOUR:V031902\na\nb\nc\nd\n one 1 0 0\n"),
-              "Can not assign an interger from one ");
-    EXPECT_EQ(readError("PIERSCOUR:V031902\na\nb\nc\nd\n 1 1 x 0\n"), "Can not assign an interger from x ");
-    // An unknown option code reads nothing more and changes no option.
-    const PierFileContents r =
-        readPierFileText("PIERSCOUR:V031902\na\nb\nc\nd\n 9  2  0    0\n1 2 3 4\n", markedForm());
-    EXPECT_EQ(r.Option, 9);
-    EXPECT_EQ(r.Form.Option, 1);
-    EXPECT_EQ(r.Form.Units, 2);
-    EXPECT_EQ(r.Form.text("Y1Ed"), "<Y1Ed>");
+    const std::string magic = "Error reading t.psf, line 1: Not a PIER SCOUR file";
+    EXPECT_EQ(readError(""), magic);
+    EXPECT_EQ(readError("PIERSCOU\n"), magic);
+    EXPECT_EQ(readError("PIERSCOUx:V031902\n"), magic);
+    EXPECT_EQ(readError("ABUTSCOUR:V033004\n"), magic);
+    const std::string head = "PIERSCOUR:V031902\na\nb\nc\nd\n";
+    const std::pair<const char *, const char *> cases[] = {
+        {" one 1 0 0", "Can not assign an interger from one "},
+        {" 1 1 x 0", "Can not assign an interger from x "},
+        // Values the layout does not allow would open as another case or in other units.
+        {" 7  1  0    0", "the pier option code must be 1 to 6, not 7"},
+        {" 0  1  0    0", "the pier option code must be 1 to 6, not 0"},
+        {" 1  3  0    0", "the units option must be 1 or 2, not 3"},
+        {" 1  1  2    0", "the K2 flag must be 0 or 1, not 2"},
+    };
+    for (const auto &[line, message] : cases)
+        EXPECT_EQ(readError(head + line + "\n1 2 3 4\n"),
+                  std::string("Error reading t.psf, line 6: ") + message)
+            << line;
+    // The older layout has no K2 flag on its option line.
+    EXPECT_EQ(readError("PIERSCOUR:V0\na\nb\nc\nd\n 8 1\n"),
+              "Error reading t.psf, line 6: the pier option code must be 1 to 6, not 8");
 }

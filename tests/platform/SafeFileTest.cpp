@@ -185,7 +185,7 @@ TEST(CheckedOpen, SignatureAndSize) {
     for (const char *text : {"", "PIER", "ABUTSCOUR:V033004\n"}) {
         writeFile(folder + "q.psf", text);
         EXPECT_EQ(errorOf([&] { readFileChecked(folder + "q.psf", "PIERSCOUR", "Not a PIER SCOUR file"); }),
-                  "Not a PIER SCOUR file")
+                  "Error reading " + folder + "q.psf, line 1: Not a PIER SCOUR file")
             << text;
     }
 

@@ -187,13 +187,13 @@ TEST_F(CulvertWindow, BothMethodsRunThroughTheCulvertsOwnSteps) {
     EXPECT_NEAR(culvert->GetCornerScourFlowDepth(3), 16.661197166872256, 1e-9);
 }
 
-TEST_F(CulvertWindow, TypeErrorsNameTheLeftTypeField) {
+TEST_F(CulvertWindow, TypeErrorsNameTheCulvertType) {
     scourui::setChoiceText(culvert->ComboBox4, "Box"); // as a file may hold it
     try {
         culvert->ReadInput();
         FAIL() << "no error";
     } catch (const std::exception &e) {
-        EXPECT_EQ(std::string(e.what()), "Error in input: Bridge left abutment type");
+        EXPECT_EQ(std::string(e.what()), "Error in input: Culvert type");
     }
     EXPECT_EQ(culvert->ParseAbutmentType("arched no wingwall"), -2);
 }
@@ -345,6 +345,6 @@ TEST_F(CulvertWindow, AnInputErrorShowsThePageOfTheField) {
     } catch (const std::exception &e) {
         error = e.what();
     }
-    EXPECT_EQ(error, "Error in input: Under bridge channel top flow width (may not be negative)");
+    EXPECT_EQ(error, "Error in input: Under culvert channel top flow width (may not be negative)");
     EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.TabSheet5));
 }

@@ -386,17 +386,23 @@ TEST(ScourMainForm, SavedProjectReopensWithEveryInput) {
     EXPECT_TRUE(w.form->Draw1->isEnabled());
     EXPECT_FALSE(w.form->Document().isChanged());
 
-    // New clears edits, check boxes and grids, and keeps the combo texts and radio buttons.
+    // New gives what a fresh window shows: edits, check boxes, grids and the Output page
+    // emptied, combo boxes and radio buttons as they start.
     w.form->Memo1->setLines({"report line"});
     w.form->New1->trigger();
     EXPECT_EQ(w.form->windowTitle(), "Abutment: NONAME");
     EXPECT_EQ(w.form->Edit("QLEd")->text(), "");
     EXPECT_FALSE(w.form->CheckBox2->isChecked());
-    EXPECT_EQ(w.form->ComboBox2->currentText(), "Clear water");
-    EXPECT_TRUE(w.form->RadioGroup2Items->button(2)->isChecked());
+    {
+        TScourMainForm fresh;
+        fresh.init();
+        EXPECT_EQ(w.form->ComboBox2->currentText(), fresh.ComboBox2->currentText());
+        EXPECT_EQ(w.form->RadioGroup2Items->checkedId(), fresh.RadioGroup2Items->checkedId());
+        EXPECT_FALSE(w.form->RadioGroup2Items->button(2)->isChecked());
+    }
     EXPECT_EQ(w.form->StringGrid1->CellsUtf8(2, 1), "");
     EXPECT_EQ(w.form->StringGrid1->CellsUtf8(0, 1), "1");
-    EXPECT_EQ(w.form->Memo1->lineCount(), 1);
+    EXPECT_EQ(w.form->Memo1->lineCount(), 0);
     EXPECT_FALSE(w.form->Draw1->isEnabled());
     ASSERT_EQ(w.form->RecentFiles(), std::vector<std::string>{name});
     QAction *recent = w.form->findChild<QAction *>("RecentFile1");

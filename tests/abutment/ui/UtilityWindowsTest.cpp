@@ -138,7 +138,7 @@ TEST(AbutRipWindow, ImportOfAnotherFileIsRefused) {
     f.Edit("QLEd")->setText("1000");
     ScriptedDialogs dialogs;
     dialogs.answerFile(path);
-    EXPECT_EQ(errorOf([&] { f.Button3Click(); }), "Not a ABUTMENT/CULVERT SCOUR file");
+    EXPECT_EQ(errorOf([&] { f.Button3Click(); }), "Error reading " + path + ", line 1: Not a ABUTMENT/CULVERT SCOUR file");
     EXPECT_EQ(text(f.Edit("QLEd")), "1000");
 }
 

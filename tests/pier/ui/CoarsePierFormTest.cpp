@@ -73,13 +73,15 @@ TEST_F(CoarseWindow, ComputeFillsK2ResultsAndStatus) {
     EXPECT_FALSE(f.WarnLab->isHidden());
     EXPECT_FALSE(f.VcWarnLab->isHidden());
 
-    // An input error leaves the results as they were.
+    // A run that stops on an input error shows no results: none of the previous run's stay.
     f.D50Ed->setText("0.1+0.3");
     EXPECT_EQ(
         failureOf([&] { f.Button1->click(); }),
         "Input data error: Median grain size D50: The soil layer requires Thickness*D50 of the upper layers");
-    EXPECT_EQ(f.Ys1Ed->text(), "2.17 ft");
-    EXPECT_EQ(f.K2ResEd->text(), "1.000");
+    for (QLineEdit *e : {f.Ys1Ed, f.Ys2Ed, f.YsELEd, f.AgELEd, f.K2ResEd})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_TRUE(f.WarnLab->isHidden());
+    EXPECT_TRUE(f.VcWarnLab->isHidden());
 }
 
 // The K2 box is an override: a second Compute after the angle changed uses the K2 of the new angle
@@ -167,7 +169,6 @@ TEST_F(CoarseWindow, SaveAndRetrieveDataFile) {
 
     f.Button1->click();
     EXPECT_FALSE(f.WarnLab->isHidden());
-    const QString shown = f.Ys1Ed->text();
     for (QLineEdit *e : {f.Y1Ed, f.D50Ed, f.VcEd})
         e->setText("changed");
     f.EnglishItem->setChecked(true);
@@ -178,7 +179,8 @@ TEST_F(CoarseWindow, SaveAndRetrieveDataFile) {
     EXPECT_EQ(f.VcEd->text(), "8");
     EXPECT_TRUE(f.WarnLab->isHidden());
     EXPECT_TRUE(f.VcWarnLab->isHidden());
-    EXPECT_EQ(f.Ys1Ed->text(), shown);
+    // The results belonged to the inputs before: they go with them.
+    EXPECT_EQ(f.Ys1Ed->text(), "");
 }
 
 TEST_F(CoarseWindow, FailedRetrieveLeavesTheBoxes) {

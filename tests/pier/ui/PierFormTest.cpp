@@ -209,7 +209,7 @@ TEST(PierForm, RunShowsTheOutputPageOnlyWhenTheRunCompletes) {
     EXPECT_EQ(errorOf([&] { w.form->HEC18PierScour1Click(); }),
               "Input data error: Flow velocity just upstream of pier at nose");
     EXPECT_NE(w.form->PageControl1->currentWidget(), w.form->TabSheet3);
-    EXPECT_EQ(w.form->Memo1->lines(), std::vector<std::string>{"old report"}) << "no report was begun";
+    EXPECT_TRUE(w.form->Memo1->lines().empty()) << "a run that stops shows no report, not even the old one";
 
     w.type("V1Ed", "5");
     EXPECT_EQ(errorOf([&] { w.form->HEC18PierScour1Click(); }), "");
@@ -305,7 +305,11 @@ TEST(PierForm, NewAndOpenKeepTheRecentFiles) {
     EXPECT_EQ(w.form->FileName(), "NONAME");
     EXPECT_EQ(w.form->windowTitle(), "Pier: NONAME");
     EXPECT_EQ(w.form->Edit("Y1Ed")->text(), "");
-    EXPECT_TRUE(w.form->RadioButton1->isChecked()) << "New keeps the options";
+    // New gives what a fresh window shows: option 6, English units and the two shape factors.
+    EXPECT_TRUE(w.form->RadioButton3->isChecked());
+    EXPECT_TRUE(w.form->RadioButton8->isChecked());
+    EXPECT_EQ(w.form->Edit("K1fEd")->text(), "1.1");
+    EXPECT_EQ(w.form->Edit("KaEd")->text(), "1");
     ASSERT_EQ(w.form->RecentFiles(), std::vector<std::string>{w.folder + "a.psf"});
     auto *item = w.form->File1->findChild<QAction *>("RecentFile1");
     ASSERT_NE(item, nullptr);
@@ -328,7 +332,8 @@ TEST(PierForm, FailedOpensLeaveTheProjectAsItWas) {
     w.form->Saveas1->trigger();
     testsupport::writeFile(w.folder + "bad.psf", "ABUTSCOUR:V033004\n");
     dialogs.answerFile(w.folder + "bad.psf");
-    EXPECT_EQ(errorOf([&] { w.form->Open1Click(); }), "Not a PIER SCOUR file");
+    EXPECT_EQ(errorOf([&] { w.form->Open1Click(); }),
+              "Error reading " + w.folder + "bad.psf, line 1: Not a PIER SCOUR file");
     dialogs.answerFile(w.folder + "missing");
     EXPECT_EQ(errorOf([&] { w.form->Open1Click(); }), "File " + w.folder + "missing.psf does not exists!");
     EXPECT_EQ(w.form->FileName(), w.folder + "b.psf");

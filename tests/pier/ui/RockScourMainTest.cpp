@@ -87,7 +87,7 @@ TEST_F(RockWindow, RunWritesTheReportOnTheOutputPage) {
     EXPECT_EQ(lines[34], "Estimated rock scour depth (Ys): 3.35 (m)");
 }
 
-TEST_F(RockWindow, FailedRunsLeaveWhatWasWritten) {
+TEST_F(RockWindow, FailedRunsLeaveTheOutputPageEmpty) {
     TRockMainForm f;
     fillMetricExample(f);
     f.Run1->trigger();
@@ -97,15 +97,15 @@ TEST_F(RockWindow, FailedRunsLeaveWhatWasWritten) {
     EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }), "Input Error: Rock alternation number");
     EXPECT_EQ(f.Memo1->lineCount(), 0);
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
-    // a search that does not converge leaves the report head without results
+    // a search that does not converge shows no report either, not even its head
     f.JaEd->setText("18");
+    f.Run1->trigger();
     f.REd->setText("20");
     f.SEd->setText("0.05");
     f.VEd->setText("10");
     EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }),
               "Error in pier rock scour, after 100 cycles not converged");
-    ASSERT_EQ(f.Memo1->lineCount(), 29);
-    EXPECT_EQ(f.Memo1->lines()[27], "Output Results: ");
+    EXPECT_EQ(f.Memo1->lineCount(), 0);
 }
 
 // A value outside its range is refused naming its label, on the page that holds it, and the
@@ -204,24 +204,29 @@ TEST_F(RockWindow, OpenSaveAndNew) {
     EXPECT_EQ(failureOf([&] { f.Save1->trigger(); }), "Input Error: Rock alternation number");
     EXPECT_EQ(testsupport::readFile(path), expected);
 
-    // a bad file leaves the window as it was
+    // a bad file leaves the window as it was (the changed project is not saved first)
     testsupport::writeFile(m_folder + "bad.rsf", "P\nfoo\n1\n");
+    dialogs.answer(platform::MsgResult::No);
     dialogs.answerFile(m_folder + "bad.rsf");
     EXPECT_NE(failureOf([&] { f.Open1->trigger(); }), "(no error)");
     EXPECT_EQ(f.fileName(), path);
     EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
 
-    // New empties the edits and the report; the lists and options keep their choice
+    // New gives what a fresh window shows: empty edits, lists and report, a rectangular pier in
+    // English units
     f.JaEd->setText("13");
     f.Run1->trigger();
+    dialogs.answer(platform::MsgResult::No);
     f.New1->trigger();
     EXPECT_EQ(f.fileName(), "NONAME");
     EXPECT_EQ(f.windowTitle(), "NONAME");
     EXPECT_EQ(f.ProjectEd->text(), "");
     EXPECT_EQ(f.JaEd->text(), "");
     EXPECT_EQ(f.Memo1->lineCount(), 0);
-    EXPECT_EQ(f.MsCB->currentText(), "0.87: Very soft rock Qu<1.7 Mpa");
-    EXPECT_TRUE(f.RadioButton7->isChecked());
+    EXPECT_EQ(f.MsCB->currentText(), "");
+    EXPECT_TRUE(f.RadioButton5->isChecked());
+    EXPECT_TRUE(f.RadioButton6->isChecked());
+    EXPECT_FALSE(f.isModified());
 
     // Save of an unnamed project asks for a name, after the input check
     fillMetricExample(f);
@@ -244,4 +249,54 @@ TEST_F(RockWindow, PrintsTheReportThroughThePreview) {
     EXPECT_EQ(previewForm().PageCount(), 1);
     previewForm().hide();
     platform::setPrinter(nullptr);
+}
+
+// No path drops a typed edit without the engineer saying No: New, Open and closing ask; Cancel
+// and a save that fails keep the project on screen.
+TEST_F(RockWindow, AsksToSaveTypedEdits) {
+    using platform::MsgResult;
+    TRockMainForm f;
+    EXPECT_FALSE(f.isModified());
+    f.New1->trigger(); // nothing typed: no question
+    EXPECT_TRUE(dialogs.prompts().empty());
+
+    fillMetricExample(f);
+    EXPECT_TRUE(f.isModified());
+    dialogs.answer(MsgResult::Cancel);
+    f.New1->trigger();
+    EXPECT_EQ(dialogs.messages().back(), "NONAME has changed, save?");
+    EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
+
+    dialogs.answer(MsgResult::Cancel);
+    f.Open1->trigger();
+    EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
+
+    dialogs.answer(MsgResult::Cancel);
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
+
+    // Yes on a bad input: the save fails, the edits stay.
+    f.JaEd->setText("x");
+    dialogs.answer(MsgResult::Yes);
+    EXPECT_EQ(failureOf([&] { f.New1Click(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(f.JaEd->text(), "x");
+    EXPECT_TRUE(f.isModified());
+
+    // Yes saves, then New starts a new project.
+    f.JaEd->setText("18");
+    dialogs.answer(MsgResult::Yes).answerFile(m_folder + "kept");
+    f.New1->trigger();
+    EXPECT_EQ(testsupport::readFile(m_folder + "kept.rsf"), kMetricFile);
+    EXPECT_EQ(f.ProjectEd->text(), "");
+    EXPECT_FALSE(f.isModified());
+
+    // An opened project counts as unchanged until an edit.
+    dialogs.answerFile(m_folder + "kept.rsf");
+    f.Open1->trigger();
+    EXPECT_FALSE(f.isModified());
+    f.RadioButton4->click();
+    EXPECT_TRUE(f.isModified());
+    dialogs.answer(MsgResult::No);
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(dialogs.scriptDone());
 }

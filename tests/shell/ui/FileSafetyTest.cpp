@@ -123,7 +123,7 @@ class FileSafety : public ::testing::Test {
             {"saved report", "report.txt", false,
              [this](const std::string &p) {
                  dialogs.answerFile(p);
-                 return messageOf([&] { scour::saveScourReport(*memo, home, "Text *.txt | *.txt"); });
+                 return messageOf([&] { scour::saveScourReport(*memo, home); });
              }},
             {"DXF drawing", "plot.dxf", false,
              [this](const std::string &p) { return messageOf([&] { panel->ExportDXF(p); }); }},
@@ -267,8 +267,10 @@ TEST_F(FileSafety, HugeOrForeignFileIsRefusedBeforeItIsRead) {
     // A file of another window is told apart by its first line.
     writeFile(folder + "pier.psf", "PIERSCOUR:V031902\n");
     writeFile(folder + "bridge.asc", "ABUTSCOUR:V033004\n");
-    EXPECT_EQ(messageOf([&] { abutment->Document().openFile(folder + "pier.psf"); }), "Not a ABUTMENT SCOUR file");
-    EXPECT_EQ(messageOf([&] { pier->ReadPierFile(folder + "bridge.asc"); }), "Not a PIER SCOUR file");
+    EXPECT_EQ(messageOf([&] { abutment->Document().openFile(folder + "pier.psf"); }),
+              "Error reading " + folder + "pier.psf, line 1: Not a ABUTMENT SCOUR file");
+    EXPECT_EQ(messageOf([&] { pier->ReadPierFile(folder + "bridge.asc"); }),
+              "Error reading " + folder + "bridge.asc, line 1: Not a PIER SCOUR file");
 
     // A name that is a folder is not a missing file.
     EXPECT_EQ(messageOf([&] { rock->ReadRockFile(folder); }), "Could not open " + folder + ": Is a directory");
