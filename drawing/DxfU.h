@@ -37,7 +37,9 @@ std::string DxfLayerName(int Layer, int DxfLineType);
 // The export sequence: the template with the drawing's extents, then each object's ExportDXF
 // through the view (which holds the export state), then the end. An object that fails raises
 // "Error in write DXF for item: <index> ObjectID=<id> Handle=<handle>".
-void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View);
+// A Title that is not empty is written last, as a text line above the drawing.
+void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View,
+                     const std::string &Title = {});
 
 // Writes Text to FileName through a temporary file beside it that replaces the file only when it
 // is complete; raises "Could not write <file>: <reason>" and leaves an existing file otherwise.

@@ -89,8 +89,8 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
 
     RadioGroup2 = new QGroupBox("Units Option", this);
     RadioGroup2->setObjectName("RadioGroup2");
-    EnglishItem = new QRadioButton("English Units", RadioGroup2);
-    MetricItem = new QRadioButton("Metric SI Units", RadioGroup2);
+    EnglishItem = new scourui::UnitRadioButton("English Units", false, RadioGroup2);
+    MetricItem = new scourui::UnitRadioButton("Metric SI Units", true, RadioGroup2);
     EnglishItem->setChecked(true);
     auto *unitsLayout = new QHBoxLayout(RadioGroup2);
     unitsLayout->addWidget(EnglishItem);

@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/RecentFilesMenu.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StandardShortcuts.h"
 
@@ -233,9 +234,9 @@ void TPierForm::buildProjectPage() {
     GroupBox3->setStatusTip("Choose the input and output units for the project");
     platform::setHelpKeyword(GroupBox3, "HTML/H3041.html");
     auto *units = new QHBoxLayout(GroupBox3);
-    RadioButton8 = new QRadioButton("English units", GroupBox3);
+    RadioButton8 = new scourui::UnitRadioButton("English units", false, GroupBox3);
     RadioButton8->setObjectName("RadioButton8");
-    RadioButton9 = new QRadioButton("Metric SI units", GroupBox3);
+    RadioButton9 = new scourui::UnitRadioButton("Metric SI units", true, GroupBox3);
     RadioButton9->setObjectName("RadioButton9");
     RadioButton8->setChecked(true);
     units->addWidget(RadioButton8);
