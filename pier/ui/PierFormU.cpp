@@ -365,6 +365,7 @@ void TPierForm::buildFootingPage() {
     footing->addWidget(Button4, 5, 2);
     footing->addWidget(makeLabel(GroupBox6, "Label31", "(Refer F1)"), 6, 0);
     Edit("K1fEd")->setText("1.1");
+    scourui::markUnitless(Edit("K1fEd"));
     layout->addWidget(GroupBox6);
 
     GroupBox2 = new QGroupBox("Pile group data", TabSheet4);
@@ -385,6 +386,7 @@ void TPierForm::buildFootingPage() {
     Button5->setObjectName("Button5");
     piles->addWidget(Button5, 6, 2);
     Edit("KaEd")->setText("1");
+    scourui::markUnitless(Edit("KaEd"));
     layout->addWidget(GroupBox2);
     layout->addStretch(1);
 

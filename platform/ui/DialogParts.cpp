@@ -124,6 +124,10 @@ void UnitRadioButton::nextCheckState() {
     QRadioButton::nextCheckState();
 }
 
+void markUnitless(QWidget *input) {
+    input->setProperty("unitless", true);
+}
+
 bool holdsTypedValues(const QWidget *window) {
     // Only numbers depend on the units (titles, names and pier labels do not).
     const auto blank = [](const QString &t) {
@@ -133,7 +137,7 @@ bool holdsTypedValues(const QWidget *window) {
     };
     for (const QLineEdit *e : window->findChildren<QLineEdit *>()) {
         const QWidget *owner = e->parentWidget();
-        if (e->isReadOnly() || (owner && (owner->inherits("QComboBox") || owner->inherits("QAbstractSpinBox"))))
+        if (e->isReadOnly() || e->property("unitless").toBool() || (owner && (owner->inherits("QComboBox") || owner->inherits("QAbstractSpinBox"))))
             continue;
         if (!blank(e->text()))
             return true;
