@@ -590,7 +590,13 @@ void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, do
         PlotLineStyle(D, 0, 1);
         const PlotPoint P1 = runL > runR ? at(xCL - runL / 2.0, bed[2] + rise(runL / 2.0, zL))
                                          : at(xCR + runR / 2.0, bed[2] + rise(runR / 2.0, zR));
-        const PlotPoint P2{P1.X, P1.Y - 0.5 * H};
+        // The text keeps off the row of bottom dimensions (line 0.5H under the channel bed, texts
+        // just above it), where it covered an overbank's width.
+        const double row = bed[2] - 0.5 * H + YW;
+        double elbow = P1.Y - 0.5 * H;
+        if (elbow > row - 0.25 * H && elbow < row + 0.3 * H)
+            elbow = row + 0.3 * H;
+        const PlotPoint P2{P1.X, elbow};
         PlotLeader(D, "ADJUSTED GROUND", P1, P2, {P2.X + 0.2 * H, P2.Y}, H, false);
     }
 

@@ -826,4 +826,11 @@ TEST_F(ScourResultsPlot, LabelsKeepClearOfTheDimensionsAndTheWaterLines) {
     const double elbow = elbowOf(shapes(big), "-27.113 194");
     ASSERT_LT(elbow, 1e9);
     EXPECT_GE(elbow, 202 + 0.75 * 0.125 * 12 - 1e-9); // the upstream water line at 202
+
+    // "ADJUSTED GROUND" from the middle of the left bank slope (-26, 190): at H 22 its text,
+    // 0.5 H lower at 179, would lie on the overbank's dimension text just above the line at 173;
+    // it stays 0.3 H above that line, between the dimension text and the bed.
+    TDrawing section;
+    scour::DrawBridgeSection(section, 2, 22, nullptr);
+    EXPECT_NEAR(elbowOf(shapes(section), "-26 190"), 173 + 0.3 * 22, 1e-9);
 }
