@@ -413,8 +413,10 @@ void TPierForm::watchInputs() {
     for (auto &[name, e] : m_edits)
         connect(e, &QLineEdit::textChanged, this, changed);
     for (QRadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton6,
-                            RadioButton7, RadioButton8, RadioButton9})
+                            RadioButton7})
         connect(b, &QRadioButton::clicked, this, changed);
+    // The units change only when the user did not cancel the question about the typed values.
+    connect(RadioButton8, &QRadioButton::toggled, this, changed);
 }
 
 bool TPierForm::eventFilter(QObject *watched, QEvent *event) {

@@ -246,6 +246,11 @@ TEST(PierForm, SavesAndReopensAProject) {
         EXPECT_EQ(w.form->FileName(), name);
         EXPECT_EQ(w.form->windowTitle().toStdString(), "Pier: " + name);
         EXPECT_FALSE(w.form->IsModified());
+        // Going back to English cancelled at the question about the typed values: no change.
+        dialogs.answer(MsgResult::Cancel);
+        w.form->RadioButton8->click();
+        EXPECT_TRUE(w.form->RadioButton9->isChecked());
+        EXPECT_FALSE(w.form->IsModified());
         const std::string text = testsupport::readFile(name);
         EXPECT_EQ(text.substr(0, 18), "PIERSCOUR:V031902\n");
         EXPECT_NE(text.find("\n 4  2  0    0\n"), std::string::npos);
