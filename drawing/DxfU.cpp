@@ -537,7 +537,8 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
         if (!(height > 0.0))
             height = 1.0;
         TDrawing holder;
-        holder.AddText(Title, 1, Drawing.MinX, Drawing.MaxY + 2.0 * height, height, 0.0, false)->ExportDXF(&View);
+        holder.AddText(Title, 1, Drawing.MinX, Drawing.MaxY + 2.0 * height, height, 0.0, false)
+            ->ExportDXF(&View);
     }
     WriteDxfEnd(File);
 }

@@ -984,9 +984,8 @@ void TScourMainForm::SetGridHeadings() {
     head(StringGrid1, {"Pier # from Left", "Pier ID", "Total Pier Scour Elev. (ft/m)",
                        "Distance from Left Abut. Face to Centerline of Pier (ft/m)"});
     for (int c = 0; c < StringGrid1->ColCount(); ++c)
-        StringGrid1->SetColWidths(
-            c, std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
-                        StringGrid1->horizontalHeader()->sectionSizeHint(c)));
+        StringGrid1->SetColWidths(c, std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
+                                              StringGrid1->horizontalHeader()->sectionSizeHint(c)));
     head(StringGrid2, {"Point#", "Station", "Elevation"});
     head(StringGrid3, {"Point#", "Station", "Elevation"});
     head(StringGrid4, {"Point#", "Station", "Hi EL", "Low EL"});
@@ -997,7 +996,8 @@ void TScourMainForm::popUpOnMouseDown(QPushButton *Button, void (TScourMainForm:
     Button->installEventFilter(new MouseDownFilter(
         Button, [this, Handler](QMouseEvent *e) { (this->*Handler)(e->position().toPoint()); }));
     // The keyboard (Space on the focused button) opens the menu under the button.
-    connect(Button, &QPushButton::clicked, this, [this, Button, Handler] { (this->*Handler)(QPoint(0, Button->height())); });
+    connect(Button, &QPushButton::clicked, this,
+            [this, Button, Handler] { (this->*Handler)(QPoint(0, Button->height())); });
 }
 
 void TScourMainForm::Button12MouseDown(const QPoint &Pos) {

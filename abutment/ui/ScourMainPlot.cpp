@@ -301,7 +301,8 @@ void TScourMainForm::SpeedButton7Click() {
     std::string title;
     if (VE > 0.0 && VE != 1.0) {
         const std::string factor = FloatToTextTrim(10, 2, VE);
-        title = "Vert. Exaggerate: " + factor + " (elevations drawn " + factor + " times the horizontal scale)";
+        title =
+            "Vert. Exaggerate: " + factor + " (elevations drawn " + factor + " times the horizontal scale)";
     }
     PlotPanel->ExportDXF(name, title);
 }

@@ -15,9 +15,9 @@
 #include "platform/Clock.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/RecentFilesMenu.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StandardShortcuts.h"
 
@@ -412,8 +412,8 @@ void TPierForm::watchInputs() {
     };
     for (auto &[name, e] : m_edits)
         connect(e, &QLineEdit::textChanged, this, changed);
-    for (QRadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton6,
-                            RadioButton7})
+    for (QRadioButton *b :
+         {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton6, RadioButton7})
         connect(b, &QRadioButton::clicked, this, changed);
     // The units change only when the user did not cancel the question about the typed values.
     connect(RadioButton8, &QRadioButton::toggled, this, changed);

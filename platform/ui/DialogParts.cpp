@@ -137,7 +137,8 @@ bool holdsTypedValues(const QWidget *window) {
     };
     for (const QLineEdit *e : window->findChildren<QLineEdit *>()) {
         const QWidget *owner = e->parentWidget();
-        if (e->isReadOnly() || e->property("unitless").toBool() || (owner && (owner->inherits("QComboBox") || owner->inherits("QAbstractSpinBox"))))
+        if (e->isReadOnly() || e->property("unitless").toBool() ||
+            (owner && (owner->inherits("QComboBox") || owner->inherits("QAbstractSpinBox"))))
             continue;
         if (!blank(e->text()))
             return true;

@@ -194,7 +194,8 @@ TEST(ScourPlotWindow, CancelledAndRefusedScales) {
         dialog->BitBtn2->click();
     });
     f.Approachsection1Click();
-    EXPECT_EQ(refusals, std::vector<std::string>(2, "The horizontal and vertical scales must be greater than 0"));
+    EXPECT_EQ(refusals,
+              std::vector<std::string>(2, "The horizontal and vertical scales must be greater than 0"));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(w.drawing().Count(), 2);
 

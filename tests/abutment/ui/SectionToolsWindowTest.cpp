@@ -598,7 +598,8 @@ TEST(SectionTools, ToolsMenusPopUpWhereTheMouseWentDown) {
         EXPECT_TRUE(c.menu->isVisible()) << c.button->objectName().toStdString();
         const QPoint point = c.button->mapToGlobal(c.at);
         // At the point: to its right, or across it where the screen ends; below it, or above it.
-        EXPECT_TRUE(c.menu->x() == point.x() || (c.menu->x() < point.x() && c.menu->geometry().right() > point.x()))
+        EXPECT_TRUE(c.menu->x() == point.x() ||
+                    (c.menu->x() < point.x() && c.menu->geometry().right() > point.x()))
             << c.menu->x() << " " << point.x();
         EXPECT_TRUE(c.menu->y() == point.y() || c.menu->geometry().bottom() < point.y()) << c.menu->y();
         c.menu->hide();
@@ -625,8 +626,9 @@ TEST(SectionTools, UnitSwitchWithSectionPointsAsksFirst) {
         QTest::mouseClick(w.form->RadioButton12, Qt::LeftButton);
         EXPECT_TRUE(w.form->RadioButton11->isChecked());
         ASSERT_EQ(dialogs.prompts().size(), 1u);
-        EXPECT_EQ(dialogs.prompts()[0].text, "The values typed in this window are not converted: they will be read "
-                                             "as Metric SI Units.\n\nSwitch to Metric SI Units?");
+        EXPECT_EQ(dialogs.prompts()[0].text,
+                  "The values typed in this window are not converted: they will be read "
+                  "as Metric SI Units.\n\nSwitch to Metric SI Units?");
         EXPECT_EQ(dialogs.prompts()[0].buttons, platform::MsgButtons::OkCancel);
 
         ScourFormTexts metric = w.form->FormTexts();

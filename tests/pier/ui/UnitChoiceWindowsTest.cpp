@@ -59,7 +59,8 @@ TEST(UnitChoice, EveryPierWindowAsksBeforeReadingTypedNumbersInTheOtherUnits) {
         QLineEdit *input = *c.input ? w->findChild<QLineEdit *>(c.input) : nullptr;
         if (!input) // the first input that takes a typed number
             for (QLineEdit *e : w->findChildren<QLineEdit *>())
-                if (!e->isReadOnly() && e->text().isEmpty() && !qobject_cast<QWidget *>(e->parent())->inherits("QComboBox")) {
+                if (!e->isReadOnly() && e->text().isEmpty() &&
+                    !qobject_cast<QWidget *>(e->parent())->inherits("QComboBox")) {
                     input = e;
                     break;
                 }

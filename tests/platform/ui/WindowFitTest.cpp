@@ -48,8 +48,8 @@ TEST(ScreenFit, EveryWindowOpensWithinTheScreen) {
     };
     for (const Case &c : cases) {
         for (bool dialog : {false, true}) {
-            std::unique_ptr<QWidget> w = dialog ? std::unique_ptr<QWidget>(new QDialog)
-                                                : std::unique_ptr<QWidget>(new QMainWindow);
+            std::unique_ptr<QWidget> w =
+                dialog ? std::unique_ptr<QWidget>(new QDialog) : std::unique_ptr<QWidget>(new QMainWindow);
             w->move(c.at);
             w->resize(c.size);
             w->show();
@@ -117,8 +117,9 @@ struct UnitWindow {
     QRadioButton *english = nullptr, *metric = nullptr;
 };
 
-const char *const ToMetric = "The values typed in this window are not converted: they will be read as Metric SI "
-                             "Units.\n\nSwitch to Metric SI Units?";
+const char *const ToMetric =
+    "The values typed in this window are not converted: they will be read as Metric SI "
+    "Units.\n\nSwitch to Metric SI Units?";
 
 } // namespace
 
