@@ -97,6 +97,15 @@ BridgeParts bridgeParts(double lf, double VE) {
     return p;
 }
 
+// Room of two text heights around a finished plot, so that a fitted view keeps every label
+// (whose drawn text is taller than its extents) clear of the panel's edges.
+void padExtents(TDrawing &D, double H) {
+    if (!(D.MinX <= D.MaxX && D.MinY <= D.MaxY))
+        return;
+    const double pad = 2.0 * PlotTextSize * H;
+    D.GrowExtents(D.MinX - pad, D.MinY - pad, D.MaxX + pad, D.MaxY + pad);
+}
+
 double bridgeShift(double lf) {
     const ScourData &s = Scour();
     return s.BridgePointCount >= 1 ? (s.BridgeLeftBank + s.BridgeRightBank) / 2.0 * lf : 0.0;
@@ -275,6 +284,7 @@ void DrawApproachSection(TDrawing &D, double VE, double H) {
             ground.push_back({s.ApproachStation[i] * lf, s.ApproachElevation[i] * lf * VE});
         PlotLineString(D, ground);
     }
+    padExtents(D, H);
 }
 
 void DrawBridgeGroundAndDeck(TDrawing &D, int Units, double VE) {
@@ -348,6 +358,7 @@ void DrawActualApproachSection(TDrawing &D, double VE, double H) {
     PlotColor(D, PlotRed);
     D.AddPolyLine(P, Layer, true, true);
     actualSectionLabels(D, P, s.ApproachLeftBank, s.ApproachRightBank, s.ApproachN, lf, H);
+    padExtents(D, H);
 }
 
 void DrawActualBridgeSection(TDrawing &D, double VE, double H) {
@@ -356,9 +367,9 @@ void DrawActualBridgeSection(TDrawing &D, double VE, double H) {
     const double lf = PlotLengthFactor(s.UnitsOption);
     DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
     const TVertList P = bridgeGround(lf, VE);
-    if (P.Count() == 0)
-        return;
-    actualSectionLabels(D, P, s.BridgeLeftBank, s.BridgeRightBank, s.BridgeN, lf, H);
+    if (P.Count() > 0)
+        actualSectionLabels(D, P, s.BridgeLeftBank, s.BridgeRightBank, s.BridgeN, lf, H);
+    padExtents(D, H);
 }
 
 // ---- Bridge section
@@ -579,7 +590,13 @@ void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, do
         PlotLineStyle(D, 0, 1);
         const PlotPoint P1 = runL > runR ? at(xCL - runL / 2.0, bed[2] + rise(runL / 2.0, zL))
                                          : at(xCR + runR / 2.0, bed[2] + rise(runR / 2.0, zR));
-        const PlotPoint P2{P1.X, P1.Y - 0.5 * H};
+        // The text keeps off the row of bottom dimensions (line 0.5H under the channel bed, texts
+        // just above it), where it covered an overbank's width.
+        const double row = bed[2] - 0.5 * H + YW;
+        double elbow = P1.Y - 0.5 * H;
+        if (elbow > row - 0.25 * H && elbow < row + 0.3 * H)
+            elbow = row + 0.3 * H;
+        const PlotPoint P2{P1.X, elbow};
         PlotLeader(D, "ADJUSTED GROUND", P1, P2, {P2.X + 0.2 * H, P2.Y}, H, false);
     }
 
@@ -640,6 +657,7 @@ void DrawBridgeSection(TDrawing &D, double VE, double H, const SectionGeometry &
     ScourPlot().DeckEndX = 0;
     DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
     DrawScourSection(D, s.UnitsOption, VE, H, XO, YW, Geometry);
+    padExtents(D, H);
 }
 
 // ---- Scour results
@@ -847,11 +865,21 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
     }
     D.AddPolyLine(Q.Translated(XO, YW), Layer, false, true);
 
-    // Elevation labels.
+    // Elevation labels. A label below the bed has its text under the row of bottom dimensions
+    // (their line lies 0.5H below the channel bed), and one above an overbank bed keeps its text
+    // off the water lines, so that no label crosses a dimension, a water line or another label.
     PlotLineStyle(D, 0, 1);
+    const double dimensionRow = p.bed[2] - 0.5 * H;
+    const double clearance = 0.75 * PlotTextSize * H; // half a text and a quarter of air
+    const double waterLow = std::min(0.0, p.dUS), waterHigh = std::max(0.0, p.dUS);
     auto label = [&](double x, double y, double elevation, bool above) {
+        double elbow = y + (above ? 0.5 : -0.5) * H;
+        if (!above)
+            elbow = std::min(elbow, dimensionRow - 0.25 * H);
+        else if (elbow > waterLow - clearance && elbow < waterHigh + clearance)
+            elbow = waterHigh + clearance;
         const PlotPoint P1 = at(x, y);
-        const PlotPoint P2{P1.X, P1.Y + (above ? 0.5 : -0.5) * H};
+        const PlotPoint P2{P1.X, elbow + YW};
         PlotLeader(D, elevationText(elevation), P1, P2, {P2.X + 0.1 * H, P2.Y}, H, false);
     };
     auto tick = [&](double x, double y) {
@@ -889,6 +917,7 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
             label(pierX(i), pierZ(i) * VE, s.PierScourElevation[i] * lf, false);
 
     DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
+    padExtents(D, H);
 }
 
 } // namespace scour

@@ -507,7 +507,8 @@ std::string DxfLayerName(int Layer, int DxfLineType) {
     }
 }
 
-void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View) {
+void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View,
+                     const std::string &Title) {
     WriteDxfHeader(File, extentText(Drawing.MinX), extentText(Drawing.MinY), extentText(Drawing.MaxX),
                    extentText(Drawing.MaxY), "0.0", "0.0");
     str(File, 0, "SECTION");
@@ -521,6 +522,23 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
             RaiseError("Error in write DXF for item: " + std::to_string(i) + " ObjectID=" +
                        std::to_string(object.ObjectID) + " Handle=" + std::to_string(object.Handle));
         }
+    }
+    if (!Title.empty() && Drawing.MinX <= Drawing.MaxX && Drawing.MinY <= Drawing.MaxY) {
+        // A line of text above the top left corner of the drawing, as high as the drawing's own
+        // first text (or a fiftieth of its width when it has none).
+        double height = 0.0;
+        for (const auto &object : Drawing.Items())
+            if (const auto *text = dynamic_cast<const TText *>(object.get()); text && text->Height > 0.0) {
+                height = text->Height;
+                break;
+            }
+        if (!(height > 0.0))
+            height = (Drawing.MaxX - Drawing.MinX) / 50.0;
+        if (!(height > 0.0))
+            height = 1.0;
+        TDrawing holder;
+        holder.AddText(Title, 1, Drawing.MinX, Drawing.MaxY + 2.0 * height, height, 0.0, false)
+            ->ExportDXF(&View);
     }
     WriteDxfEnd(File);
 }

@@ -37,4 +37,6 @@ std::string DxfLayerName(int Layer, int DxfLineType);
 // The export sequence: the template with the drawing's extents, then each object's ExportDXF
 // through the view (which holds the export state), then the end. An object that fails raises
 // "Error in write DXF for item: <index> ObjectID=<id> Handle=<handle>".
-void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View);
+// A Title that is not empty is written last, as a text line above the drawing.
+void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View,
+                     const std::string &Title = {});

@@ -529,10 +529,10 @@ double PanelView::GetMouseY() const {
 
 // ---- DXF ----
 
-void PanelView::ExportDXF(const std::string &FileName) {
+void PanelView::ExportDXF(const std::string &FileName, const std::string &Title) {
     BusyScope busy(*this);
     std::ostringstream out;
-    WriteDrawingDxf(out, *m_drawing, *this);
+    WriteDrawingDxf(out, *m_drawing, *this, Title);
     platform::writeFileSafely(FileName, out.str());
 }
 

@@ -180,8 +180,8 @@ class PanelView : public DrawView {
     void SetViewTop(double Value) { ViewTop = Value; }
 
     // Writes the drawing as a DXF file through a temporary file; an existing file is replaced only
-    // when the whole export succeeded.
-    void ExportDXF(const std::string &FileName);
+    // when the whole export succeeded. A Title that is not empty is written above the drawing.
+    void ExportDXF(const std::string &FileName, const std::string &Title = {});
 
     // ---- plotting
     // Replaces the drawing by a copy turned by Angle degrees about (CX, CY), with the same layers.

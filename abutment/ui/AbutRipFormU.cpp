@@ -109,6 +109,7 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     editRow(bottom, 4, this, makeLabel(this, "Label1", "Required Riprap D50 (ft/m):"),
             {{1, "LRipDEd"}, {3, "RRipDed"}}, true);
     m_edits["SsEd"]->setText("2.65");
+    markUnitless(m_edits["SsEd"]);
 
     GroupBox6 = makeUnitOption(this, RadioButton1, RadioButton2);
 

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -46,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -95,6 +97,25 @@ QString q(const std::string &s) {
 std::string orientationCaption(int option) {
     return option == 1 ? "Section Looking Downstream" : "Section Looking Upstream";
 }
+
+// Hands a button's mouse presses, of any mouse button, to a handler instead of the button.
+class MouseDownFilter : public QObject {
+  public:
+    MouseDownFilter(QObject *parent, std::function<void(QMouseEvent *)> handler)
+        : QObject(parent), m_handler(std::move(handler)) {}
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            m_handler(static_cast<QMouseEvent *>(event));
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void(QMouseEvent *)> m_handler;
+};
 
 } // namespace
 
@@ -370,10 +391,10 @@ void TScourMainForm::buildProjectPage() {
     auto *units = new QGroupBox("Units", page);
     units->setObjectName("GroupBox2");
     auto *unitsLayout = new QVBoxLayout(units);
-    RadioButton11 = new QRadioButton("English units", units);
+    RadioButton11 = new scourui::UnitRadioButton("English units", false, units);
     RadioButton11->setObjectName("RadioButton11");
     RadioButton11->setStatusTip("Inputs and results in feet, cfs, psf and fps");
-    RadioButton12 = new QRadioButton("Metric SI units", units);
+    RadioButton12 = new scourui::UnitRadioButton("Metric SI units", true, units);
     RadioButton12->setObjectName("RadioButton12");
     RadioButton12->setStatusTip("Inputs and results in metres, cms, N/m^2 and mps");
     RadioButton11->setChecked(true);
@@ -660,7 +681,7 @@ void TScourMainForm::buildSectionsPage() {
     DischargeDistribution1 = popup(PopupMenu2, "DischargeDistribution1", "Discharge Distribution",
                                    &TScourMainForm::DischargeDistribution1Click);
     Draw2 = popup(PopupMenu2, "Draw2", "Draw Section", &TScourMainForm::Draw2Click);
-    Button12->setMenu(PopupMenu2);
+    popUpOnMouseDown(Button12, &TScourMainForm::Button12MouseDown);
     for (QWidget *w :
          {static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6), static_cast<QWidget *>(Button12)})
         leftButtons->addWidget(w);
@@ -707,7 +728,7 @@ void TScourMainForm::buildSectionsPage() {
     GroundElevation1 =
         popup(PopupMenu3, "GroundElevation1", "Ground Elevation", &TScourMainForm::GroundElevation1Click);
     DrawSection1 = popup(PopupMenu3, "DrawSection1", "Draw Section", &TScourMainForm::DrawSection1Click);
-    Button9->setMenu(PopupMenu3);
+    popUpOnMouseDown(Button9, &TScourMainForm::Button9MouseDown);
     for (QWidget *w :
          {static_cast<QWidget *>(Button7), static_cast<QWidget *>(Button8), static_cast<QWidget *>(Button9)})
         rightButtons->addWidget(w);
@@ -1009,12 +1030,28 @@ void TScourMainForm::SetGridHeadings() {
     head(StringGrid1, {"Pier # from Left", "Pier ID", "Total Pier Scour Elev. (ft/m)",
                        "Distance from Left Abut. Face to Centerline of Pier (ft/m)"});
     for (int c = 0; c < StringGrid1->ColCount(); ++c)
-        StringGrid1->SetColWidths(
-            c, std::max(StringGrid1->columnWidth(c), StringGrid1->horizontalHeader()->sectionSizeHint(c)));
+        StringGrid1->SetColWidths(c, std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
+                                              StringGrid1->horizontalHeader()->sectionSizeHint(c)));
     head(StringGrid2, {"Point#", "Station", "Elevation"});
     head(StringGrid3, {"Point#", "Station", "Elevation"});
     head(StringGrid4, {"Point#", "Station", "Hi EL", "Low EL"});
     m_loading = wasLoading;
+}
+
+void TScourMainForm::popUpOnMouseDown(QPushButton *Button, void (TScourMainForm::*Handler)(const QPoint &)) {
+    Button->installEventFilter(new MouseDownFilter(
+        Button, [this, Handler](QMouseEvent *e) { (this->*Handler)(e->position().toPoint()); }));
+    // The keyboard (Space on the focused button) opens the menu under the button.
+    connect(Button, &QPushButton::clicked, this,
+            [this, Button, Handler] { (this->*Handler)(QPoint(0, Button->height())); });
+}
+
+void TScourMainForm::Button12MouseDown(const QPoint &Pos) {
+    PopupMenu2->popup(Button12->mapToGlobal(Pos));
+}
+
+void TScourMainForm::Button9MouseDown(const QPoint &Pos) {
+    PopupMenu3->popup(Button9->mapToGlobal(Pos));
 }
 
 void TScourMainForm::updateUnitLabels() {

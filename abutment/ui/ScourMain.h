@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -135,6 +136,10 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     void GroundElevation1Click();
     void Draw2Click();
     void DrawSection1Click();
+    // The Tools... menus, popped up where the mouse went down (any mouse button); Pos is
+    // relative to the button.
+    void Button12MouseDown(const QPoint &Pos);
+    void Button9MouseDown(const QPoint &Pos);
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -274,6 +279,7 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     void pageShown(int index);
     void updateUnitLabels();
     void afterFileChange();
+    void popUpOnMouseDown(QPushButton *Button, void (TScourMainForm::*Handler)(const QPoint &));
 
     QLineEdit *makeEdit(QWidget *parent, const std::string &name, const std::string &hint);
     QComboBox *makeCombo(QWidget *parent, const std::string &name, const QStringList &items,

@@ -301,7 +301,16 @@ void TScourMainForm::SpeedButton7Click() {
     if (!platform::dialogs().saveFileDialog("Save As", "DXF file *.dxf | *.dxf", "dxf", name))
         return;
     AddDefaultExt(name, "dxf");
-    PlotPanel->ExportDXF(name);
+    // The plot's elevations carry its vertical exaggeration; the drawing says so, so that a CAD
+    // user does not take the section for true scale.
+    const double VE = ScourPlot().PlotExaggeration;
+    std::string title;
+    if (VE > 0.0 && VE != 1.0) {
+        const std::string factor = FloatToTextTrim(10, 2, VE);
+        title =
+            "Vert. Exaggerate: " + factor + " (elevations drawn " + factor + " times the horizontal scale)";
+    }
+    PlotPanel->ExportDXF(name, title);
     platform::rememberFolderFor("dxf", name);
 }
 

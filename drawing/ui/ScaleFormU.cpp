@@ -60,6 +60,9 @@ void TScaleForm::BitBtn1Click() {
     if (!drawing::TryPlotScale(HScaleEd->text().toStdString(), false, h) ||
         !drawing::TryPlotScale(VScaleEd->text().toStdString(), false, v))
         RaiseError("Input error");
+    // A scale of zero or below would turn or collapse the plot: keep the dialog open.
+    if (!(h > 0.0) || !(v > 0.0))
+        RaiseError("The horizontal and vertical scales must be greater than 0");
     accept();
 }
 

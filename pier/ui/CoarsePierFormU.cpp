@@ -89,8 +89,8 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
 
     RadioGroup2 = new QGroupBox("Units Option", this);
     RadioGroup2->setObjectName("RadioGroup2");
-    EnglishItem = new QRadioButton("English Units", RadioGroup2);
-    MetricItem = new QRadioButton("Metric SI Units", RadioGroup2);
+    EnglishItem = new scourui::UnitRadioButton("English Units", false, RadioGroup2);
+    MetricItem = new scourui::UnitRadioButton("Metric SI Units", true, RadioGroup2);
     EnglishItem->setChecked(true);
     auto *unitsLayout = new QHBoxLayout(RadioGroup2);
     unitsLayout->addWidget(EnglishItem);
@@ -137,6 +137,7 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     K1Ed = edit("K1Ed");
     K2Ed = edit("K2Ed");
     SaEd->setText("2.65");
+    scourui::markUnitless(SaEd);
 
     Button2 = makeButton(this, "Button2", "Pick K1");
     inputGrid->addWidget(Button2, k1Row, 2);
@@ -212,6 +213,11 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     layout->addLayout(inputGrid);
     layout->addLayout(resultGrid);
     layout->addLayout(buttons);
+    // Rows close together, so that the whole form fits a screen 768 pixels high with its task
+    // bar and the title bar.
+    layout->setSpacing(4);
+    for (QGridLayout *grid : {grainGrid, inputGrid, resultGrid})
+        grid->setVerticalSpacing(2);
 
     FormCreate();
 }

@@ -16,6 +16,7 @@
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/RecentFilesMenu.h"
 #include "platform/ui/ReportEditor.h"
@@ -234,9 +235,9 @@ void TPierForm::buildProjectPage() {
     GroupBox3->setStatusTip("Choose the input and output units for the project");
     platform::setHelpKeyword(GroupBox3, "HTML/H3041.html");
     auto *units = new QHBoxLayout(GroupBox3);
-    RadioButton8 = new QRadioButton("English units", GroupBox3);
+    RadioButton8 = new scourui::UnitRadioButton("English units", false, GroupBox3);
     RadioButton8->setObjectName("RadioButton8");
-    RadioButton9 = new QRadioButton("Metric SI units", GroupBox3);
+    RadioButton9 = new scourui::UnitRadioButton("Metric SI units", true, GroupBox3);
     RadioButton9->setObjectName("RadioButton9");
     RadioButton8->setChecked(true);
     units->addWidget(RadioButton8);
@@ -365,6 +366,7 @@ void TPierForm::buildFootingPage() {
     footing->addWidget(Button4, 5, 2);
     footing->addWidget(makeLabel(GroupBox6, "Label31", "(Refer F1)"), 6, 0);
     Edit("K1fEd")->setText("1.1");
+    scourui::markUnitless(Edit("K1fEd"));
     layout->addWidget(GroupBox6);
 
     GroupBox2 = new QGroupBox("Pile group data", TabSheet4);
@@ -385,6 +387,7 @@ void TPierForm::buildFootingPage() {
     Button5->setObjectName("Button5");
     piles->addWidget(Button5, 6, 2);
     Edit("KaEd")->setText("1");
+    scourui::markUnitless(Edit("KaEd"));
     layout->addWidget(GroupBox2);
     layout->addStretch(1);
 
@@ -410,9 +413,11 @@ void TPierForm::watchInputs() {
     };
     for (auto &[name, e] : m_edits)
         connect(e, &QLineEdit::textChanged, this, changed);
-    for (QRadioButton *b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton6,
-                            RadioButton7, RadioButton8, RadioButton9})
+    for (QRadioButton *b :
+         {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton6, RadioButton7})
         connect(b, &QRadioButton::clicked, this, changed);
+    // The units change only when the user did not cancel the question about the typed values.
+    connect(RadioButton8, &QRadioButton::toggled, this, changed);
 }
 
 bool TPierForm::eventFilter(QObject *watched, QEvent *event) {

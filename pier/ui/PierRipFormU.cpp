@@ -37,6 +37,7 @@ TPierRipForm::TPierRipForm(QWidget *parent) : QDialog(parent) {
     Label3 = makeLabel(this, "Label3", "Specific gravity of riprap rock:");
     SsEd = makeEdit(this, "SsEd", "HTML/H4300.html");
     SsEd->setText("2.65");
+    scourui::markUnitless(SsEd);
     Label4 = makeLabel(this, "Label4", "Required D50 (ft/m):");
     RipDEd = makeResultBox(this, "RipDEd", true);
 

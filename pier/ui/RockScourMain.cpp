@@ -98,8 +98,10 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(
         shapeLayout->addWidget(r);
     GroupBox3 = new QGroupBox("Unit Option", TabSheet1);
     GroupBox3->setObjectName("GroupBox3");
-    RadioButton6 = radio(GroupBox3, "RadioButton6", "English Unit");
-    RadioButton7 = radio(GroupBox3, "RadioButton7", "Metric SI Unit");
+    RadioButton6 = new scourui::UnitRadioButton("English Unit", false, GroupBox3);
+    RadioButton6->setObjectName("RadioButton6");
+    RadioButton7 = new scourui::UnitRadioButton("Metric SI Unit", true, GroupBox3);
+    RadioButton7->setObjectName("RadioButton7");
     RadioButton6->setChecked(true);
     auto *unitLayout = new QVBoxLayout(GroupBox3);
     unitLayout->addWidget(RadioButton6);

@@ -3,8 +3,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 namespace platform {
 
@@ -22,6 +24,13 @@ void Application::showException(const std::exception &e) {
 
 bool Application::notify(QObject *receiver, QEvent *event) {
     try {
+        // Every window, main window or dialog, opens within the screen.
+        if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(receiver);
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+                fitIntoScreen(*widget);
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
         showException(e);

@@ -13,8 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "platform/Dialogs.h"
+#include "platform/ui/StringGrid.h"
 
 namespace scourui {
 
@@ -105,12 +109,54 @@ void setChoiceText(QComboBox *box, const QString &Text) {
     box->setCurrentIndex(index);
 }
 
+UnitRadioButton::UnitRadioButton(const QString &caption, bool metric, QWidget *parent)
+    : QRadioButton(caption, parent), m_metric(metric) {}
+
+void UnitRadioButton::nextCheckState() {
+    if (!isChecked() && holdsTypedValues(window())) {
+        const std::string units = m_metric ? "Metric SI Units" : "English Units";
+        const std::string text = "The values typed in this window are not converted: they will be read as " +
+                                 units + ".\n\nSwitch to " + units + "?";
+        if (platform::dialogs().messageBox(text, "Confirm", platform::MsgIcon::Warning,
+                                           platform::MsgButtons::OkCancel) != platform::MsgResult::Ok)
+            return;
+    }
+    QRadioButton::nextCheckState();
+}
+
+void markUnitless(QWidget *input) {
+    input->setProperty("unitless", true);
+}
+
+bool holdsTypedValues(const QWidget *window) {
+    // Only numbers depend on the units (titles, names and pier labels do not).
+    const auto blank = [](const QString &t) {
+        bool number = false;
+        QLocale::c().toDouble(t.trimmed(), &number);
+        return !number;
+    };
+    for (const QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        const QWidget *owner = e->parentWidget();
+        if (e->isReadOnly() || e->property("unitless").toBool() ||
+            (owner && (owner->inherits("QComboBox") || owner->inherits("QAbstractSpinBox"))))
+            continue;
+        if (!blank(e->text()))
+            return true;
+    }
+    for (const platform::StringGrid *g : window->findChildren<platform::StringGrid *>())
+        for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+            for (int c = g->FixedCols(); c < g->ColCount(); ++c)
+                if (!blank(g->Cells(c, r)))
+                    return true;
+    return false;
+}
+
 QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton *&metric) {
     auto *group = new QGroupBox("Unit option", parent);
     group->setObjectName("GroupBox6");
-    english = new QRadioButton("English", group);
+    english = new UnitRadioButton("English", false, group);
     english->setObjectName("RadioButton1");
-    metric = new QRadioButton("Metric SI", group);
+    metric = new UnitRadioButton("Metric SI", true, group);
     metric->setObjectName("RadioButton2");
     english->setChecked(true);
     auto *units = new QHBoxLayout(group);

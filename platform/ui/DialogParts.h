@@ -3,6 +3,7 @@
 // rows, and the conversion between std::string and the widgets' texts.
 #pragma once
 
+#include <QRadioButton>
 #include <QString>
 
 #include <initializer_list>
@@ -50,6 +51,28 @@ void makePickList(QComboBox *box);
 // Chooses the item that reads Text (in any case). A text that is none of the items, as an older
 // file may hold, is added as an item of its own and chosen, so the file's words are kept.
 void setChoiceText(QComboBox *box, const QString &Text);
+
+// A radio button of a window's English / Metric SI choice. When the user's click or key would
+// change the units while an input of the window holds a value, it first says, through the
+// dialog service, that the typed values will be read in the new units (they are not
+// converted); Cancel keeps the units. Set from code (a file being loaded) it asks nothing.
+class UnitRadioButton : public QRadioButton {
+  public:
+    UnitRadioButton(const QString &caption, bool metric, QWidget *parent);
+
+  protected:
+    void nextCheckState() override;
+
+  private:
+    bool m_metric;
+};
+
+// Marks an input whose value has no unit (a specific gravity, a correction factor), so that
+// the unit choice does not count it as a typed value.
+void markUnitless(QWidget *input);
+// True when an input of the window holds a number: an editable line edit (not a pick list's,
+// not one marked unitless) or a grid cell outside the headings and the fixed columns.
+bool holdsTypedValues(const QWidget *window);
 
 // The "Unit option" group GroupBox6 with English (RadioButton1, chosen) and Metric SI
 // (RadioButton2) side by side, named as every window with this choice names them.

@@ -134,6 +134,8 @@ void StringGrid::SetColCount(int count) {
     // Qt numbers headings 1, 2, ... where none is set; the grid's headings start empty.
     for (int c = old; c < columnCount(); ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem);
+    m_colWidths.resize(columnCount(), horizontalHeader()->defaultSectionSize());
+    stretchColumns();
 }
 
 void StringGrid::SetFixedRows(int count) {
@@ -167,6 +169,7 @@ void StringGrid::SetFixedRows(int count) {
 
 void StringGrid::SetFixedCols(int count) {
     m_fixedCols = std::max(count, 0);
+    stretchColumns();
     viewport()->update();
 }
 
@@ -220,7 +223,34 @@ void StringGrid::DeleteRow(int row) {
 }
 
 void StringGrid::SetColWidths(int col, int width) {
-    setColumnWidth(col, width);
+    if (col < 0 || col >= ColCount())
+        return;
+    m_colWidths[col] = std::max(width, 0);
+    stretchColumns();
+}
+
+void StringGrid::stretchColumns() {
+    const int count = ColCount();
+    if (count == 0)
+        return;
+    int total = 0;
+    for (int w : m_colWidths)
+        total += w;
+    // The data columns share the room; the fixed ones (the point numbers) keep their width.
+    const int first = m_fixedCols < count ? m_fixedCols : 0;
+    const int sharing = count - first;
+    const int room = std::max(viewport()->width() - total, 0);
+    for (int c = 0; c < count; ++c) {
+        int width = m_colWidths[c];
+        if (c >= first)
+            width += room / sharing + (c == count - 1 ? room % sharing : 0);
+        setColumnWidth(c, width);
+    }
+}
+
+void StringGrid::resizeEvent(QResizeEvent *event) {
+    QTableWidget::resizeEvent(event);
+    stretchColumns();
 }
 
 bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -62,6 +63,8 @@ class StringGrid : public QTableWidget {
     void InsertRow(int row);
     void DeleteRow(int row);
 
+    // The width a column takes at the least; columns share out whatever width the grid has
+    // beyond the sum of these, so the grid is filled across.
     void SetColWidths(int col, int width);
 
     using QTableWidget::edit;
@@ -72,14 +75,18 @@ class StringGrid : public QTableWidget {
 
   protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
     void checkCell(int col, int row) const;
     void writeCell(int col, int row, const QString &text);
     int tableRow(int row) const { return row - m_fixedRows; }
+    // Sets every column to its least width plus its share of the room left across the grid.
+    void stretchColumns();
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
+    std::vector<int> m_colWidths; // least width of each column
 };
 
 } // namespace platform

@@ -745,3 +745,92 @@ TEST(PlotExaggeration, ScalesMustBePositive) {
 }
 
 } // namespace
+
+namespace {
+
+// The highest and lowest, leftmost and rightmost text box of a drawing.
+struct TextBounds {
+    double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
+};
+TextBounds textBounds(const TDrawing &D) {
+    TextBounds b;
+    for (const auto &o : D.Items())
+        if (dynamic_cast<const TText *>(o.get())) {
+            b.minX = std::min(b.minX, o->XMin);
+            b.minY = std::min(b.minY, o->YMin);
+            b.maxX = std::max(b.maxX, o->XMax);
+            b.maxY = std::max(b.maxY, o->YMax);
+        }
+    return b;
+}
+
+// The y of the elbow of the leader whose arrow is at (x, y): the end of its first line.
+double elbowOf(const Lines &all, const std::string &arrowAt) {
+    const std::string start = "line " + arrowAt + " ";
+    for (const std::string &l : all)
+        if (l.rfind(start, 0) == 0) {
+            double x2 = 0, y2 = 0;
+            if (std::sscanf(l.c_str() + start.size(), "%lf %lf", &x2, &y2) == 2)
+                return y2;
+        }
+    return 1e10;
+}
+
+} // namespace
+
+// A fitted view shows the drawing's extents; the plots leave two text heights beyond every
+// label, whose drawn text stands taller than its box, so that no label touches the panel's edge.
+TEST_F(ScourResultsPlot, EveryPlotLeavesRoomAroundItsLabels) {
+    const std::pair<const char *, std::function<void(TDrawing &)>> plots[] = {
+        {"approach", [](TDrawing &d) { scour::DrawApproachSection(d, 2, 10); }},
+        {"bridge", [](TDrawing &d) { scour::DrawBridgeSection(d, 2, 10, nullptr); }},
+        {"results", [](TDrawing &d) { scour::DrawScourResults(d, 2, 10, nullptr); }},
+    };
+    for (const auto &[name, draw] : plots) {
+        TDrawing d;
+        draw(d);
+        const TextBounds t = textBounds(d);
+        ASSERT_LT(t.minY, t.maxY) << name;
+        const double pad = 2 * 0.125 * 10 - 1e-9;
+        EXPECT_LE(d.MinX, t.minX - pad) << name;
+        EXPECT_LE(d.MinY, t.minY - pad) << name;
+        EXPECT_GE(d.MaxX, t.maxX + pad) << name;
+        EXPECT_GE(d.MaxY, t.maxY + pad) << name;
+    }
+}
+
+// The labels under the scoured bed have their text below the row of bottom dimensions (whose
+// line lies 0.5 H under the channel bed), where they crossed the dimension line and its text; an
+// overbank label whose text would sit on the water lines goes above them.
+TEST_F(ScourResultsPlot, LabelsKeepClearOfTheDimensionsAndTheWaterLines) {
+    // Labels deep enough under the row stay 0.5 H under their point: the channel bed scoured to
+    // 90 (180, water at 200), the row's line at the channel bed 184 less 0.5 H.
+    scour::DrawScourResults(D, 2, 10, nullptr);
+    EXPECT_DOUBLE_EQ(elbowOf(shapes(D), "-6.667 180"), 175);
+
+    // A channel scoured to only 92 (its bed, 184): 0.5 H below, the label would sit on the
+    // dimension line at 179; it goes 0.25 H under it, as do the abutment labels (at 184 and 186).
+    ScourRun().ContractionScourElevation[2] = 92;
+    TDrawing shallow;
+    scour::DrawScourResults(shallow, 2, 10, nullptr);
+    const Lines all = shapes(shallow);
+    EXPECT_DOUBLE_EQ(elbowOf(all, "-6.667 184"), 176.5);
+    EXPECT_DOUBLE_EQ(elbowOf(all, "-50 184"), 176.5);
+    EXPECT_DOUBLE_EQ(elbowOf(all, "50 186"), 176.5);
+
+    // At a larger scale the left overbank label (bed 194) would reach the water line at 200: it
+    // goes above the water lines.
+    ScourRun().ContractionScourElevation[2] = 90;
+    TDrawing big;
+    scour::DrawScourResults(big, 2, 12, nullptr);
+    const double elbow = elbowOf(shapes(big), "-27.113 194");
+    ASSERT_LT(elbow, 1e9);
+    EXPECT_GE(elbow, 202 + 0.75 * 0.125 * 12 - 1e-9); // the upstream water line at 202
+
+    // "ADJUSTED GROUND" from the middle of the left bank slope (-26, 190): at H 22 its text,
+    // 0.5 H lower at 179, would lie on the overbank's dimension text just above the line at 173;
+    // it stays 0.3 H above that line, between the dimension text and the bed.
+    TDrawing section;
+    scour::DrawBridgeSection(section, 2, 22, nullptr);
+    EXPECT_NEAR(elbowOf(shapes(section), "-26 190"), 173 + 0.3 * 22, 1e-9);
+}

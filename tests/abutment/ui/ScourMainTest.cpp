@@ -248,7 +248,11 @@ TEST(ScourMainForm, PierGridStopsAtTheFirstBlankElevation) {
 TEST(ScourMainForm, MetricProjectsAreConvertedAsTheyAreRead) {
     Window w;
     w.fillValidProject();
-    w.form->RadioButton12->click();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(MsgResult::Ok); // the values typed are read as metric
+        w.form->RadioButton12->click();
+    }
     w.cell(w.form->StringGrid2, 1, 1, "0");
     w.cell(w.form->StringGrid2, 2, 1, "30.48");
     w.cell(w.form->StringGrid2, 1, 2, "60.96");
@@ -437,7 +441,10 @@ TEST(ScourMainForm, EveryKindOfUserChangeAsksToSave) {
         [&] { w.form->ComboBox4->setCurrentIndex(1); },        // combo box
         [&] { w.form->CheckBox7->click(); },                   // check box
         [&] { w.form->RadioGroup1Items->button(1)->click(); }, // radio button
-        [&] { w.form->RadioButton12->click(); },               // units
+        [&] {
+            dialogs.answer(MsgResult::Ok);
+            w.form->RadioButton12->click();
+        }, // units
     };
     for (const auto &change : changes) {
         w.form->Document().clearModified();

@@ -177,10 +177,26 @@ TEST(ScourPlotWindow, CancelledAndRefusedScales) {
     EXPECT_EQ(w.drawing().Count(), 2);
     EXPECT_EQ(w.page(), f.TabSheet6);
 
-    // A vertical scale of 0 would give an infinite exaggeration.
-    w.answerScale("20", "0");
-    EXPECT_EQ(errorOf([&] { f.Approachsection1Click(); }),
-              "The horizontal and vertical scales must be greater than 0");
+    // A scale of 0 or below (a vertical 0 would give an infinite exaggeration) keeps the dialog
+    // open with the message, as a text that is no number does; the user can then cancel.
+    std::vector<std::string> refusals;
+    bool stayedOpen = true;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TScaleForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const auto &[h, v] : {std::pair<const char *, const char *>{"20", "0"}, {"-20", "2"}}) {
+            dialog->HScaleEd->setText(h);
+            dialog->VScaleEd->setText(v);
+            refusals.push_back(errorOf([&] { dialog->BitBtn1->click(); }));
+            stayedOpen = stayedOpen && dialog->isVisible();
+        }
+        EXPECT_EQ(dialog->HScaleEd->text(), "-20"); // what was typed stays
+        dialog->BitBtn2->click();
+    });
+    f.Approachsection1Click();
+    EXPECT_EQ(refusals,
+              std::vector<std::string>(2, "The horizontal and vertical scales must be greater than 0"));
+    EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(w.drawing().Count(), 2);
 
     // The actual bridge section: without points only the page; cancelled, the page stays.
@@ -314,6 +330,19 @@ TEST(ScourPlotWindow, DxfExportWrittenAndReadBack) {
     for (const char *text : {"KORVANE X-SECTION", "U/S LOW CHORD", "D/S WATER EL.100.00"})
         EXPECT_NE(dxf.find(text), std::string::npos) << text;
     EXPECT_NE(dxf.find("EOF"), std::string::npos);
+    // The drawing says that its elevations carry the exaggeration: a text line above the section.
+    const auto title = dxf.find("Vert. Exaggerate: 10 (elevations drawn 10 times the horizontal scale)");
+    ASSERT_NE(title, std::string::npos);
+    const auto y = dxf.rfind("\n 20\r\n", title); // the text's insertion point, y
+    ASSERT_NE(y, std::string::npos);
+    EXPECT_GT(std::stod(dxf.substr(y + 6, 20)), w.drawing().MaxY);
+
+    // Drawn at true scale, nothing is said.
+    w.answerScale("20", "20");
+    f.Bridgesection1Click();
+    w.dialogs.answerFile(name);
+    f.SpeedButton7->click();
+    EXPECT_EQ(testsupport::readFile(name + ".dxf").find("Vert. Exaggerate"), std::string::npos);
 
     w.dialogs.cancelFile();
     std::filesystem::remove(name + ".dxf");
@@ -352,8 +381,9 @@ TEST(ScourPlotWindow, PlotToThePreviewWithTheExaggerationNote) {
         if (auto *t = dynamic_cast<const TlmfText *>(&page.record(i)))
             header = t->Text;
     EXPECT_EQ(header, "File:NONAME Horiz. Scale: 1\"=40', Rotation:0\xC2\xB0 Vert. Exaggerate: 10");
+    // The plot keeps room for its labels around the drawing.
     EXPECT_EQ(w.dialogs.messages().back(), "The drawing does not fit the printable page at 1\"=40' (it needs "
-                                           "1\"=43' or more). Plot it anyway?");
+                                           "1\"=44' or more). Plot it anyway?");
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     preview.hide();
 }

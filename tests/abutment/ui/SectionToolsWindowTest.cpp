@@ -19,12 +19,15 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -666,3 +669,73 @@ TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
     EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.89"); // 1515.4 ft, as the points
     UpstreamForm->hide();
 }
+
+namespace {
+
+// The Tools... menus come up where the mouse went down, whichever mouse button it was; Space on
+// the button opens the menu under it.
+TEST(SectionTools, ToolsMenusPopUpWhereTheMouseWentDown) {
+    Window w;
+    w.form->show();
+    w.form->PageControl1->setCurrentWidget(w.form->TabSheet8);
+    QApplication::processEvents();
+    struct Case {
+        QPushButton *button;
+        QMenu *menu;
+        Qt::MouseButton mouse;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {w.form->Button12, w.form->PopupMenu2, Qt::LeftButton, {5, 4}},
+        {w.form->Button12, w.form->PopupMenu2, Qt::RightButton, {30, 10}},
+        {w.form->Button9, w.form->PopupMenu3, Qt::MiddleButton, {12, 6}},
+        {w.form->Button9, w.form->PopupMenu3, Qt::RightButton, {2, 2}},
+    };
+    for (const Case &c : cases) {
+        QTest::mousePress(c.button, c.mouse, {}, c.at);
+        EXPECT_TRUE(c.menu->isVisible()) << c.button->objectName().toStdString();
+        const QPoint point = c.button->mapToGlobal(c.at);
+        // At the point: to its right, or across it where the screen ends; below it, or above it.
+        EXPECT_TRUE(c.menu->x() == point.x() ||
+                    (c.menu->x() < point.x() && c.menu->geometry().right() > point.x()))
+            << c.menu->x() << " " << point.x();
+        EXPECT_TRUE(c.menu->y() == point.y() || c.menu->geometry().bottom() < point.y()) << c.menu->y();
+        c.menu->hide();
+        QTest::mouseRelease(c.button, c.mouse, {}, c.at);
+    }
+    EXPECT_EQ(w.form->PopupMenu2->actions().size(), 3);
+    QTest::keyClick(w.form->Button9, Qt::Key_Space);
+    EXPECT_TRUE(w.form->PopupMenu3->isVisible());
+    w.form->PopupMenu3->hide();
+    w.form->hide();
+}
+
+// The unit choice asks before the numbers typed (the grids' too) are read in the other units;
+// Cancel keeps English, and a file that is opened sets its units without a question.
+TEST(SectionTools, UnitSwitchWithSectionPointsAsksFirst) {
+    for (bool culvert : {false, true}) {
+        Window w(culvert);
+        ScriptedDialogs dialogs;
+        w.form->RadioButton12->click(); // nothing typed yet
+        w.form->RadioButton11->click();
+        EXPECT_TRUE(dialogs.prompts().empty());
+        w.form->StringGrid3->SetCells(2, 4, "97.5");
+        dialogs.answer(platform::MsgResult::Cancel);
+        QTest::mouseClick(w.form->RadioButton12, Qt::LeftButton);
+        EXPECT_TRUE(w.form->RadioButton11->isChecked());
+        ASSERT_EQ(dialogs.prompts().size(), 1u);
+        EXPECT_EQ(dialogs.prompts()[0].text,
+                  "The values typed in this window are not converted: they will be read "
+                  "as Metric SI Units.\n\nSwitch to Metric SI Units?");
+        EXPECT_EQ(dialogs.prompts()[0].buttons, platform::MsgButtons::OkCancel);
+
+        ScourFormTexts metric = w.form->FormTexts();
+        metric.MetricUnits = true;
+        w.form->SetFormTexts(metric);
+        EXPECT_TRUE(w.form->RadioButton12->isChecked());
+        EXPECT_EQ(dialogs.prompts().size(), 1u);
+        EXPECT_TRUE(dialogs.scriptDone());
+    }
+}
+
+} // namespace

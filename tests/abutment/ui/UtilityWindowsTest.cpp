@@ -297,3 +297,33 @@ TEST(CalculatorWindows, EnterInAnEditClicksTheDefaultButton) {
     QTest::keyClick(f.QratioEd, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(text(f.SpillClearEd), "1.000");
 }
+
+// The riprap and channel-movement windows ask, as every window with a unit choice does, before
+// the numbers typed are read in the other units; their unitless specific gravity does not count.
+TEST(UtilityWindows, UnitSwitchWithTypedNumbersAsksFirst) {
+    TAbutRipForm rip;
+    TAbutMovementForm move;
+    const std::pair<QWidget *, std::pair<QRadioButton *, QRadioButton *>> windows[] = {
+        {&rip, {rip.RadioButton1, rip.RadioButton2}}, {&move, {move.RadioButton1, move.RadioButton2}}};
+    for (const auto &[window, units] : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        ScriptedDialogs dialogs;
+        const auto [english, metric] = units;
+        QTest::mouseClick(metric, Qt::LeftButton);
+        QTest::mouseClick(english, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.prompts().empty());
+        QLineEdit *input = nullptr;
+        for (QLineEdit *e : window->findChildren<QLineEdit *>())
+            if (!e->isReadOnly() && e->text().isEmpty() && !e->parent()->inherits("QComboBox")) {
+                input = e;
+                break;
+            }
+        ASSERT_NE(input, nullptr);
+        input->setText("4.5");
+        dialogs.answer(platform::MsgResult::Cancel);
+        QTest::mouseClick(metric, Qt::LeftButton);
+        EXPECT_TRUE(english->isChecked());
+        EXPECT_EQ(dialogs.prompts().size(), 1u);
+        EXPECT_TRUE(dialogs.scriptDone());
+    }
+}

@@ -348,6 +348,17 @@ TEST(ScaleForm, OkNeedsTwoNumbers) {
         EXPECT_EQ(errorOf([&] { form.BitBtn1Click(); }), "Input error") << h << " " << v;
         EXPECT_EQ(form.result(), QDialog::Rejected);
     }
+    // A scale of zero or below keeps the dialog open too, saying why.
+    for (const auto &[h, v] :
+         {std::pair<const char *, const char *>{"-20", "10"}, {"20", "0"}, {"0", "-1"}}) {
+        form.HScaleEd->setText(h);
+        form.VScaleEd->setText(v);
+        form.setResult(QDialog::Rejected);
+        EXPECT_EQ(errorOf([&] { form.BitBtn1Click(); }),
+                  "The horizontal and vertical scales must be greater than 0")
+            << h << " " << v;
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+    }
     form.HScaleEd->setText(" 20");
     form.VScaleEd->setText("2.5");
     form.BitBtn1Click();

@@ -195,7 +195,13 @@ TEST(PierForm, InputErrorsNameTheField) {
     w.choose(1);
     EXPECT_EQ(errorOf([&] { w.form->ReadPierInput(); }), "");
     EXPECT_FALSE(Pier().OptionalGiven[1]);
-    w.form->RadioButton9->click();
+    {
+        // Switching with values typed asks once; OK reads the same numbers as metres.
+        ScriptedDialogs dialogs;
+        dialogs.answer(MsgResult::Ok);
+        w.form->RadioButton9->click();
+        EXPECT_TRUE(dialogs.scriptDone());
+    }
     EXPECT_EQ(errorOf([&] { w.form->ReadPierInput(); }), "");
     EXPECT_DOUBLE_EQ(Pier().y1, 10 / 0.3048);
 }
@@ -231,6 +237,7 @@ TEST(PierForm, SavesAndReopensAProject) {
     {
         Window w;
         w.fill(4);
+        dialogs.answer(MsgResult::Ok); // the values typed are read as metric
         w.form->RadioButton9->click();
         w.type("D50Ed", "2*0.001+0.002");
         dialogs.answerFile(w.folder + "mill");
@@ -238,6 +245,11 @@ TEST(PierForm, SavesAndReopensAProject) {
         name = w.folder + "mill.psf";
         EXPECT_EQ(w.form->FileName(), name);
         EXPECT_EQ(w.form->windowTitle().toStdString(), "Pier: " + name);
+        EXPECT_FALSE(w.form->IsModified());
+        // Going back to English cancelled at the question about the typed values: no change.
+        dialogs.answer(MsgResult::Cancel);
+        w.form->RadioButton8->click();
+        EXPECT_TRUE(w.form->RadioButton9->isChecked());
         EXPECT_FALSE(w.form->IsModified());
         const std::string text = testsupport::readFile(name);
         EXPECT_EQ(text.substr(0, 18), "PIERSCOUR:V031902\n");
