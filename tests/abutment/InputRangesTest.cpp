@@ -311,6 +311,37 @@ TEST(Findings, MethodOneRunsWithAnOverbankWithoutApproachFlow) {
               "Division by zero in unit discharge ratio q2/q1 of the left overbank");
 }
 
+// A bridge without a left overbank: the overbank carries no flow and its grain size is typed as 0.
+// Nothing divides by that size, so the run and the parameter table take it; an overbank that
+// carries flow still needs a grain size above 0.
+TEST(Findings, AnOverbankWithoutFlowNeedsNoGrainSize) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    for (auto [edit, text] : {std::pair{"QLEd", "0"}, {"WLEd", "0"}, {"d1LEd", "0"}, {"Q2hLEd", "0"},
+                              {"QCEd", "5900"}, {"D50LEd", "0"}})
+        f.setText(edit, text);
+    EXPECT_EQ(readError(f), "");
+    ResetScourData();
+    ReadOptions(f);
+    EXPECT_EQ(errorOf([&] { ReadScourParameterInput(f); }), "");
+    for (int mode : {1, 4}) {
+        const ReportSink report = runReport(f, mode);
+        EXPECT_TRUE(ScourRun().ResultsValid) << mode;
+        for (const std::string &line : report.Lines)
+            EXPECT_TRUE(holdsNoNumberOfNoMeaning(line)) << line;
+    }
+    f.setText("D50LEd", "-0.001");
+    EXPECT_EQ(readError(f), "Error in input: Approach left overbank median soil particle size (may not be negative)");
+    f = validScourForm();
+    f.setText("D50LEd", "0");
+    const std::string needed = "Error in input: Approach left overbank median soil particle size (must be above 0 "
+                               "where the approach discharge is above 0)";
+    EXPECT_EQ(readError(f), needed);
+    ResetScourData();
+    ReadOptions(f);
+    EXPECT_EQ(errorOf([&] { ReadScourParameterInput(f); }), needed);
+}
+
 TEST(Findings, CohesiveRunOfADryOverbankHasNoMarkerValue) {
     platform::ScriptedDialogs dialogs;
     ScourFormTexts f = abutmentForm();
