@@ -278,7 +278,8 @@ void TCoarsePierForm::Button3Click() {
 
 void TCoarsePierForm::Button4Click() {
     const CoarseFormTexts now = formTexts();
-    if (!m_computedTexts || m_computedTexts->UnitsItem != now.UnitsItem || m_computedTexts->Texts != now.Texts)
+    if (!m_computedTexts || m_computedTexts->UnitsItem != now.UnitsItem ||
+        m_computedTexts->Texts != now.Texts)
         RaiseError("Need to compute before printing the results");
     CoarseReportTexts report;
     report.Form = now;
