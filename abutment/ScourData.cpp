@@ -196,8 +196,12 @@ constexpr InputFieldRange Depth = {0, false, MaxInputDepth};
 constexpr InputFieldRange Velocity = {0, false, MaxInputVelocity};
 constexpr InputFieldRange PositiveVelocity = {0, true, MaxInputVelocity};
 constexpr InputFieldRange GrainSize = {0, true, 1e4};
+// An approach part's grain size enters the computation only where the part carries flow (checked
+// with its discharge): a part without flow may have 0.
+constexpr InputFieldRange ApproachGrainSize = {0, false, 1e4};
 constexpr InputFieldRange Shear = {0, false, 1e6};
-constexpr InputFieldRange PositiveShear = {0, true, 1e6};
+// Typed where the shear stresses are the user's: like the grain size, a part without flow may have 0.
+constexpr InputFieldRange CriticalShearRange = {0, false, 1e6};
 constexpr InputFieldRange Elevation = {-1e5, false, 1e5};
 constexpr InputFieldRange SignedLength = {-1e6, false, 1e6};
 constexpr InputFieldRange UnitDischarge = {0, false, MaxInputUnitDischarge};
@@ -227,12 +231,12 @@ const std::array<InputFieldRange, 129> InputFieldRanges = {
     Velocity,             // 10 Approach left overbank average flow velocity
     Velocity,             // 11 Approach channle average flow velocity
     Velocity,             // 12 Approach right overbank average flow velocity
-    GrainSize,            // 13 Approach left overbank median soil particle size
-    GrainSize,            // 14 Approach channel median soil particle size
-    GrainSize,            // 15 Approach right overbank median soil particle size
-    PositiveShear,        // 16 Approach left overbank critical shear stress
-    PositiveShear,        // 17 Approach channel critical shear stress
-    PositiveShear,        // 18 Approach right overbank critical shear stress
+    ApproachGrainSize,    // 13 Approach left overbank median soil particle size
+    ApproachGrainSize,    // 14 Approach channel median soil particle size
+    ApproachGrainSize,    // 15 Approach right overbank median soil particle size
+    CriticalShearRange,   // 16 Approach left overbank critical shear stress
+    CriticalShearRange,   // 17 Approach channel critical shear stress
+    CriticalShearRange,   // 18 Approach right overbank critical shear stress
     Shear,                // 19 Approach left overbank boundary shear stress
     Shear,                // 20 Approach channel boundary shear stress
     Shear,                // 21 Approach right overbank boundary shear stress

@@ -206,8 +206,9 @@ int readGrid(InputReader &in, const GridTexts &grid, int keyColumn, int capacity
     return count;
 }
 
-// Checks of values that only together are impossible: flow through a part without width or depth,
-// and unit discharges, depths and velocities far beyond any river.
+// Checks of values that only together are impossible: flow through a part without width, depth,
+// grain size or (typed) critical shear stress, and unit discharges, depths and velocities far
+// beyond any river.
 void checkCombinedInputs(InputReader &in) {
     const ScourData &s = Scour();
     const auto L = Quantity::Length;
@@ -219,6 +220,10 @@ void checkCombinedInputs(InputReader &in) {
                 in.refuse(3 + i, "must be above 0 where the approach discharge is above 0");
             if (!(s.ApproachDepth[i] > 0.0))
                 in.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
+            if (!(s.ApproachD50[i] > 0.0))
+                in.refuse(12 + i, "must be above 0 where the approach discharge is above 0");
+            if (s.ShearOption == 1 && !(s.CriticalShear[i] > 0.0))
+                in.refuse(15 + i, "must be above 0 where the approach discharge is above 0");
             if (!(s.ApproachQ[i] / s.ApproachWidth[i] <= MaxInputUnitDischarge))
                 in.refuse(i,
                           "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));

@@ -88,9 +88,16 @@ void ReadScourParameterInput(const ScourFormTexts &Form) {
         }
         d.UpstreamWSEL = read.value("WSELUEd", 70, uqLength);
         read.triple(d.ApproachD50, "D50LEd", "D50CEd", "D50REd", 13, uqLength);
+        // ... and a grain size; a part without flow may have none.
+        for (int i = 1; i <= 3; ++i)
+            if (d.ApproachQ[i] > 0.0 && !(d.ApproachD50[i] > 0.0))
+                read.refuse(12 + i, "must be above 0 where the approach discharge is above 0");
         if (d.ShearOption == 1) {
             read.triple(d.CriticalShear, "TcLEd", "TcCEd", "TcREd", 16, uqShear);
             read.triple(d.BoundaryShear, "T1LEd", "T1CEd", "T1REd", 19, uqShear);
+            for (int i = 1; i <= 3; ++i)
+                if (d.ApproachQ[i] > 0.0 && !(d.CriticalShear[i] > 0.0))
+                    read.refuse(15 + i, "must be above 0 where the approach discharge is above 0");
         }
         if (d.ScourTypeOption == 1) {
             d.ScourTypeLive[1] = read.scourType("ComboBox1", 22);

@@ -3,6 +3,7 @@
 
 #include "document/ReportWriter.h"
 #include "drawing/ui/PrintMemo.h"
+#include "engineering/StringU.h"
 #include "pier/CoarseBed.h"
 #include "pier/CoarseDataFile.h"
 #include "pier/ui/CalcFormParts.h"
@@ -270,6 +271,7 @@ void TCoarsePierForm::Button1Click() {
     VcWarnLab->setText(q(r.VcWarnLab));
     WarnLab->show();
     VcWarnLab->show();
+    m_computedTexts = formTexts();
 }
 
 void TCoarsePierForm::Button2MouseDown() {
@@ -281,8 +283,12 @@ void TCoarsePierForm::Button3Click() {
 }
 
 void TCoarsePierForm::Button4Click() {
+    const CoarseFormTexts now = formTexts();
+    if (!m_computedTexts || m_computedTexts->UnitsItem != now.UnitsItem ||
+        m_computedTexts->Texts != now.Texts)
+        RaiseError("Need to compute before printing the results");
     CoarseReportTexts report;
-    report.Form = formTexts();
+    report.Form = now;
     report.UnitsOption = Coarse.UnitsOption;
     report.WarnLab = s(WarnLab->text());
     report.VcWarnLab = s(VcWarnLab->text());
@@ -311,6 +317,7 @@ void TCoarsePierForm::Button6Click() {
 void TCoarsePierForm::clearResults() {
     for (QLineEdit *e : {Ys1Ed, Ys2Ed, YsELEd, AgELEd, K2ResEd})
         e->clear();
+    m_computedTexts.reset();
     WarnLab->hide();
     VcWarnLab->hide();
 }

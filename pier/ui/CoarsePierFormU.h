@@ -3,12 +3,14 @@
 // the printout straight to the printer.
 #pragma once
 
+#include "pier/CoarseBed.h"
+
 #include <QDialog>
 
 #include <map>
+#include <optional>
 #include <string>
 
-struct CoarseFormTexts;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -80,6 +82,9 @@ class TCoarsePierForm : public QDialog {
 
     std::map<std::string, QLineEdit *> m_edits;
     std::map<std::string, QLabel *> m_labels;
+    // The inputs of the results shown (none while no result is shown): the report prints them
+    // beside the results, so it is printed only while the boxes still hold them.
+    std::optional<CoarseFormTexts> m_computedTexts;
 };
 
 extern TCoarsePierForm *CoarsePierForm;

@@ -311,6 +311,61 @@ TEST(Findings, MethodOneRunsWithAnOverbankWithoutApproachFlow) {
               "Division by zero in unit discharge ratio q2/q1 of the left overbank");
 }
 
+// A bridge without a left overbank: the overbank carries no flow and its grain size is typed as 0.
+// Nothing divides by that size (nor by its critical shear stress when the shear stresses are
+// typed), so the run and the parameter table take it; an overbank that carries flow still needs
+// them above 0.
+TEST(Findings, AnOverbankWithoutFlowNeedsNoGrainSize) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    for (auto [edit, text] : {std::pair{"QLEd", "0"},
+                              {"WLEd", "0"},
+                              {"d1LEd", "0"},
+                              {"Q2hLEd", "0"},
+                              {"QCEd", "5900"},
+                              {"D50LEd", "0"}})
+        f.setText(edit, text);
+    EXPECT_EQ(readError(f), "");
+    ResetScourData();
+    ReadOptions(f);
+    EXPECT_EQ(errorOf([&] { ReadScourParameterInput(f); }), "");
+    for (int mode : {1, 4}) {
+        const ReportSink report = runReport(f, mode);
+        EXPECT_TRUE(ScourRun().ResultsValid) << mode;
+        for (const std::string &line : report.Lines)
+            EXPECT_TRUE(holdsNoNumberOfNoMeaning(line)) << line;
+    }
+    // The same with the shear stresses typed: the overbank's critical shear stress may be 0 too.
+    ScourFormTexts typed = f;
+    typed.Checked[1] = true;
+    for (auto [edit, text] : {std::pair{"TcLEd", "0"},
+                              {"TcCEd", "0.1"},
+                              {"TcREd", "0.1"},
+                              {"T1LEd", "0"},
+                              {"T1CEd", "0.5"},
+                              {"T1REd", "0.5"}})
+        typed.setText(edit, text);
+    EXPECT_EQ(readError(typed), "");
+    runReport(typed, 1);
+    EXPECT_TRUE(ScourRun().ResultsValid);
+    typed.setText("TcREd", "0");
+    EXPECT_EQ(readError(typed),
+              "Error in input: Approach right overbank critical shear stress (must be above 0 "
+              "where the approach discharge is above 0)");
+    f.setText("D50LEd", "-0.001");
+    EXPECT_EQ(readError(f),
+              "Error in input: Approach left overbank median soil particle size (may not be negative)");
+    f = validScourForm();
+    f.setText("D50LEd", "0");
+    const std::string needed =
+        "Error in input: Approach left overbank median soil particle size (must be above 0 "
+        "where the approach discharge is above 0)";
+    EXPECT_EQ(readError(f), needed);
+    ResetScourData();
+    ReadOptions(f);
+    EXPECT_EQ(errorOf([&] { ReadScourParameterInput(f); }), needed);
+}
+
 TEST(Findings, CohesiveRunOfADryOverbankHasNoMarkerValue) {
     platform::ScriptedDialogs dialogs;
     ScourFormTexts f = abutmentForm();

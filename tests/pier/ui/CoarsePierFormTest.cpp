@@ -220,6 +220,36 @@ TEST_F(CoarseWindow, PrintsStraightToThePrinter) {
     platform::setClock({});
 }
 
+// The report prints the inputs beside the results: inputs changed after the computation (or the
+// units) would print under results they did not give, so printing waits for a new Compute.
+TEST_F(CoarseWindow, PrintsOnlyTheInputsOfTheResultsShown) {
+    TCoarsePierForm f;
+    platform::FakePrinter printer;
+    platform::setPrinter(&printer);
+    fillExample(f);
+    f.Button1->click();
+    const std::function<void()> changes[] = {
+        [&] { f.ThetaEd->setText("30"); },
+        [&] { f.K2Ed->setText("1.5"); },
+        [&] { f.MetricItem->setChecked(true); },
+    };
+    for (const auto &change : changes) {
+        change();
+        EXPECT_EQ(failureOf([&] { f.Button4->click(); }), "Need to compute before printing the results");
+        EXPECT_TRUE(printer.documents.empty());
+        fillExample(f);
+        f.EnglishItem->setChecked(true);
+    }
+    // The inputs typed back as they were computed print again, and so does a new Compute.
+    f.Button4->click();
+    EXPECT_EQ(printer.documents.size(), 1u);
+    f.ThetaEd->setText("30");
+    f.Button1->click();
+    f.Button4->click();
+    EXPECT_EQ(printer.documents.size(), 2u);
+    platform::setPrinter(nullptr);
+}
+
 // Every input box with the awkward values: no crash, no NaN or infinity in a result box, and a
 // message that names a box or the quantity that could not be computed.
 TEST_F(CoarseWindow, AwkwardValuesInEveryBox) {
