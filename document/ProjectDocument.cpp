@@ -119,6 +119,7 @@ bool ProjectDocument::checkSave() {
         return save();
     case platform::MsgResult::No:
         clearModified();
+        m_gaveUpChanges = true;
         return true;
     default:
         return false;
@@ -146,13 +147,31 @@ bool ProjectDocument::newDocument() {
     return true;
 }
 
-bool ProjectDocument::open() {
+bool ProjectDocument::openInstead(const std::function<bool(std::string &name)> &chooseFile) {
+    m_gaveUpChanges = false;
     if (!checkSave())
         return false;
-    std::string name = platform::suggestedFileName(m_host.documentDefaultExtension(), "");
-    if (!platform::dialogs().openFileDialog("Open", m_host.documentFileFilter(), name))
+    struct KeepGivenUpChanges {
+        ProjectDocument &doc;
+        bool opened = false;
+        ~KeepGivenUpChanges() {
+            if (doc.m_gaveUpChanges && !opened)
+                doc.markModified();
+            doc.m_gaveUpChanges = false;
+        }
+    } keep{*this};
+    std::string name;
+    if (!chooseFile(name))
         return false;
-    return openFile(name);
+    keep.opened = openFile(name);
+    return keep.opened;
+}
+
+bool ProjectDocument::open() {
+    return openInstead([this](std::string &name) {
+        name = platform::suggestedFileName(m_host.documentDefaultExtension(), "");
+        return platform::dialogs().openFileDialog("Open", m_host.documentFileFilter(), name);
+    });
 }
 
 bool ProjectDocument::openFile(std::string name) {
@@ -169,16 +188,16 @@ bool ProjectDocument::openFile(std::string name) {
 bool ProjectDocument::openRecent(int index) {
     if (index < 0 || index >= static_cast<int>(m_recent.size()))
         return false;
-    if (!checkSave())
-        return false;
-    const std::string name = m_recent[index];
-    std::error_code ec;
-    if (!fs::exists(name, ec)) {
-        removeRecent(name);
-        m_host.documentStateChanged();
-        RaiseError("File " + name + " does not exists!");
-    }
-    return openFile(name);
+    return openInstead([this, index](std::string &name) {
+        name = m_recent[index];
+        std::error_code ec;
+        if (!fs::exists(name, ec)) {
+            removeRecent(name);
+            m_host.documentStateChanged();
+            RaiseError("File " + name + " does not exists!");
+        }
+        return true;
+    });
 }
 
 bool ProjectDocument::save() {

@@ -8,6 +8,7 @@
 // and a failed open leaves the current document, its name and the recent list as they were.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ class ProjectDocument {
     void finish();
 
   private:
+    // Opens the named file in place of the current project; when it does not come to that, changes
+    // given up at the save prompt are still the project's and still to be saved.
+    bool openInstead(const std::function<bool(std::string &name)> &chooseFile);
     void pushRecent(const std::string &name);
     void removeRecent(const std::string &name);
     void trimRecent();
@@ -102,6 +106,9 @@ class ProjectDocument {
     std::string m_projectFolder;
     std::vector<std::string> m_recent;
     bool m_modified = false;
+    // The last save prompt was answered No: the changes are given up once another project takes
+    // their place.
+    bool m_gaveUpChanges = false;
 };
 
 // Folder part of a path, with its trailing separator ("" for a bare name).

@@ -117,6 +117,34 @@ TEST_F(DocumentTest, SavePromptAnswers) {
     EXPECT_EQ(readFile(a), "DOC typed again\n");
 }
 
+// Answering No gives the changes up only once another project has taken their place: a cancelled
+// file dialog or a file that does not open leaves them on screen and still to be saved.
+TEST_F(DocumentTest, NoThenNoOtherProjectKeepsTheChanges) {
+    const std::string a = file("a.asc", "DOC saved\n");
+    ASSERT_TRUE(doc.openFile(a));
+    const std::string gone = file("gone.asc", "DOC gone\n");
+    ASSERT_TRUE(doc.openFile(gone));
+    ASSERT_TRUE(doc.openFile(a));
+    std::filesystem::remove(gone);
+    window.input = "typed";
+    doc.markModified();
+
+    dialogs.answer(MsgResult::No).cancelFile();
+    EXPECT_FALSE(doc.open());
+    EXPECT_TRUE(doc.isChanged());
+    dialogs.answer(MsgResult::No).answerFile(folder + "none.asc");
+    EXPECT_NE(errorOf([&] { doc.open(); }), "");
+    EXPECT_TRUE(doc.isChanged());
+    dialogs.answer(MsgResult::No);
+    EXPECT_NE(errorOf([&] { doc.openRecent(0); }), "");
+    EXPECT_TRUE(doc.isChanged());
+    EXPECT_EQ(window.input, "typed");
+
+    // The close prompt still asks.
+    dialogs.answer(MsgResult::Cancel);
+    EXPECT_FALSE(doc.closeQuery());
+}
+
 TEST_F(DocumentTest, OptionsThatDifferOrCannotBeComparedAskToSave) {
     const std::string a = file("a.asc", "DOC x\n");
     ASSERT_TRUE(doc.openFile(a));
