@@ -12,26 +12,19 @@
 #include "abutment/ScourParam.h"
 #include "engineering/StringU.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 class CulvertFormEngine : public CulvertEngine {
   public:

@@ -1,6 +1,8 @@
 // Small helpers shared by the tests.
 #include "tests/support/TestSupport.h"
 
+#include "platform/Exception.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,15 @@ void writeFile(const std::string &path, const std::string &text) {
     if (!out)
         throw std::runtime_error("cannot write " + path);
     out << text;
+}
+
+std::string errorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return "";
 }
 
 } // namespace testsupport

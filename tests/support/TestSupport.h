@@ -1,6 +1,8 @@
-// Small helpers shared by the tests: fixture paths, temporary folders, whole-file reads.
+// Small helpers shared by the tests: fixture paths, temporary folders, whole-file reads, the
+// message of a raised error.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -16,6 +18,9 @@ bool haveSharedData();
 std::string tempFolder();
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &text);
+// Runs f and gives the message of the program's exception (platform::Exception) it raises; empty
+// when it raises none. Any other exception passes on to the test.
+std::string errorOf(const std::function<void()> &f);
 
 } // namespace testsupport
 
