@@ -26,18 +26,8 @@ namespace {
 
 using testsupport::errorOf;
 
-unsigned modeOf(const std::string &path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-std::vector<std::string> filesIn(const std::string &folder) {
-    std::vector<std::string> names;
-    for (const auto &e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::filesIn;
+using testsupport::modeOf;
 
 // Fails the step given with the error number given.
 struct FaultScope {

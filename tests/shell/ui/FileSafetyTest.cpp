@@ -43,18 +43,8 @@ namespace {
 
 const std::string OldText = "old text kept by the user\n";
 
-unsigned modeOf(const std::string &path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-std::vector<std::string> filesIn(const std::string &folder) {
-    std::vector<std::string> names;
-    for (const auto &e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::filesIn;
+using testsupport::modeOf;
 
 // A document host for the recent-file list of a project window.
 struct ListHost : scour::DocumentHost {
