@@ -26,25 +26,6 @@ namespace {
 
 using testsupport::errorOf;
 
-class CulvertFormEngine : public CulvertEngine {
-  public:
-    explicit CulvertFormEngine(const ScourFormTexts &form) : m_form(form) {}
-    ReportSink report;
-    void ReadInput() override { scour::readCulvertInput(m_form); }
-    void WriteReports() override { WriteScourReport(report, m_form, ReportTimeStamp(ReportTestTime)); }
-
-  private:
-    const ScourFormTexts &m_form;
-};
-
-ReportSink culvertReport(const ScourFormTexts &form, int mode) {
-    ResetScourData();
-    ResetScourRun();
-    CulvertFormEngine engine(form);
-    engine.RunMethod(mode);
-    return engine.report;
-}
-
 std::string readError(const ScourFormTexts &f, bool culvert = false) {
     ResetScourData();
     return errorOf([&] {
