@@ -87,13 +87,13 @@ std::vector<std::string> filesIn(const std::string &folder) {
     return names;
 }
 
-std::string errorOf(const std::function<void()> &f) {
+std::string errorOf(const std::function<void()> &f, const std::string &None) {
     try {
         f();
     } catch (const platform::Exception &e) {
         return e.message();
     }
-    return "";
+    return None;
 }
 
 } // namespace testsupport

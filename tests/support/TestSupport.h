@@ -23,9 +23,9 @@ void writeFile(const std::string &path, const std::string &text);
 unsigned modeOf(const std::string &path);
 // Names of the entries of a folder, sorted.
 std::vector<std::string> filesIn(const std::string &folder);
-// Runs f and gives the message of the program's exception (platform::Exception) it raises; empty
+// Runs f and gives the message of the program's exception (platform::Exception) it raises; None
 // when it raises none. Any other exception passes on to the test.
-std::string errorOf(const std::function<void()> &f);
+std::string errorOf(const std::function<void()> &f, const std::string &None = "");
 
 } // namespace testsupport
 
