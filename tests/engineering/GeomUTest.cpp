@@ -20,7 +20,7 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Eps = 1e-9;
 
-// "(no error)" when f raises nothing.
+// "(no error)" when call raises nothing.
 std::string messageOf(const std::function<void()> &call) {
     return testsupport::errorOf(call, "(no error)");
 }
