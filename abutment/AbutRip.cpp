@@ -7,6 +7,7 @@
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
+#include "engineering/TextLines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -239,16 +240,10 @@ namespace {
 
 // Line N (1-based) of a text, without its line end; empty past the end.
 std::string lineOf(const std::string &text, int n) {
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            return {};
-        start = end + 1;
-    }
-    std::string line = text.substr(start, text.find('\n', start) - start);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    TextLines in(text);
+    std::string line;
+    for (int i = 1; i <= n; ++i)
+        line = in.next();
     return line;
 }
 

@@ -4,6 +4,7 @@
 
 #include "abutment/ScourData.h"
 #include "engineering/StringU.h"
+#include "engineering/TextLines.h"
 
 #include <vector>
 
@@ -256,34 +257,6 @@ std::string writeProjectLines(const ScourFormTexts &Form, const ScourData &d, bo
 
 namespace {
 
-// Lines are cut from the text as they are asked for, so a file of many short lines costs no more
-// memory than its text.
-class LineReader {
-  public:
-    explicit LineReader(const std::string &text) : m_text(text) {}
-    // The next line; past the end of the file an empty one.
-    std::string next() {
-        ++m_lineNo;
-        if (m_pos >= m_text.size())
-            return std::string();
-        size_t end = m_text.find('\n', m_pos);
-        if (end == std::string::npos)
-            end = m_text.size();
-        std::string l = m_text.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        return l;
-    }
-    // Number of the line last read (1-based).
-    int lineNo() const { return m_lineNo; }
-
-  private:
-    const std::string &m_text;
-    size_t m_pos = 0;
-    int m_lineNo = 0;
-};
-
 void toEdits(ScourFormTexts &f, const std::string &line, std::initializer_list<const char *> names,
              int firstWord = 1) {
     int n = firstWord;
@@ -307,13 +280,13 @@ void checkOption(int value, int low, int high, const char *what) {
                    std::to_string(value));
 }
 
-ScourFormTexts readProjectLines(LineReader &in, bool IsCulvert);
+ScourFormTexts readProjectLines(TextLines &in, bool IsCulvert);
 
 } // namespace
 
 ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert, const std::string &FileName) {
     // Every message names the file and the line being read when it failed.
-    LineReader in(Text);
+    TextLines in(Text);
     try {
         return readProjectLines(in, IsCulvert);
     } catch (const std::exception &e) {
@@ -323,7 +296,7 @@ ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert, const st
 
 namespace {
 
-ScourFormTexts readProjectLines(LineReader &in, bool IsCulvert) {
+ScourFormTexts readProjectLines(TextLines &in, bool IsCulvert) {
     ScourFormTexts f;
     setGridHeadings(f);
 

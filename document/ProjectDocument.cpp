@@ -3,6 +3,7 @@
 #include "document/ProjectDocument.h"
 
 #include "engineering/StringU.h"
+#include "engineering/TextLines.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -74,11 +74,9 @@ void ProjectDocument::loadRecentFiles() {
     } catch (...) {
         return; // a list that cannot be read is an empty list
     }
-    std::istringstream in(text);
-    std::string line;
-    while (in && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    TextLines in(text);
+    while (!in.atEnd()) {
+        const std::string line = in.next();
         if (IsBlank(line) || line == m_fileName ||
             std::find(m_recent.begin(), m_recent.end(), line) != m_recent.end())
             continue;

@@ -2,8 +2,7 @@
 #include "pier/CoarseDataFile.h"
 
 #include "engineering/StringU.h"
-
-#include <sstream>
+#include "engineering/TextLines.h"
 
 std::string WriteCoarseDataText(const CoarseFormTexts &Form) {
     const int units = Form.UnitsItem + 1;
@@ -21,22 +20,14 @@ std::string WriteCoarseDataText(const CoarseFormTexts &Form) {
 }
 
 CoarseFormTexts ReadCoarseDataText(const std::string &Text, const std::string &FileName) {
-    std::istringstream in(Text);
-    auto nextLine = [&in]() {
-        std::string line;
-        if (!std::getline(in, line))
-            return std::string();
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        return line;
-    };
+    TextLines in(Text);
     CoarseFormTexts form;
-    const std::string first = nextLine();
+    const std::string first = in.next();
     int units = 0;
     if (!TryStrToInt(first, units) || (units != 1 && units != 2))
         RaiseReadError(FileName, 1, "the units option must be 1 or 2, not \"" + first + "\"");
     form.UnitsItem = units - 1;
     for (const std::string &name : CoarseInputNames())
-        form.setText(name, nextLine());
+        form.setText(name, in.next());
     return form;
 }

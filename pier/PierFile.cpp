@@ -2,6 +2,7 @@
 #include "pier/PierFile.h"
 
 #include "engineering/StringU.h"
+#include "engineering/TextLines.h"
 #include "pier/PierData.h"
 
 #include <initializer_list>
@@ -73,37 +74,8 @@ class Writer {
     std::string m_text;
 };
 
-// Lines are cut from the text as they are asked for, so a file of many short lines costs no more
-// memory than its text.
-class Reader {
-  public:
-    explicit Reader(const std::string &text) : m_text(text) {}
-    // The next line; empty past the end.
-    std::string next() {
-        ++m_lineNo;
-        if (atEnd())
-            return std::string();
-        std::size_t end = m_text.find('\n', m_pos);
-        if (end == std::string::npos)
-            end = m_text.size();
-        std::string l = m_text.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        return l;
-    }
-    bool atEnd() const { return m_pos >= m_text.size(); }
-    // Number of the line last read (1-based).
-    int lineNo() const { return m_lineNo; }
-
-  private:
-    const std::string &m_text;
-    std::size_t m_pos = 0;
-    int m_lineNo = 0;
-};
-
 // Puts the words of the next line into the edits (nullptr skips a word).
-void readWords(Reader &in, PierFormTexts &form, std::initializer_list<const char *> edits) {
+void readWords(TextLines &in, PierFormTexts &form, std::initializer_list<const char *> edits) {
     const std::string l = in.next();
     int n = 1;
     for (const char *edit : edits) {
@@ -113,7 +85,7 @@ void readWords(Reader &in, PierFormTexts &form, std::initializer_list<const char
     }
 }
 
-void readLine(Reader &in, PierFormTexts &form, const char *edit) {
+void readLine(TextLines &in, PierFormTexts &form, const char *edit) {
     form.setText(edit, in.next());
 }
 
@@ -184,7 +156,7 @@ PierFormTexts newPierFormTexts() {
 }
 
 PierFileContents readPierFileText(const std::string &Text, const std::string &FileName) {
-    Reader in(Text);
+    TextLines in(Text);
     const std::string first = in.next();
     if (first.size() < 9 || first.compare(0, 9, "PIERSCOUR") != 0)
         RaiseReadError(FileName, 1, "Not a PIER SCOUR file");

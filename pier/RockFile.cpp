@@ -2,8 +2,7 @@
 #include "pier/RockFile.h"
 
 #include "engineering/StringU.h"
-
-#include <sstream>
+#include "engineering/TextLines.h"
 
 const std::vector<std::string> &RockFileControls() {
     static const std::vector<std::string> names = {"SEd",   "REd",  "VEd",  "WEd",  "MsCB",
@@ -28,34 +27,23 @@ std::string WriteRockText(const RockFormTexts &Form) {
 }
 
 RockFormTexts ReadRockText(const std::string &Text, const std::string &FileName) {
-    std::istringstream in(Text);
-    int lineNo = 0;
-    auto nextLine = [&]() {
-        ++lineNo;
-        std::string line;
-        if (!std::getline(in, line))
-            return std::string();
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        return line;
-    };
+    TextLines in(Text);
     auto integer = [&]() {
-        const std::string line = nextLine();
+        const std::string line = in.next();
         int v = 0;
         if (!TryStrToInt(line, v))
-            RaiseError("Error reading " + FileName + ", line " + std::to_string(lineNo) + ": \"" + line +
-                       "\" is not an integer");
+            RaiseReadError(FileName, in.lineNo(), "\"" + line + "\" is not an integer");
         return v;
     };
     RockFormTexts form;
-    form.setText("ProjectEd", nextLine());
+    form.setText("ProjectEd", in.next());
     form.Method = integer();
     const int shape = integer();
     form.PierShape = shape == 1 || shape == 2 ? shape : 3;
     form.UnitsOption = integer() == 1 ? 1 : 2;
-    nextLine();
+    in.next();
     for (const std::string &name : RockFileControls()) {
-        const std::string line = nextLine();
+        const std::string line = in.next();
         form.setText(name, name == "WEd" ? GetWord(line, 1) : line);
     }
     return form;

@@ -7,23 +7,16 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourReport.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 // SF, y0, y2, WS, k2, aggradation, Kv, Kf, Kp, Kt, Ke, CF.
 scour::MovementTexts inputs(const std::vector<const char *> &v) {

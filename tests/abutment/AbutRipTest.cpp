@@ -8,11 +8,11 @@
 #include "abutment/ScourFile.h"
 #include "tests/abutment/RiprapFixture.h"
 #include "tests/abutment/ScourFormFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -20,14 +20,7 @@ namespace {
 
 using Texts = std::map<std::string, std::string>;
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 scour::RiprapTexts form(const Texts &texts, bool metric = false) {
     scour::RiprapTexts in;

@@ -17,25 +17,6 @@
 
 namespace {
 
-class CulvertReportEngine : public CulvertEngine {
-  public:
-    explicit CulvertReportEngine(const ScourFormTexts &form) : m_form(form) {}
-    ReportSink report;
-    void ReadInput() override { scour::readCulvertInput(m_form); }
-    void WriteReports() override { WriteScourReport(report, m_form, ReportTimeStamp(ReportTestTime)); }
-
-  private:
-    const ScourFormTexts &m_form;
-};
-
-ReportSink culvertReport(const ScourFormTexts &form, int mode) {
-    ResetScourData();
-    ResetScourRun();
-    CulvertReportEngine engine(form);
-    engine.RunMethod(mode);
-    return engine.report;
-}
-
 void expectReviewedText(const ReportSink &report, const std::string &file) {
     const std::string actual = reportText(report);
     const std::string expected = testsupport::readFile(testsupport::testData("abutment/" + file));

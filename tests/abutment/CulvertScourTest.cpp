@@ -6,9 +6,9 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
-#include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/abutment/EngineFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,7 @@ namespace {
 
 constexpr double Tol = 1e-9;
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
 // An arched culvert without wingwalls, 20 ft wide over the channel with 30 ft of overbank on each
 // side, free surface flow, one soil layer per part (coarse left, medium channel, fine right bed),

@@ -4,13 +4,12 @@
 // the abutment factors.
 #include "EngineFixture.h"
 
-#include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 namespace {
@@ -24,14 +23,7 @@ ScourEngine engineInMode(int mode) {
     return ScourEngine();
 }
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
 } // namespace
 

@@ -12,45 +12,19 @@
 #include "abutment/ScourParam.h"
 #include "engineering/StringU.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
-
-class CulvertFormEngine : public CulvertEngine {
-  public:
-    explicit CulvertFormEngine(const ScourFormTexts &form) : m_form(form) {}
-    ReportSink report;
-    void ReadInput() override { scour::readCulvertInput(m_form); }
-    void WriteReports() override { WriteScourReport(report, m_form, ReportTimeStamp(ReportTestTime)); }
-
-  private:
-    const ScourFormTexts &m_form;
-};
-
-ReportSink culvertReport(const ScourFormTexts &form, int mode) {
-    ResetScourData();
-    ResetScourRun();
-    CulvertFormEngine engine(form);
-    engine.RunMethod(mode);
-    return engine.report;
-}
+using testsupport::errorOf;
 
 std::string readError(const ScourFormTexts &f, bool culvert = false) {
     ResetScourData();

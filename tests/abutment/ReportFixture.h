@@ -1,9 +1,11 @@
 // Runs a method on a project given as control texts, the way a window does (read the texts,
-// compute, write the report), and returns the report; with a fixed time stamp.
+// compute, write the report), and returns the report; with a fixed time stamp. The culvert window
+// runs its own engine, culvertReport.
 #pragma once
 
 #include "ScourFormFixture.h"
 
+#include "abutment/CulvertScour.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourReport.h"
@@ -44,6 +46,25 @@ inline ReportSink runReport(const ScourFormTexts &form, int mode, bool culvert =
     ResetScourData();
     ResetScourRun();
     FormReportEngine engine(form, culvert);
+    engine.RunMethod(mode);
+    return engine.report;
+}
+
+class CulvertReportEngine : public CulvertEngine {
+  public:
+    explicit CulvertReportEngine(const ScourFormTexts &form) : m_form(form) {}
+    ReportSink report;
+    void ReadInput() override { scour::readCulvertInput(m_form); }
+    void WriteReports() override { WriteScourReport(report, m_form, ReportTimeStamp(ReportTestTime)); }
+
+  private:
+    const ScourFormTexts &m_form;
+};
+
+inline ReportSink culvertReport(const ScourFormTexts &form, int mode) {
+    ResetScourData();
+    ResetScourRun();
+    CulvertReportEngine engine(form);
     engine.RunMethod(mode);
     return engine.report;
 }

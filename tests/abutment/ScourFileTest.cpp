@@ -5,6 +5,7 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourInput.h"
 #include "tests/abutment/ScourFormFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,7 @@ std::string save(const ScourFormTexts &f, bool culvert = false) {
     return scour::writeProjectText(f, Scour(), culvert);
 }
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 // A project with every option ticked, several rows in each grid and blank overrides.
 ScourFormTexts fullForm() {

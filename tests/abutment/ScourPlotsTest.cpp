@@ -11,12 +11,12 @@
 #include "engineering/StringU.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/drawing/DrawTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,14 +107,7 @@ bool has(const Lines &All, const std::string &Item) {
     return std::find(All.begin(), All.end(), Item) != All.end();
 }
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 Lines concat(std::initializer_list<Lines> parts) {
     Lines out;

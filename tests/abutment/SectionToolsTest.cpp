@@ -6,6 +6,7 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/ScourInput.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ using scour::FlowGeometryTexts;
 
 namespace {
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 void setRows(GridTexts &grid, const std::vector<std::vector<std::string>> &rows) {
     for (size_t r = 0; r < rows.size(); ++r)

@@ -7,13 +7,12 @@
 #include "DrawTestSupport.h"
 #include "drawing/DrawGlobalsU.h"
 #include "drawing/lmf.h"
-#include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -79,14 +78,7 @@ class FailingObject : public TGObject {
 
 class PanelViewTest : public DrawFixture {};
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "no error";
-}
+using testsupport::errorOf;
 
 TEST_F(PanelViewTest, WorldToPixelAndBack) {
     TestPanel p(200, 100);

@@ -5,6 +5,7 @@
 
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,9 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Eps = 1e-9;
 
+// "(no error)" when call raises nothing.
 std::string messageOf(const std::function<void()> &call) {
-    try {
-        call();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
+    return testsupport::errorOf(call, "(no error)");
 }
 
 struct Pt {

@@ -4,7 +4,7 @@
 // standard-step profiles.
 #include "hydraulics/ChannelU.h"
 
-#include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,7 @@ TVertList vSection() {
     return section({{0, 10}, {5, 5}, {10, 0}, {15, 5}, {20, 10}});
 }
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
-}
+using testsupport::errorOf;
 
 using TG = TgeneralChannel;
 

@@ -23,13 +23,9 @@ using testsupport::testData;
 
 namespace {
 
+// "(no error)" when f raises nothing.
 std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
+    return testsupport::errorOf(f, "(no error)");
 }
 
 std::vector<double> values(const TDoubleList &list) {

@@ -6,6 +6,7 @@
 
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,9 @@
 
 namespace {
 
+// "(no error)" when f raises nothing.
 std::string messageOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
+    return testsupport::errorOf(f, "(no error)");
 }
 
 // The first worked example: a 3 ft by 12 ft pier in 5 ft of water at 6 ft/s on a bed of D50 0.2 ft

@@ -13,23 +13,16 @@
 #include "platform/ScriptedDialogs.h"
 #include "tests/pier/PierFormFixture.h"
 #include "tests/pier/ReportFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <functional>
 #include <set>
 
 namespace {
 
-std::string messageOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
 std::string captionOf(const std::string &edit, int option) {
     return pier::InputCaption(pier::labelCaption(pier::labelOf(edit), option));
@@ -87,7 +80,7 @@ TEST(PierInputRanges, EveryEditOfTheComplexPier) {
             ResetPierData();
             PierFormTexts f = validPierForm(PierOptionComplex);
             f.setText(edit, value);
-            const std::string m = messageOf([&] { ReadPierInput(f); });
+            const std::string m = errorOf([&] { ReadPierInput(f); });
             const std::string v = value;
             const bool count = std::string(edit) == "NaEd" || std::string(edit) == "NLEd";
             const bool refused = (v == "0" && (range == 'P' || range == 'L')) ||
@@ -116,19 +109,19 @@ TEST(PierInputRanges, OnlyTheEditsTheOptionReads) {
     PierFormTexts f = validPierForm(PierOptionColumns);
     f.setText("aEd", "-3");
     f.setText("CapWEd", "-10");
-    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }), "");
+    EXPECT_EQ(errorOf([&] { ReadPierInput(f); }), "");
     f = validPierForm(PierOptionStem);
     for (const char *edit : {"CapWEd", "CapTEd", "PaEd", "NaEd", "yfEd", "KsEd"})
         f.setText(edit, "-1");
-    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }), "");
+    EXPECT_EQ(errorOf([&] { ReadPierInput(f); }), "");
     // A pier width of 0 gave 0 ft of scour.
     f.setText("aEd", "0");
-    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }),
+    EXPECT_EQ(errorOf([&] { ReadPierInput(f); }),
               "Error in input: Width of pier stem (ft/m) must be greater than 0");
     // Four D50 layers say that at most three are allowed.
     f = validPierForm(PierOptionStem);
     f.setText("D50Ed", "1*0.001+1*0.002+1*0.003+0.004");
-    EXPECT_EQ(messageOf([&] { ReadPierInput(f); }),
+    EXPECT_EQ(errorOf([&] { ReadPierInput(f); }),
               "Input data error: Median grain size D50 for K4: Maximum soil layer can not exceed 3");
 }
 
@@ -149,7 +142,7 @@ TEST(PierInputRanges, AttackAngleFrom0To90) {
             ResetPierRun();
             PierFormTexts f = validPierForm(PierOptionStem);
             f.setText("ThetaEd", c.angle);
-            const std::string m = messageOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); });
+            const std::string m = errorOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); });
             EXPECT_EQ(m, c.accepted ? "" : refused) << c.angle << (florida ? " Florida" : "");
             if (c.accepted) {
                 EXPECT_GT(PierRun().ys, 0.0) << c.angle;
@@ -161,7 +154,7 @@ TEST(PierInputRanges, AttackAngleFrom0To90) {
     PierFormTexts f = validPierForm(PierOptionStem);
     f.setText("LEd", "3");
     f.setText("ThetaEd", "135");
-    EXPECT_EQ(messageOf([&] { RunPier(false, [&] { ReadPierInput(f); }); }), refused);
+    EXPECT_EQ(errorOf([&] { RunPier(false, [&] { ReadPierInput(f); }); }), refused);
 }
 
 // The Florida method: a flow away from the pier is refused naming the edit (HEC-18 refuses it as
@@ -173,7 +166,7 @@ TEST(PierInputRanges, FloridaApproachVelocity) {
     for (bool florida : {true, false}) {
         ResetPierData();
         EXPECT_EQ(
-            messageOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); }),
+            errorOf([&] { RunPier(florida, [&] { ReadPierInput(f); }); }),
             "Error in input: Flow velocity upstream face of the pier right at nose (fps/mps) can not be "
             "negative");
     }
@@ -181,7 +174,7 @@ TEST(PierInputRanges, FloridaApproachVelocity) {
     f.setText("CSEd", "");
     ResetPierData();
     ResetPierRun();
-    EXPECT_EQ(messageOf([&] { RunPier(true, [&] { ReadPierInput(f); }); }), "");
+    EXPECT_EQ(errorOf([&] { RunPier(true, [&] { ReadPierInput(f); }); }), "");
     EXPECT_DOUBLE_EQ(PierRun().ys, 0.0);
 }
 

@@ -2,7 +2,7 @@
 // error messages, and the guard against dividing by zero.
 #include "pier/PierUtilities.h"
 
-#include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,9 @@
 using namespace pier;
 
 namespace {
+// "(no error)" when f raises nothing.
 std::string messageOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
+    return testsupport::errorOf(f, "(no error)");
 }
 } // namespace
 

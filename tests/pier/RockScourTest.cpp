@@ -4,23 +4,16 @@
 #include "pier/RockScour.h"
 
 #include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 namespace {
 
-std::string messageOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
-}
+using testsupport::errorOf;
 
 // The metric worked example: very soft, heavily jointed rock with clay-filled joints.
 RockFormTexts metricExample() {
@@ -176,7 +169,7 @@ TEST(RockScour, Bisection) {
     EXPECT_DOUBLE_EQ(RockScourRatio(1.0, 8.42 * std::exp(-0.712 * 5), P, cycles), 5.0);
     EXPECT_EQ(cycles, 1);
     // a root beyond Ys/b = 10 cannot be reached
-    EXPECT_EQ(messageOf([&] { RockScourRatio(1.0, 8.42 * std::exp(-7.2), P, cycles); }),
+    EXPECT_EQ(errorOf([&] { RockScourRatio(1.0, 8.42 * std::exp(-7.2), P, cycles); }),
               "Error in pier rock scour, after 100 cycles not converged");
     EXPECT_EQ(cycles, 100);
 }
@@ -188,7 +181,7 @@ TEST(RockScour, NotConvergingLeavesTheReportHead) {
     f.setText("SEd", "0.05");
     f.setText("VEd", "10");
     std::vector<std::string> lines;
-    EXPECT_EQ(messageOf([&] { RunRock(f, lines); }),
+    EXPECT_EQ(errorOf([&] { RunRock(f, lines); }),
               "Error in pier rock scour, after 100 cycles not converged");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "");
@@ -227,7 +220,7 @@ TEST(RockScour, InputMessagesNameTheField) {
         RockFormTexts f = metricExample();
         f.setText(c.control, c.text);
         std::vector<std::string> lines = {"old"};
-        EXPECT_EQ(messageOf([&] { RunRock(f, lines); }), c.message) << c.control << " " << c.text;
+        EXPECT_EQ(errorOf([&] { RunRock(f, lines); }), c.message) << c.control << " " << c.text;
         EXPECT_TRUE(lines.empty()) << c.control;
     }
 }
@@ -254,12 +247,12 @@ TEST(RockPickLists, TableValues) {
 
 TEST(RockPickLists, EntriesOutsideTheTablesAreRefused) {
     const std::string message = "Error in input gouge data";
-    EXPECT_EQ(messageOf([] { JointJs(" ", "1: 1 to 1"); }), message);
-    EXPECT_EQ(messageOf([] { JointJs("28: typed", "1: 1 to 1"); }), message);
-    EXPECT_EQ(messageOf([] { JointJs("3: 85", "5: 1 to 16"); }), message);
-    EXPECT_EQ(messageOf([] { GougeJa("9: typed", "1: x"); }), message);
-    EXPECT_EQ(messageOf([] { GougeJa("four: x", "1: x"); }), message);
-    EXPECT_EQ(messageOf([] { GougeJa("", ""); }), message);
+    EXPECT_EQ(errorOf([] { JointJs(" ", "1: 1 to 1"); }), message);
+    EXPECT_EQ(errorOf([] { JointJs("28: typed", "1: 1 to 1"); }), message);
+    EXPECT_EQ(errorOf([] { JointJs("3: 85", "5: 1 to 16"); }), message);
+    EXPECT_EQ(errorOf([] { GougeJa("9: typed", "1: x"); }), message);
+    EXPECT_EQ(errorOf([] { GougeJa("four: x", "1: x"); }), message);
+    EXPECT_EQ(errorOf([] { GougeJa("", ""); }), message);
 }
 
 // Over every input and the awkward values: no crash, no NaN or infinity in any report line, and

@@ -1,7 +1,6 @@
 // The safe save and the checked open: a failure at any step of a save leaves the old file whole
 // and no temporary behind, links and modes survive, a killed save's temporary goes with the next
 // save, and an open refuses a missing, unreadable, oversized or foreign file with the reason.
-#include "platform/Exception.h"
 #include "platform/SafeFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,7 +10,6 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -26,27 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const Exception &e) {
-        return e.message();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
-unsigned modeOf(const std::string &path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-std::vector<std::string> filesIn(const std::string &folder) {
-    std::vector<std::string> names;
-    for (const auto &e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::filesIn;
+using testsupport::modeOf;
 
 // Fails the step given with the error number given.
 struct FaultScope {

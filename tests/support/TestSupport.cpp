@@ -1,12 +1,17 @@
 // Small helpers shared by the tests.
 #include "tests/support/TestSupport.h"
 
+#include "platform/Exception.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace testsupport {
 
@@ -67,6 +72,28 @@ void writeFile(const std::string &path, const std::string &text) {
     if (!out)
         throw std::runtime_error("cannot write " + path);
     out << text;
+}
+
+unsigned modeOf(const std::string &path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+std::vector<std::string> filesIn(const std::string &folder) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string errorOf(const std::function<void()> &f, const std::string &None) {
+    try {
+        f();
+    } catch (const platform::Exception &e) {
+        return e.message();
+    }
+    return None;
 }
 
 } // namespace testsupport

@@ -1,7 +1,10 @@
-// Small helpers shared by the tests: fixture paths, temporary folders, whole-file reads.
+// Small helpers shared by the tests: fixture paths, temporary folders, whole-file reads, what a
+// folder holds, the message of a raised error.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -16,6 +19,13 @@ bool haveSharedData();
 std::string tempFolder();
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &text);
+// Permission bits of a file or folder (07777); 0 when it is not there.
+unsigned modeOf(const std::string &path);
+// Names of the entries of a folder, sorted.
+std::vector<std::string> filesIn(const std::string &folder);
+// Runs f and gives the message of the program's exception (platform::Exception) it raises; None
+// when it raises none. Any other exception passes on to the test.
+std::string errorOf(const std::function<void()> &f, const std::string &None = "");
 
 } // namespace testsupport
 

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,14 +37,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 bool has(const Lines &all, const std::string &item) {
     return std::find(all.begin(), all.end(), item) != all.end();

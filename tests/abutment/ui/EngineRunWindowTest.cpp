@@ -7,7 +7,6 @@
 #include "../ScourFormFixture.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
-#include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"
@@ -41,14 +40,7 @@ struct RunWindow {
     std::unique_ptr<TScourMainForm> form;
 };
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
 // Opens the scour-parameter table and closes it with OK once it is up; returns the texts of
 // the left, channel and right edits of each row.

@@ -4,6 +4,7 @@
 #include "abutment/ui/ScourMain.h"
 
 #include "../ScourFormFixture.h"
+#include "PdfWords.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "drawing/ui/PreviewU.h"
@@ -13,8 +14,6 @@
 #include "platform/ui/QtPrinter.h"
 #include "tests/support/TestSupport.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -23,33 +22,7 @@
 
 namespace {
 
-struct Word {
-    int page;
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-// Words of the PDF with their boxes in points, by page (1-based).
-std::vector<Word> pdfWords(const QString &pdf) {
-    QProcess run;
-    run.start("pdftotext", {"-bbox", pdf, "-"});
-    EXPECT_TRUE(run.waitForFinished(30000));
-    const QString html = QString::fromUtf8(run.readAllStandardOutput());
-    std::vector<Word> words;
-    int page = 0;
-    static const QRegularExpression tag(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith("<page")) {
-            ++page;
-            continue;
-        }
-        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble(), m.captured(5)});
-    }
-    return words;
-}
+using Word = PdfWord;
 
 } // namespace
 

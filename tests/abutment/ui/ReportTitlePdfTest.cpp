@@ -4,6 +4,7 @@
 #include "abutment/ui/ScourMain.h"
 
 #include "../ScourFormFixture.h"
+#include "PdfWords.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "drawing/ui/PreviewU.h"
@@ -14,8 +15,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QPageSize>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -26,27 +25,7 @@
 
 namespace {
 
-struct Word {
-    double xMin, yMin, xMax;
-    QString text;
-};
-
-// Words of the PDF's first page with their boxes in points.
-std::vector<Word> firstPageWords(const QString &pdf) {
-    QProcess run;
-    run.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    EXPECT_TRUE(run.waitForFinished(30000));
-    const QString html = QString::fromUtf8(run.readAllStandardOutput());
-    std::vector<Word> words;
-    static const QRegularExpression tag(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back(
-            {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
-    }
-    return words;
-}
+using Word = PdfWord;
 
 } // namespace
 
@@ -91,7 +70,7 @@ TEST(ReportTitlePdf, LongProjectPathStaysLeftOfTheDateAndPageNumber) {
     platform::setTextMeasurer(previousMeasurer);
     previewForm().hide();
 
-    const std::vector<Word> words = firstPageWords(pdf);
+    const std::vector<Word> words = pdfWords(pdf, 1);
     ASSERT_FALSE(words.empty());
     // The header row: the words as high as the topmost one.
     const double top = std::min_element(words.begin(), words.end(), [](const Word &a, const Word &b) {

@@ -10,7 +10,6 @@
 #include "abutment/ScourEngine.h"
 #include "drawing/ui/PreviewU.h"
 #include "platform/Clock.h"
-#include "platform/Exception.h"
 #include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -25,7 +24,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -45,14 +43,7 @@ std::unique_ptr<TScourMainForm> newWindow() {
     return form;
 }
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
 // Bold texts of the preview's pages printed on the fake printer, by their five-character prefix.
 std::vector<std::string> printedBold(platform::FakePrinter &printer, std::size_t *sheets = nullptr) {

@@ -48,14 +48,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 Lines drawingTexts(const TDrawing &D) {
     Lines out;

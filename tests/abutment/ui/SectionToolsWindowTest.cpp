@@ -32,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,14 +59,7 @@ struct Window {
     std::unique_ptr<TScourMainForm> form;
 };
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 using Rows = std::vector<std::vector<std::string>>;
 

@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -35,14 +34,7 @@ using platform::ScriptedDialogs;
 
 namespace {
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 const char *const AbutmentFilter = "Scour input file *.asc, *.scf | *.asc;*.scf";
 const char *const CulvertFilter = "Culvert input file *.csf | *.csf";

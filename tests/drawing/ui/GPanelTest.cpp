@@ -9,7 +9,6 @@
 #include "drawing/ui/GPlotFormU.h"
 #include "drawing/ui/PreviewU.h"
 #include "drawing/ui/ScaleFormU.h"
-#include "platform/Exception.h"
 #include "platform/FakePrinter.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -45,14 +44,7 @@ void move(QWidget &w, int x, int y) {
     mouse(w, QEvent::MouseMove, Qt::NoButton, x, y);
 }
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return "no error";
-}
+using testsupport::errorOf;
 
 bool white(const QImage &image, int x, int y) {
     return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;

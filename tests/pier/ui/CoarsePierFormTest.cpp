@@ -5,7 +5,6 @@
 
 #include "pier/CoarseBed.h"
 #include "platform/Clock.h"
-#include "platform/Exception.h"
 #include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -24,13 +23,9 @@
 
 namespace {
 
+// "(no error)" when f raises nothing.
 std::string failureOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
+    return testsupport::errorOf(f, "(no error)");
 }
 
 void fillExample(TCoarsePierForm &f) {

@@ -73,14 +73,7 @@ struct Window {
     std::unique_ptr<TPierForm> form;
 };
 
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return {};
-}
+using testsupport::errorOf;
 
 } // namespace
 

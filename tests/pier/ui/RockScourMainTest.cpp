@@ -7,7 +7,6 @@
 #include "pier/RockScour.h"
 #include "pier/ui/GougeFormU.h"
 #include "pier/ui/JsFormU.h"
-#include "platform/Exception.h"
 #include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -26,13 +25,9 @@
 
 namespace {
 
+// "(no error)" when f raises nothing.
 std::string failureOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "(no error)";
+    return testsupport::errorOf(f, "(no error)");
 }
 
 void fillMetricExample(TRockMainForm &f) {

@@ -12,7 +12,6 @@
 #include "pier/ui/CoarsePierFormU.h"
 #include "pier/ui/PierFormU.h"
 #include "pier/ui/RockScourMain.h"
-#include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "platform/ScriptedDialogs.h"
@@ -44,18 +43,8 @@ namespace {
 
 const std::string OldText = "old text kept by the user\n";
 
-unsigned modeOf(const std::string &path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-std::vector<std::string> filesIn(const std::string &folder) {
-    std::vector<std::string> names;
-    for (const auto &e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::filesIn;
+using testsupport::modeOf;
 
 // A document host for the recent-file list of a project window.
 struct ListHost : scour::DocumentHost {
@@ -77,14 +66,7 @@ struct Kind {
     std::function<std::string(const std::string &path)> save;
 };
 
-std::string messageOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const platform::Exception &e) {
-        return e.message();
-    }
-    return "";
-}
+using testsupport::errorOf;
 
 class FileSafety : public ::testing::Test {
   protected:
@@ -108,29 +90,29 @@ class FileSafety : public ::testing::Test {
         panel = std::make_unique<TGPanel>(nullptr);
         kinds = {
             {"abutment project", "bridge.asc", false,
-             [this](const std::string &p) { return messageOf([&] { abutment->WriteProjectFile(p); }); }},
+             [this](const std::string &p) { return errorOf([&] { abutment->WriteProjectFile(p); }); }},
             {"culvert project", "culvert.csf", false,
-             [this](const std::string &p) { return messageOf([&] { culvert->WriteProjectFile(p); }); }},
+             [this](const std::string &p) { return errorOf([&] { culvert->WriteProjectFile(p); }); }},
             {"pier file", "pier.psf", false,
-             [this](const std::string &p) { return messageOf([&] { pier->WritePierFile(p); }); }},
+             [this](const std::string &p) { return errorOf([&] { pier->WritePierFile(p); }); }},
             {"rock file", "rock.rsf", false,
-             [this](const std::string &p) { return messageOf([&] { rock->WriteRockFile(p); }); }},
+             [this](const std::string &p) { return errorOf([&] { rock->WriteRockFile(p); }); }},
             {"coarse-bed data", "Coarse.data", true,
              [this](const std::string &p) {
                  platform::setProgramFolder(scour::folderOf(p));
-                 return messageOf([&] { coarse->Button5Click(); });
+                 return errorOf([&] { coarse->Button5Click(); });
              }},
             {"saved report", "report.txt", false,
              [this](const std::string &p) {
                  dialogs.answerFile(p);
-                 return messageOf([&] { scour::saveScourReport(*memo, home); });
+                 return errorOf([&] { scour::saveScourReport(*memo, home); });
              }},
             {"DXF drawing", "plot.dxf", false,
-             [this](const std::string &p) { return messageOf([&] { panel->ExportDXF(p); }); }},
+             [this](const std::string &p) { return errorOf([&] { panel->ExportDXF(p); }); }},
             {"printed PDF", "report.pdf", false,
              [](const std::string &p) {
                  platform::QtPrinter printer(QString::fromStdString(p));
-                 return messageOf([&] {
+                 return errorOf([&] {
                      printer.beginDoc();
                      printer.canvas().textOut(100, 100, "page 1");
                      printer.endDoc();
@@ -257,9 +239,9 @@ TEST_F(FileSafety, HugeOrForeignFileIsRefusedBeforeItIsRead) {
         "File " + huge + " is too large to be opened: 200.0 MB (209715200 bytes) (at most 16 MB)";
     const std::string name = abutment->Document().fileName();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(messageOf([&] { abutment->Document().openFile(huge); }), tooLarge);
-    EXPECT_EQ(messageOf([&] { pier->ReadPierFile(huge); }), tooLarge);
-    EXPECT_EQ(messageOf([&] { rock->ReadRockFile(huge); }), tooLarge);
+    EXPECT_EQ(errorOf([&] { abutment->Document().openFile(huge); }), tooLarge);
+    EXPECT_EQ(errorOf([&] { pier->ReadPierFile(huge); }), tooLarge);
+    EXPECT_EQ(errorOf([&] { rock->ReadRockFile(huge); }), tooLarge);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_EQ(abutment->Document().fileName(), name);
     EXPECT_EQ(abutment->FormTexts().text("PRNameEd"), "Bridge over Mill Creek");
@@ -267,13 +249,13 @@ TEST_F(FileSafety, HugeOrForeignFileIsRefusedBeforeItIsRead) {
     // A file of another window is told apart by its first line.
     writeFile(folder + "pier.psf", "PIERSCOUR:V031902\n");
     writeFile(folder + "bridge.asc", "ABUTSCOUR:V033004\n");
-    EXPECT_EQ(messageOf([&] { abutment->Document().openFile(folder + "pier.psf"); }),
+    EXPECT_EQ(errorOf([&] { abutment->Document().openFile(folder + "pier.psf"); }),
               "Error reading " + folder + "pier.psf, line 1: Not a ABUTMENT SCOUR file");
-    EXPECT_EQ(messageOf([&] { pier->ReadPierFile(folder + "bridge.asc"); }),
+    EXPECT_EQ(errorOf([&] { pier->ReadPierFile(folder + "bridge.asc"); }),
               "Error reading " + folder + "bridge.asc, line 1: Not a PIER SCOUR file");
 
     // A name that is a folder is not a missing file.
-    EXPECT_EQ(messageOf([&] { rock->ReadRockFile(folder); }), "Could not open " + folder + ": Is a directory");
-    EXPECT_EQ(messageOf([&] { rock->ReadRockFile(folder + "none.rsf"); }),
+    EXPECT_EQ(errorOf([&] { rock->ReadRockFile(folder); }), "Could not open " + folder + ": Is a directory");
+    EXPECT_EQ(errorOf([&] { rock->ReadRockFile(folder + "none.rsf"); }),
               "File " + folder + "none.rsf does not exists!");
 }
