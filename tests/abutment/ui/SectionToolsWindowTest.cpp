@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -336,8 +337,13 @@ TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
 }
 
 TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
-    for (const std::string &project :
-         {sharedData(ExampleProject), testData(DecimalsProject), testData("hydraulics/Creek.prj")})
+    std::vector<std::string> projects = {testData(DecimalsProject), testData("hydraulics/Creek.prj")};
+    if (testsupport::haveSharedData())
+        projects.push_back(sharedData(ExampleProject));
+    else
+        std::cout << "shared example data not found at " << sharedData()
+                  << ": its sections are not checked here\n";
+    for (const std::string &project : projects)
         for (int units : {1, 2}) {
             THECRasGeometry model(project);
             model.SetTargetUnits(units);
