@@ -1,6 +1,8 @@
-// End to end: a run's report printed from the abutment window to a PDF file on Letter and A4
-// paper; read back with pdftotext, every word lies inside the printable area, each report page
-// is one sheet and the right-hand column of the widest lines is there.
+// End to end: a run's report printed from the abutment window to a PDF file and read back with
+// pdftotext. On Letter and A4 paper every word lies inside the printable area, each report page
+// is one sheet and the right-hand column of the widest lines is there; saved under a long path,
+// the title in the page header ends left of the date and page number, keeps the file name whole
+// and leaves "Page:1" readable.
 #include "abutment/ui/ScourMain.h"
 
 #include "../ScourFormFixture.h"
@@ -14,33 +16,43 @@
 #include "platform/ui/QtPrinter.h"
 #include "tests/support/TestSupport.h"
 
+#include <QPageSize>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
 using Word = PdfWord;
 
-} // namespace
+// An abutment window holding a valid project, measuring text as the printer does.
+class ReportPdf : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        platform::setProgramFolder(testsupport::tempFolder());
+        ResetScourData();
+        ResetScourRun();
+        previousMeasurer = platform::setTextMeasurer(&measurer);
+        measuring = true;
+        form = std::make_unique<TScourMainForm>();
+        form->init();
+        form->SetFormTexts(validScourForm());
+    }
+    void TearDown() override {
+        if (measuring)
+            platform::setTextMeasurer(previousMeasurer);
+    }
 
-TEST(ReportPdf, ReportPagesFitLetterAndA4Sheets) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    platform::ScriptedDialogs dialogs;
-    platform::setProgramFolder(testsupport::tempFolder());
-    ResetScourData();
-    ResetScourRun();
-    platform::QtTextMeasurer measurer;
-    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
-    auto form = std::make_unique<TScourMainForm>();
-    form->init();
-    form->SetFormTexts(validScourForm());
-    form->RunMenu1Click();
-
-    for (QPageSize::PageSizeId size : {QPageSize::Letter, QPageSize::A4}) {
+    // Prints the window's report through the preview to a new PDF file on the paper; the
+    // printable area in points goes to Inside.
+    QString printToPdf(QPageSize::PageSizeId size, QRectF *Inside = nullptr) {
         const QString pdf = QString::fromStdString(testsupport::tempFolder() + "report.pdf");
         platform::QtPrinter printer(pdf);
         printer.qprinter().setPageSize(QPageSize(size));
@@ -48,9 +60,25 @@ TEST(ReportPdf, ReportPagesFitLetterAndA4Sheets) {
         form->Print1Click();
         previewForm().PrintAll();
         platform::setPrinter(previousPrinter);
+        if (Inside)
+            *Inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+        return pdf;
+    }
 
-        const QRectF inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
-        const std::vector<Word> words = pdfWords(pdf);
+    platform::ScriptedDialogs dialogs;
+    platform::QtTextMeasurer measurer;
+    platform::TextMeasurer *previousMeasurer = nullptr;
+    bool measuring = false;
+    std::unique_ptr<TScourMainForm> form;
+};
+
+} // namespace
+
+TEST_F(ReportPdf, ReportPagesFitLetterAndA4Sheets) {
+    form->RunMenu1Click();
+    for (QPageSize::PageSizeId size : {QPageSize::Letter, QPageSize::A4}) {
+        QRectF inside;
+        const std::vector<Word> words = pdfWords(printToPdf(size, &inside));
         ASSERT_FALSE(words.empty());
         int lastPage = 0;
         bool rightColumn = false;
@@ -65,5 +93,47 @@ TEST(ReportPdf, ReportPagesFitLetterAndA4Sheets) {
         EXPECT_EQ(lastPage, 2) << QPageSize::name(size).toStdString();
         EXPECT_TRUE(rightColumn);
     }
-    platform::setTextMeasurer(previousMeasurer);
+}
+
+TEST_F(ReportPdf, LongProjectPathStaysLeftOfTheDateAndPageNumber) {
+    // A project file whose whole path is 150 characters long.
+    std::string folder = testsupport::tempFolder() + "long-project-folder";
+    const std::string name = "Mill-Creek-bridge.asc";
+    std::string path = folder + "/" + name;
+    while (path.size() < 150) {
+        folder += "/x" + std::string(std::min<std::size_t>(20, 150 - path.size() - 1), 'y');
+        path = folder + "/" + name;
+    }
+    path = folder.substr(0, folder.size() - (path.size() - 150)) + "/" + name;
+    folder = path.substr(0, path.size() - name.size() - 1);
+    ASSERT_EQ(path.size(), 150u);
+    std::filesystem::create_directories(folder);
+
+    dialogs.answerFile(path);
+    form->Saveas1Click();
+    ASSERT_EQ(form->ProjectFileName(), path);
+    form->RunMenu1Click();
+
+    const QString pdf = printToPdf(QPageSize::Letter);
+    previewForm().hide();
+
+    const std::vector<Word> words = pdfWords(pdf, 1);
+    ASSERT_FALSE(words.empty());
+    // The header row: the words as high as the topmost one.
+    const double top = std::min_element(words.begin(), words.end(), [](const Word &a, const Word &b) {
+                           return a.yMin < b.yMin;
+                       })->yMin;
+    std::vector<Word> header;
+    for (const Word &w : words)
+        if (std::abs(w.yMin - top) < 1.0)
+            header.push_back(w);
+    std::sort(header.begin(), header.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
+    ASSERT_GE(header.size(), 2u);
+    const Word &title = header.front();
+    EXPECT_TRUE(title.text.startsWith(QString::fromStdString(path.substr(0, 10))))
+        << title.text.toStdString();
+    EXPECT_TRUE(title.text.endsWith(QString::fromStdString("/" + name))) << title.text.toStdString();
+    EXPECT_TRUE(title.text.contains("...")) << title.text.toStdString();
+    EXPECT_EQ(header.back().text, "Page:1");
+    EXPECT_LT(title.xMax, header[1].xMin) << "the title runs into " << header[1].text.toStdString();
 }
