@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -89,54 +91,142 @@ std::string followLinks(const std::string &path, int &error) {
     return current;
 }
 
-// Temporaries are named "<name>.<process id>-<random>.saving~" beside the target.
+// Temporaries are named "<name>.<space>-<process id>-<random>.saving~" beside the target, where
+// <space> tells the computer and process space that wrote them (below). A name too long for the
+// folder is shortened at the end of <name> (at a character boundary), so the temporary fits
+// wherever the target's name fits and still begins with the target's name.
 constexpr const char *TemporarySuffix = ".saving~";
 
-std::string temporaryName(const std::string &target) {
+// Process ids mean something only within one computer and one process space: a folder shared by
+// two computers, or by two containers of one computer, holds temporaries whose process ids name
+// processes elsewhere. This id, eight hex digits, stands for the kernel's boot (another computer,
+// or this one after a restart, has another) and the process-id namespace of this process.
+std::string processSpaceId() {
+    static const std::string boot = [] {
+        std::string id;
+        const int fd = ::open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            char buffer[64];
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0)
+                id.assign(buffer, static_cast<std::size_t>(n));
+            ::close(fd);
+        }
+        if (id.empty()) {
+            char host[256] = {};
+            if (::gethostname(host, sizeof host - 1) == 0)
+                id = host;
+        }
+        return id;
+    }();
+    // Read at each save: a process forked into a new namespace keeps the memory of its parent.
+    char space[64];
+    const ssize_t n = ::readlink("/proc/self/ns/pid", space, sizeof space);
+    const std::string key = boot + "/" + (n > 0 ? std::string(space, static_cast<std::size_t>(n)) : std::string());
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : key)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>((hash >> 32) ^ hash));
+    return text;
+}
+
+// The longest file name the folder takes, in bytes. Some file systems report their limit in other
+// units (a FAT folder takes 255 characters and reports 1530), so no more than 255 is assumed.
+std::size_t nameLimitOf(const std::string &folder) {
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 && limit < 255 ? static_cast<std::size_t>(limit) : 255;
+}
+
+std::string temporaryName(const std::string &target, const std::string &space, std::size_t nameLimit) {
     static std::atomic<unsigned> counter{0};
-    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static thread_local std::mt19937 random{std::random_device{}()};
     char tail[64];
-    const int n = std::snprintf(tail, sizeof tail, ".%ld-%llx%x", static_cast<long>(::getpid()),
-                                static_cast<unsigned long long>(random()), counter++);
-    return target + std::string(tail, static_cast<std::size_t>(n)) + TemporarySuffix;
+    const int n = std::snprintf(tail, sizeof tail, ".%s-%ld-%08x%s", space.c_str(), static_cast<long>(::getpid()),
+                                static_cast<unsigned>(random() + counter++), TemporarySuffix);
+    std::string name = namePart(target);
+    const std::size_t tailSize = static_cast<std::size_t>(n);
+    if (name.size() + tailSize > nameLimit) {
+        std::size_t cut = nameLimit > tailSize ? nameLimit - tailSize : 0;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a UTF-8 character
+        name.resize(cut);
+    }
+    return folderPart(target) + name + std::string(tail, tailSize);
 }
 
 bool endsWith(const std::string &s, const std::string &tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Removes the temporaries of the target left behind by saves that were killed: those whose
-// process no longer runs, and the single "<name>.saving~" of earlier versions.
-void removeStaleTemporaries(const std::string &target) {
+bool isHex(const std::string &s) {
+    return !s.empty() && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+bool isDecimal(const std::string &s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A temporary older than this is abandoned whoever wrote it: no save takes that long.
+constexpr time_t AbandonedAfterSeconds = 24 * 60 * 60;
+
+// Removes the temporaries of the target that are certainly abandoned: those of this computer and
+// process space whose process no longer runs, and any older than a day. A fresh temporary of
+// another computer (or of an earlier version, whose names do not say where they were written)
+// may belong to a save in progress there, and is left.
+void removeStaleTemporaries(const std::string &target, const std::string &space, std::size_t nameLimit) {
     const std::string folder = folderPart(target);
-    const std::string prefix = namePart(target) + ".";
+    const std::string name = namePart(target);
+    const std::size_t suffixSize = std::strlen(TemporarySuffix);
     DIR *dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return;
+    const time_t now = ::time(nullptr);
     while (const dirent *entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        bool stale = false;
-        if (name == namePart(target) + TemporarySuffix) {
-            stale = true; // the fixed name of earlier versions
-        } else {
-            if (name.size() <= prefix.size() + std::strlen(TemporarySuffix) ||
-                name.compare(0, prefix.size(), prefix) != 0 || !endsWith(name, TemporarySuffix))
+        const std::string temporary = entry->d_name;
+        if (!endsWith(temporary, TemporarySuffix))
+            continue;
+        const std::string stem = temporary.substr(0, temporary.size() - suffixSize);
+        long pid = 0; // of a temporary of this computer and process space
+        if (stem != name) { // "<name>.saving~" is the fixed name of earlier versions
+            const auto dot = stem.rfind('.');
+            if (dot == std::string::npos)
                 continue;
-            const std::string middle =
-                name.substr(prefix.size(), name.size() - prefix.size() - std::strlen(TemporarySuffix));
-            const auto dash = middle.find('-');
-            if (dash == std::string::npos || dash == 0 ||
-                middle.find_first_not_of("0123456789") != dash)
+            const std::string base = stem.substr(0, dot), tail = stem.substr(dot + 1);
+            const bool shortened = base.size() < name.size() && name.compare(0, base.size(), base) == 0 &&
+                                   temporary.size() + 4 > nameLimit;
+            if (base != name && !shortened)
                 continue;
-            const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
-            stale = pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+            // "<space>-<process id>-<random>", or "<process id>-<random>" of earlier versions
+            std::vector<std::string> fields;
+            for (std::size_t from = 0;;) {
+                const auto dash = tail.find('-', from);
+                fields.push_back(tail.substr(from, dash - from));
+                if (dash == std::string::npos)
+                    break;
+                from = dash + 1;
+            }
+            const std::string &id = fields[fields.size() == 3 ? 1 : 0];
+            if (fields.size() < 2 || fields.size() > 3 || (fields.size() == 3 && !isHex(fields[0])) ||
+                !isDecimal(id) || !isHex(fields.back()))
+                continue;
+            if (fields.size() == 3 && fields[0] == space)
+                pid = std::strtol(id.c_str(), nullptr, 10);
         }
+        const std::string path = folder + temporary;
         struct stat st {};
-        if (stale && ::lstat((folder + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink((folder + name).c_str());
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const bool ended = pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        if (ended || st.st_mtime < now - AbandonedAfterSeconds)
+            ::unlink(path.c_str());
     }
     ::closedir(dir);
 }
+
+// The error of a save over something that is not a file (a device, a pipe): no error number
+// says that.
+constexpr int NotRegularFile = -1;
 
 // The steps of one save; each returns 0 or the error number with which it failed.
 class Save {
@@ -155,7 +245,7 @@ class Save {
             if (S_ISDIR(old.st_mode))
                 return EISDIR;
             if (!S_ISREG(old.st_mode))
-                return EINVAL;
+                return NotRegularFile;
             // A file marked read-only is refused even where the system would let the program
             // replace it (the superuser, or a writable folder).
             if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
@@ -166,13 +256,18 @@ class Save {
             return errno;
         }
 
-        removeStaleTemporaries(m_target);
+        const std::string space = processSpaceId();
+        const std::size_t nameLimit = nameLimitOf(folderPart(m_target));
+        removeStaleTemporaries(m_target, space, nameLimit);
+        // Made with the old file's permissions, so the temporary is never more open than the
+        // file even where the exact mode cannot be copied below.
+        const mode_t creation = exists ? (old.st_mode & 0777) | S_IRUSR | S_IWUSR : 0666;
         Descriptor fd;
         for (int attempt = 0; attempt < 100; ++attempt) {
             if (const int e = injected(SaveStep::CreateTemporary))
                 return e;
-            const std::string name = temporaryName(m_target);
-            const int f = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const std::string name = temporaryName(m_target, space, nameLimit);
+            const int f = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creation);
             if (f >= 0) {
                 m_temporary = name;
                 fd.reset(f);
@@ -185,11 +280,13 @@ class Save {
             return EEXIST;
 
         if (exists) {
-            // Owner first (a change of owner clears the set-id bits), then the old mode.
+            // Owner first (a change of owner clears the set-id bits), then the old mode. Both are
+            // kept where the file system allows: a FAT stick or a network folder may refuse to
+            // change either (ENOSYS, EPERM), and the save goes on.
             if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-                (void)!::fchown(fd.get(), old.st_uid, old.st_gid); // kept where allowed
-            if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
-                return errno;
+                (void)!::fchown(fd.get(), old.st_uid, old.st_gid);
+            if (injected(SaveStep::ChangeMode) == 0)
+                (void)!::fchmod(fd.get(), old.st_mode & 07777);
         }
 
         const char *data = m_text.data();
@@ -223,12 +320,13 @@ class Save {
         m_temporary.clear();
 
         // The rename itself reaches the disk with the folder. File systems that cannot sync a
-        // folder say so with EINVAL; the file is in place either way.
+        // folder say so with EINVAL, ENOTSUP or ENOSYS; the file is in place either way.
         const std::string folder = folderPart(m_target);
         if (const int e = injected(SaveStep::SyncFolder))
             return e;
         Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP &&
+            errno != ENOSYS)
             return errno;
         return 0;
     }
@@ -274,7 +372,8 @@ void writeFileSafely(const std::string &fileName, const std::string &text) {
         error = save.run();
     }
     if (error != 0)
-        raise("Could not save " + fileName + ": " + (error == EINVAL ? "it is not a regular file" : systemReason(error)));
+        raise("Could not save " + fileName + ": " +
+              (error == NotRegularFile ? std::string("it is not a regular file") : systemReason(error)));
 }
 
 std::string readFileChecked(const std::string &fileName, const std::string &signature,
@@ -301,16 +400,22 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
     std::string text;
     text.reserve(static_cast<std::size_t>(size));
     char buffer[64 * 1024];
-    bool checked = signature.empty();
+    // The head (a UTF-8 byte-order mark that some editors write, then the signature) is read
+    // first; the mark is dropped, so every reader sees the text as if it were not there.
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    const std::size_t head = byteOrderMark.size() + signature.size();
+    bool checked = false;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, checked ? sizeof buffer : std::max<std::size_t>(signature.size(), 1));
+        const ssize_t n = ::read(fd.get(), buffer, checked ? sizeof buffer : head - text.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             raise("Could not read " + fileName + ": " + systemReason(errno));
         }
         text.append(buffer, static_cast<std::size_t>(n));
-        if (!checked && (n == 0 || text.size() >= signature.size())) {
+        if (!checked && (n == 0 || text.size() >= head)) {
+            if (text.compare(0, byteOrderMark.size(), byteOrderMark) == 0)
+                text.erase(0, byteOrderMark.size());
             if (text.compare(0, signature.size(), signature) != 0)
                 raise("Error reading " + fileName + ", line 1: " + notSignatureMessage);
             checked = true;

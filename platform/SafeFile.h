@@ -3,14 +3,17 @@
 // writeFileSafely replaces a file the way a careful editor does: the text goes to a temporary
 // file of its own, unique to this save, in the target's folder; the data reach the disk before
 // the temporary is renamed over the target, and the folder reaches it after. A symbolic link is
-// written through to the file it names, the file's permission bits (and owner, where allowed)
-// are kept, and a file the user marked read-only is refused, whoever runs the program. On any
-// failure the old file stays as it was and the temporary is removed. Temporaries left by a
-// killed save are removed by the next save of the same file.
+// written through to the file it names, the file's permission bits and owner are kept where the
+// file system allows (a FAT stick cannot change modes: the save goes on), and a file the user
+// marked read-only is refused, whoever runs the program. The temporary's name fits wherever the
+// target's name fits. On any failure the old file stays as it was and the temporary is removed.
+// Temporaries left by a killed save are removed by the next save of the same file on this
+// computer; those of another computer sharing the folder only once they are a day old.
 //
 // readFileChecked opens a file for a reader: a file larger than any real one is refused before
-// it is read, a signature is checked on the first bytes before the rest is read, and every
-// failure says why, in the system's words, with the file's name.
+// it is read, a UTF-8 byte-order mark at its start is dropped, a signature is checked on the
+// first bytes before the rest is read, and every failure says why, in the system's words, with
+// the file's name.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +29,12 @@ void writeFileSafely(const std::string &fileName, const std::string &text);
 // The largest file a reader opens.
 constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 
-// The whole text of fileName. Raises "File <name> does not exists!" when there is no such file,
+// The whole text of fileName, without the UTF-8 byte-order mark it may start with. Raises
+// "File <name> does not exists!" when there is no such file,
 // "Could not open <name>: <reason>" when it exists but cannot be read (a folder, no
 // permission), "File <name> is too large to be opened: <size> (at most 16 MB)" above
 // MaxOpenFileSize, and notSignatureMessage when signature is given and the file does not begin
-// with it (checked before the rest is read).
+// with it (after the mark; checked before the rest is read).
 std::string readFileChecked(const std::string &fileName, const std::string &signature = std::string(),
                             const std::string &notSignatureMessage = std::string());
 
@@ -38,8 +42,9 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
 std::string systemReason(int error);
 
 // A seam for tests: called before each step of a save with the step; a non-zero result is taken
-// as the error number with which that step failed. Returns the previous hook.
-enum class SaveStep { CreateTemporary, WriteData, SyncData, Rename, SyncFolder };
+// as the error number with which that step failed (ChangeMode: with which the file system
+// refused to copy the old mode). Returns the previous hook.
+enum class SaveStep { CreateTemporary, ChangeMode, WriteData, SyncData, Rename, SyncFolder };
 using SaveFault = std::function<int(SaveStep)>;
 SaveFault setSaveFaultForTesting(SaveFault fault);
 

@@ -40,11 +40,7 @@ std::string readIniString(const std::string &fileName, const std::string &sectio
     std::istringstream in(text);
     std::string line;
     bool inSection = false;
-    bool first = true;
-    while (std::getline(in, line)) {
-        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) // a UTF-8 byte-order mark
-            line.erase(0, 3);
-        first = false;
+    while (std::getline(in, line)) { // a byte-order mark was dropped by the checked read
         std::string t = trim(line);
         if (t.empty() || t[0] == ';' || t[0] == '#')
             continue;

@@ -6,9 +6,12 @@
 //          save must leave no temporary behind.
 //  race    two processes save one file as fast as they can while a third reads it, for a set
 //          time; every read must find one writer's whole text, never an empty or torn file, and
-//          no save may fail.
+//          no save may fail. Run twice: the writers in this process space, then each in a
+//          process-id namespace of its own, as two computers or containers sharing a folder
+//          (where the process ids in the other's temporaries name nothing here; the second run
+//          needs the right to make namespaces, and is skipped with a note without it).
 //
-// Usage: reliability [kill-trials-per-kind (200)] [race-seconds (30)] [folder (a new one in /tmp)]
+// Usage: reliability [kill-trials-per-kind (200)] [race-seconds (30, for each run)] [folder (a new one in /tmp)]
 #include "platform/SafeFile.h"
 
 #include <chrono>
@@ -20,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -133,8 +137,36 @@ int killTrials(const std::string &root, int trials) {
     return failures;
 }
 
-int race(const std::string &root, int seconds) {
-    const std::string folder = root + "/race/";
+// Runs save in a new process-id namespace, as a process whose id differs by writer (3 or 5), so
+// that each writer's id names no process in the other's namespace. Returns the exit status: 3
+// when no namespace could be made.
+template <typename Save> int inOwnProcessSpace(int writer, Save save) {
+    if (::unshare(CLONE_NEWPID) != 0)
+        return 3;
+    const pid_t init = ::fork(); // process 1 of the new namespace
+    if (init == 0) {
+        for (int i = 0; i < 1 + 2 * writer; ++i) {
+            const pid_t filler = ::fork();
+            if (filler == 0)
+                ::_exit(0);
+            ::waitpid(filler, nullptr, 0);
+        }
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            save();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+    }
+    int status = 0;
+    ::waitpid(init, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+int race(const std::string &root, int seconds, bool ownSpaces) {
+    const std::string folder = root + (ownSpaces ? "/race-namespaces/" : "/race/");
     fs::create_directories(folder);
     const std::string path = folder + "bridge.asc";
     platform::writeFileSafely(path, textOf(0, 0, 6000));
@@ -152,17 +184,23 @@ int race(const std::string &root, int seconds) {
     for (int w = 0; w < 2; ++w) {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            std::mt19937 random(static_cast<unsigned>(w + 1));
-            for (long seq = 1; std::chrono::steady_clock::now() < end; ++seq) {
-                try {
-                    platform::writeFileSafely(path, textOf(w + 1, seq, 500 + random() % 12000));
-                    ++shared->saves[w];
-                } catch (const std::exception &e) {
-                    if (shared->saveFailures[w]++ == 0)
-                        std::fprintf(stderr, "writer %d: %s\n", w + 1, e.what());
+            auto save = [&] {
+                std::mt19937 random(static_cast<unsigned>(w + 1));
+                for (long seq = 1; std::chrono::steady_clock::now() < end; ++seq) {
+                    try {
+                        platform::writeFileSafely(path, textOf(w + 1, seq, 500 + random() % 12000));
+                        ++shared->saves[w];
+                    } catch (const std::exception &e) {
+                        if (shared->saveFailures[w]++ == 0)
+                            std::fprintf(stderr, "writer %d: %s\n", w + 1, e.what());
+                    }
                 }
+            };
+            if (!ownSpaces) {
+                save();
+                ::_exit(0);
             }
-            ::_exit(0);
+            ::_exit(inOwnProcessSpace(w, save));
         }
         children.push_back(pid);
     }
@@ -187,9 +225,19 @@ int race(const std::string &root, int seconds) {
         ::_exit(0);
     }
     children.push_back(reader);
-    for (pid_t pid : children)
-        ::waitpid(pid, nullptr, 0);
-    std::printf("\nTwo processes saving one file for %d s while a third reads it\n", seconds);
+    bool skipped = false;
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        skipped = skipped || (WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    }
+    if (skipped) {
+        std::printf("\nTwo writers in process-id namespaces of their own: skipped (no right to make a namespace)\n");
+        ::munmap(shared, sizeof(Shared));
+        return 0;
+    }
+    std::printf("\nTwo processes%s saving one file for %d s while a third reads it\n",
+                ownSpaces ? ", each in a process-id namespace of its own," : "", seconds);
     std::printf("saves: %ld + %ld, failed saves: %ld + %ld\n", shared->saves[0], shared->saves[1],
                 shared->saveFailures[0], shared->saveFailures[1]);
     std::printf("reads: %ld, empty: %ld, torn: %ld, failed reads: %ld, temporaries left: %d\n", shared->reads,
@@ -216,7 +264,8 @@ int main(int argc, char **argv) {
     }
     std::printf("Folder: %s (%s)\n\n", root.c_str(), fs::canonical(root).c_str());
     int failures = killTrials(root, trials);
-    failures += race(root, seconds);
+    failures += race(root, seconds, false);
+    failures += race(root, seconds, true);
     if (argc <= 3)
         fs::remove_all(root);
     std::printf("\n%s\n", failures == 0 ? "All trials passed." : "FAILURES found.");

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The two harsh trials of the save (tools/Reliability.cpp), not part of CI: SIGKILL at random
 # moments during repeated saves of every kind of file, then two processes saving one file while
-# a third reads it. Builds the platform library in $BUILD_DIR (default build/) and the trial
+# a third reads it (once as it is, once with each writer in a process-id namespace of its own, as
+# two computers sharing a folder; that run needs root and is skipped without it). Builds the platform library in $BUILD_DIR (default build/) and the trial
 # program beside it, then prints the figures.
-# Usage: tools/reliability.sh [kill-trials-per-kind (200)] [race-seconds (30)] [folder]
+# Usage: tools/reliability.sh [kill-trials-per-kind (200)] [race-seconds (30, each run)] [folder]
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}

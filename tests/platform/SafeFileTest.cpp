@@ -1,6 +1,8 @@
 // The safe save and the checked open: a failure at any step of a save leaves the old file whole
-// and no temporary behind, links and modes survive, a killed save's temporary goes with the next
-// save, and an open refuses a missing, unreadable, oversized or foreign file with the reason.
+// and no temporary behind, links and modes survive, the save goes on where modes cannot be
+// changed and with the longest names, a killed save's temporary goes with the next save while a
+// fresh one of another computer stays, and an open drops a byte-order mark and refuses a
+// missing, unreadable, oversized or foreign file with the reason.
 #include "platform/SafeFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -117,27 +121,166 @@ TEST(SafeSave, LinksAreWrittenThroughToTheirFile) {
               "Could not save " + folder + "loop1: Too many levels of symbolic links");
 }
 
-TEST(SafeSave, KilledSavesLeaveNothingAfterTheNextSave) {
-    const std::string folder = tempFolder();
-    const std::string file = folder + "pier.psf";
-    writeFile(file, "old");
-    // A process that has ended: its temporary is stale.
+namespace {
+
+// The temporary left by a save of file killed just before its rename, as a real kill leaves it.
+std::string killedSaveTemporary(const std::string &file) {
+    const std::string folder = file.substr(0, file.find_last_of('/') + 1);
+    const std::vector<std::string> before = filesIn(folder);
     const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    const std::string dead = file + "." + std::to_string(child) + "-1a2b.saving~";
-    const std::string earlier = file + ".saving~"; // the fixed name of earlier versions
-    const std::string live = file + "." + std::to_string(::getppid()) + "-77.saving~";
-    const std::string other = folder + "other.psf." + std::to_string(child) + "-1.saving~";
-    for (const std::string &t : {dead, earlier, live, other})
-        writeFile(t, "half");
-    writeFileSafely(file, "new");
-    EXPECT_EQ(readFile(file), "new");
-    EXPECT_FALSE(fs::exists(dead));
-    EXPECT_FALSE(fs::exists(earlier));
-    EXPECT_TRUE(fs::exists(live)) << "a save in progress in another program keeps its temporary";
-    EXPECT_TRUE(fs::exists(other)) << "another file's temporaries are that file's business";
+    if (child == 0) {
+        setSaveFaultForTesting([](SaveStep s) {
+            if (s == SaveStep::Rename)
+                ::_exit(0);
+            return 0;
+        });
+        try {
+            writeFileSafely(file, "half");
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not reach its rename";
+    for (const std::string &name : filesIn(folder))
+        if (std::find(before.begin(), before.end(), name) == before.end())
+            return folder + name;
+    ADD_FAILURE() << "no temporary left by the killed save of " << file;
+    return folder + "none";
+}
+
+// Where the "<space>-<process id>-<random>" of a temporary's name begins.
+std::size_t tailOf(const std::string &temporary) {
+    return temporary.rfind('.', temporary.size() - std::string(".saving~").size() - 1) + 1;
+}
+
+// The temporary with one field of its tail replaced (0 the space, 1 the process id): renamed on
+// the disk, the new name returned.
+std::string withField(const std::string &temporary, int field, const std::string &value) {
+    std::size_t from = tailOf(temporary);
+    if (field == 1)
+        from = temporary.find('-', from) + 1;
+    const std::size_t to = temporary.find('-', from);
+    const std::string renamed = temporary.substr(0, from) + value + temporary.substr(to);
+    fs::rename(temporary, renamed);
+    return renamed;
+}
+
+// Another computer's id: the writer's own with its first digit changed.
+std::string otherComputer(const std::string &temporary) {
+    std::string other = temporary.substr(tailOf(temporary), 8);
+    other[0] = other[0] == '0' ? '1' : '0';
+    return other;
+}
+
+void makeTwoDaysOld(const std::string &path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(48));
+}
+
+bool wholeCharacters(const std::string &utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + length > utf8.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+// The file systems and folders engineers keep projects on, as the save meets them: what the
+// file system does, and what the save then does. A temporary of another computer sharing the
+// folder names a process that means nothing here.
+TEST(SafeSave, FileSystemsLongNamesAndSharedFolders) {
+    using Arrange = std::function<std::vector<std::string>(const std::string &file)>; // the temporaries kept
+    auto modesRefused = [](int error) -> Arrange {
+        return [error](const std::string &) {
+            setSaveFaultForTesting([error](SaveStep s) { return s == SaveStep::ChangeMode ? error : 0; });
+            return std::vector<std::string>{};
+        };
+    };
+    const Arrange killedHere = [](const std::string &file) {
+        const std::string other = killedSaveTemporary(file.substr(0, file.find_last_of('/') + 1) + "other.asc");
+        EXPECT_TRUE(wholeCharacters(killedSaveTemporary(file)));
+        return std::vector<std::string>{other}; // another file's temporaries are that file's business
+    };
+    const std::string longName = std::string(251, 'n') + ".asc";
+    std::string longTwoByteName;
+    for (int i = 0; i < 125; ++i)
+        longTwoByteName += "\xC3\xA9"; // e acute
+    longTwoByteName += "x.asc";
+    struct Case {
+        const char *behaviour;
+        std::string name;
+        unsigned mode;
+        Arrange arrange;
+        std::string reason; // of the refusal; empty when the save succeeds
+    };
+    const Case cases[] = {
+        {"modes cannot be changed (ENOSYS)", "bridge.asc", 0640, modesRefused(ENOSYS), ""},
+        {"a change of mode is refused (EPERM)", "bridge.asc", 0600, modesRefused(EPERM), ""},
+        {"a read-only file where modes cannot be changed", "bridge.asc", 0444, modesRefused(ENOSYS),
+         "Permission denied"},
+        {"the folder refuses the name (EINVAL)", "a?b.asc", 0644,
+         [](const std::string &) {
+             setSaveFaultForTesting([](SaveStep s) { return s == SaveStep::CreateTemporary ? EINVAL : 0; });
+             return std::vector<std::string>{};
+         },
+         "Invalid argument"},
+        {"a killed save of this computer", "bridge.asc", 0644, killedHere, ""},
+        {"a name of 255 bytes, and a killed save of it", longName, 0644, killedHere, ""},
+        {"a name of 255 bytes in two-byte characters", longTwoByteName, 0644, killedHere, ""},
+        {"a save running on this computer", "bridge.asc", 0644,
+         [](const std::string &file) {
+             return std::vector<std::string>{withField(killedSaveTemporary(file), 1, std::to_string(::getpid()))};
+         },
+         ""},
+        {"a fresh temporary of another computer", longName, 0644,
+         [](const std::string &file) {
+             const std::string t = killedSaveTemporary(file);
+             return std::vector<std::string>{withField(t, 0, otherComputer(t))};
+         },
+         ""},
+        {"a temporary of another computer, two days old", longName, 0644,
+         [](const std::string &file) {
+             const std::string t = killedSaveTemporary(file);
+             makeTwoDaysOld(withField(t, 0, otherComputer(t)));
+             return std::vector<std::string>{};
+         },
+         ""},
+        {"temporaries of earlier versions, fresh and two days old", "bridge.asc", 0644,
+         [](const std::string &file) {
+             writeFile(file + ".saving~", "half");
+             writeFile(file + ".4321-1a2b.saving~", "half");
+             makeTwoDaysOld(file + ".4321-1a2b.saving~");
+             return std::vector<std::string>{file + ".saving~"};
+         },
+         ""},
+    };
+    const mode_t mask = ::umask(022);
+    for (const Case &c : cases) {
+        const std::string folder = tempFolder(), file = folder + c.name;
+        writeFile(file, "old");
+        ::chmod(file.c_str(), c.mode);
+        std::vector<std::string> expected{c.name};
+        for (const std::string &kept : c.arrange(file))
+            expected.push_back(kept.substr(folder.size()));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }),
+                  c.reason.empty() ? "" : "Could not save " + file + ": " + c.reason)
+            << c.behaviour;
+        setSaveFaultForTesting(nullptr);
+        EXPECT_EQ(readFile(file), c.reason.empty() ? "new" : "old") << c.behaviour;
+        EXPECT_EQ(modeOf(file), c.mode) << c.behaviour;
+        EXPECT_EQ(filesIn(folder), expected) << c.behaviour;
+    }
+    ::umask(mask);
 }
 
 TEST(CheckedOpen, MissingFolderUnreadableAndPipe) {
@@ -183,4 +326,28 @@ TEST(CheckedOpen, SignatureAndSize) {
     EXPECT_NE(errorOf([&] { readFileChecked(huge); }), "");
     fs::resize_file(huge, MaxOpenFileSize);
     EXPECT_EQ(readFileChecked(huge, "ABUTSCOUR", "Not a ABUTMENT SCOUR file").size(), MaxOpenFileSize);
+}
+
+TEST(CheckedOpen, ByteOrderMarkIsDropped) {
+    const std::string folder = tempFolder(), file = folder + "p.psf";
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string text, signature, read; // read: the text given, or the refusal
+    };
+    const Case cases[] = {
+        {bom + "PIERSCOUR:V031902\r\nrest\n", "PIERSCOUR", "PIERSCOUR:V031902\r\nrest\n"},
+        {bom + "1\n2.5\n", "", "1\n2.5\n"},
+        {bom, "", ""},
+        {bom, "PIERSCOUR", "Error reading " + file + ", line 1: Not a PIER SCOUR file"},
+        {bom + "ABUTSCOUR:V033004\n", "PIERSCOUR", "Error reading " + file + ", line 1: Not a PIER SCOUR file"},
+        {"\xEF\xBB" "1\n", "", "\xEF\xBB" "1\n"}, // not a whole mark: the text as it is
+        {"1\n" + bom, "", "1\n" + bom},              // a mark only counts at the start
+    };
+    for (const Case &c : cases) {
+        writeFile(file, c.text);
+        std::string read;
+        const std::string refusal =
+            errorOf([&] { read = readFileChecked(file, c.signature, "Not a PIER SCOUR file"); });
+        EXPECT_EQ(refusal.empty() ? read : refusal, c.read) << c.text;
+    }
 }

@@ -2,7 +2,10 @@
 // users leave it: a file marked read-only, a symbolic link, a private (0600) file, a read-only
 // folder and a full disk. The old file stays byte for byte or is replaced whole, modes and links
 // survive, the message names the file and the system's reason, and no temporary stays behind.
+// Every reader reads a file that an editor began with a UTF-8 byte-order mark as if the mark
+// were not there.
 #include "abutment/ScourData.h"
+#include "abutment/ui/AbutRipFormU.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
 #include "abutment/ui/ScourReportView.h"
@@ -30,6 +33,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#include <QLineEdit>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -258,4 +263,75 @@ TEST_F(FileSafety, HugeOrForeignFileIsRefusedBeforeItIsRead) {
     EXPECT_EQ(errorOf([&] { rock->ReadRockFile(folder); }), "Could not open " + folder + ": Is a directory");
     EXPECT_EQ(errorOf([&] { rock->ReadRockFile(folder + "none.rsf"); }),
               "File " + folder + "none.rsf does not exists!");
+}
+
+TEST_F(FileSafety, ByteOrderMarkIsReadAsIfAbsent) {
+    // What a window shows of a file it has read: the project windows the text they save next,
+    // the riprap window the edits the import fills, the recent-file list its names.
+    auto resaved = [this](std::size_t kind) {
+        const std::string path = tempFolder() + kinds[kind].fileName;
+        const std::string message = kinds[kind].save(path);
+        return message.empty() ? readFile(path) : message;
+    };
+    TAbutRipForm rip;
+    struct Reader {
+        const char *what;
+        std::size_t kind; // of the file read, saved first by its own window
+        std::function<void(const std::string &path)> open;
+        std::function<std::string()> shown;
+        const char *part = nullptr; // of what the file shows read without the mark; none: its whole text
+    };
+    const Reader readers[] = {
+        {"abutment project", 0, [this](const std::string &p) { abutment->Document().openFile(p); },
+         [&] { return resaved(0); }},
+        {"culvert project", 1, [this](const std::string &p) { culvert->Document().openFile(p); },
+         [&] { return resaved(1); }},
+        {"pier file", 2, [this](const std::string &p) { pier->ReadPierFile(p); }, [&] { return resaved(2); }},
+        {"rock file", 3, [this](const std::string &p) { rock->ReadRockFile(p); }, [&] { return resaved(3); }},
+        {"coarse-bed data", 4,
+         [this](const std::string &p) {
+             platform::setProgramFolder(scour::folderOf(p));
+             coarse->Button6Click();
+         },
+         [&] { return resaved(4); }},
+        {"riprap import", 0,
+         [&](const std::string &p) {
+             dialogs.answerFile(p);
+             rip.Button3Click();
+         },
+         [&] {
+             std::string texts;
+             for (const QLineEdit *e : rip.findChildren<QLineEdit *>())
+                 texts += e->text().toStdString() + "|";
+             return texts;
+         },
+         "|5000|"},
+        {"recent-file list", 8, [](const std::string &p) { platform::setProgramFolder(scour::folderOf(p)); },
+         [] {
+             ListHost host;
+             scour::ProjectDocument doc(host);
+             doc.loadRecentFiles();
+             std::string names;
+             for (const std::string &name : doc.recentFiles())
+                 names += name + "|";
+             return names;
+         },
+         "mill.asc|"},
+    };
+    for (const Reader &r : readers) {
+        const std::string path = tempFolder() + kinds[r.kind].fileName;
+        ASSERT_EQ(kinds[r.kind].save(path), "") << r.what;
+        const std::string text = readFile(path);
+        std::string shown[2];
+        for (std::string &s : shown) {
+            const std::string message = errorOf([&] { r.open(path); });
+            s = message.empty() ? r.shown() : message;
+            writeFile(path, "\xEF\xBB\xBF" + text); // the second time with the mark
+        }
+        EXPECT_EQ(shown[1], shown[0]) << r.what;
+        if (r.part)
+            EXPECT_NE(shown[0].find(r.part), std::string::npos) << r.what << ": " << shown[0];
+        else
+            EXPECT_EQ(shown[0], text) << r.what << ": read and saved again unchanged";
+    }
 }
