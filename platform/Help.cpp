@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 
@@ -14,23 +15,47 @@ DocumentViewer g_viewer;
 const std::string kPrefix = "HTML/";
 } // namespace
 
-std::string helpPageForKeyword(const std::string &keyword) {
-    if (keyword.compare(0, kPrefix.size(), kPrefix) != 0 || keyword.size() == kPrefix.size())
+namespace {
+// The page name and the section of a keyword's part after "HTML/".
+std::pair<std::string, std::string> keywordPage(const std::string &keyword) {
+    if (keyword.compare(0, kPrefix.size(), kPrefix) != 0)
         return {};
-    return programFolder() + "help/" + keyword.substr(kPrefix.size());
+    const std::string rest = keyword.substr(kPrefix.size());
+    const auto hash = rest.find('#');
+    if (hash == std::string::npos)
+        return {rest, {}};
+    return {rest.substr(0, hash), rest.substr(hash + 1)};
+}
+} // namespace
+
+std::string helpPageForKeyword(const std::string &keyword) {
+    const std::string name = keywordPage(keyword).first;
+    if (name.empty())
+        return {};
+    return programFolder() + "help/" + name;
+}
+
+DocumentAddress splitDocumentAnchor(const std::string &document) {
+    std::error_code ec;
+    const auto hash = document.rfind('#');
+    if (hash == std::string::npos || std::filesystem::is_regular_file(document, ec) ||
+        document.find_first_of("/\\", hash) != std::string::npos)
+        return {document, {}};
+    return {document.substr(0, hash), document.substr(hash + 1)};
 }
 
 bool showHelpKeyword(const std::string &keyword) {
     std::string page = helpPageForKeyword(keyword);
     if (page.empty())
         return false;
+    const std::string anchor = keywordPage(keyword).second;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(page, ec)) {
         dialogs().messageBox("Help page not found: " + page, programName(), MsgIcon::Information,
                              MsgButtons::Ok);
         return false;
     }
-    return openDocument(page);
+    return openDocument(anchor.empty() ? page : page + "#" + anchor);
 }
 
 bool openDocument(const std::string &path) {

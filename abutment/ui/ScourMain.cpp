@@ -88,8 +88,6 @@ std::string unitText(const std::string &quantity, bool metric) {
     return it == quantities.end() ? std::string() : UnitLabels[it->second][metric ? 2 : 1];
 }
 
-const char *const InputHelp = "HTML/H2200.html";
-
 QString q(const std::string &s) {
     return QString::fromStdString(s);
 }
@@ -401,6 +399,7 @@ void TScourMainForm::buildProjectPage() {
     unitsLayout->addWidget(RadioButton11);
     unitsLayout->addWidget(RadioButton12);
     choices->addWidget(units);
+    platform::setHelpKeyword(units, "HTML/H2200.html#units");
 
     RadioGroup1 = radioGroup("RadioGroup1", "Section Orientation", {"Looking downstream", "Looking upstream"},
                              &RadioGroup1Items);
@@ -422,7 +421,7 @@ void TScourMainForm::buildProjectPage() {
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
-    platform::setHelpKeyword(page, InputHelp);
+    platform::setHelpKeyword(page, "HTML/H2200.html#info");
 }
 
 void TScourMainForm::buildApproachPage() {
@@ -451,7 +450,7 @@ void TScourMainForm::buildApproachPage() {
     addRow(grid, r++, "Label10", "Energy slope (S) at the approach section:", {e("SEd")}, {});
     layout->addLayout(grid);
     layout->addStretch();
-    platform::setHelpKeyword(page, InputHelp);
+    platform::setHelpKeyword(page, "HTML/H2200.html#approach");
 }
 
 void TScourMainForm::buildDownstreamPage() {
@@ -487,6 +486,8 @@ void TScourMainForm::buildDownstreamPage() {
            "velocity");
     for (const char *name : {"DegradeLEd", "DegradeCEd", "DegradeREd"})
         platform::setHelpKeyword(m_edits[name], "HTML/H2210.html");
+    for (const char *name : {"D50BLEd", "D50BCEd", "D50BREd"})
+        platform::setHelpKeyword(m_edits[name], "HTML/H2200.html#layers");
 
     // The abutment rows continue the same grid, so their edits stand under the overbank columns.
     for (auto [caption, col] : {std::pair{"Left abutment", 1}, std::pair{"Right abutment", 3}}) {
@@ -505,6 +506,11 @@ void TScourMainForm::buildDownstreamPage() {
     addRow(grid, r++, "Label16", "Embankment angle:", {e("SkewLEd"), nullptr, e("SkewREd")}, "degrees");
     addRow(grid, r++, "Label19", "Abutment shape factor X1:", {e("X1LEd"), nullptr, e("X1REd")}, {});
     addRow(grid, r++, "Label20", "Abutment shape factor X2:", {e("X2LEd"), nullptr, e("X2REd")}, {});
+    // The abutment's own inputs open their section of the page.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ComboBox4, ComboBox5, m_edits["SetbackLEd"], m_edits["SetbackREd"], m_edits["SkewLEd"],
+             m_edits["SkewREd"], m_edits["X1LEd"], m_edits["X1REd"], m_edits["X2LEd"], m_edits["X2REd"]})
+        platform::setHelpKeyword(w, "HTML/H2200.html#abutment");
     grid->addWidget(makeLabel(page, "Label42", "X1 and X2: see the scour definition sketches"), r++, 0);
     grid->addWidget(makeLabel(page, "Label43", "X1/X2 may not exceed 1"), r++, 0);
     addRow(grid, r++, "Label17",
@@ -517,7 +523,7 @@ void TScourMainForm::buildDownstreamPage() {
     addRow(grid, r++, "Label39", "Abutment scour depth safety factor:", {e("SFEd")}, {});
     layout->addLayout(grid);
     layout->addStretch();
-    platform::setHelpKeyword(page, InputHelp);
+    platform::setHelpKeyword(page, "HTML/H2200.html#downstream");
 }
 
 void TScourMainForm::buildUpstreamPage() {
@@ -555,7 +561,7 @@ void TScourMainForm::buildUpstreamPage() {
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
-    platform::setHelpKeyword(page, InputHelp);
+    platform::setHelpKeyword(page, "HTML/H2200.html#upstream");
 }
 
 void TScourMainForm::buildPierPage() {
@@ -583,7 +589,7 @@ void TScourMainForm::buildPierPage() {
     StringGrid1->setStatusTip("Pier ID, total pier scour elevation and distance from the left abutment face, "
                               "computed in the pier module");
     layout->addWidget(StringGrid1);
-    platform::setHelpKeyword(TabSheet7, InputHelp);
+    platform::setHelpKeyword(TabSheet7, "HTML/H2200.html#piers");
 }
 
 void TScourMainForm::buildSectionsPage() {
@@ -734,7 +740,7 @@ void TScourMainForm::buildSectionsPage() {
         rightButtons->addWidget(w);
     rightButtons->addStretch();
     right->addWidget(Panel10);
-    platform::setHelpKeyword(TabSheet8, InputHelp);
+    platform::setHelpKeyword(TabSheet8, "HTML/H2200.html#sections");
 }
 
 void TScourMainForm::buildOutputPages() {

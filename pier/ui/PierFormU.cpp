@@ -373,11 +373,14 @@ void TPierForm::buildFootingPage() {
     GroupBox2->setObjectName("GroupBox2");
     auto *piles = new QGridLayout(GroupBox2);
     fill(GroupBox2, piles,
-         {{"NaEd", "Number of pile row perpendicular to center line of the pier", "HTML/H3120.html"},
-          {"NLEd", "Number of pile column along the direction of center line of pier", "HTML/H3130.html"},
-          {"SaEd", "Clear spacing between piles in ft (m) perpendicular to center line of pier",
+         {{"NaEd", "Number of pile columns side by side across the center line of the pier",
+           "HTML/H3120.html"},
+          {"NLEd", "Number of pile rows one behind the other along the center line of pier",
+           "HTML/H3130.html"},
+          {"SaEd", "Center to center spacing of the piles in ft (m) perpendicular to center line of pier",
            "HTML/H3140.html"},
-          {"SLEd", "Clear spacing between piles in ft (m) along center line of pier", "HTML/H3150.html"},
+          {"SLEd", "Center to center spacing of the piles in ft (m) along center line of pier",
+           "HTML/H3150.html"},
           {"PaEd", "Pile size in pier width direction in ft (m)", "HTML/H3152.html"},
           {"PLEd", "Pile size in pier length direction in ft (m)", "HTML/H3153.html"},
           {"KaEd",

@@ -1,6 +1,7 @@
 // The fallback help viewer window.
 #include "platform/ui/HelpViewer.h"
 
+#include "platform/Help.h"
 #include "platform/ui/GlobalWindow.h"
 
 #include <QFileInfo>
@@ -77,8 +78,14 @@ HelpViewer::HelpViewer() {
 }
 
 void HelpViewer::showDocument(const std::string &path) {
-    Browser->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const DocumentAddress address = splitDocumentAnchor(path);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(address.path));
+    if (!address.anchor.empty())
+        url.setFragment(QString::fromStdString(address.anchor));
     showWindow(*this);
+    // Shown first, so that the page is laid out at the window's width when it scrolls to the
+    // anchor.
+    Browser->setSource(url);
 }
 
 HelpViewer *helpViewer() {
@@ -86,7 +93,7 @@ HelpViewer *helpViewer() {
 }
 
 bool showInHelpViewer(const std::string &path) {
-    if (!QFileInfo(QString::fromStdString(path)).isFile())
+    if (!QFileInfo(QString::fromStdString(splitDocumentAnchor(path).path)).isFile())
         return false;
     if (!g_viewer)
         g_viewer = new HelpViewer();

@@ -25,7 +25,8 @@ class HelpViewer : public QWidget {
     Q_OBJECT
   public:
     HelpViewer();
-    // Shows the document in the window and brings the window to the front.
+    // Shows the document in the window, at its anchor when it has one (platform/Help.h), and
+    // brings the window to the front.
     void showDocument(const std::string &path);
 
     HelpBrowser *Browser;
@@ -36,8 +37,8 @@ class HelpViewer : public QWidget {
 // The viewer window; null until a document was first shown in it.
 HelpViewer *helpViewer();
 
-// Shows a document in the viewer window (created on first use); false when the file does not
-// exist.
+// Shows a document (a file, with an anchor as in platform/Help.h) in the viewer window (created
+// on first use); false when the file does not exist.
 bool showInHelpViewer(const std::string &path);
 
 } // namespace platform

@@ -37,12 +37,16 @@ class F1Filter : public QObject {
 
 F1Filter *g_filter = nullptr;
 
-// Opens a document in the system browser. On Linux and the like through xdg-open, watched: when
-// it is missing the call returns false, and when it cannot start or ends with an error the page
-// goes to the program's own viewer (xdg-open exits non-zero when no browser could take the
-// page). Elsewhere through the desktop services.
+// Opens a document in the system browser, as a file address with the section of the page when
+// one is asked ("file:///.../H2200.html#approach"). On Linux and the like through xdg-open,
+// watched: when it is missing the call returns false, and when it cannot start or ends with an
+// error the page goes to the program's own viewer (xdg-open exits non-zero when no browser could
+// take the page). Elsewhere through the desktop services.
 bool openWithSystem(const std::string &path) {
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    const DocumentAddress address = splitDocumentAnchor(path);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(address.path));
+    if (!address.anchor.empty())
+        url.setFragment(QString::fromStdString(address.anchor));
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (tool.isEmpty())

@@ -208,6 +208,10 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(btnRevisionHistory, &QPushButton::clicked, this, [this] { btnRevisionHistoryClick(); });
+    HelpBtn = new QPushButton("&Help", this);
+    HelpBtn->setObjectName("HelpBtn");
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    platform::setHelpKeyword(this, "HTML/Doruz10.html");
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Image1, 0, Qt::AlignVCenter);
@@ -217,11 +221,13 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     // The bottom row is tabbed through from left to right.
     setTabOrder(UtilityBtn, Button1);
     setTabOrder(Button1, btnRevisionHistory);
-    setTabOrder(btnRevisionHistory, BitBtn1);
+    setTabOrder(btnRevisionHistory, HelpBtn);
+    setTabOrder(HelpBtn, BitBtn1);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Button1);
     bottom->addWidget(btnRevisionHistory);
+    bottom->addWidget(HelpBtn);
     bottom->addStretch();
     bottom->addWidget(BitBtn1);
     auto *layout = new QVBoxLayout(this);
@@ -328,6 +334,10 @@ void TScourForm::btnRevisionHistoryClick() {
         return;
     }
     platform::openDocument(path);
+}
+
+void TScourForm::HelpBtnClick() {
+    platform::showHelpKeyword("HTML/Doruz10.html");
 }
 
 void TScourForm::AbutButtonMouseEnter() {

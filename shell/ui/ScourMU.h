@@ -36,6 +36,7 @@ class TScourForm : public QWidget {
     QPushButton *BitBtn1;
     QPushButton *Button1;
     QPushButton *btnRevisionHistory;
+    QPushButton *HelpBtn; // opens the help contents, as F1 does anywhere in the launcher
     QList<QPixmap> ImageList1;
 
     QMenu *PopupMenu1;
@@ -64,6 +65,7 @@ class TScourForm : public QWidget {
     void Button1Click();
     void BitBtn1Click();
     void btnRevisionHistoryClick();
+    void HelpBtnClick();
     void AbutmentRiprapDesign1Click();
     void RiprapatCulvert1Click();
     void RiprapatPier1Click();

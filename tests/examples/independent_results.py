@@ -6,6 +6,12 @@ cite), so that tests/examples/ui/ExampleProjectsTest.cpp can pin them.
 Run:  python3 tests/examples/independent_results.py
 Each block prints the inputs it used and the values the test pins. English units (ft, s, cfs)
 unless a block says SI.
+
+What this is not: for the agency's abutment and culvert method (its spiral flow and velocity
+factors, limits and minimum depth) and for the NCHRP 24-20 amplification curves (the AMP table
+below), this script uses the same tables and constants the program's code was written from. Those
+pins therefore check that the code applies them as written, not that the method, its constants or
+the digitised curves are right; a fault in the source they share would pass unseen.
 """
 import math
 

@@ -1,6 +1,7 @@
 // The program's own help viewer: it takes a page when the document opener fails (or there is
 // none), also when the system's xdg-open is missing or ends with an error, follows links between
-// pages and back, draws SVG pictures, and refuses missing files.
+// pages and back, draws SVG pictures, and refuses missing files. A keyword with a section opens
+// the page at that section, in the viewer and in the system browser.
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -12,12 +13,15 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -168,4 +172,88 @@ TEST(HelpViewer, TakesThePageWhenXdgOpenIsMissingOrFails) {
         EXPECT_EQ(helpViewer()->Browser->source().toLocalFile().toStdString(), page);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the finished processes
+}
+
+namespace {
+
+// A page long enough to scroll, with a section far down.
+std::string longPage() {
+    std::string body;
+    for (int i = 0; i < 200; ++i)
+        body += "<p>Line " + std::to_string(i) + "</p>";
+    return "<html><head><title>Long page</title></head><body>" + body +
+           "<h2><a name=\"far\" id=\"far\"></a>Far section</h2><p>Here.</p>" + body + "</body></html>";
+}
+
+} // namespace
+
+TEST(HelpViewer, AKeywordWithASectionOpensThePageThere) {
+    FailingOpenerFixture f;
+    testsupport::writeFile(f.dir + "help/H2200.html", longPage());
+    std::vector<std::string> opened;
+    setDocumentOpener([&](const std::string &p) {
+        opened.push_back(p);
+        return false;
+    });
+    ScriptedDialogs d;
+    EXPECT_TRUE(showHelpKeyword("HTML/H2200.html#far"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], f.dir + "help/H2200.html#far"); // the opener is told the section
+    HelpViewer *v = helpViewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Browser->source().toLocalFile().toStdString(), f.dir + "help/H2200.html");
+    EXPECT_EQ(v->Browser->source().fragment(), "far");
+    QApplication::processEvents();
+    EXPECT_GT(v->Browser->verticalScrollBar()->value(), 0) << "the viewer did not scroll to the section";
+
+    // A keyword whose page is missing is refused, with or without a section; a section that is
+    // not on the page shows the page at its top.
+    EXPECT_FALSE(showHelpKeyword("HTML/H9999.html#far"));
+    EXPECT_EQ(d.messages().size(), 1u);
+    EXPECT_TRUE(showHelpKeyword("HTML/H2200.html#nowhere"));
+    EXPECT_EQ(v->Browser->source().toLocalFile().toStdString(), f.dir + "help/H2200.html");
+}
+
+TEST(HelpViewer, DocumentsSplitIntoPathAndSectionOnlyWhereTheNameIsNoFile) {
+    const std::string dir = testsupport::tempFolder();
+    std::filesystem::create_directories(dir + "C#tools/help");
+    testsupport::writeFile(dir + "C#tools/help/H2200.html", "<html></html>");
+    testsupport::writeFile(dir + "odd#name.html", "<html></html>");
+    const struct {
+        std::string document, path, anchor;
+    } cases[] = {
+        {dir + "C#tools/help/H2200.html", dir + "C#tools/help/H2200.html", ""},
+        {dir + "C#tools/help/H2200.html#layers", dir + "C#tools/help/H2200.html", "layers"},
+        {dir + "odd#name.html", dir + "odd#name.html", ""},
+        {"/opt/scour/help/H2200.html", "/opt/scour/help/H2200.html", ""},
+        {"/opt/scour/help/H2200.html#info", "/opt/scour/help/H2200.html", "info"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.document);
+        const DocumentAddress a = splitDocumentAnchor(c.document);
+        EXPECT_EQ(a.path, c.path);
+        EXPECT_EQ(a.anchor, c.anchor);
+    }
+    EXPECT_EQ(helpPageForKeyword("HTML/H2200.html#layers"), programFolder() + "help/H2200.html");
+}
+
+TEST(HelpViewer, TheSystemBrowserIsGivenTheSectionOfThePage) {
+    FailingOpenerFixture f;
+    installKeywordHelp(); // the system opener, not the fixture's
+    FakeXdgOpen browser(0);
+    const std::string argsFile = browser.dir + "args";
+    testsupport::writeFile(browser.dir + "xdg-open",
+                           "#!/bin/sh\nprintf '%s' \"$1\" > '" + argsFile + "'\nexit 0\n");
+    EXPECT_TRUE(showHelpKeyword("HTML/H2200.html#approach"));
+    QElapsedTimer t;
+    t.start();
+    while (!std::filesystem::exists(argsFile) && t.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(std::filesystem::exists(argsFile));
+    const QUrl url(QString::fromStdString(testsupport::readFile(argsFile)));
+    EXPECT_EQ(url.toLocalFile().toStdString(), f.dir + "help/H2200.html");
+    EXPECT_EQ(url.fragment(), "approach");
+    EXPECT_FALSE(viewerShowsWithin(300)); // the browser took it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,7 +1,9 @@
 // The help folder against the program: every help keyword found in the source tree has its page
-// in help/, every page and sketch there is well-formed (XHTML, SVG), every link and picture in a
-// page resolves (file and anchor), and the contents page links every page. The table of
-// keywords is built by scanning the sources, so a keyword added to a window needs its page.
+// in help/ (and its section, for a keyword such as "HTML/H2200.html#layers"), every page and
+// sketch there is well-formed (XHTML, SVG), every link and picture in a page resolves (file and
+// anchor), the contents page links every page, and no formula nests a superscript in another
+// (the program's viewer cannot show one). The table of keywords is built by scanning the
+// sources, so a keyword added to a window needs its page.
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -105,13 +107,21 @@ std::map<std::string, Page> allPages() {
 
 TEST(HelpPages, EveryKeywordInTheCodeHasItsPage) {
     const auto keywords = keywordsInCode();
-    // The scan itself works: the menus of the abutment window are found.
+    // The scan itself works: the menus of the abutment window and the sections of its inputs are
+    // found.
     ASSERT_TRUE(keywords.count("Doruz10.html")) << "source tree scanned: " << sourceTree();
     ASSERT_TRUE(keywords.count("H2287.html"));
+    ASSERT_TRUE(keywords.count("H2200.html#abutment"));
     std::vector<std::string> missing;
-    for (const auto &[page, file] : keywords)
+    for (const auto &[keyword, file] : keywords) {
+        const auto hash = keyword.find('#');
+        const std::string page = keyword.substr(0, hash);
         if (!fs::is_regular_file(helpFolder() / page))
-            missing.push_back(page + " (keyword \"HTML/" + page + "\" in " + file + ")");
+            missing.push_back(page + " (keyword \"HTML/" + keyword + "\" in " + file + ")");
+        else if (hash != std::string::npos &&
+                 !readPage(helpFolder() / page).anchors.count(keyword.substr(hash + 1)))
+            missing.push_back(keyword + " (a section missing from its page; keyword in " + file + ")");
+    }
     std::string list;
     for (const std::string &m : missing)
         list += "\n  help/" + m;
@@ -177,6 +187,28 @@ TEST(HelpPages, TheContentsPageLinksEveryPage) {
     for (const auto &[name, page] : pages) {
         if (name != "Doruz10.html") {
             EXPECT_TRUE(linked.count(name)) << "the contents page does not link help/" << name;
+        }
+    }
+}
+
+TEST(HelpPages, NoFormulaNestsASuperscript) {
+    // An exponent of an exponent is written in brackets on one level, e.g. D50<sup>0.123/D50^(0.2)</sup>.
+    for (const auto &entry : fs::directory_iterator(helpFolder())) {
+        if (!entry.is_regular_file() || !isPage(entry.path()))
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        QFile file(QString::fromStdString(entry.path().string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int depth = 0; // open <sup> elements
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == u"sup") {
+                EXPECT_EQ(depth, 0) << "nested <sup> at line " << xml.lineNumber();
+                ++depth;
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == u"sup") {
+                --depth;
+            }
         }
     }
 }

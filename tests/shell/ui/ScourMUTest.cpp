@@ -1,7 +1,7 @@
 // The launcher as the user sees it: captions, controls, the Utilities menu, the windows it
 // opens and shows again, the revision history from the program folder (in the program's own
-// viewer when no browser takes it), the start with the
-// disclaimer question, and the end of the program after each document window agreed.
+// viewer when no browser takes it), the help contents from its Help button and F1, the start
+// with the disclaimer question, and the end of the program after each document window agreed.
 #include "shell/ui/ScourMU.h"
 
 #include "platform/Dialogs.h"
@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -143,6 +144,32 @@ TEST(ScourForm, RevisionHistoryOpensFromTheProgramFolder) {
     EXPECT_EQ(platform::helpViewer()->Browser->toPlainText().toStdString(), "Builds");
     EXPECT_EQ(d.messages().size(), 1u);
     delete platform::helpViewer();
+    platform::setDocumentOpener(previous);
+    platform::setProgramFolder(saved);
+}
+
+TEST(ScourForm, HelpButtonAndF1OpenTheHelpContents) {
+    const std::string saved = platform::programFolder();
+    const std::string dir = testsupport::tempFolder();
+    platform::setProgramFolder(dir);
+    std::filesystem::create_directory(dir + "help");
+    testsupport::writeFile(dir + "help/Doruz10.html", "<html></html>");
+    TScourForm f;
+    std::vector<std::string> opened;
+    auto previous = platform::setDocumentOpener([&](const std::string &p) {
+        opened.push_back(p);
+        return true;
+    });
+    ScriptedDialogs d;
+    f.HelpBtn->click();
+    // F1 anywhere in the launcher, on a button as on the window itself.
+    for (QWidget *w : {static_cast<QWidget *>(f.AbutButton), static_cast<QWidget *>(f.btnRevisionHistory),
+                       static_cast<QWidget *>(&f)}) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>(4, dir + "help/Doruz10.html"));
+    EXPECT_TRUE(d.messages().empty());
     platform::setDocumentOpener(previous);
     platform::setProgramFolder(saved);
 }

@@ -1,5 +1,6 @@
 // The standard keys of every window with a File menu: each menu item that has a standard key
-// carries it, a key press reaches its item, and F1 still opens an input's own help page.
+// carries it, a key press reaches its item, and F1 still opens an input's own help page, in the
+// abutment window at the section of that input.
 #include "abutment/ScourData.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
@@ -103,6 +104,24 @@ TEST(WindowKeys, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
     QTest::keyClick(edit, Qt::Key_F1);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), "H2210.html");
+
+    // F1 on the other inputs opens the input page at the section of that input.
+    const std::pair<const char *, const char *> sections[] = {
+        {"QLEd", "H2200.html#approach"},       {"WSELEd", "H2200.html#downstream"},
+        {"SetbackLEd", "H2200.html#abutment"}, {"ComboBox5", "H2200.html#abutment"},
+        {"X1REd", "H2200.html#abutment"},      {"D50BCEd", "H2200.html#layers"},
+        {"HcLEd", "H2200.html#upstream"},      {"LeftAPtEd", "H2200.html#sections"},
+        {"RadioButton12", "H2200.html#units"},
+    };
+    for (const auto &[name, page] : sections) {
+        SCOPED_TRACE(name);
+        auto *input = f->findChild<QWidget *>(name);
+        ASSERT_NE(input, nullptr);
+        opened.clear();
+        QTest::keyClick(input, Qt::Key_F1);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.back(), page);
+    }
 
     platform::setDocumentOpener(previous);
     f->hide();
