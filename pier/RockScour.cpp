@@ -184,8 +184,10 @@ void ComputeRockScour() {
     r.K = pier::CheckedResult(r.Ms * r.Kb * r.Kd * r.Js, "Erodability Index");
     r.Pa = pier::CheckedResult(r.y * waterWeight(r.UnitsOption) * r.S * r.V * powerFactor(r.UnitsOption),
                                "Stream power of the approaching flow");
+    // The two branches meet at K = 0.1 (0.178 and 0.174 kW/m^2), so a slightly weaker rock is
+    // never taken as more resistant.
     r.Pc = r.K > 0.1 ? Power(r.K, 0.75, "the critical stream power Pc")
-                     : 0.96 * Power(r.K, 0.44, "the critical stream power Pc");
+                     : 0.48 * Power(r.K, 0.44, "the critical stream power Pc");
     r.Cycles = 0;
     if (8.42 * r.Pa < r.Pc) {
         r.Scour = false;

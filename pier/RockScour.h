@@ -52,7 +52,8 @@ void ReadRockInput(const RockFormTexts &Form);
 pier::InputFault FindRockInputFault(const RockFormTexts &Form);
 // The caption of the label beside an input control ("Pier Width (ft/m):" for "WEd").
 std::string RockLabelCaption(const std::string &Control);
-// Kb, Kd, K, Pa and Pc, then Ys by bisection on Ys/b in [0, 10] (at most 100 cycles).
+// Kb, Kd, K, Pa and Pc (K^0.75 for K above 0.1, else 0.48 K^0.44), then Ys by bisection on Ys/b in
+// [0, 10] (at most 100 cycles).
 void ComputeRockScour();
 // The bisection alone: the ratio Ys/b at which 8.42 Pa exp(-0.712 Ys/b) comes within 0.0001 of
 // Pc, P at that ratio, and the cycles used; raises after 100 cycles.

@@ -79,7 +79,7 @@ TEST_F(RockWindow, RunWritesTheReportOnTheOutputPage) {
     ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(lines[8], "Project: Bridge 12 pier 3");
     EXPECT_EQ(lines[12], "Pier Shape: Circular");
-    EXPECT_EQ(lines[34], "Estimated rock scour depth (Ys): 3.35 (m)");
+    EXPECT_EQ(lines[34], "Estimated rock scour depth (Ys): 4.33 (m)");
 }
 
 TEST_F(RockWindow, FailedRunsLeaveTheOutputPageEmpty) {
