@@ -44,8 +44,9 @@ const std::vector<std::string> &RockJrEntries();
 
 // Reads the inputs into Rock without unit conversion; a text that cannot be read raises "Input
 // Error: " + the field's name, a value outside its range (every input is a size, a velocity, a
-// slope or a rock number: none negative, the depth, width and rock numbers above 0) "Error in
-// input: " + the caption of its label, before anything is computed.
+// slope, a percentage or a rock number: none negative, the depth, width and rock numbers above 0,
+// each below an upper end no river or rock reaches) "Error in input: " + the caption of its label
+// and why, before anything is computed.
 void ReadRockInput(const RockFormTexts &Form);
 // The first input that reads as a number but lies outside its range (see ReadRockInput); empty
 // when there is none. The window uses it to show the page of the control before the message.

@@ -6,6 +6,7 @@
 
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/pier/PierFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +19,6 @@ namespace {
 // "(no error)" when f raises nothing.
 std::string messageOf(const std::function<void()> &f) {
     return testsupport::errorOf(f, "(no error)");
-}
-
-// The first worked example: a 3 ft by 12 ft pier in 5 ft of water at 6 ft/s on a bed of D50 0.2 ft
-// and D84 0.4 ft.
-CoarseFormTexts baseForm() {
-    CoarseFormTexts f;
-    f.UnitsItem = 0;
-    const std::pair<const char *, const char *> texts[] = {
-        {"Y1Ed", "5"},    {"V1Ed", "6"},    {"VcEd", "8"},      {"aEd", "3"},         {"LEd", "12"},
-        {"ThetaEd", "0"}, {"CSEd", "0"},    {"WSELpEd", "100"}, {"pDegradeEd", "-1"}, {"D50Ed", "0.2"},
-        {"KsEd", "0.4"},  {"SaEd", "2.65"}, {"K1Ed", "1"},      {"K2Ed", ""},
-    };
-    for (auto [name, text] : texts)
-        f.setText(name, text);
-    return f;
 }
 
 CoarseResults compute(const CoarseFormTexts &form) {
@@ -97,7 +83,7 @@ TEST(CoarseBedScour, WorkedCases) {
     };
     platform::ScriptedDialogs dialogs;
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         for (auto [name, text] : c.changes)
             form.setText(name, text);
         const CoarseResults r = compute(form);
@@ -134,7 +120,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
     {
         // 0.05 ft is 15.24 mm: the grain warning is shown once (pass 2 does not check again)
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("D50Ed", "0.05");
         form.setText("KsEd", "0.1");
         const CoarseResults r = compute(form);
@@ -149,7 +135,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
     {
         // D84/D50 below 1.5
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("KsEd", "0.29");
         EXPECT_EQ(compute(form).WarnLab, "Grain Size N.G.");
     }
@@ -157,7 +143,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         // V1 equal to Vc is not clear-water scour; both passes fail the check, the warning is
         // shown once per run
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("VcEd", "6");
         const CoarseResults r = compute(form);
         EXPECT_EQ(r.WarnLab, "Grain Size O.K.");
@@ -172,7 +158,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         // After 3 ft of contraction scour the flow slows to 6.25 ft/s, below Vc; pass 1 failed the
         // check, so the status stays N.G. rather than following the last pass
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("V1Ed", "10");
         form.setText("CSEd", "3");
         EXPECT_EQ(compute(form).VcWarnLab, "Clear-water Scour N.G.");
@@ -182,7 +168,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         // a grain warning raised only by pass 2 (the coarse top layer scoured away, the fine layer
         // below controls) is shown once, and the clear-water warning of both passes once
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("VcEd", "1");
         form.setText("D50Ed", "1*0.2+0.05");
         form.setText("KsEd", "1*0.4+0.1");
@@ -236,15 +222,15 @@ TEST(CoarseBedInput, MessagesNameTheField) {
         {"aEd", "0", "Error in input: Width of pier stem (ft/m) must be greater than 0"},
     };
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText(c.box, c.text);
         EXPECT_EQ(messageOf([&] { ReadCoarseInput(form); }), c.message) << c.box << " " << c.text;
     }
-    CoarseFormTexts form = baseForm();
+    CoarseFormTexts form = coarseWorkedExampleForm();
     form.UnitsItem = -1;
     EXPECT_EQ(messageOf([&] { ReadCoarseInput(form); }), "Input data error: Units opetion");
 
-    form = baseForm();
+    form = coarseWorkedExampleForm();
     form.setText("ThetaEd", "-30");
     ReadCoarseInput(form);
     EXPECT_DOUBLE_EQ(Coarse.theta, 30.0);
@@ -271,12 +257,12 @@ TEST(CoarseBedScour, UndefinedFormulasAreRefused) {
          "greater than 0 and no layer thickness negative"},
     };
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText(c.box, c.text);
         EXPECT_EQ(messageOf([&] { compute(form); }), c.message) << c.box << " " << c.text;
     }
     // a negative contraction scour (which could take the flow depth to 0) is refused at input
-    CoarseFormTexts form = baseForm();
+    CoarseFormTexts form = coarseWorkedExampleForm();
     form.setText("CSEd", "-5");
     EXPECT_EQ(messageOf([&] { compute(form); }),
               "Error in input: Contraction scour depth at pier (ys)f  (ft/m) can not be negative");
@@ -284,7 +270,7 @@ TEST(CoarseBedScour, UndefinedFormulasAreRefused) {
 
 TEST(CoarseBedReport, WholeReport) {
     CoarseReportTexts report;
-    report.Form = baseForm();
+    report.Form = coarseWorkedExampleForm();
     // K2 left blank: the box prints empty, the K2 used prints with the results
     report.UnitsOption = 1;
     report.K2 = "1.000";
@@ -360,7 +346,7 @@ TEST(CoarseBedReport, WholeReport) {
 //   Ys2 = 3 + 0.806 = 3.81 ft (the D50-thickness lowering kept the 0.9 ft layer and gave 3.34 ft).
 TEST(CoarseBedScour, EachKindLoweredDownItsOwnLayers) {
     platform::ScriptedDialogs dialogs;
-    CoarseFormTexts form = baseForm();
+    CoarseFormTexts form = coarseWorkedExampleForm();
     form.setText("D50Ed", "0.2");
     form.setText("KsEd", "1*0.4+1*0.9+0.5");
     form.setText("CSEd", "3");
@@ -431,7 +417,7 @@ TEST(CoarseBedInput, RangesNameTheBox) {
         while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':'))
             caption.pop_back();
         for (const char *value : {"0", "-1"}) {
-            CoarseFormTexts form = baseForm();
+            CoarseFormTexts form = coarseWorkedExampleForm();
             form.setText(e.box, value);
             const bool refused = std::string(value) == "0" ? e.zeroRefused : e.negativeRefused;
             const std::string m = messageOf([&] { compute(form); });
@@ -456,7 +442,7 @@ TEST(CoarseBedInput, AttackAngleFrom0To90) {
                  {"0", "1.000"},   {"90", "2.462"},  {"90.01", nullptr},
                  {"135", nullptr}, {"180", nullptr}, {"-10", "1.401"}};
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("ThetaEd", c.angle);
         if (c.K2) {
             EXPECT_EQ(compute(form).K2Text, c.K2) << c.angle;
@@ -471,8 +457,8 @@ TEST(CoarseBedInput, AttackAngleFrom0To90) {
 TEST(CoarseBedInput, AwkwardValuesInEveryBox) {
     platform::ScriptedDialogs dialogs;
     for (const BoxCase &b : kBoxes) {
-        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
-            CoarseFormTexts form = baseForm();
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300", "10000", "1e-8"}) {
+            CoarseFormTexts form = coarseWorkedExampleForm();
             form.setText(b.box, value);
             try {
                 const CoarseResults r = compute(form);

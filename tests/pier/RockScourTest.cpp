@@ -4,6 +4,7 @@
 #include "pier/RockScour.h"
 
 #include "platform/Exception.h"
+#include "tests/pier/PierFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,6 @@ namespace {
 
 using testsupport::errorOf;
 
-// The metric worked example: very soft, heavily jointed rock with clay-filled joints.
-RockFormTexts metricExample() {
-    RockFormTexts f;
-    f.PierShape = 1;
-    f.UnitsOption = 2;
-    f.setText("ProjectEd", "Bridge 12 pier 3");
-    f.setText("REd", "3");
-    f.setText("SEd", "0.002");
-    f.setText("VEd", "3");
-    f.setText("WEd", "1");
-    f.setText("MsCB", "0.87: Very soft rock Qu<1.7 Mpa");
-    f.setText("RQDEd", "5");
-    f.setText("JnCB", "5.00: Multiple joint/fissure sets");
-    f.setText("JrCB", "0.5: Tight or closing slickensided planar");
-    f.setText("JaEd", "18");
-    f.setText("JsEd", "0.49");
-    return f;
-}
-
 std::vector<std::string> results(const RockFormTexts &form) {
     std::vector<std::string> lines;
     RunRock(form, lines);
@@ -44,7 +26,7 @@ std::vector<std::string> results(const RockFormTexts &form) {
 
 TEST(RockScour, MetricWorkedExampleWholeReport) {
     std::vector<std::string> lines;
-    RunRock(metricExample(), lines);
+    RunRock(rockMetricExampleForm(), lines);
     const std::vector<std::string> expected = {
         std::string(60, '*'),
         "*                         Norvask                          *",
@@ -94,7 +76,7 @@ TEST(RockScour, MetricWorkedExampleWholeReport) {
 }
 
 TEST(RockScour, EnglishPowersShownInPoundUnits) {
-    RockFormTexts f = metricExample();
+    RockFormTexts f = rockMetricExampleForm();
     f.UnitsOption = 1;
     f.PierShape = 3;
     f.setText("REd", "10");
@@ -140,7 +122,7 @@ TEST(RockScour, EnglishPowersShownInPoundUnits) {
 TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
     // K = 1 x 10 x 0.1 x 0.1 = 0.1 exactly: Pc = 0.48 x 0.1^0.44 = 0.174 (the formula for K above
     // 0.1 gives 0.178); 8.42 x Pa = 0.0825 stays below it
-    RockFormTexts f = metricExample();
+    RockFormTexts f = rockMetricExampleForm();
     f.setText("REd", "1");
     f.setText("SEd", "0.001");
     f.setText("VEd", "1");
@@ -188,7 +170,7 @@ TEST(RockScour, Bisection) {
 
 TEST(RockScour, NotConvergingLeavesTheReportHead) {
     // Pa = 20 x 9.8 x 0.05 x 10 = 98: 8.42 Pa exp(-7.12) = 0.67 is still above Pc = 0.068
-    RockFormTexts f = metricExample();
+    RockFormTexts f = rockMetricExampleForm();
     f.setText("REd", "20");
     f.setText("SEd", "0.05");
     f.setText("VEd", "10");
@@ -229,7 +211,7 @@ TEST(RockScour, InputMessagesNameTheField) {
         {"JsEd", "-0.49", "Error in input: Relative Ground Structure Number (Js) must be greater than 0"},
     };
     for (const Case &c : cases) {
-        RockFormTexts f = metricExample();
+        RockFormTexts f = rockMetricExampleForm();
         f.setText(c.control, c.text);
         std::vector<std::string> lines = {"old"};
         EXPECT_EQ(errorOf([&] { RunRock(f, lines); }), c.message) << c.control << " " << c.text;
@@ -272,8 +254,8 @@ TEST(RockPickLists, EntriesOutsideTheTablesAreRefused) {
 TEST(RockScour, AwkwardValuesInEveryInput) {
     for (const char *control :
          {"SEd", "REd", "VEd", "WEd", "MsCB", "RQDEd", "JnCB", "JrCB", "JaEd", "JsEd"}) {
-        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
-            RockFormTexts f = metricExample();
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300", "10000", "1e-8"}) {
+            RockFormTexts f = rockMetricExampleForm();
             f.setText(control, value);
             std::vector<std::string> lines;
             try {
