@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -344,6 +345,36 @@ TEST(CoarseBedReport, WholeReport) {
 //   1.97 sigma^1.5 = 1.97 x 3.9528 = 7.7870; tanh(1.3234 / 7.7870) = tanh(0.16995) = 0.16834;
 //   ys2 = 1.1 x 3^0.62 x 8^0.38 x 0.16834 = 1.1 x 1.9761 x 2.2039 x 0.16834 = 0.806 ft;
 //   Ys2 = 3 + 0.806 = 3.81 ft (the D50-thickness lowering kept the 0.9 ft layer and gave 3.34 ft).
+// No column cuts a text value: the longer of each pair of status texts, the units name and
+// three-layer grain-size texts stand whole on their lines.
+TEST(CoarseBedReport, TextValuesPrintedWhole) {
+    platform::ScriptedDialogs dialogs;
+    CoarseFormTexts form = coarseWorkedExampleForm();
+    form.UnitsItem = 1;
+    form.setText("V1Ed", "9"); // above Vc: not clear-water scour
+    form.setText("D50Ed", "0.25*0.001+0.5*0.0015+0.002");
+    form.setText("KsEd", "0.25*0.004+0.5*0.005+0.006");
+    const CoarseResults r = compute(form);
+    CoarseReportTexts report;
+    report.Form = form;
+    report.UnitsOption = 2;
+    report.K2 = r.K2Text;
+    report.WarnLab = r.WarnLab;
+    report.VcWarnLab = r.VcWarnLab;
+    report.Ys1 = r.Ys1;
+    report.Ys2 = r.Ys2;
+    report.YsEL = r.YsEL;
+    report.AgEL = r.AgEL;
+    const std::vector<std::string> lines = CoarseReportLines(report, "3/4/2017 2:05:09 PM");
+    for (const std::string &whole :
+         {std::string("Units used: Metric SI Units"), std::string("Grain Size N.G."),
+          std::string("Clear-water Scour N.G."),
+          std::string("Median grain size D50 (ft/m):  0.25*0.001+0.5*0.0015+0.002 m"),
+          std::string("84% finer grain size D84 (ft/m): 0.25*0.004+0.5*0.005+0.006 m"),
+          "Total pier scour depth before contraction scour:  " + r.Ys1})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), whole), lines.end()) << whole;
+}
+
 TEST(CoarseBedScour, EachKindLoweredDownItsOwnLayers) {
     platform::ScriptedDialogs dialogs;
     CoarseFormTexts form = coarseWorkedExampleForm();

@@ -3,12 +3,14 @@
 // formulas, the input messages, the report, and the pick-list tables.
 #include "pier/RockScour.h"
 
+#include "engineering/StringU.h"
 #include "platform/Exception.h"
 #include "tests/pier/PierFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -147,6 +149,36 @@ TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
         EXPECT_NEAR(Rock.Pc, 0.177828, 0.03 * 0.177828) << "K = " << Rock.K;
         EXPECT_GE(Rock.Pc, previous) << "K = " << Rock.K;
         previous = Rock.Pc;
+    }
+}
+
+// No column cuts a text value: with every entry of the three pick lists (the longest included)
+// the report prints the entry's number whole, and the shape, units and typed texts stand whole.
+TEST(RockScour, TextValuesPrintedWhole) {
+    struct List {
+        const char *control, *label;
+        const std::vector<std::string> &entries;
+    } lists[] = {{"MsCB", "Rock mass strength number Ms: ", RockMsEntries()},
+                 {"JnCB", "Rock joint set number Jn: ", RockJnEntries()},
+                 {"JrCB", "Rock joint roghness number Jr: ", RockJrEntries()}};
+    for (const List &list : lists) {
+        for (const std::string &entry : list.entries) {
+            RockFormTexts f = rockMetricExampleForm();
+            f.PierShape = 3;
+            f.setText("ProjectEd", std::string(150, 'P'));
+            f.setText(list.control, entry);
+            f.setText("JaEd", "13.000");
+            f.setText("JsEd", "0.4900");
+            std::vector<std::string> lines;
+            RunRock(f, lines);
+            const std::string number = entry.substr(0, entry.find(':'));
+            const std::string value = FloatToText(10, 2, std::stod(number));
+            for (const std::string &whole :
+                 {list.label + value, "Project: " + std::string(150, 'P'), std::string("Pier Shape: Rectangular"),
+                  std::string("Unit option: Metric SI Units"), std::string("Rock joint alternation number Ja: 13.000"),
+                  std::string("Rock relative ground structure number Js: 0.4900")})
+                EXPECT_NE(std::find(lines.begin(), lines.end(), whole), lines.end()) << entry << ": " << whole;
+        }
     }
 }
 
