@@ -57,6 +57,14 @@ struct ClipHits {
     }
 };
 
+// The argument of a routine as its failure message shows it: "log(-2.5000)"; a value that left
+// the range of reals is never printed ("log, value out of range").
+std::string argumentText(const char *routine, double X) {
+    if (!std::isfinite(X))
+        return std::string(routine) + ", value out of range";
+    return std::string(routine) + "(" + FloatToText(15, 4, X) + ")";
+}
+
 } // namespace
 
 // ---- Numbers ----
@@ -91,7 +99,7 @@ double IntPower(double X, int N) {
 
 double Log10(double X) {
     if (!(X > 0) || !std::isfinite(X))
-        RaiseError("Error in log(" + FloatToText(15, 4, X) + ")");
+        RaiseError("Error in " + argumentText("log", X));
     return std::log10(X);
 }
 
@@ -123,21 +131,21 @@ double Log10(double X, const std::string &Quantity) {
 
 double Sqrt(double X, const std::string &Quantity) {
     if (!(X >= 0) || !std::isfinite(X))
-        RaiseError("Error in sqrt(" + FloatToText(15, 4, X) + ") in " + Quantity);
+        RaiseError("Error in " + argumentText("sqrt", X) + " in " + Quantity);
     return std::sqrt(X);
 }
 
 double Sinh(double X) {
     const double result = (std::exp(X) - std::exp(-X)) / 2;
     if (!std::isfinite(result))
-        RaiseError("Error in sinh(" + FloatToText(15, 4, X) + ")");
+        RaiseError("Error in " + argumentText("sinh", X));
     return result;
 }
 
 double Cosh(double X) {
     const double result = (std::exp(X) + std::exp(-X)) / 2;
     if (!std::isfinite(result))
-        RaiseError("Error in cosh(" + FloatToText(15, 4, X) + ")");
+        RaiseError("Error in " + argumentText("cosh", X));
     return result;
 }
 

@@ -22,7 +22,8 @@ inline constexpr double TanInfinity = 1e30;
 double Power(double X, double Y);
 // X multiplied N times; 1 when N is 0 or less.
 double IntPower(double X, int N);
-// Common logarithm; X <= 0 raises "Error in log(<X>)".
+// Common logarithm; X <= 0 raises "Error in log(<X>)" (an X beyond the reals "Error in log, value
+// out of range": no message shows an infinity or NaN).
 double Log10(double X);
 // The same routines for a named quantity of a formula: a failure's message ends with
 // " in " + Quantity (for instance "Error in x^y with x negative and y not an integer in the

@@ -108,31 +108,31 @@ double CoarseK2(double a, double L, double theta) {
 }
 
 void ReadCoarseInput(const CoarseFormTexts &Form) {
-    using pier::InputRange;
+    using namespace pier;
     // The fields in the order they are read: the name of the reading error, the box, the label
     // whose caption names the box in a range error, and the range of the value.
     struct Field {
         const char *name;
         const char *box;
         const char *label;
-        InputRange range;
+        FieldRange range;
     };
     static const Field fields[] = {
-        {"Units opetion", "", "", InputRange::Any},
-        {"Water depth just upstream of pier", "Y1Ed", "Label4", InputRange::Positive},
-        {"Flow velocity just upstream of pier at nose", "V1Ed", "Label5", InputRange::NonNegative},
-        {"Critical flow velocity upstream bed material", "VcEd", "Label16", InputRange::Positive},
-        {"Pier width", "aEd", "Label6", InputRange::Positive},
-        {"Pier length", "LEd", "Label7", InputRange::NonNegative},
-        {"Flow attach angle", "ThetaEd", "Label8", InputRange::AttackAngle},
-        {"Contraction scour depth at pier", "CSEd", "Label27", InputRange::NonNegative},
-        {"Water surface elevation at upstream of the pier", "WSELpEd", "Label30", InputRange::Any},
-        {"Aggrdation/Degradation at pier", "pDegradeEd", "Label36", InputRange::Any},
-        {"Median grain size D50", "D50Ed", "Label19", InputRange::Layers},
-        {"D84 grain size", "KsEd", "Label13", InputRange::Layers},
-        {"Sediment specific gravity", "SaEd", "Label15", InputRange::AboveOne},
-        {"K1 correction factor for pier nose shape", "K1Ed", "Label9", InputRange::Positive},
-        {"K2 correction factor for angle of attack of the flow", "K2Ed", "Label28", InputRange::Positive},
+        {"Units opetion", "", "", AnyNumberRange},
+        {"Water depth just upstream of pier", "Y1Ed", "Label4", DepthRange},
+        {"Flow velocity just upstream of pier at nose", "V1Ed", "Label5", VelocityRange},
+        {"Critical flow velocity upstream bed material", "VcEd", "Label16", PositiveVelocityRange},
+        {"Pier width", "aEd", "Label6", SizeRange},
+        {"Pier length", "LEd", "Label7", LengthRange},
+        {"Flow attach angle", "ThetaEd", "Label8", AngleRange},
+        {"Contraction scour depth at pier", "CSEd", "Label27", LengthRange},
+        {"Water surface elevation at upstream of the pier", "WSELpEd", "Label30", ElevationRange},
+        {"Aggrdation/Degradation at pier", "pDegradeEd", "Label36", SignedLengthRange},
+        {"Median grain size D50", "D50Ed", "Label19", LayersRange},
+        {"D84 grain size", "KsEd", "Label13", LayersRange},
+        {"Sediment specific gravity", "SaEd", "Label15", SpecificGravityRange},
+        {"K1 correction factor for pier nose shape", "K1Ed", "Label9", FactorRange},
+        {"K2 correction factor for angle of attack of the flow", "K2Ed", "Label28", FactorRange},
     };
     CoarseData &c = Coarse;
     for (std::size_t i = 0; i < std::size(fields); ++i) {
@@ -140,7 +140,7 @@ void ReadCoarseInput(const CoarseFormTexts &Form) {
         const std::string text = Form.text(f.box);
         double value = 0; // the value as typed, for the range check
         try {
-            if (i > 0 && f.range != InputRange::Layers && !(i == 14 && IsBlank(text)))
+            if (i > 0 && f.range.Low != InputRange::Layers && !(i == 14 && IsBlank(text)))
                 value = number(text);
             switch (i) {
             case 0:
@@ -199,11 +199,11 @@ void ReadCoarseInput(const CoarseFormTexts &Form) {
             RaiseError(std::string("Input data error: ") + f.name + (layerRule ? ": " + why : std::string()));
         }
         // Refused before anything is computed, naming the box as the window shows it.
-        const bool inRange = f.range == InputRange::Layers
-                                 ? pier::LayerTextInRange(text)
-                                 : (i == 14 && c.K2Computed) || pier::InRange(value, f.range);
-        if (!inRange)
-            RaiseError(pier::InputRangeMessage(f.range, CoarseLabelCaption(f.label)));
+        const std::string fault = f.range.Low == InputRange::Layers ? LayerTextFault(text, f.range)
+                                  : i == 0 || (i == 14 && c.K2Computed) ? std::string()
+                                                                        : RangeFault(value, f.range);
+        if (!fault.empty())
+            RaiseError(InputRangeMessage(CoarseLabelCaption(f.label), fault));
     }
     // With the box blank, K2 comes from the pier's proportions and the angle (the width is above
     // 0 by now).

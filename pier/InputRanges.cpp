@@ -8,6 +8,15 @@
 
 namespace pier {
 
+namespace {
+
+// A limit as the message shows it: 10000, 0.00000001.
+std::string limitText(double Limit) {
+    return FloatToTextTrim(15, 8, Limit);
+}
+
+} // namespace
+
 std::string InputCaption(const std::string &LabelCaption) {
     std::string c = LabelCaption;
     while (!c.empty() && (c.back() == ' ' || c.back() == ':'))
@@ -15,60 +24,69 @@ std::string InputCaption(const std::string &LabelCaption) {
     return c;
 }
 
-std::string InputRangeMessage(InputRange Range, const std::string &LabelCaption) {
-    const std::string head = "Error in input: " + InputCaption(LabelCaption);
-    switch (Range) {
+std::string RangeFault(double Value, const FieldRange &Range) {
+    switch (Range.Low) {
     case InputRange::NonNegative:
-        return head + " can not be negative";
-    case InputRange::Positive:
-        return head + " must be greater than 0";
-    case InputRange::AboveOne:
-        return head + " must be greater than 1";
-    case InputRange::AttackAngle:
-        return head + " must be from 0 to 90 degrees; an angle above 90 degrees is the same pier seen "
-                      "from its other end, enter 180 minus the angle";
-    case InputRange::Layers:
-        return head + ": every grain size must be greater than 0 and no layer thickness negative";
-    case InputRange::Any:
+        if (!(Value >= 0.0))
+            return " can not be negative";
         break;
+    case InputRange::Positive:
+        if (!(Value > 0.0))
+            return " must be greater than 0";
+        if (Value < Range.Smallest)
+            return " may not be below " + limitText(Range.Smallest);
+        break;
+    case InputRange::AboveOne:
+        if (!(Value > 1.0))
+            return " must be greater than 1";
+        break;
+    case InputRange::AttackAngle:
+        if (!(std::fabs(Value) <= Range.High))
+            return " must be from 0 to 90 degrees; an angle above 90 degrees is the same pier seen "
+                   "from its other end, enter 180 minus the angle";
+        return {};
+    case InputRange::Any:
+        if (!(std::fabs(Value) <= Range.High))
+            return Value < 0 ? " may not be below -" + limitText(Range.High)
+                             : " may not be above " + limitText(Range.High);
+        return {};
+    case InputRange::Layers:
+        return {};
     }
-    return head;
+    if (!(Value <= Range.High))
+        return " may not be above " + limitText(Range.High);
+    return {};
 }
 
-bool InRange(double Value, InputRange Range) {
-    switch (Range) {
-    case InputRange::NonNegative:
-        return Value >= 0.0;
-    case InputRange::Positive:
-        return Value > 0.0;
-    case InputRange::AboveOne:
-        return Value > 1.0;
-    case InputRange::AttackAngle:
-        return std::fabs(Value) <= 90.0;
-    case InputRange::Any:
-    case InputRange::Layers:
-        break;
-    }
-    return true;
-}
-
-bool LayerTextInRange(const std::string &Text) {
+std::string LayerTextFault(const std::string &Text, const FieldRange &Range) {
     const int n = CharCount(Text, "+") + 1;
+    std::string fault;
     for (int i = 1; i <= n; ++i) {
         const std::string field = GetField(Text, "+", i);
         const bool thick = field.find('*') != std::string::npos;
         double size = 0, thickness = 0;
-        if (TryStrToFloat(thick ? GetField(field, "*", 2) : field, size) && !(size > 0.0))
-            return false;
-        if (thick && TryStrToFloat(GetField(field, "*", 1), thickness) && thickness < 0.0)
-            return false;
+        const bool sizeRead = TryStrToFloat(thick ? GetField(field, "*", 2) : field, size);
+        const bool thicknessRead = thick && TryStrToFloat(GetField(field, "*", 1), thickness);
+        if ((sizeRead && !(size > 0.0)) || (thicknessRead && thickness < 0.0))
+            return ": every grain size must be greater than 0 and no layer thickness negative";
+        if (!fault.empty())
+            continue;
+        if (sizeRead && size < Range.Smallest)
+            fault = ": a grain size may not be below " + limitText(Range.Smallest);
+        else if ((sizeRead && size > Range.High) || (thicknessRead && thickness > Range.High))
+            fault = ": a grain size or layer thickness may not be above " + limitText(Range.High);
     }
-    return true;
+    return fault;
 }
 
-void CheckInputRange(double Value, InputRange Range, const std::string &LabelCaption) {
-    if (!InRange(Value, Range))
-        RaiseError(InputRangeMessage(Range, LabelCaption));
+std::string InputRangeMessage(const std::string &LabelCaption, const std::string &Fault) {
+    return "Error in input: " + InputCaption(LabelCaption) + Fault;
+}
+
+void CheckInputRange(double Value, const FieldRange &Range, const std::string &LabelCaption) {
+    const std::string fault = RangeFault(Value, Range);
+    if (!fault.empty())
+        RaiseError(InputRangeMessage(LabelCaption, fault));
 }
 
 } // namespace pier

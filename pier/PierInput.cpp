@@ -48,7 +48,9 @@ class FieldReader {
     double real(const char *edit, int field, Unit u) {
         Field = field;
         const double v = inputReal(m_form.text(edit), factorOf(u));
-        Read.emplace_back(edit, v * factorOf(u));
+        double typed = 0;
+        TryStrToFloat(m_form.text(edit), typed); // read above
+        Read.emplace_back(edit, typed);
         return v;
     }
     int integer(const char *edit, int field) {
@@ -93,40 +95,40 @@ template <typename F> void guarded(FieldReader &in, F &&Body) {
 }
 
 // The range of each input edit of the pier window, beside the captions of their labels.
-pier::InputRange rangeOf(const std::string &Edit) {
-    using pier::InputRange;
-    static const std::pair<const char *, InputRange> ranges[] = {
-        {"Y1Ed", InputRange::Positive},
-        {"V1Ed", InputRange::NonNegative},
-        {"aEd", InputRange::Positive},
-        {"LEd", InputRange::NonNegative},
-        {"ThetaEd", InputRange::AttackAngle},
-        {"K2Ed", InputRange::Positive},
-        {"K1Ed", InputRange::Positive},
-        {"K3Ed", InputRange::Positive},
-        {"D50Ed", InputRange::Layers},
-        {"KsEd", InputRange::Layers},
-        {"yfEd", InputRange::Any},
-        {"CapWEd", InputRange::Positive},
-        {"CapLEd", InputRange::NonNegative},
-        {"CapTEd", InputRange::Positive},
-        {"FEd", InputRange::NonNegative},
-        {"K1fEd", InputRange::Positive},
-        {"NaEd", InputRange::Positive},
-        {"NLEd", InputRange::Positive},
-        {"SaEd", InputRange::NonNegative},
-        {"SLEd", InputRange::NonNegative},
-        {"PaEd", InputRange::Positive},
-        {"PLEd", InputRange::Positive},
-        {"KaEd", InputRange::Positive},
-        {"CSEd", InputRange::NonNegative},
-        {"WSELpEd", InputRange::Any},
-        {"pDegradeEd", InputRange::Any},
+const pier::FieldRange &rangeOf(const std::string &Edit) {
+    using namespace pier;
+    static const std::pair<const char *, FieldRange> ranges[] = {
+        {"Y1Ed", DepthRange},
+        {"V1Ed", VelocityRange},
+        {"aEd", SizeRange},
+        {"LEd", LengthRange},
+        {"ThetaEd", AngleRange},
+        {"K2Ed", FactorRange},
+        {"K1Ed", FactorRange},
+        {"K3Ed", FactorRange},
+        {"D50Ed", LayersRange},
+        {"KsEd", LayersRange},
+        {"yfEd", SignedLengthRange},
+        {"CapWEd", SizeRange},
+        {"CapLEd", LengthRange},
+        {"CapTEd", SizeRange},
+        {"FEd", LengthRange},
+        {"K1fEd", FactorRange},
+        {"NaEd", CountRange},
+        {"NLEd", CountRange},
+        {"SaEd", LengthRange},
+        {"SLEd", LengthRange},
+        {"PaEd", SizeRange},
+        {"PLEd", SizeRange},
+        {"KaEd", FactorRange},
+        {"CSEd", LengthRange},
+        {"WSELpEd", ElevationRange},
+        {"pDegradeEd", SignedLengthRange},
     };
     for (const auto &[edit, range] : ranges)
         if (Edit == edit)
             return range;
-    return InputRange::Any;
+    return AnyNumberRange;
 }
 
 std::string g_lastFaultEdit;
@@ -134,12 +136,13 @@ std::string g_lastFaultEdit;
 // Refuses the first edit read whose value lies outside its range, naming it by its label.
 void checkRanges(const FieldReader &in, const PierFormTexts &Form) {
     for (const auto &[edit, value] : in.Read) {
-        const pier::InputRange range = rangeOf(edit);
-        const bool ok = range == pier::InputRange::Layers ? pier::LayerTextInRange(Form.text(edit))
-                                                          : pier::InRange(value, range);
-        if (!ok) {
+        const pier::FieldRange &range = rangeOf(edit);
+        const std::string fault = range.Low == pier::InputRange::Layers
+                                      ? pier::LayerTextFault(Form.text(edit), range)
+                                      : pier::RangeFault(value, range);
+        if (!fault.empty()) {
             g_lastFaultEdit = edit;
-            RaiseError(pier::InputRangeMessage(range, pier::labelCaption(pier::labelOf(edit), Form.Option)));
+            RaiseError(pier::InputRangeMessage(pier::labelCaption(pier::labelOf(edit), Form.Option), fault));
         }
     }
 }

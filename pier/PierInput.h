@@ -24,10 +24,11 @@ void ReadPierOptions(const PierFormTexts &Form);
 // Reads and checks the inputs of the current option into the module data (ReadPierOptions first).
 // Returns true when every field was read; any failure raises "Input data error: " followed by the
 // name of the field being read, and the values read before it keep their new values. Then every
-// value read is checked against its range (sizes, depths, velocities, factors and counts not
-// negative, or not zero where a formula needs them positive; the attack angle 0 to 90 degrees;
-// elevations, aggradation and the footing top any value): the first outside raises "Error in
-// input: " + the caption of its label, and lastInputRangeFault() names its edit.
+// value read, as typed, is checked against its range (pier/InputRanges.h: sizes, depths,
+// velocities, factors and counts not negative, or not zero where a formula needs them positive;
+// the attack angle 0 to 90 degrees; elevations, aggradation and the footing top either sign; each
+// below an upper end no bridge reaches): the first outside raises "Error in input: " + the caption
+// of its label and why, and lastInputRangeFault() names its edit.
 bool ReadPierInput(const PierFormTexts &Form);
 // ysc, WSEL and dz with their given-flags: a blank edit clears its flag and keeps the value.
 // Raises "Input data error: " + the field name for a text that is not a number.

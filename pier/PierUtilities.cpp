@@ -27,18 +27,18 @@ double readValue(const std::string &Text, const std::string &Message) {
 // range of its value.
 struct CalcField {
     const char *caption;
-    InputRange range;
+    FieldRange range;
 };
-const CalcField kRipV{"Flow velocity at pier (fps/mps):", InputRange::NonNegative};
-const CalcField kRipShape{"Pier nose shape:", InputRange::Any};
-const CalcField kRipSs{"Specific gravity of riprap rock:", InputRange::AboveOne};
-const CalcField kVcDepth{"Flow depth (ft/m):", InputRange::Positive};
-const CalcField kVcD50{"Median particle size  D50 (ft/m):", InputRange::Positive};
-const CalcField kTanhX{"X:", InputRange::Any};
-const CalcField kDebrisA{"Width of pier perpendicular to llow (ft/m):", InputRange::Positive};
-const CalcField kDebrisH{"Height/Thickness  of debris (ft/m):", InputRange::NonNegative};
-const CalcField kDebrisW{"Width of debris perpendicular to flow (ft/m):", InputRange::NonNegative};
-const CalcField kDebrisY{"Depth of flow at upstream nose of the pier (ft/m):", InputRange::Positive};
+const CalcField kRipV{"Flow velocity at pier (fps/mps):", VelocityRange};
+const CalcField kRipShape{"Pier nose shape:", AnyNumberRange};
+const CalcField kRipSs{"Specific gravity of riprap rock:", SpecificGravityRange};
+const CalcField kVcDepth{"Flow depth (ft/m):", DepthRange};
+const CalcField kVcD50{"Median particle size  D50 (ft/m):", GrainSizeRange};
+const CalcField kTanhX{"X:", AnyNumberRange};
+const CalcField kDebrisA{"Width of pier perpendicular to llow (ft/m):", SizeRange};
+const CalcField kDebrisH{"Height/Thickness  of debris (ft/m):", LengthRange};
+const CalcField kDebrisW{"Width of debris perpendicular to flow (ft/m):", LengthRange};
+const CalcField kDebrisY{"Depth of flow at upstream nose of the pier (ft/m):", DepthRange};
 
 // A value of a calculator's edit: "Error in input: " + the caption when it cannot be read, the
 // range message when it lies outside its range.

@@ -20,13 +20,14 @@ double PierRiprapD50(double V, int Shape, double Ss);
 // not implemented" otherwise.
 int PierRiprapShape(const std::string &Text);
 // The required D50 in the window's units, FloatToText (10, 3). An input that cannot be read raises
-// "Error in input: " + the caption of its label; a negative velocity or a specific gravity not
-// above 1 the range message of its label.
+// "Error in input: " + the caption of its label; a value outside its range (a negative velocity, a
+// specific gravity not above 1, either beyond any river) the range message of its label.
 std::string ComputePierRiprap(int UnitsOption, const std::string &VText, const std::string &ShapeText,
                               const std::string &SsText);
 
 // Critical velocity in the window's units, FloatToText (10, 3). An input that cannot be read raises
-// "Error in input: " + the caption of its label; a depth or D50 not above 0 the range message.
+// "Error in input: " + the caption of its label; a depth or D50 not above 0, or beyond any river,
+// the range message.
 std::string ComputeCriticalVelocity(int UnitsOption, const std::string &yText, const std::string &D50Text);
 
 // tanh(X), FloatToText (10, 4); "Error in input: X" when X cannot be read.
@@ -37,8 +38,8 @@ std::string ComputeHyperTan(const std::string &XText);
 // flow depth of 0.
 double EffectivePierWidth(double a, double H, double W, double y, bool Triangular);
 // The effective width in the units entered, FloatToText (10, 3); "Input error in " + the field's
-// name for an input that cannot be read; a pier width or flow depth not above 0, or a negative
-// debris size, raises the range message of its label.
+// name for an input that cannot be read; a pier width or flow depth not above 0, a negative debris
+// size, or a size beyond any river, raises the range message of its label.
 std::string ComputeDebrisWidth(const std::string &aText, const std::string &HText, const std::string &WText,
                                const std::string &yText, bool Triangular);
 

@@ -94,27 +94,25 @@ struct RockField {
     double RockData::*value;
     bool listEntry;
     const char *caption;
-    pier::InputRange range;
+    pier::FieldRange range;
 };
 
 const RockField kRockFields[] = {
-    {"Enegergy slope", "SEd", &RockData::S, false, "Average Enegy Slope:", pier::InputRange::NonNegative},
-    {"Flow Depth", "REd", &RockData::y, false,
-     "Flow Depth Upstream of Pier (ft/m):", pier::InputRange::Positive},
-    {"Flow velocity", "VEd", &RockData::V, false,
-     "Average Flow Velocity (fps/mps):", pier::InputRange::NonNegative},
-    {"Pier Width", "WEd", &RockData::b, false, "Pier Width (ft/m):", pier::InputRange::Positive},
+    {"Enegergy slope", "SEd", &RockData::S, false, "Average Enegy Slope:", pier::SlopeRange},
+    {"Flow Depth", "REd", &RockData::y, false, "Flow Depth Upstream of Pier (ft/m):", pier::DepthRange},
+    {"Flow velocity", "VEd", &RockData::V, false, "Average Flow Velocity (fps/mps):", pier::VelocityRange},
+    {"Pier Width", "WEd", &RockData::b, false, "Pier Width (ft/m):", pier::SizeRange},
     {"Rock mass stength number", "MsCB", &RockData::Ms, true,
-     "Rock Mass Strength Number (Ms):", pier::InputRange::Positive},
-    {"Rock RQD", "RQDEd", &RockData::RQD, false, "Rock RQD (%):", pier::InputRange::Positive},
+     "Rock Mass Strength Number (Ms):", pier::RockNumberRange},
+    {"Rock RQD", "RQDEd", &RockData::RQD, false, "Rock RQD (%):", pier::PercentRange},
     {"Rock joint set number", "JnCB", &RockData::Jn, true,
-     "Rock Joint Set Number (Jn):", pier::InputRange::Positive},
+     "Rock Joint Set Number (Jn):", pier::RockNumberRange},
     {"Rock joint roghness number", "JrCB", &RockData::Jr, true,
-     "Rock Joint Roghness Number (Jr):", pier::InputRange::Positive},
+     "Rock Joint Roghness Number (Jr):", pier::RockNumberRange},
     {"Rock alternation number", "JaEd", &RockData::Ja, false,
-     "Rock Joint Alternation Number (Ja):", pier::InputRange::Positive},
+     "Rock Joint Alternation Number (Ja):", pier::RockNumberRange},
     {"Relative ground structure number", "JsEd", &RockData::Js, false,
-     "Relative Ground Structure Number (Js):", pier::InputRange::Positive},
+     "Relative Ground Structure Number (Js):", pier::RockNumberRange},
 };
 
 double readField(const RockField &f, const RockFormTexts &Form) {
@@ -139,8 +137,9 @@ pier::InputFault FindRockInputFault(const RockFormTexts &Form) {
         } catch (const platform::Exception &) {
             continue; // left to the reader's message
         }
-        if (!pier::InRange(v, f.range))
-            return {f.control, pier::InputRangeMessage(f.range, f.caption)};
+        const std::string fault = pier::RangeFault(v, f.range);
+        if (!fault.empty())
+            return {f.control, pier::InputRangeMessage(f.caption, fault)};
     }
     return {};
 }
@@ -184,8 +183,10 @@ void ComputeRockScour() {
     r.K = pier::CheckedResult(r.Ms * r.Kb * r.Kd * r.Js, "Erodability Index");
     r.Pa = pier::CheckedResult(r.y * waterWeight(r.UnitsOption) * r.S * r.V * powerFactor(r.UnitsOption),
                                "Stream power of the approaching flow");
+    // The two branches meet at K = 0.1 (0.178 and 0.174 kW/m^2), so a slightly weaker rock is
+    // never taken as more resistant.
     r.Pc = r.K > 0.1 ? Power(r.K, 0.75, "the critical stream power Pc")
-                     : 0.96 * Power(r.K, 0.44, "the critical stream power Pc");
+                     : 0.48 * Power(r.K, 0.44, "the critical stream power Pc");
     r.Cycles = 0;
     if (8.42 * r.Pa < r.Pc) {
         r.Scour = false;

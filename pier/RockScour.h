@@ -44,15 +44,17 @@ const std::vector<std::string> &RockJrEntries();
 
 // Reads the inputs into Rock without unit conversion; a text that cannot be read raises "Input
 // Error: " + the field's name, a value outside its range (every input is a size, a velocity, a
-// slope or a rock number: none negative, the depth, width and rock numbers above 0) "Error in
-// input: " + the caption of its label, before anything is computed.
+// slope, a percentage or a rock number: none negative, the depth, width and rock numbers above 0,
+// each below an upper end no river or rock reaches) "Error in input: " + the caption of its label
+// and why, before anything is computed.
 void ReadRockInput(const RockFormTexts &Form);
 // The first input that reads as a number but lies outside its range (see ReadRockInput); empty
 // when there is none. The window uses it to show the page of the control before the message.
 pier::InputFault FindRockInputFault(const RockFormTexts &Form);
 // The caption of the label beside an input control ("Pier Width (ft/m):" for "WEd").
 std::string RockLabelCaption(const std::string &Control);
-// Kb, Kd, K, Pa and Pc, then Ys by bisection on Ys/b in [0, 10] (at most 100 cycles).
+// Kb, Kd, K, Pa and Pc (K^0.75 for K above 0.1, else 0.48 K^0.44), then Ys by bisection on Ys/b in
+// [0, 10] (at most 100 cycles).
 void ComputeRockScour();
 // The bisection alone: the ratio Ys/b at which 8.42 Pa exp(-0.712 Ys/b) comes within 0.0001 of
 // Pc, P at that ratio, and the cycles used; raises after 100 cycles.

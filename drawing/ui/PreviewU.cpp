@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/QtCanvas.h"
 #include "platform/ui/StandardShortcuts.h"
@@ -104,8 +105,7 @@ TPreviewForm::TPreviewForm(QWidget *parent) : QMainWindow(parent) {
 
     m_cbxScale = new QComboBox(m_tbrMain);
     m_cbxScale->setObjectName("cbxScale");
-    m_cbxScale->setEditable(true);
-    m_cbxScale->setInsertPolicy(QComboBox::NoInsert);
+    scourui::makeEditableList(m_cbxScale);
     m_cbxScale->setFixedWidth(138);
     m_cbxScale->setMaxVisibleItems(20);
     m_cbxScale->setToolTip(QString::fromUtf8("Масштаб"));

@@ -30,8 +30,7 @@ TPierRipForm::TPierRipForm(QWidget *parent) : QDialog(parent) {
     Label2 = makeLabel(this, "Label2", "Pier nose shape:");
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    scourui::makeEditableList(ComboBox1);
     ComboBox1->addItems({"Round-nose", "Rectangular"});
     ComboBox1->setCurrentIndex(0);
     Label3 = makeLabel(this, "Label3", "Specific gravity of riprap rock:");

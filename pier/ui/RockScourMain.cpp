@@ -52,8 +52,7 @@ size_t longestEntry(const std::vector<std::string> &entries) {
 QComboBox *entryList(QWidget *parent, const char *name, const std::vector<std::string> &entries) {
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    scourui::makeEditableList(c);
     for (const std::string &e : entries)
         c->addItem(q(e));
     c->setCurrentIndex(-1);

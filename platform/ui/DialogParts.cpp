@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,6 +99,39 @@ void fitWindowTitle(QWidget *window) {
 
 void makePickList(QComboBox *box) {
     box->setEditable(false);
+}
+
+namespace {
+
+// Brings the start of an editable list's text back into view when the list loses the focus (the
+// list, not its edit, holds the focus and hands the edit its focus events).
+class TextStartOnLeave : public QObject {
+  public:
+    TextStartOnLeave(QComboBox *box) : QObject(box), m_box(box) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && m_box->lineEdit())
+            m_box->lineEdit()->setCursorPosition(0);
+        return false;
+    }
+
+  private:
+    QComboBox *m_box;
+};
+
+} // namespace
+
+void makeEditableList(QComboBox *box) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit *edit = box->lineEdit();
+    box->installEventFilter(new TextStartOnLeave(box));
+    // A text set from code (not typed: setting a text clears the edit's modified flag).
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->isModified())
+            edit->setCursorPosition(0);
+    });
+    QObject::connect(box, &QComboBox::textActivated, edit, [edit] { edit->setCursorPosition(0); });
 }
 
 void setChoiceText(QComboBox *box, const QString &Text) {

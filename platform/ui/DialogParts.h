@@ -1,5 +1,5 @@
 // Building blocks of the dialogs and small windows: named labels, edits, aqua read-only result
-// boxes and buttons, the English / Metric SI unit choice, rows of captions and controls, button
+// boxes and buttons, pick lists and editable lists, the English / Metric SI unit choice, rows of captions and controls, button
 // rows, and the conversion between std::string and the widgets' texts.
 #pragma once
 
@@ -48,6 +48,10 @@ int windowTitleWidth(const QString &title);
 // A pick list: the user chooses one of its items (typing a letter picks the next item that
 // starts with it) and cannot type a text of his own.
 void makePickList(QComboBox *box);
+// A list the user may pick from or type into that shows the start of its text however narrow it
+// is: a text set from code or picked from the list at once, a typed one once the box is left (an
+// edit scrolls to its cursor, which Qt puts at the end of a text it sets).
+void makeEditableList(QComboBox *box);
 // Chooses the item that reads Text (in any case). A text that is none of the items, as an older
 // file may hold, is added as an item of its own and chosen, so the file's words are kept.
 void setChoiceText(QComboBox *box, const QString &Text);

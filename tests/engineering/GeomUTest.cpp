@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -76,6 +77,13 @@ TEST(GeomMath, LogarithmAndHyperbolicFunctions) {
     EXPECT_NEAR(Log10(0.01), -2.0, 1e-15);
     EXPECT_EQ(messageOf([] { Log10(0); }), "Error in log(0.0000)");
     EXPECT_EQ(messageOf([] { Log10(-2.5); }), "Error in log(-2.5000)");
+    // An argument beyond the reals is named, never printed as INF or NAN.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(messageOf([&] { Log10(inf, "the grain size"); }), "Error in log, value out of range in the grain size");
+    EXPECT_EQ(messageOf([&] { Sqrt(std::nan(""), "the velocity"); }),
+              "Error in sqrt, value out of range in the velocity");
+    EXPECT_EQ(messageOf([&] { Sinh(-inf); }), "Error in sinh, value out of range");
+    EXPECT_EQ(messageOf([&] { Cosh(std::nan("")); }), "Error in cosh, value out of range");
 
     EXPECT_NEAR(Sinh(1), 1.1752011936438014, 1e-14);
     EXPECT_NEAR(Cosh(1), 1.5430806348152437, 1e-14);

@@ -251,7 +251,7 @@ def rock(title, english, y, S, V, b, Ms, RQD, Jn, Jr, Ja, Js):
     c = 0.01459 if english else 1.0  # lb/ft/s to kW/m^2
     w = 62.4 if english else 9.8
     Pa = y * w * S * V * c
-    Pc = K ** 0.75 if K > 0.1 else 0.96 * K ** 0.44
+    Pc = K ** 0.75 if K > 0.1 else 0.48 * K ** 0.44
     Pp = 8.42 * Pa  # stream power at the pier nose
     r = 0.0 if Pp < Pc else math.log(Pp / Pc) / 0.712  # 8.42 Pa exp(-0.712 ys/b) = Pc
     show(title, Kb=Kb, Kd=Kd, K=K, K_shown=K / c, Pa_kW=Pa, Pa_shown=Pa / c, Pc_kW=Pc,

@@ -6,10 +6,12 @@
 
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/pier/PierFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -18,21 +20,6 @@ namespace {
 // "(no error)" when f raises nothing.
 std::string messageOf(const std::function<void()> &f) {
     return testsupport::errorOf(f, "(no error)");
-}
-
-// The first worked example: a 3 ft by 12 ft pier in 5 ft of water at 6 ft/s on a bed of D50 0.2 ft
-// and D84 0.4 ft.
-CoarseFormTexts baseForm() {
-    CoarseFormTexts f;
-    f.UnitsItem = 0;
-    const std::pair<const char *, const char *> texts[] = {
-        {"Y1Ed", "5"},    {"V1Ed", "6"},    {"VcEd", "8"},      {"aEd", "3"},         {"LEd", "12"},
-        {"ThetaEd", "0"}, {"CSEd", "0"},    {"WSELpEd", "100"}, {"pDegradeEd", "-1"}, {"D50Ed", "0.2"},
-        {"KsEd", "0.4"},  {"SaEd", "2.65"}, {"K1Ed", "1"},      {"K2Ed", ""},
-    };
-    for (auto [name, text] : texts)
-        f.setText(name, text);
-    return f;
 }
 
 CoarseResults compute(const CoarseFormTexts &form) {
@@ -97,7 +84,7 @@ TEST(CoarseBedScour, WorkedCases) {
     };
     platform::ScriptedDialogs dialogs;
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         for (auto [name, text] : c.changes)
             form.setText(name, text);
         const CoarseResults r = compute(form);
@@ -134,7 +121,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
     {
         // 0.05 ft is 15.24 mm: the grain warning is shown once (pass 2 does not check again)
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("D50Ed", "0.05");
         form.setText("KsEd", "0.1");
         const CoarseResults r = compute(form);
@@ -149,7 +136,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
     {
         // D84/D50 below 1.5
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("KsEd", "0.29");
         EXPECT_EQ(compute(form).WarnLab, "Grain Size N.G.");
     }
@@ -157,7 +144,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         // V1 equal to Vc is not clear-water scour; both passes fail the check, the warning is
         // shown once per run
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("VcEd", "6");
         const CoarseResults r = compute(form);
         EXPECT_EQ(r.WarnLab, "Grain Size O.K.");
@@ -172,7 +159,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         // After 3 ft of contraction scour the flow slows to 6.25 ft/s, below Vc; pass 1 failed the
         // check, so the status stays N.G. rather than following the last pass
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("V1Ed", "10");
         form.setText("CSEd", "3");
         EXPECT_EQ(compute(form).VcWarnLab, "Clear-water Scour N.G.");
@@ -182,7 +169,7 @@ TEST(CoarseBedScour, WarningsAndStatusTexts) {
         // a grain warning raised only by pass 2 (the coarse top layer scoured away, the fine layer
         // below controls) is shown once, and the clear-water warning of both passes once
         platform::ScriptedDialogs dialogs;
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("VcEd", "1");
         form.setText("D50Ed", "1*0.2+0.05");
         form.setText("KsEd", "1*0.4+0.1");
@@ -236,15 +223,15 @@ TEST(CoarseBedInput, MessagesNameTheField) {
         {"aEd", "0", "Error in input: Width of pier stem (ft/m) must be greater than 0"},
     };
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText(c.box, c.text);
         EXPECT_EQ(messageOf([&] { ReadCoarseInput(form); }), c.message) << c.box << " " << c.text;
     }
-    CoarseFormTexts form = baseForm();
+    CoarseFormTexts form = coarseWorkedExampleForm();
     form.UnitsItem = -1;
     EXPECT_EQ(messageOf([&] { ReadCoarseInput(form); }), "Input data error: Units opetion");
 
-    form = baseForm();
+    form = coarseWorkedExampleForm();
     form.setText("ThetaEd", "-30");
     ReadCoarseInput(form);
     EXPECT_DOUBLE_EQ(Coarse.theta, 30.0);
@@ -271,12 +258,12 @@ TEST(CoarseBedScour, UndefinedFormulasAreRefused) {
          "greater than 0 and no layer thickness negative"},
     };
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText(c.box, c.text);
         EXPECT_EQ(messageOf([&] { compute(form); }), c.message) << c.box << " " << c.text;
     }
     // a negative contraction scour (which could take the flow depth to 0) is refused at input
-    CoarseFormTexts form = baseForm();
+    CoarseFormTexts form = coarseWorkedExampleForm();
     form.setText("CSEd", "-5");
     EXPECT_EQ(messageOf([&] { compute(form); }),
               "Error in input: Contraction scour depth at pier (ys)f  (ft/m) can not be negative");
@@ -284,7 +271,7 @@ TEST(CoarseBedScour, UndefinedFormulasAreRefused) {
 
 TEST(CoarseBedReport, WholeReport) {
     CoarseReportTexts report;
-    report.Form = baseForm();
+    report.Form = coarseWorkedExampleForm();
     // K2 left blank: the box prints empty, the K2 used prints with the results
     report.UnitsOption = 1;
     report.K2 = "1.000";
@@ -358,9 +345,39 @@ TEST(CoarseBedReport, WholeReport) {
 //   1.97 sigma^1.5 = 1.97 x 3.9528 = 7.7870; tanh(1.3234 / 7.7870) = tanh(0.16995) = 0.16834;
 //   ys2 = 1.1 x 3^0.62 x 8^0.38 x 0.16834 = 1.1 x 1.9761 x 2.2039 x 0.16834 = 0.806 ft;
 //   Ys2 = 3 + 0.806 = 3.81 ft (the D50-thickness lowering kept the 0.9 ft layer and gave 3.34 ft).
+// No column cuts a text value: the longer of each pair of status texts, the units name and
+// three-layer grain-size texts stand whole on their lines.
+TEST(CoarseBedReport, TextValuesPrintedWhole) {
+    platform::ScriptedDialogs dialogs;
+    CoarseFormTexts form = coarseWorkedExampleForm();
+    form.UnitsItem = 1;
+    form.setText("V1Ed", "9"); // above Vc: not clear-water scour
+    form.setText("D50Ed", "0.25*0.001+0.5*0.0015+0.002");
+    form.setText("KsEd", "0.25*0.004+0.5*0.005+0.006");
+    const CoarseResults r = compute(form);
+    CoarseReportTexts report;
+    report.Form = form;
+    report.UnitsOption = 2;
+    report.K2 = r.K2Text;
+    report.WarnLab = r.WarnLab;
+    report.VcWarnLab = r.VcWarnLab;
+    report.Ys1 = r.Ys1;
+    report.Ys2 = r.Ys2;
+    report.YsEL = r.YsEL;
+    report.AgEL = r.AgEL;
+    const std::vector<std::string> lines = CoarseReportLines(report, "3/4/2017 2:05:09 PM");
+    for (const std::string &whole :
+         {std::string("Units used: Metric SI Units"), std::string("Grain Size N.G."),
+          std::string("Clear-water Scour N.G."),
+          std::string("Median grain size D50 (ft/m):  0.25*0.001+0.5*0.0015+0.002 m"),
+          std::string("84% finer grain size D84 (ft/m): 0.25*0.004+0.5*0.005+0.006 m"),
+          "Total pier scour depth before contraction scour:  " + r.Ys1})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), whole), lines.end()) << whole;
+}
+
 TEST(CoarseBedScour, EachKindLoweredDownItsOwnLayers) {
     platform::ScriptedDialogs dialogs;
-    CoarseFormTexts form = baseForm();
+    CoarseFormTexts form = coarseWorkedExampleForm();
     form.setText("D50Ed", "0.2");
     form.setText("KsEd", "1*0.4+1*0.9+0.5");
     form.setText("CSEd", "3");
@@ -431,7 +448,7 @@ TEST(CoarseBedInput, RangesNameTheBox) {
         while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':'))
             caption.pop_back();
         for (const char *value : {"0", "-1"}) {
-            CoarseFormTexts form = baseForm();
+            CoarseFormTexts form = coarseWorkedExampleForm();
             form.setText(e.box, value);
             const bool refused = std::string(value) == "0" ? e.zeroRefused : e.negativeRefused;
             const std::string m = messageOf([&] { compute(form); });
@@ -456,7 +473,7 @@ TEST(CoarseBedInput, AttackAngleFrom0To90) {
                  {"0", "1.000"},   {"90", "2.462"},  {"90.01", nullptr},
                  {"135", nullptr}, {"180", nullptr}, {"-10", "1.401"}};
     for (const Case &c : cases) {
-        CoarseFormTexts form = baseForm();
+        CoarseFormTexts form = coarseWorkedExampleForm();
         form.setText("ThetaEd", c.angle);
         if (c.K2) {
             EXPECT_EQ(compute(form).K2Text, c.K2) << c.angle;
@@ -471,8 +488,8 @@ TEST(CoarseBedInput, AttackAngleFrom0To90) {
 TEST(CoarseBedInput, AwkwardValuesInEveryBox) {
     platform::ScriptedDialogs dialogs;
     for (const BoxCase &b : kBoxes) {
-        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
-            CoarseFormTexts form = baseForm();
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300", "10000", "1e-8"}) {
+            CoarseFormTexts form = coarseWorkedExampleForm();
             form.setText(b.box, value);
             try {
                 const CoarseResults r = compute(form);

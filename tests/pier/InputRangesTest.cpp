@@ -6,9 +6,11 @@
 // quantity.
 #include "pier/InputRanges.h"
 #include "engineering/StringU.h"
+#include "pier/CoarseBed.h"
 #include "pier/PierData.h"
 #include "pier/PierInput.h"
 #include "pier/PierScour.h"
+#include "pier/RockScour.h"
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/pier/PierFormFixture.h"
@@ -84,8 +86,7 @@ TEST(PierInputRanges, EveryEditOfTheComplexPier) {
             const std::string v = value;
             const bool count = std::string(edit) == "NaEd" || std::string(edit) == "NLEd";
             const bool refused = (v == "0" && (range == 'P' || range == 'L')) ||
-                                 (v == "-1" && range != 'A' && range != 'T') ||
-                                 (v == "1e300" && range == 'T');
+                                 (v == "-1" && range != 'A' && range != 'T') || v == "1e300";
             if (v.empty() || (count && v == "1e300")) {
                 if (std::string(edit) == "K2Ed")
                     EXPECT_EQ(m, "") << "a blank K2 is no override";
@@ -187,7 +188,7 @@ TEST(PierInputRanges, AwkwardValuesInEveryEdit) {
         for (bool florida : {false, true}) {
             for (const auto &[edit, range] : kEditRanges) {
                 (void)range;
-                for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
+                for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300", "10000", "1e-8"}) {
                     PierFormTexts f = validPierForm(option);
                     f.setText(edit, value);
                     ResetPierData();
@@ -221,4 +222,119 @@ TEST(PierInputRanges, AwkwardValuesInEveryEdit) {
             all += "[" + m + "]\n";
         return all;
     }();
+}
+
+// Every numeric field of the pier, coarse-bed and rock windows refuses a magnitude no river,
+// bridge or rock reaches, and a positive size too small to compute with, naming the field before
+// anything is computed (a pier depth of 1e300 ft once printed a scour depth of 2.2E+41 ft, a
+// Florida grain size of 1e-320 "Error in log(INF)").
+TEST(PierSideInputRanges, AbsurdMagnitudesAreRefusedNamingTheField) {
+    platform::ScriptedDialogs dialogs;
+    const std::string angle = " must be from 0 to 90 degrees; an angle above 90 degrees is the same pier seen from "
+                              "its other end, enter 180 minus the angle";
+    struct Case {
+        const char *window, *field, *value, *message;
+    } cases[] = {
+        {"pier", "Y1Ed", "1e300", "Flow depth upstream face of the pier (ft/m) may not be above 10000"},
+        {"pier", "V1Ed", "1e300",
+         "Flow velocity upstream face of the pier right at nose (fps/mps) may not be above 1000"},
+        {"pier", "aEd", "1e300", "Width of pier stem (ft/m) may not be above 10000"},
+        {"pier", "LEd", "1e300", "Length of pier stem (ft/m) may not be above 10000"},
+        {"pier", "ThetaEd", "1e300", "Flow attack angle (degree)"},
+        {"pier", "K2Ed", "1e300",
+         "Override angle of attack correction factor (Leave blank for deafult)(K2) may not be above 100"},
+        {"pier", "K1Ed", "1e300", "Pier stem nose shape correction factor (K1) may not be above 100"},
+        {"pier", "K3Ed", "1e300", "Streambed condition correction factor (K3) may not be above 100"},
+        {"pier", "D50Ed", "1e300", "Median grain size D50 (ft/m): a grain size or layer thickness may not be above 10000"},
+        {"stem", "D50Ed", "1e300*0.002+0.003",
+         "Median grain size D50 (ft/m): a grain size or layer thickness may not be above 10000"},
+        {"pier", "KsEd", "1e300",
+         "Grain roughness D84(sand), 3.5*D84(gravel) (ft/m): a grain size or layer thickness may not be above 10000"},
+        {"pier", "yfEd", "1e300",
+         "Distance from streambed to top of footing/pile cap (Negative if downward) (ft/m) may not be above 10000"},
+        {"pier", "CapWEd", "1e300", "Footing/Pile cap width (ft/m) may not be above 10000"},
+        {"pier", "CapLEd", "1e300", "Footing/Pile cap length (ft/m) may not be above 10000"},
+        {"pier", "CapTEd", "1e300", "Pile cap Thickness (ft/m) may not be above 10000"},
+        {"pier", "FEd", "1e300",
+         "Distance between front edge of footing/pile cap and pier stem (ft/m) may not be above 10000"},
+        {"pier", "K1fEd", "1e300", "Footing/Pile cap shape factor K1f may not be above 100"},
+        {"pier", "NaEd", "5000", "Number of pile columns ( in pier width direction) may not be above 1000"},
+        {"pier", "NLEd", "5000", "Number of pile rows (in pier length direction) may not be above 1000"},
+        {"pier", "SaEd", "1e300", "Pile center to center spacing in the pier width direction (ft/m) may not be above 10000"},
+        {"pier", "SLEd", "1e300", "Pile center to center spacing in pier length direction (ft/m) may not be above 10000"},
+        {"pier", "PaEd", "1e300", "Pile size in pier width direction (ft/m) may not be above 10000"},
+        {"pier", "PLEd", "1e300", "Pile size in pier length direction (ft/m) may not be above 10000"},
+        {"pier", "KaEd", "1e300", "Pile shape factor K1p may not be above 100"},
+        {"pier", "CSEd", "1e300", "Contraction scour depth at pier (ys)f  (ft/m) may not be above 10000"},
+        {"pier", "WSELpEd", "1e300", "Water surface elevation upstream face of the pier (ft/m) may not be above 100000"},
+        {"pier", "pDegradeEd", "1e300", "Aggradation (+) or degradation (-) (ft/m) may not be above 10000"},
+        {"pier", "pDegradeEd", "-1e300", "Aggradation (+) or degradation (-) (ft/m) may not be below -10000"},
+        // tiny positive values that would overflow a formula dividing by them
+        {"pier", "aEd", "1e-320", "Width of pier stem (ft/m) may not be below 0.00000001"},
+        {"Florida", "D50Ed", "1e-320", "Median grain size D50 (ft/m): a grain size may not be below 0.00000001"},
+        {"coarse", "Y1Ed", "1e300", "Flow depth upstream face of the pier (ft/m) may not be above 10000"},
+        {"coarse", "V1Ed", "1e300",
+         "Flow velocity upstream face of the pier right at nose V (fps/mps) may not be above 1000"},
+        {"coarse", "VcEd", "1e300", "Critical velocity upstream stream bed Vc (fps/mps) may not be above 1000"},
+        {"coarse", "aEd", "1e300", "Width of pier stem (ft/m) may not be above 10000"},
+        {"coarse", "LEd", "1e300", "Length of pier stem (ft/m) may not be above 10000"},
+        {"coarse", "ThetaEd", "1e300", "Flow attack angle (degree)"},
+        {"coarse", "CSEd", "1e300", "Contraction scour depth at pier (ys)f  (ft/m) may not be above 10000"},
+        {"coarse", "WSELpEd", "1e300",
+         "Water surface elevation upstream face of the pier (ft/m) may not be above 100000"},
+        {"coarse", "pDegradeEd", "1e300", "Aggradation (+) or degradation (-) (ft/m) may not be above 10000"},
+        {"coarse", "D50Ed", "1e300",
+         "Median grain size D50 (ft/m): a grain size or layer thickness may not be above 10000"},
+        {"coarse", "KsEd", "1e300",
+         "84% finer grain size D84 (ft/m): a grain size or layer thickness may not be above 10000"},
+        {"coarse", "SaEd", "1e300", "Sediment specific gravity may not be above 10"},
+        {"coarse", "K1Ed", "1e300", "Pier stem nose shape correction factor (K1) may not be above 100"},
+        {"coarse", "K2Ed", "1e300",
+         "Override angle of attack correction factor (Leave blank for deafult)(K2) may not be above 100"},
+        {"coarse", "D50Ed", "1e-320", "Median grain size D50 (ft/m): a grain size may not be below 0.00000001"},
+        {"rock", "SEd", "1e300", "Average Enegy Slope may not be above 1"},
+        {"rock", "REd", "1e300", "Flow Depth Upstream of Pier (ft/m) may not be above 10000"},
+        {"rock", "VEd", "1e300", "Average Flow Velocity (fps/mps) may not be above 1000"},
+        {"rock", "WEd", "1e300", "Pier Width (ft/m) may not be above 10000"},
+        {"rock", "MsCB", "1e300: typed", "Rock Mass Strength Number (Ms) may not be above 1000"},
+        {"rock", "RQDEd", "1e300", "Rock RQD (%) may not be above 100"},
+        {"rock", "JnCB", "1e300", "Rock Joint Set Number (Jn) may not be above 1000"},
+        {"rock", "JrCB", "1e300", "Rock Joint Roghness Number (Jr) may not be above 1000"},
+        {"rock", "JaEd", "1e300", "Rock Joint Alternation Number (Ja) may not be above 1000"},
+        {"rock", "JsEd", "1e300", "Relative Ground Structure Number (Js) may not be above 1000"},
+        {"rock", "JnCB", "1e-320", "Rock Joint Set Number (Jn) may not be below 0.00000001"},
+    };
+    for (const Case &c : cases) {
+        const std::string window = c.window;
+        std::string m;
+        if (window == "pier" || window == "Florida" || window == "stem") {
+            PierFormTexts f = validPierForm(window == "stem" ? PierOptionStem : PierOptionComplex);
+            f.setText(c.field, c.value);
+            ResetPierData();
+            ResetPierRun();
+            m = errorOf([&] { RunPier(window == "Florida", [&] { ReadPierInput(f); }); });
+            EXPECT_EQ(pier::lastInputRangeFault(), c.field) << c.field;
+        } else if (window == "coarse") {
+            CoarseFormTexts f = coarseWorkedExampleForm();
+            f.setText(c.field, c.value);
+            m = errorOf([&] {
+                ReadCoarseInput(f);
+                ComputeCoarseScour();
+            });
+        } else {
+            RockFormTexts f = rockMetricExampleForm();
+            f.setText(c.field, c.value);
+            std::vector<std::string> lines;
+            m = errorOf([&] { RunRock(f, lines); });
+            EXPECT_EQ(FindRockInputFault(f).Control, c.field);
+            EXPECT_TRUE(lines.empty()) << c.field;
+        }
+        const std::string field = c.field;
+        const std::string expected = "Error in input: " + std::string(c.message) + (field == "ThetaEd" ? angle : "");
+        EXPECT_EQ(m, expected) << window << " " << c.field << " " << c.value;
+    }
+    // A count beyond the reals is no whole number: the reader names the field.
+    PierFormTexts f = validPierForm(PierOptionComplex);
+    f.setText("NaEd", "1e300");
+    EXPECT_EQ(errorOf([&] { ReadPierInput(f); }), "Input data error: Number of pile column in pier width directon");
 }

@@ -56,8 +56,11 @@ TEST(PierRiprapCalc, MessagesNameTheField) {
     for (const Case &c : cases)
         EXPECT_EQ(messageOf([&] { ComputePierRiprap(1, c.V, c.shape, c.Ss); }), c.message)
             << c.V << " " << c.shape << " " << c.Ss;
+    // values beyond any river are refused by their field
     EXPECT_EQ(messageOf([] { ComputePierRiprap(1, "1e200", "Round-nose", "2.65"); }),
-              "Required D50 is out of range");
+              "Error in input: Flow velocity at pier (fps/mps) may not be above 1000");
+    EXPECT_EQ(messageOf([] { ComputePierRiprap(2, "10", "Round-nose", "1e300"); }),
+              "Error in input: Specific gravity of riprap rock may not be above 10");
     EXPECT_EQ(messageOf([] { PierRiprapD50(10, 1, 1); }),
               "Specific gravity of riprap rock must be greater than 1");
 }
@@ -84,11 +87,13 @@ TEST(CriticalVelocityCalc, ErrorsNameTheField) {
     for (const Case &c : cases)
         EXPECT_EQ(messageOf([&] { ComputeCriticalVelocity(1, c.y, c.D50); }), c.message)
             << c.y << " " << c.D50;
-    // Awkward values give a finite number or a named message.
-    for (const char *v : {"1e300", "1e-300"}) {
-        const std::string m = messageOf([&] { ComputeCriticalVelocity(1, v, v); });
-        EXPECT_TRUE(m == "(no error)" || m.find("Critical velocity") != std::string::npos) << m;
-    }
+    // Values beyond any river, and positive values too small to compute with, are refused by
+    // their field.
+    EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "1e300", "0.2"); }),
+              "Error in input: Flow depth (ft/m) may not be above 10000");
+    EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(2, "10", "1e-320"); }),
+              "Error in input: Median particle size  D50 (ft/m) may not be below 0.00000001");
+    EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "10000", "0.00000001"); }), "(no error)");
 }
 
 TEST(HyperTanCalc, FourDecimalsAndSaturation) {
@@ -128,4 +133,6 @@ TEST(DebrisWidthCalc, ErrorsNameTheField) {
               "Error in input: Height/Thickness  of debris (ft/m) can not be negative");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "-12", "10", false); }),
               "Error in input: Width of debris perpendicular to flow (ft/m) can not be negative");
+    EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "1e300", "10", false); }),
+              "Error in input: Width of debris perpendicular to flow (ft/m) may not be above 10000");
 }

@@ -137,6 +137,28 @@ TEST(PierReportLines, EchoOfEachOption) {
     EXPECT_FALSE(hasPrefix(lines, "Correction factor for flow angle of attack K2"));
 }
 
+// No column cuts a text value: every option name (the longest, option 4's, runs to 83
+// characters), long project texts and a three-layer grain-size text stand whole on their lines.
+TEST(PierReportLines, TextValuesPrintedWhole) {
+    const std::string name(120, 'N'), description = "Pier 7 of the " + std::string(100, 'd') + " crossing";
+    for (int option = 1; option <= 6; ++option) {
+        PierFormTexts form = withTexts(validPierForm(option), {{"PRNameEd", name.c_str()},
+                                                               {"Desc2Ed", description.c_str()},
+                                                               {"D50Ed", "2.5*0.0015+3.25*0.00175+0.00225"},
+                                                               {"KsEd", "2.5*0.004+3.25*0.005+0.006"}});
+        if (option == PierOptionPileGroup)
+            form.setText("yfEd", "5"); // the pile group stands above its cap's thickness
+        const auto lines = bodiesOf(form);
+        EXPECT_TRUE(PierRun().ResultsValid) << option;
+        EXPECT_TRUE(has(lines, "Pier scour condition: " + PierOptionNames[option])) << option;
+        EXPECT_TRUE(has(lines, "Project name: " + name)) << option;
+        EXPECT_TRUE(has(lines, std::string(13, ' ') + description)) << option;
+        EXPECT_TRUE(has(lines, "Median grain size D50 (ft/m):  2.5*0.0015+3.25*0.00175+0.00225 ft")) << option;
+    }
+    EXPECT_EQ(PierOptionNames[PierOptionComplex],
+              "Option 4 Pier with pile group auto solve options 1 thru 3 and contraction conditions");
+}
+
 TEST(PierReportLines, MethodLineFollowsTheMethodUsed) {
     platform::ScriptedDialogs dialogs;
     dialogs.autoOk = true;

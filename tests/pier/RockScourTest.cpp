@@ -3,36 +3,20 @@
 // formulas, the input messages, the report, and the pick-list tables.
 #include "pier/RockScour.h"
 
+#include "engineering/StringU.h"
 #include "platform/Exception.h"
+#include "tests/pier/PierFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
 
 using testsupport::errorOf;
-
-// The metric worked example: very soft, heavily jointed rock with clay-filled joints.
-RockFormTexts metricExample() {
-    RockFormTexts f;
-    f.PierShape = 1;
-    f.UnitsOption = 2;
-    f.setText("ProjectEd", "Bridge 12 pier 3");
-    f.setText("REd", "3");
-    f.setText("SEd", "0.002");
-    f.setText("VEd", "3");
-    f.setText("WEd", "1");
-    f.setText("MsCB", "0.87: Very soft rock Qu<1.7 Mpa");
-    f.setText("RQDEd", "5");
-    f.setText("JnCB", "5.00: Multiple joint/fissure sets");
-    f.setText("JrCB", "0.5: Tight or closing slickensided planar");
-    f.setText("JaEd", "18");
-    f.setText("JsEd", "0.49");
-    return f;
-}
 
 std::vector<std::string> results(const RockFormTexts &form) {
     std::vector<std::string> lines;
@@ -44,7 +28,7 @@ std::vector<std::string> results(const RockFormTexts &form) {
 
 TEST(RockScour, MetricWorkedExampleWholeReport) {
     std::vector<std::string> lines;
-    RunRock(metricExample(), lines);
+    RunRock(rockMetricExampleForm(), lines);
     const std::vector<std::string> expected = {
         std::string(60, '*'),
         "*                         Norvask                          *",
@@ -80,20 +64,21 @@ TEST(RockScour, MetricWorkedExampleWholeReport) {
         "Inter-particle bond shear stress number (Kd): 0.03",
         // K is a pure number: no unit
         "Erodability Index based on rock properties(K): 0.01",
-        // Pa = 3 x 9.8 x 0.002 x 3; Pc = 0.96 K^0.44
+        // Pa = 3 x 9.8 x 0.002 x 3; Pc = 0.48 K^0.44 = 0.06816
         "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
-        "Critical stream power required to initiate scour (Pc): 0.136 (KW/m^2)",
-        // 11 halvings of [0, 10] give Ys/b = 3.35449
-        "Estimated rock scour depth (Ys): 3.35 (m)",
-        "Stream power at bottom of scour hole (P): 0.136 (KW/m^2)",
+        "Critical stream power required to initiate scour (Pc): 0.068 (KW/m^2)",
+        // Ys/b = ln(8.42 Pa / Pc) / 0.712 = 4.3279; 10 halvings of [0, 10] give 4.32617
+        "Estimated rock scour depth (Ys): 4.33 (m)",
+        "Stream power at bottom of scour hole (P): 0.068 (KW/m^2)",
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(Rock.Cycles, 11);
-    EXPECT_NEAR(Rock.Ys, 3.3544921875, 1e-12);
+    EXPECT_EQ(Rock.Cycles, 10);
+    EXPECT_NEAR(Rock.Ys, 4.326171875, 1e-12);
+    EXPECT_NEAR(Rock.Pc, 0.068162, 1e-6);
 }
 
 TEST(RockScour, EnglishPowersShownInPoundUnits) {
-    RockFormTexts f = metricExample();
+    RockFormTexts f = rockMetricExampleForm();
     f.UnitsOption = 1;
     f.PierShape = 3;
     f.setText("REd", "10");
@@ -106,15 +91,15 @@ TEST(RockScour, EnglishPowersShownInPoundUnits) {
     f.setText("JsEd", "0.5");
     // Kb = 2, Kd = 1/13, K = 0.0669 (a pure number, not scaled by the stream-power factor);
     // Pa = 10 x 62.4 x 0.005 x 10 lb/ft/sec;
-    // Pc = K^0.75 = 0.2921 kW/m^2 = 20.020 lb/ft/sec; 12 halvings give Ys/b = 3.61572
+    // Pc = 0.48 K^0.44 = 0.14606 kW/m^2 = 10.010 lb/ft/sec; Ys/b = ln(8.42 Pa / Pc) / 0.712 = 4.59
     EXPECT_EQ(results(f), std::vector<std::string>({
                               "Block size factor (Kb): 2.00",
                               "Inter-particle bond shear stress number (Kd): 0.08",
                               "Erodability Index based on rock properties(K): 0.07",
                               "Stream power of the approaching flow (Pa): 31.200 (lb/ft/sec)",
-                              "Critical stream power required to initiate scour (Pc): 20.020 (lb/ft/sec)",
-                              "Estimated rock scour depth (Ys): 14.46 (ft)",
-                              "Stream power at bottom of scour hole (P): 20.018 (lb/ft/sec)",
+                              "Critical stream power required to initiate scour (Pc): 10.010 (lb/ft/sec)",
+                              "Estimated rock scour depth (Ys): 18.36 (ft)",
+                              "Stream power at bottom of scour hole (P): 10.005 (lb/ft/sec)",
                           }));
     // a stream power of 0.01459 kW/m^2 is shown as 1.000 lb/ft/sec
     f.setText("REd", "1");
@@ -137,9 +122,9 @@ TEST(RockScour, EnglishPowersShownInPoundUnits) {
 }
 
 TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
-    // K = 1 x 10 x 0.1 x 0.1 = 0.1 exactly: Pc = 0.96 x 0.1^0.44 = 0.349 (not 0.1^0.75 = 0.178);
-    // 8.42 x Pa = 0.0825 stays below it
-    RockFormTexts f = metricExample();
+    // K = 1 x 10 x 0.1 x 0.1 = 0.1 exactly: Pc = 0.48 x 0.1^0.44 = 0.174 (the formula for K above
+    // 0.1 gives 0.178); 8.42 x Pa = 0.0825 stays below it
+    RockFormTexts f = rockMetricExampleForm();
     f.setText("REd", "1");
     f.setText("SEd", "0.001");
     f.setText("VEd", "1");
@@ -150,10 +135,51 @@ TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
     f.setText("JaEd", "10");
     f.setText("JsEd", "0.1");
     const std::vector<std::string> r = results(f);
-    EXPECT_EQ(r[4], "Critical stream power required to initiate scour (Pc): 0.349 (KW/m^2)");
+    EXPECT_EQ(r[4], "Critical stream power required to initiate scour (Pc): 0.174 (KW/m^2)");
     EXPECT_EQ(r[5], "Estimated rock scour depth (Ys): 0.00 (m)");
     EXPECT_EQ(r[6], "Stream power at the streambed at pier (P): 0.083 (KW/m^2) is less than (Pc), No scour.");
     EXPECT_FALSE(Rock.Scour);
+
+    // The threshold is continuous at K = 0.1: just below, at and just above it the critical
+    // stream power stays within 3 % of K^0.75 at 0.1 (0.1778), and never falls as K grows.
+    double previous = 0;
+    for (const char *js : {"0.0999", "0.1", "0.1001"}) {
+        f.setText("JsEd", js);
+        results(f);
+        EXPECT_NEAR(Rock.Pc, 0.177828, 0.03 * 0.177828) << "K = " << Rock.K;
+        EXPECT_GE(Rock.Pc, previous) << "K = " << Rock.K;
+        previous = Rock.Pc;
+    }
+}
+
+// No column cuts a text value: with every entry of the three pick lists (the longest included)
+// the report prints the entry's number whole, and the shape, units and typed texts stand whole.
+TEST(RockScour, TextValuesPrintedWhole) {
+    struct List {
+        const char *control, *label;
+        const std::vector<std::string> &entries;
+    } lists[] = {{"MsCB", "Rock mass strength number Ms: ", RockMsEntries()},
+                 {"JnCB", "Rock joint set number Jn: ", RockJnEntries()},
+                 {"JrCB", "Rock joint roghness number Jr: ", RockJrEntries()}};
+    for (const List &list : lists) {
+        for (const std::string &entry : list.entries) {
+            RockFormTexts f = rockMetricExampleForm();
+            f.PierShape = 3;
+            f.setText("ProjectEd", std::string(150, 'P'));
+            f.setText(list.control, entry);
+            f.setText("JaEd", "13.000");
+            f.setText("JsEd", "0.4900");
+            std::vector<std::string> lines;
+            RunRock(f, lines);
+            const std::string number = entry.substr(0, entry.find(':'));
+            const std::string value = FloatToText(10, 2, std::stod(number));
+            for (const std::string &whole :
+                 {list.label + value, "Project: " + std::string(150, 'P'), std::string("Pier Shape: Rectangular"),
+                  std::string("Unit option: Metric SI Units"), std::string("Rock joint alternation number Ja: 13.000"),
+                  std::string("Rock relative ground structure number Js: 0.4900")})
+                EXPECT_NE(std::find(lines.begin(), lines.end(), whole), lines.end()) << entry << ": " << whole;
+        }
+    }
 }
 
 TEST(RockScour, Bisection) {
@@ -175,8 +201,8 @@ TEST(RockScour, Bisection) {
 }
 
 TEST(RockScour, NotConvergingLeavesTheReportHead) {
-    // Pa = 20 x 9.8 x 0.05 x 10 = 98: 8.42 Pa exp(-7.12) = 0.67 is still above Pc = 0.136
-    RockFormTexts f = metricExample();
+    // Pa = 20 x 9.8 x 0.05 x 10 = 98: 8.42 Pa exp(-7.12) = 0.67 is still above Pc = 0.068
+    RockFormTexts f = rockMetricExampleForm();
     f.setText("REd", "20");
     f.setText("SEd", "0.05");
     f.setText("VEd", "10");
@@ -217,7 +243,7 @@ TEST(RockScour, InputMessagesNameTheField) {
         {"JsEd", "-0.49", "Error in input: Relative Ground Structure Number (Js) must be greater than 0"},
     };
     for (const Case &c : cases) {
-        RockFormTexts f = metricExample();
+        RockFormTexts f = rockMetricExampleForm();
         f.setText(c.control, c.text);
         std::vector<std::string> lines = {"old"};
         EXPECT_EQ(errorOf([&] { RunRock(f, lines); }), c.message) << c.control << " " << c.text;
@@ -260,8 +286,8 @@ TEST(RockPickLists, EntriesOutsideTheTablesAreRefused) {
 TEST(RockScour, AwkwardValuesInEveryInput) {
     for (const char *control :
          {"SEd", "REd", "VEd", "WEd", "MsCB", "RQDEd", "JnCB", "JrCB", "JaEd", "JsEd"}) {
-        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300"}) {
-            RockFormTexts f = metricExample();
+        for (const char *value : {"", "abc", "-1", "0", "1e300", "1e-300", "10000", "1e-8"}) {
+            RockFormTexts f = rockMetricExampleForm();
             f.setText(control, value);
             std::vector<std::string> lines;
             try {

@@ -344,14 +344,14 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
           "Stream power of the approaching flow (Pa): 22.604 (lb/ft/sec)",
           "Critical stream power required to initiate scour (Pc): 131.639 (lb/ft/sec)",
           "Estimated rock scour depth (Ys): 3.11 (ft)"}},
-        // K = 0.87 x 1 x 0.0278 x 0.49 = 0.01184, Pc = 0.96 K^0.44 = 0.1363, Pa = 0.1764 kW/m2,
-        // Ys/b = ln(8.42 x 0.1764 / 0.1363) / 0.712 = 3.354.
+        // K = 0.87 x 1 x 0.0278 x 0.49 = 0.01184, Pc = 0.48 K^0.44 = 0.0682, Pa = 0.1764 kW/m2,
+        // Ys/b = ln(8.42 x 0.1764 / 0.0682) / 0.712 = 4.328.
         {"Rock-metric-worked-example.rsf",
          {"Block size factor (Kb): 1.00", "Inter-particle bond shear stress number (Kd): 0.03",
           "Erodability Index based on rock properties(K): 0.01",
           "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
-          "Critical stream power required to initiate scour (Pc): 0.136 (KW/m^2)",
-          "Estimated rock scour depth (Ys): 3.35 (m)"}},
+          "Critical stream power required to initiate scour (Pc): 0.068 (KW/m^2)",
+          "Estimated rock scour depth (Ys): 4.33 (m)"}},
     };
     for (const RockCase &c : cases) {
         SCOPED_TRACE(c.file);

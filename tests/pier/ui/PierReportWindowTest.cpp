@@ -1,7 +1,8 @@
 // The pier window's Output page after a run: the reviewed report text with the window's clock,
 // the Florida warning line red and bold and no other line marked, and the marks gone after a
 // run that has nothing to warn about; print lays the report out in the preview under the project
-// file name, the warning in plain print.
+// file name, the warning in plain print; printed on Letter and A4 paper the longest lines (the
+// complex pier's option name) stand whole inside the printable area.
 #include "pier/ui/PierFormU.h"
 
 #include "drawing/ui/PreviewU.h"
@@ -11,13 +12,18 @@
 #include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/QtCanvas.h"
+#include "platform/ui/QtPrinter.h"
 #include "platform/ui/ReportEditor.h"
+#include "tests/abutment/ui/PdfWords.h"
 #include "tests/pier/ReportFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -122,4 +128,34 @@ TEST(PierReportWindow, PrintLaysTheReportOutUnderTheFileNameWithoutBold) {
     // Only the abutment printout prints its marked lines bold.
     for (const platform::PrintedText &t : texts)
         EXPECT_FALSE(t.font.bold) << t.text;
+}
+
+TEST(PierReportWindow, LongestLinesPrintWholeOnLetterAndA4) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ReportWindow w;
+    platform::QtTextMeasurer measurer;
+    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
+    w.fill(complexWalkForm());
+    w.form->HEC18PierScour1Click();
+    for (QPageSize::PageSizeId size : {QPageSize::Letter, QPageSize::A4}) {
+        const QString pdf = QString::fromStdString(testsupport::tempFolder() + "pier-report.pdf");
+        platform::QtPrinter printer(pdf);
+        printer.qprinter().setPageSize(QPageSize(size));
+        platform::Printer *previousPrinter = platform::setPrinter(&printer);
+        w.form->print1Click();
+        previewForm().PrintAll();
+        previewForm().hide();
+        platform::setPrinter(previousPrinter);
+        const QRectF inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+        bool wholeName = false;
+        for (const PdfWord &word : pdfWords(pdf)) {
+            EXPECT_LE(word.xMax, inside.right() + 1) << word.text.toStdString() << " on page " << word.page;
+            // the last word of "Option 4 Pier with pile group auto solve options 1 thru 3 and
+            // contraction conditions"
+            wholeName = wholeName || word.text == "conditions";
+        }
+        EXPECT_TRUE(wholeName) << QPageSize::name(size).toStdString();
+    }
+    platform::setTextMeasurer(previousMeasurer);
 }

@@ -13,12 +13,14 @@
 #include "platform/ui/ReportEditor.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -79,7 +81,7 @@ TEST_F(RockWindow, RunWritesTheReportOnTheOutputPage) {
     ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(lines[8], "Project: Bridge 12 pier 3");
     EXPECT_EQ(lines[12], "Pier Shape: Circular");
-    EXPECT_EQ(lines[34], "Estimated rock scour depth (Ys): 3.35 (m)");
+    EXPECT_EQ(lines[34], "Estimated rock scour depth (Ys): 4.33 (m)");
 }
 
 TEST_F(RockWindow, FailedRunsLeaveTheOutputPageEmpty) {
@@ -294,4 +296,48 @@ TEST_F(RockWindow, AsksToSaveTypedEdits) {
     dialogs.answer(MsgResult::No);
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(dialogs.scriptDone());
+}
+
+// Every pick list shows the start of its text, however narrow the box: the Jr list once showed
+// "5: Tight or closing..." for the value 1.5, its text scrolled to the end. Set from a file, picked
+// from the list or typed, each box keeps the leading number in view.
+TEST_F(RockWindow, PickListsShowTheStartOfTheirText) {
+    const std::string file = m_folder + "jr.rsf";
+    const std::string longJr = "1.5: Tight or closing slickensided undulating joint (logged in boring B-2 at 12 ft)";
+    std::string text = kMetricFile;
+    const std::string jr = "0.5: Tight or closing slickensided planar";
+    text.replace(text.find(jr), jr.size(), longJr);
+    testsupport::writeFile(file, text);
+    TRockMainForm f;
+    f.resize(420, 300);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    dialogs.answerFile(file);
+    f.Open1Click();
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    QApplication::processEvents();
+    auto startShown = [](QComboBox *box) {
+        QLineEdit *edit = box->lineEdit();
+        EXPECT_EQ(edit->cursorPosition(), 0) << edit->text().toStdString();
+        // the text's first character is drawn at the left edge of the box
+        EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10) << edit->text().toStdString();
+    };
+    EXPECT_EQ(f.JrCB->currentText().toStdString(), longJr);
+    const QLineEdit *jrEdit = f.JrCB->lineEdit();
+    ASSERT_GT(jrEdit->fontMetrics().horizontalAdvance(jrEdit->text()), jrEdit->width()) << "the text must not fit";
+    startShown(f.JrCB);
+    // picked from the list
+    f.MsCB->setCurrentIndex(6);
+    startShown(f.MsCB);
+    f.JrCB->setCurrentIndex(3);
+    startShown(f.JrCB);
+    // typed: the start comes back into view when the box is left
+    QApplication::setActiveWindow(&f);
+    f.JnCB->setFocus();
+    f.JnCB->lineEdit()->selectAll();
+    QTest::keyClicks(f.JnCB->lineEdit(), "3.34: Three joint/fissure sets plus random, as mapped at the abutment");
+    EXPECT_NE(f.JnCB->lineEdit()->cursorPosition(), 0);
+    f.JaEd->setFocus();
+    QApplication::processEvents();
+    startShown(f.JnCB);
 }
