@@ -243,7 +243,8 @@ TEST(HelpViewer, TheSystemBrowserIsGivenTheSectionOfThePage) {
     FakeXdgOpen browser(0);
     const std::string argsFile = browser.dir + "args";
     testsupport::writeFile(browser.dir + "xdg-open",
-                           "#!/bin/sh\nprintf '%s' \"$1\" > '" + argsFile + "'\nexit 0\n");
+                           "#!/bin/sh\nprintf '%s' \"$1\" > '" + argsFile + ".part' && /bin/mv '" + argsFile +
+                               ".part' '" + argsFile + "'\nexit 0\n"); // whole or not there
     EXPECT_TRUE(showHelpKeyword("HTML/H2200.html#approach"));
     QElapsedTimer t;
     t.start();
