@@ -39,29 +39,60 @@ namespace {
 
 const std::string NotApplicable = "N/A";
 
-// A value right-aligned in its column. A value (a number or a layer text) is never cut, since a
-// cut one shows wrong digits: one as wide as its column or wider keeps a blank before it, so two
-// values never run together. Texts without digits (type names) are cut to the column as before.
-std::string column(const std::string &text, std::size_t width) {
+// A value right-aligned in its column, appended to a line. A value (a number or a layer text) is
+// never cut, since a cut one shows wrong digits: one as wide as its column or wider keeps a blank
+// before it, so two values never run together. A text without digits (a type name) is never cut
+// either: one wider than its column still ends where the column ends, reaching left into the
+// blanks before it, so the columns after it stay in line; only where no blanks are left does it
+// follow the line after one blank.
+void appendColumn(std::string &line, const std::string &text, std::size_t width) {
+    if (text.size() < width) {
+        line += PadLeft(text, static_cast<int>(width));
+        return;
+    }
     const bool value = text.find_first_of("0123456789") != std::string::npos;
-    if (value && text.size() >= width)
-        return " " + text;
-    return PadLeft(text, static_cast<int>(width));
+    if (!value) {
+        const std::size_t end = line.size() + width;
+        const std::size_t ink = line.find_last_not_of(' ');
+        const std::size_t used = ink == std::string::npos ? 0 : ink + 1;
+        if (used + 1 + text.size() <= end) {
+            line.resize(end - text.size(), ' ');
+            line += text;
+            return;
+        }
+    }
+    line += " " + text;
+}
+
+std::string column(const std::string &text, std::size_t width) {
+    std::string line;
+    appendColumn(line, text, width);
+    return line;
+}
+
+// A label padded to its width and values in columns of the given widths.
+std::string columns(const std::string &label, std::size_t labelWidth,
+                    std::initializer_list<std::pair<std::string, std::size_t>> values) {
+    // A label longer than its width is kept whole too; the values then follow it.
+    std::string line = label.size() < labelWidth ? PadRight(label, static_cast<int>(labelWidth)) : label;
+    for (const auto &[text, width] : values)
+        appendColumn(line, text, width);
+    return line;
 }
 
 // Column shapes of the report.
 std::string shapeT(const std::string &label, const std::string &l, const std::string &c,
                    const std::string &r) {
-    return PadRight(label, 62) + column(l, 10) + column(c, 15) + column(r, 15);
+    return columns(label, 62, {{l, 10}, {c, 15}, {r, 15}});
 }
 
 std::string shapeP(const std::string &label, const std::string &l, const std::string &r) {
-    return PadRight(label, 62) + column(l, 10) + std::string(15, ' ') + column(r, 15);
+    return columns(label, 62, {{l, 10}, {"", 15}, {r, 15}});
 }
 
 std::string shapeO(const std::string &label, const std::string &l, const std::string &c,
                    const std::string &r) {
-    return PadRight(label, 57) + column(l, 15) + column(c, 15) + column(r, 15);
+    return columns(label, 57, {{l, 15}, {c, 15}, {r, 15}});
 }
 
 const std::string H1 = std::string(68, ' ') + "Left        Channel          Right";
@@ -302,7 +333,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                 f2(m_d.DownstreamWSEL - depth[1]), f2(m_d.DownstreamWSEL - depth[2]),
                 f2(m_d.DownstreamWSEL - depth[3])));
     if (m_culvert)
-        line(PadRight("Culvert type:", 57) + std::string(15, ' ') + column(edit("ComboBox4"), 15));
+        line(columns("Culvert type:", 57, {{"", 15}, {edit("ComboBox4"), 15}}));
     else
         line(shapeO("Abutment type:", edit("ComboBox4"), "", edit("ComboBox5")));
     editsP("Setback (- for an abutment in channel) (" + m_len + "):", "SetbackLEd", "SetbackREd");
@@ -397,9 +428,10 @@ void Writer::resultsReport() {
         valuesT("Approach sediment transport parameter (k2):", m_d.SedimentParameter, 3, 1.0);
     m_refs.LineApproachEnd = last();
     if (m_d.ScourTypeOption == 2)
-        line(PadRight("Scour type:", 60) + column(ScourTypeText(m_d.ScourTypeLive[1]), 12) +
-             column(ScourTypeText(m_d.ScourTypeLive[2]), 15) +
-             column(ScourTypeText(m_d.ScourTypeLive[3]), 15));
+        line(columns("Scour type:", 60,
+                     {{ScourTypeText(m_d.ScourTypeLive[1]), 12},
+                      {ScourTypeText(m_d.ScourTypeLive[2]), 15},
+                      {ScourTypeText(m_d.ScourTypeLive[3]), 15}}));
 
     blank();
     line("Downstream " + m_Bridge + " Computations:");
@@ -436,8 +468,20 @@ void Writer::resultsReport() {
     }
     if (m_mode == 2 && m_d.ShearOption == 1)
         valuesT("Manning's n value (n):", m_d.BridgeN, 4, 1.0);
-    valuesT("Clear water scour flow depth (y2)(" + m_len + "):", m_r.ClearWaterDepth, 3, m_fLen);
-    valuesT("Live bed scour flow depth (y2)(" + m_len + "):", m_r.LiveBedDepth, 3, m_fLen);
+    // Depths that no result takes and that have no value: a part without a grain size under the
+    // opening has no clear-water depth, and a live-bed depth out of range is none.
+    auto clearWater = [&](const Triple &v, int i) {
+        return m_r.WithoutBridgeSoil[i] ? NotApplicable : trim(3, v[i], m_fLen);
+    };
+    if (m_d.CriticalVelocityOption == 2)
+        line(shapeT("Clear water scour flow depth (y2)(" + m_len + "):", clearWater(m_r.ClearWaterDepth, 1),
+                    clearWater(m_r.ClearWaterDepth, 2), clearWater(m_r.ClearWaterDepth, 3)));
+    else
+        valuesT("Clear water scour flow depth (y2)(" + m_len + "):", m_r.ClearWaterDepth, 3, m_fLen);
+    auto liveBed = [&](int i) {
+        return m_r.LiveBedFault[i].empty() ? trim(3, m_r.LiveBedDepth[i], m_fLen) : NotApplicable;
+    };
+    line(shapeT("Live bed scour flow depth (y2)(" + m_len + "):", liveBed(1), liveBed(2), liveBed(3)));
     m_out.MarkNextLine();
     valuesT("Interpolated scour flow depth (y2)(" + m_len + "):", m_r.ContractionDepth, 3, m_fLen);
     valuesT("Pressure flow separation zone thick (t)(" + m_len + "):", m_r.FlowSeparation, 3, m_fLen);
