@@ -39,34 +39,33 @@ namespace {
 
 const std::string NotApplicable = "N/A";
 
-// A value right-aligned in its column, appended to a line. A value (a number or a layer text) is
-// never cut, since a cut one shows wrong digits: one as wide as its column or wider keeps a blank
-// before it, so two values never run together. A text without digits (a type name) is never cut
-// either: one wider than its column still ends where the column ends, reaching left into the
-// blanks before it, so the columns after it stay in line; only where no blanks are left does it
-// follow the line after one blank.
-void appendColumn(std::string &line, const std::string &text, std::size_t width) {
-    if (text.size() < width) {
-        line += PadLeft(text, static_cast<int>(width));
+// A value right-aligned in its column, which ends at column End of the line. A value (a number
+// or a layer text) is never cut, since a cut one shows wrong digits: one as wide as its column or
+// wider follows the line after one blank, so two values never run together. A text without
+// digits (a type name) is never cut either: one wider than its column still ends where its column
+// ends, reaching left into the blanks before it. Every value after a wide one goes back to the end
+// of its own column where the line leaves room, so the columns stay in line; only where no room is
+// left does a value follow the line after one blank.
+void placeColumn(std::string &line, const std::string &text, std::size_t width, std::size_t end) {
+    const std::size_t ink = line.find_last_not_of(' ');
+    const std::size_t used = ink == std::string::npos ? 0 : ink + 1;
+    if (text.empty()) {
+        if (line.size() < end)
+            line.resize(end, ' ');
         return;
     }
-    const bool value = text.find_first_of("0123456789") != std::string::npos;
-    if (!value) {
-        const std::size_t end = line.size() + width;
-        const std::size_t ink = line.find_last_not_of(' ');
-        const std::size_t used = ink == std::string::npos ? 0 : ink + 1;
-        if (used + 1 + text.size() <= end) {
-            line.resize(end - text.size(), ' ');
-            line += text;
-            return;
-        }
+    const bool wideValue = text.size() >= width && text.find_first_of("0123456789") != std::string::npos;
+    if (!wideValue && end >= used + 1 + text.size()) {
+        line.resize(end - text.size(), ' ');
+        line += text;
+        return;
     }
     line += " " + text;
 }
 
 std::string column(const std::string &text, std::size_t width) {
     std::string line;
-    appendColumn(line, text, width);
+    placeColumn(line, text, width, width);
     return line;
 }
 
@@ -75,8 +74,9 @@ std::string columns(const std::string &label, std::size_t labelWidth,
                     std::initializer_list<std::pair<std::string, std::size_t>> values) {
     // A label longer than its width is kept whole too; the values then follow it.
     std::string line = label.size() < labelWidth ? PadRight(label, static_cast<int>(labelWidth)) : label;
+    std::size_t end = labelWidth;
     for (const auto &[text, width] : values)
-        appendColumn(line, text, width);
+        placeColumn(line, text, width, end += width);
     return line;
 }
 

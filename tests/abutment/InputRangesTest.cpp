@@ -414,6 +414,11 @@ void sweepWindow(bool culvert, const ScourFormTexts &base, const std::vector<int
                     ++sweep.refused;
                     EXPECT_TRUE(namesFieldOrQuantity(error)) << where << error;
                     EXPECT_TRUE(holdsNoNumberOfNoMeaning(error)) << where << error;
+                    // The culvert window's refusals speak of the culvert, its walls and crown.
+                    if (culvert && error.rfind("Error in input: ", 0) == 0) {
+                        EXPECT_EQ(lower(error).find("bridge"), std::string::npos) << where << error;
+                        EXPECT_EQ(lower(error).find("abutment"), std::string::npos) << where << error;
+                    }
                     EXPECT_FALSE(ScourRun().ResultsValid) << where;
                     continue;
                 }
