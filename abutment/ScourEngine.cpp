@@ -1285,6 +1285,7 @@ void ScourEngine::checkResultsFinite() const {
     struct Named {
         const Triple *values;
         const char *name;
+        bool side = false; // values of the two abutments, [L] and [R]
     };
     const Named triples[] = {
         {&r.ApproachVelocity, "approach flow velocity"},
@@ -1315,19 +1316,19 @@ void ScourEngine::checkResultsFinite() const {
         {&r.AbutCriticalVelocity, "abutment critical velocity"},
         {&r.AbutClearWaterDepth, "abutment clear water scour flow depth"},
         {&r.AbutContractionDepth, "abutment contraction scour flow depth"},
-        {&r.VelocityFactorKv, "local velocity factor Kv"},
-        {&r.SpiralFlowFactor, "spiral flow factor Kf"},
-        {&r.ShapeFactorK1, "abutment shape factor"},
-        {&r.SkewFactorK2, "embankment angle factor"},
-        {&r.AmplificationFactor, "amplification factor"},
-        {&r.UnitQRatio, "unit discharge ratio"},
-        {&r.AbutmentFlowDepth, "abutment scour flow depth"},
-        {&r.AbutmentScourBase, "initial abutment scour depth"},
-        {&r.AbutmentScourFactored, "abutment scour depth"},
-        {&r.AbutmentScourSF, "abutment scour depth"},
-        {&r.AbutmentScourDesign, "final abutment scour depth"},
-        {&r.AbutmentScourUsed, "abutment scour depth"},
-        {&r.AbutmentScourElevation, "abutment scour elevation"},
+        {&r.VelocityFactorKv, "local velocity factor Kv", true},
+        {&r.SpiralFlowFactor, "spiral flow factor Kf", true},
+        {&r.ShapeFactorK1, "abutment shape factor", true},
+        {&r.SkewFactorK2, "embankment angle factor", true},
+        {&r.AmplificationFactor, "amplification factor", true},
+        {&r.UnitQRatio, "unit discharge ratio", true},
+        {&r.AbutmentFlowDepth, "abutment scour flow depth", true},
+        {&r.AbutmentScourBase, "initial abutment scour depth", true},
+        {&r.AbutmentScourFactored, "abutment scour depth", true},
+        {&r.AbutmentScourSF, "abutment scour depth", true},
+        {&r.AbutmentScourDesign, "final abutment scour depth", true},
+        {&r.AbutmentScourUsed, "abutment scour depth", true},
+        {&r.AbutmentScourElevation, "abutment scour elevation", true},
         {&r.CohesiveCriticalShear, "cohesive critical shear stress"},
         {&r.UltimateScour, "ultimate scour"},
     };
@@ -1338,7 +1339,14 @@ void ScourEngine::checkResultsFinite() const {
     check(r.TotalApproachQ, "total approach discharge");
     check(r.TotalApproachQNet, "total approach discharge");
     check(r.TotalBridgeQ, "total discharge under the bridge");
+    // The message names the part or the abutment whose value it is.
+    const char *const wallNames[4] = {"", "left side wall", "channel", "right side wall"};
     for (const Named &t : triples)
-        for (int i = 1; i <= 3; ++i)
-            check((*t.values)[i], t.name);
+        for (int i = 1; i <= 3; ++i) {
+            if (!t.side)
+                check((*t.values)[i], partText(t.name, i));
+            else if (i != ChannelPart)
+                check((*t.values)[i], std::string(t.name) + " at the " +
+                                          (d.OwnerIsAbutment == 0 ? wallNames[i] : SideNames[i]));
+        }
 }

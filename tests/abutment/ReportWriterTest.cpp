@@ -436,6 +436,20 @@ TEST(ReportResults, ValuesNoResultTakesPrintNotApplicable) {
     EXPECT_FALSE(ScourRun().ResultsValid);
 }
 
+TEST(ReportResults, ResultOutOfRangeNamesItsPart) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    f.Checked[2] = true; // the engineer's scour types: clear water on the right overbank
+    f.Checked[4] = true; // the engineer's critical velocities under the bridge
+    f.setText("VCLEd", "3");
+    f.setText("VCCEd", "3");
+    f.setText("VCREd", "1e-9");
+    // A clear-water depth of q2 / 1e-9 ft/s: beyond any river, in a part whose depth the results take.
+    EXPECT_EQ(testsupport::errorOf([&] { runReport(f, 1); }),
+              "The computation of the clear water scour flow depth of the right overbank gave a number out of "
+              "range");
+}
+
 TEST(ReportResults, PartWithoutAnOpeningMayHaveNoGrainSize) {
     platform::ScriptedDialogs dialogs;
     ScourFormTexts f = rightOverbankWithoutOpening();
