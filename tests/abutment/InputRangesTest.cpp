@@ -546,4 +546,11 @@ TEST(ScourParameterTable, RefusesImpossibleApproachFieldsNamingThem) {
         ReadOptions(f);
         EXPECT_EQ(namedRow(errorOf([&] { ReadScourParameterInput(f); })), c.row) << c.edit << " " << c.text;
     }
+    // Asked for by the culvert window, the table names the culvert's fields.
+    ScourFormTexts f = validCulvertForm();
+    f.setText("HcCEd", "1e300");
+    ResetScourData();
+    ReadOptions(f);
+    EXPECT_EQ(errorOf([&] { ReadScourParameterInput(f, true); }),
+              "Error in input: Channel elevation of culvert crown (may not be above 100000 ft)");
 }
