@@ -1255,9 +1255,10 @@ void ScourEngine::ChooseCohesiveContractionDepth() {
         if (b <= 0.0001)
             r.ContractionDepth[s] = r.ContractionDepth[ChannelPart];
         else if (b > 5.0 * d.BridgeDepth[ChannelPart])
-            r.ContractionDepth[s] = r.ClearWaterDepth[s];
+            r.ContractionDepth[s] = clearWaterDepthTaken(r.ClearWaterDepth, s);
         else
-            r.ContractionDepth[s] = blendDepth(s, r.ClearWaterDepth[s], r.ClearWaterDepth[ChannelPart]);
+            r.ContractionDepth[s] =
+                blendDepth(s, clearWaterDepthTaken(r.ClearWaterDepth, s), r.ClearWaterDepth[ChannelPart]);
     }
 }
 
@@ -1270,10 +1271,10 @@ void ScourEngine::ChooseCohesiveAbutContractionDepth() {
         if (b <= 0.0001)
             r.AbutContractionDepth[s] = r.AbutContractionDepth[ChannelPart];
         else if (b > 5.0 * d.BridgeDepth[ChannelPart])
-            r.AbutContractionDepth[s] = r.AbutClearWaterDepth[s];
+            r.AbutContractionDepth[s] = clearWaterDepthTaken(r.AbutClearWaterDepth, s);
         else
             r.AbutContractionDepth[s] =
-                blendDepth(s, r.AbutClearWaterDepth[s], r.AbutClearWaterDepth[ChannelPart]);
+                blendDepth(s, clearWaterDepthTaken(r.AbutClearWaterDepth, s), r.AbutClearWaterDepth[ChannelPart]);
     }
 }
 

@@ -464,6 +464,19 @@ TEST(ReportResults, PartWithoutAnOpeningMayHaveNoGrainSize) {
     EXPECT_EQ(velocity.substr(velocity.size() - 15), PadLeft("N/A", 15));
     EXPECT_EQ(depth.substr(depth.size() - 15), PadLeft("N/A", 15));
     EXPECT_FALSE(hasLineWith(out, "Warning: grain size smaller than fine sand"));
+    // Set back from the channel under clear water, the part's own depth would be taken: refused,
+    // in every method that takes it.
+    ScourFormTexts setBack = f;
+    setBack.Checked[2] = true;
+    setBack.setText("ComboBox3", "Clear water");
+    setBack.setText("SetbackREd", "60");
+    for (const char *n : {"nLBEd", "nCBEd", "nRBEd"})
+        setBack.setText(n, "0.035");
+    for (int mode : {1, 3})
+        EXPECT_EQ(testsupport::errorOf([&] { runReport(setBack, mode); }),
+                  "The clear water scour flow depth of the right overbank needs a median particle size under the "
+                  "bridge above 0")
+            << mode;
 
     // A part with a flow width or a discharge under the bridge needs its grain size, in the words of
     // the window that reads it.
