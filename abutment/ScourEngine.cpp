@@ -94,9 +94,9 @@ double liveBedDepthTaken(int part) {
 }
 
 // The clear-water depth of a part where a result takes it; a part without a grain size under the
-// bridge has none.
+// bridge has none, unless the engineer gave its critical velocity (q2 / Vc needs no grain size).
 double clearWaterDepthTaken(const Triple &depths, int part) {
-    if (withoutBridgeSoil(part))
+    if (withoutBridgeSoil(part) && (ScourRun().RunMode == 3 || Scour().CriticalVelocityOption != 1))
         RaiseError("The clear water scour flow depth of the " + std::string(PartNames[part]) +
                    " needs a median particle size under the " +
                    (Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");

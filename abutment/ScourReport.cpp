@@ -473,7 +473,7 @@ void Writer::resultsReport() {
     auto clearWater = [&](const Triple &v, int i) {
         return m_r.WithoutBridgeSoil[i] ? NotApplicable : trim(3, v[i], m_fLen);
     };
-    if (m_d.CriticalVelocityOption == 2)
+    if (m_d.CriticalVelocityOption == 2 || m_mode == 3)
         line(shapeT("Clear water scour flow depth (y2)(" + m_len + "):", clearWater(m_r.ClearWaterDepth, 1),
                     clearWater(m_r.ClearWaterDepth, 2), clearWater(m_r.ClearWaterDepth, 3)));
     else

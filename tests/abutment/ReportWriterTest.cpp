@@ -477,6 +477,11 @@ TEST(ReportResults, PartWithoutAnOpeningMayHaveNoGrainSize) {
                   "The clear water scour flow depth of the right overbank needs a median particle size under the "
                   "bridge above 0")
             << mode;
+    // With the engineer's critical velocities the clear-water depth q2 / Vc needs no grain size.
+    setBack.Checked[4] = true;
+    for (const char *vc : {"VCLEd", "VCCEd", "VCREd"})
+        setBack.setText(vc, "3");
+    EXPECT_EQ(testsupport::errorOf([&] { runReport(setBack, 1); }), "");
 
     // A part with a flow width or a discharge under the bridge needs its grain size, in the words of
     // the window that reads it.
