@@ -178,6 +178,13 @@ class Writer {
             line(text);
     }
 
+    // A clear-water depth; a part without a grain size under the opening has none, unless the
+    // engineer gave its critical velocity.
+    std::string clearWaterValue(const Triple &v, int i) const {
+        const bool none = m_r.WithoutBridgeSoil[i] && (m_d.CriticalVelocityOption == 2 || m_mode == 3);
+        return none ? NotApplicable : trim(3, v[i], m_fLen);
+    }
+
     void optionLines();
     void overrideLines();
     void soilLines();
@@ -470,14 +477,9 @@ void Writer::resultsReport() {
         valuesT("Manning's n value (n):", m_d.BridgeN, 4, 1.0);
     // Depths that no result takes and that have no value: a part without a grain size under the
     // opening has no clear-water depth, and a live-bed depth out of range is none.
-    auto clearWater = [&](const Triple &v, int i) {
-        return m_r.WithoutBridgeSoil[i] ? NotApplicable : trim(3, v[i], m_fLen);
-    };
-    if (m_d.CriticalVelocityOption == 2 || m_mode == 3)
-        line(shapeT("Clear water scour flow depth (y2)(" + m_len + "):", clearWater(m_r.ClearWaterDepth, 1),
-                    clearWater(m_r.ClearWaterDepth, 2), clearWater(m_r.ClearWaterDepth, 3)));
-    else
-        valuesT("Clear water scour flow depth (y2)(" + m_len + "):", m_r.ClearWaterDepth, 3, m_fLen);
+    const Triple &clear = m_r.ClearWaterDepth;
+    line(shapeT("Clear water scour flow depth (y2)(" + m_len + "):", clearWaterValue(clear, 1),
+                clearWaterValue(clear, 2), clearWaterValue(clear, 3)));
     auto liveBed = [&](int i) {
         return m_r.LiveBedFault[i].empty() ? trim(3, m_r.LiveBedDepth[i], m_fLen) : NotApplicable;
     };
@@ -550,8 +552,8 @@ void Writer::abutmentSection() {
             return v > 0 ? trim(3, v, m_fVel) : NotApplicable;
         };
         line(shapeP("Critical Velocity (" + m_vel + "):", vc(1), vc(3)));
-        valuesP("Clear water contraction scour flow depth (y2)" + m_len + ":", m_r.AbutClearWaterDepth,
-                m_fLen);
+        line(shapeP("Clear water contraction scour flow depth (y2)" + m_len + ":",
+                    clearWaterValue(m_r.AbutClearWaterDepth, 1), clearWaterValue(m_r.AbutClearWaterDepth, 3)));
     }
     valuesP("Interpolated contraction scour flow depth (y2)" + m_len + ":", m_r.AbutContractionDepth, m_fLen,
             false, true);
