@@ -26,9 +26,9 @@ std::string sideName(int side) {
 std::string equationText(int equation, const std::string &part);
 
 double crownCorrection(double yB, double hc, int equation, const std::string &part) {
-    if (hc == 0.0)
-        RaiseError("Division by zero in the crown correction of " + equationText(equation, part) +
-                   ": the culvert crown is 0");
+    if (!(hc > 0.0))
+        RaiseError("The crown correction of " + equationText(equation, part) +
+                   " needs a crown height above 0: the culvert crown is not above the upstream channel bed");
     const double y = std::min(yB, hc);
     return y * (y / hc) * (y / hc) / 3.0;
 }
@@ -161,13 +161,16 @@ void CulvertEngine::archedDepths(Triple &Depths) {
     // The user's critical velocities gave q2 / Vc, and a rectangular opening has no crown.
     if (!IsArchedCulvert(d.AbutmentType[LeftPart]) || d.CriticalVelocityOption == 1)
         return;
-    // The channel's upstream crown value is the crown height Hc, taken as entered.
-    const double hc = d.LowChordUp[ChannelPart];
+    // The crown height Hc over the upstream channel bed, so that the same culvert gives the same
+    // depths whatever datum its elevations are measured from.
+    const double hc = d.LowChordUp[ChannelPart] - d.UpstreamBed[ChannelPart];
     for (int i = 1; i <= 3; ++i) {
         const double y0 = Depths[i];
         const double q2 = d.BridgeUnitQ[i];
         const double yB = d.BridgeDepth[i];
         const double d50 = r.BridgeD50[i];
+        if (!(d50 > 0.0))
+            continue; // a part without an opening and without a grain size has no clear-water depth
         const std::string part = std::string(CulvertPartNames[i]) + " of the culvert";
         double y;
         if (d50 >= 0.1) {

@@ -58,8 +58,8 @@ class CulvertEngine : public ScourEngine {
   private:
     // Replaces Depths[i] of an arched culvert by the arched-culvert equations, the depths the
     // abutment rules gave serving as base depths; the user's critical velocities keep q2 / Vc.
-    // Hc is the channel's upstream crown value as entered, so it is the crown height when the
-    // elevations are measured from the upstream channel bed.
+    // Hc is the crown height: the channel's upstream crown elevation less its upstream bed
+    // elevation.
     void archedDepths(Triple &Depths);
 };
 

@@ -154,7 +154,7 @@ const std::array<std::string, 129> InputFieldNames = {
     "2-D computed velocity at left abutment face",                             // 96
     "2-D computed velocity at right abutment face",                            // 97
     "Average velocity at left side in portion of bridge section",              // 98
-    "Average velocity at left side in portion of bridge section",              // 99
+    "Average velocity at right side in portion of bridge section",             // 99
     "Actual approach section left bank pt#",                                   // 100
     "Actual approach section right pt#",                                       // 101
     "Actual approach section point station",                                   // 102
@@ -195,10 +195,10 @@ constexpr InputFieldRange Width = {0, false, 1e6};
 constexpr InputFieldRange Depth = {0, false, MaxInputDepth};
 constexpr InputFieldRange Velocity = {0, false, MaxInputVelocity};
 constexpr InputFieldRange PositiveVelocity = {0, true, MaxInputVelocity};
-constexpr InputFieldRange GrainSize = {0, true, 1e4};
-// An approach part's grain size enters the computation only where the part carries flow (checked
-// with its discharge): a part without flow may have 0.
-constexpr InputFieldRange ApproachGrainSize = {0, false, 1e4};
+// A grain size enters the computation only where its part carries flow (checked with the
+// approach discharge, or with the flow width and discharge under the bridge): an approach part
+// without flow, or a part without an opening under the bridge, may have 0.
+constexpr InputFieldRange GrainSize = {0, false, 1e4};
 constexpr InputFieldRange Shear = {0, false, 1e6};
 // Typed where the shear stresses are the user's: like the grain size, a part without flow may have 0.
 constexpr InputFieldRange CriticalShearRange = {0, false, 1e6};
@@ -231,9 +231,9 @@ const std::array<InputFieldRange, 129> InputFieldRanges = {
     Velocity,             // 10 Approach left overbank average flow velocity
     Velocity,             // 11 Approach channle average flow velocity
     Velocity,             // 12 Approach right overbank average flow velocity
-    ApproachGrainSize,    // 13 Approach left overbank median soil particle size
-    ApproachGrainSize,    // 14 Approach channel median soil particle size
-    ApproachGrainSize,    // 15 Approach right overbank median soil particle size
+    GrainSize,            // 13 Approach left overbank median soil particle size
+    GrainSize,            // 14 Approach channel median soil particle size
+    GrainSize,            // 15 Approach right overbank median soil particle size
     CriticalShearRange,   // 16 Approach left overbank critical shear stress
     CriticalShearRange,   // 17 Approach channel critical shear stress
     CriticalShearRange,   // 18 Approach right overbank critical shear stress
@@ -317,7 +317,7 @@ const std::array<InputFieldRange, 129> InputFieldRanges = {
     Velocity,             // 96 2-D computed velocity at left abutment face
     Velocity,             // 97 2-D computed velocity at right abutment face
     Velocity,             // 98 Average velocity at left side in portion of bridge section
-    Velocity,             // 99 Average velocity at left side in portion of bridge section
+    Velocity,             // 99 Average velocity at right side in portion of bridge section
     SignedLength,         // 100 Actual approach section left bank pt#
     SignedLength,         // 101 Actual approach section right pt#
     SignedLength,         // 102 Actual approach section point station

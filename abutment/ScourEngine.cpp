@@ -73,6 +73,36 @@ template <class F> double namedFormula(const std::string &what, F formula) {
     }
 }
 
+// A result beyond 1e10 (feet, cfs, ...) comes only from inputs at the edges of their ranges (a
+// critical velocity or grain size of 1e-300, a live bed forced on coarse soil) and means nothing
+// for any river.
+constexpr double MaxResult = 1e10;
+
+// A part without a grain size under the bridge: one without an opening, where the input allows 0.
+bool withoutBridgeSoil(int part) {
+    return ScourRun().WithoutBridgeSoil[part];
+}
+
+// The live-bed depth of a part where a result takes it; one out of range is refused naming the
+// part and why.
+double liveBedDepthTaken(int part) {
+    const ScourResults &r = ScourRun();
+    if (!r.LiveBedFault[part].empty())
+        RaiseError("The live bed scour flow depth of the " + std::string(PartNames[part]) + " is out of range (" +
+                   r.LiveBedFault[part] + "): live bed scour does not apply to this part");
+    return r.LiveBedDepth[part];
+}
+
+// The clear-water depth of a part where a result takes it; a part without a grain size under the
+// bridge has none, unless the engineer gave its critical velocity (q2 / Vc needs no grain size).
+double clearWaterDepthTaken(const Triple &depths, int part) {
+    if (withoutBridgeSoil(part) && (ScourRun().RunMode == 3 || Scour().CriticalVelocityOption != 1))
+        RaiseError("The clear water scour flow depth of the " + std::string(PartNames[part]) +
+                   " needs a median particle size under the " +
+                   (Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
+    return depths[part];
+}
+
 double clampTo(double v, double low, double high) {
     if (v > high)
         v = high;
@@ -586,8 +616,10 @@ void ScourEngine::ComputeBridgeUnitQ() {
 void ScourEngine::SetLayerD50() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
         r.BridgeD50[i] = d.LayerD50[std::clamp(r.ControlLayer[i], 1, MaxSoilLayers)][i];
+        r.WithoutBridgeSoil[i] = !(r.BridgeD50[i] > 0.0);
+    }
 }
 
 void ScourEngine::LiveBedContractionDepth() {
@@ -604,24 +636,44 @@ void ScourEngine::LiveBedContractionDepth() {
     for (int i = 1; i <= 3; ++i) {
         const std::string what = partText("live bed contraction scour depth", i);
         double depth;
+        std::string cause;
+        // A power beyond the range of numbers is a depth out of range, refused only where used.
+        auto power = [&](double x, double y) {
+            try {
+                return Power(x, y, what);
+            } catch (const platform::Exception &) {
+                return HUGE_VAL;
+            }
+        };
         if (r.ApproachUnitQ[i] <= 0.0001) {
             depth = 0.0;
         } else if (r.RunMode == 4) {
             // A short abutment's overbank scours with the channel.
             const int p = (i != ChannelPart && isShort(r.SetbackClass[i])) ? ChannelPart : i;
-            depth = d.ApproachDepth[p] *
-                    Power(divide(d.BridgeQ[p], d.ApproachQ[p], what), d.SedimentParameter[p], what) *
-                    Power(divide(d.ApproachWidth[p], d.BridgeWidth[p], what), r.LaursenK1[p], what);
+            const double qRatio = divide(d.BridgeQ[p], d.ApproachQ[p], what);
+            const double wRatio = divide(d.ApproachWidth[p], d.BridgeWidth[p], what);
+            depth = d.ApproachDepth[p] * power(qRatio, d.SedimentParameter[p]) * power(wRatio, r.LaursenK1[p]);
+            cause = "the discharge ratio Q2/Q1 = " + FloatToTextTrim(10, 4, qRatio) + " raised to k2 = " +
+                    FloatToTextTrim(10, 4, d.SedimentParameter[p]) + ", the width ratio W1/W2 = " +
+                    FloatToTextTrim(10, 4, wRatio) + " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
         } else {
-            depth = d.ApproachDepth[i] *
-                    Power(divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what), d.SedimentParameter[i], what);
+            const double ratio = divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
+            depth = d.ApproachDepth[i] * power(ratio, d.SedimentParameter[i]);
+            cause = "the unit discharge ratio q2/q1 = " + FloatToTextTrim(10, 4, ratio) +
+                    " raised to the sediment transport parameter k2 = " +
+                    FloatToTextTrim(10, 4, d.SedimentParameter[i]);
         }
-        r.LiveBedDepth[i] = depth;
-        if (d.ScourTypeOption == 1 && depth > 1000.0)
+        // Told once a run, though every cycle of the soil layers computes the depth again.
+        if (d.ScourTypeOption == 1 && depth > 1000.0 && !r.LiveBedWarningShown) {
+            r.LiveBedWarningShown = true;
             ShowWarning(
                 "Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. "
                 "Do not override the scour type (live bed or clear water)",
                 "Warning!");
+        }
+        const bool sound = std::isfinite(depth) && depth <= MaxResult;
+        r.LiveBedDepth[i] = sound ? depth : 0.0;
+        r.LiveBedFault[i] = sound ? std::string() : cause;
     }
 }
 
@@ -665,6 +717,10 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
 
     if (d.CriticalVelocityOption == 1)
         return divide(q2, CriticalVelocity, what);
+    // A part without an opening may have no grain size: it has no clear-water depth, and a result
+    // that would take one is refused (clearWaterDepthTaken).
+    if (withoutBridgeSoil(Part))
+        return 0.0;
 
     if (d.ClearWaterMethod == 2) { // Laursen
         if (r.RunMode == 2 && !ForAbutment) {
@@ -767,6 +823,8 @@ void ScourEngine::TestLiveAtBridgeAbut() {
 
 bool ScourEngine::FinerBridgeSoilTest(int Part) {
     ScourResults &r = ScourRun();
+    if (withoutBridgeSoil(Part) || !r.LiveBedFault[Part].empty())
+        return false;
     if (r.BridgeD50[Part] < 0.0007)
         r.VeryFineBridgeSoil = true;
     return r.LiveBedDepth[Part] < r.ClearWaterDepth[Part] &&
@@ -775,6 +833,8 @@ bool ScourEngine::FinerBridgeSoilTest(int Part) {
 
 bool ScourEngine::AbutFinerBridgeSoilTest(int Part) {
     const ScourResults &r = ScourRun();
+    if (withoutBridgeSoil(Part) || !r.LiveBedFault[Part].empty())
+        return false;
     return r.LiveBedDepth[Part] < r.AbutClearWaterDepth[Part] &&
            Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
 }
@@ -784,9 +844,14 @@ void ScourEngine::ChooseContractionDepth(int Cycle) {
     ScourResults &r = ScourRun();
     auto rule = [&](int p) {
         if (!d.ScourTypeLive[p])
-            return r.ClearWaterDepth[p];
-        const double y =
-            d.ScourTypeOption == 1 ? r.LiveBedDepth[p] : DMin(r.ClearWaterDepth[p], r.LiveBedDepth[p]);
+            return clearWaterDepthTaken(r.ClearWaterDepth, p);
+        double y;
+        if (d.ScourTypeOption == 1)
+            y = liveBedDepthTaken(p);
+        else if (!r.LiveBedFault[p].empty())
+            y = clearWaterDepthTaken(r.ClearWaterDepth, p); // the smaller of the two
+        else
+            y = withoutBridgeSoil(p) ? r.LiveBedDepth[p] : DMin(r.ClearWaterDepth[p], r.LiveBedDepth[p]);
         r.FinerBridgeSoil[p] = FinerBridgeSoilTest(p);
         return y;
     };
@@ -812,9 +877,14 @@ void ScourEngine::ChooseAbutContractionDepth(int Cycle) {
     ScourResults &r = ScourRun();
     auto rule = [&](int p) {
         if (!d.ScourTypeLive[p])
-            return r.AbutClearWaterDepth[p];
-        const double y =
-            d.ScourTypeOption == 1 ? r.LiveBedDepth[p] : DMin(r.AbutClearWaterDepth[p], r.LiveBedDepth[p]);
+            return clearWaterDepthTaken(r.AbutClearWaterDepth, p);
+        double y;
+        if (d.ScourTypeOption == 1)
+            y = liveBedDepthTaken(p);
+        else if (!r.LiveBedFault[p].empty())
+            y = clearWaterDepthTaken(r.AbutClearWaterDepth, p);
+        else
+            y = withoutBridgeSoil(p) ? r.LiveBedDepth[p] : DMin(r.AbutClearWaterDepth[p], r.LiveBedDepth[p]);
         r.AbutFinerBridgeSoil[p] = AbutFinerBridgeSoilTest(p);
         return y;
     };
@@ -923,10 +993,17 @@ void ScourEngine::SetAbutLayerD50() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
         r.BridgeD50[i] = d.LayerD50[std::clamp(r.AbutControlLayer[i], 1, MaxSoilLayers)][i];
-    if (isShort(r.SetbackClass[LeftPart]))
-        r.BridgeD50[ChannelPart] = r.BridgeD50[LeftPart];
-    else if (isShort(r.SetbackClass[RightPart]))
-        r.BridgeD50[ChannelPart] = r.BridgeD50[RightPart];
+    // A short abutment's overbank lends the channel its soil; one without an opening and without
+    // a grain size has none to lend.
+    if (isShort(r.SetbackClass[LeftPart])) {
+        if (r.BridgeD50[LeftPart] > 0.0)
+            r.BridgeD50[ChannelPart] = r.BridgeD50[LeftPart];
+    } else if (isShort(r.SetbackClass[RightPart])) {
+        if (r.BridgeD50[RightPart] > 0.0)
+            r.BridgeD50[ChannelPart] = r.BridgeD50[RightPart];
+    }
+    for (int i = 1; i <= 3; ++i)
+        r.WithoutBridgeSoil[i] = !(r.BridgeD50[i] > 0.0);
 }
 
 void ScourEngine::TestSetbackWithinOverbank() {
@@ -1178,9 +1255,10 @@ void ScourEngine::ChooseCohesiveContractionDepth() {
         if (b <= 0.0001)
             r.ContractionDepth[s] = r.ContractionDepth[ChannelPart];
         else if (b > 5.0 * d.BridgeDepth[ChannelPart])
-            r.ContractionDepth[s] = r.ClearWaterDepth[s];
+            r.ContractionDepth[s] = clearWaterDepthTaken(r.ClearWaterDepth, s);
         else
-            r.ContractionDepth[s] = blendDepth(s, r.ClearWaterDepth[s], r.ClearWaterDepth[ChannelPart]);
+            r.ContractionDepth[s] =
+                blendDepth(s, clearWaterDepthTaken(r.ClearWaterDepth, s), r.ClearWaterDepth[ChannelPart]);
     }
 }
 
@@ -1193,10 +1271,10 @@ void ScourEngine::ChooseCohesiveAbutContractionDepth() {
         if (b <= 0.0001)
             r.AbutContractionDepth[s] = r.AbutContractionDepth[ChannelPart];
         else if (b > 5.0 * d.BridgeDepth[ChannelPart])
-            r.AbutContractionDepth[s] = r.AbutClearWaterDepth[s];
+            r.AbutContractionDepth[s] = clearWaterDepthTaken(r.AbutClearWaterDepth, s);
         else
             r.AbutContractionDepth[s] =
-                blendDepth(s, r.AbutClearWaterDepth[s], r.AbutClearWaterDepth[ChannelPart]);
+                blendDepth(s, clearWaterDepthTaken(r.AbutClearWaterDepth, s), r.AbutClearWaterDepth[ChannelPart]);
     }
 }
 
@@ -1208,6 +1286,7 @@ void ScourEngine::checkResultsFinite() const {
     struct Named {
         const Triple *values;
         const char *name;
+        bool side = false; // values of the two abutments, [L] and [R]
     };
     const Named triples[] = {
         {&r.ApproachVelocity, "approach flow velocity"},
@@ -1238,25 +1317,22 @@ void ScourEngine::checkResultsFinite() const {
         {&r.AbutCriticalVelocity, "abutment critical velocity"},
         {&r.AbutClearWaterDepth, "abutment clear water scour flow depth"},
         {&r.AbutContractionDepth, "abutment contraction scour flow depth"},
-        {&r.VelocityFactorKv, "local velocity factor Kv"},
-        {&r.SpiralFlowFactor, "spiral flow factor Kf"},
-        {&r.ShapeFactorK1, "abutment shape factor"},
-        {&r.SkewFactorK2, "embankment angle factor"},
-        {&r.AmplificationFactor, "amplification factor"},
-        {&r.UnitQRatio, "unit discharge ratio"},
-        {&r.AbutmentFlowDepth, "abutment scour flow depth"},
-        {&r.AbutmentScourBase, "initial abutment scour depth"},
-        {&r.AbutmentScourFactored, "abutment scour depth"},
-        {&r.AbutmentScourSF, "abutment scour depth"},
-        {&r.AbutmentScourDesign, "final abutment scour depth"},
-        {&r.AbutmentScourUsed, "abutment scour depth"},
-        {&r.AbutmentScourElevation, "abutment scour elevation"},
+        {&r.VelocityFactorKv, "local velocity factor Kv", true},
+        {&r.SpiralFlowFactor, "spiral flow factor Kf", true},
+        {&r.ShapeFactorK1, "abutment shape factor", true},
+        {&r.SkewFactorK2, "embankment angle factor", true},
+        {&r.AmplificationFactor, "amplification factor", true},
+        {&r.UnitQRatio, "unit discharge ratio", true},
+        {&r.AbutmentFlowDepth, "abutment scour flow depth", true},
+        {&r.AbutmentScourBase, "initial abutment scour depth", true},
+        {&r.AbutmentScourFactored, "abutment scour depth", true},
+        {&r.AbutmentScourSF, "abutment scour depth", true},
+        {&r.AbutmentScourDesign, "final abutment scour depth", true},
+        {&r.AbutmentScourUsed, "abutment scour depth", true},
+        {&r.AbutmentScourElevation, "abutment scour elevation", true},
         {&r.CohesiveCriticalShear, "cohesive critical shear stress"},
         {&r.UltimateScour, "ultimate scour"},
     };
-    // A result beyond 1e10 (feet, cfs, ...) comes only from inputs at the edges of their ranges
-    // (a critical velocity or grain size of 1e-300) and means nothing for any river.
-    constexpr double MaxResult = 1e10;
     auto check = [](double v, const std::string &name) {
         if (!std::isfinite(v) || std::fabs(v) > MaxResult)
             RaiseError("The computation of the " + name + " gave a number out of range");
@@ -1264,7 +1340,14 @@ void ScourEngine::checkResultsFinite() const {
     check(r.TotalApproachQ, "total approach discharge");
     check(r.TotalApproachQNet, "total approach discharge");
     check(r.TotalBridgeQ, "total discharge under the bridge");
+    // The message names the part or the abutment whose value it is.
+    const char *const wallNames[4] = {"", "left side wall", "channel", "right side wall"};
     for (const Named &t : triples)
-        for (int i = 1; i <= 3; ++i)
-            check((*t.values)[i], t.name);
+        for (int i = 1; i <= 3; ++i) {
+            if (!t.side)
+                check((*t.values)[i], partText(t.name, i));
+            else if (i != ChannelPart)
+                check((*t.values)[i], std::string(t.name) + " at the " +
+                                          (d.OwnerIsAbutment == 0 ? wallNames[i] : SideNames[i]));
+        }
 }

@@ -44,8 +44,15 @@ struct ScourResults {
     // Contraction scour.
     IntTriple ControlLayer{};
     Triple BridgeD50{};
+    // A part without an opening whose grain size in force is 0: it has no clear-water depth.
+    BoolTriple WithoutBridgeSoil{};
     Triple LaursenK1{};
     Triple LiveBedDepth{};
+    // Why a part's live-bed depth is out of range (beyond any river or the range of numbers),
+    // empty where it is sound. Such a depth is kept at 0 and reported "N/A"; a run whose results
+    // would take it is refused with the part and this cause.
+    std::array<std::string, 4> LiveBedFault{};
+    bool LiveBedWarningShown = false; // the coarse-soil live-bed warning has been shown in this run
     Triple ClearWaterDepth{};
     BoolTriple LiveAtBridge{};
     Triple ContractionDepth{};

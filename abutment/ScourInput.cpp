@@ -209,7 +209,7 @@ int readGrid(InputReader &in, const GridTexts &grid, int keyColumn, int capacity
 // Checks of values that only together are impossible: flow through a part without width, depth,
 // grain size or (typed) critical shear stress, and unit discharges, depths and velocities far
 // beyond any river.
-void checkCombinedInputs(InputReader &in) {
+void checkCombinedInputs(InputReader &in, bool culvert) {
     const ScourData &s = Scour();
     const auto L = Quantity::Length;
     const auto Uq = Quantity::UnitDischarge;
@@ -232,12 +232,13 @@ void checkCombinedInputs(InputReader &in) {
         }
     }
     // The discharge under the bridge: the override field where one was typed.
+    const std::string underStructure = culvert ? "culvert" : "bridge";
     const char *overrides[4] = {nullptr, "Q2oLEd", "Q2oCEd", "Q2oREd"};
     for (int i = 1; i <= 3; ++i) {
         const int qRow = IsBlank(in.text(overrides[i])) ? 87 + i : 90 + i;
         const double width = s.BridgeWidth[i];
         if (s.BridgeQ[i] > 0.0 && !(s.BridgeArea[i] > 0.0))
-            in.refuse(70 + i, "must be above 0 where the discharge under the bridge is above 0");
+            in.refuse(70 + i, "must be above 0 where the discharge under the " + underStructure + " is above 0");
         if (width > 0.0001) {
             if (!(s.BridgeArea[i] / width <= MaxInputDepth))
                 in.refuse(70 + i, "the hydraulic depth A/W may not be above " + limitText(MaxInputDepth, L));
@@ -351,14 +352,21 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
             RaiseError("Input error at high chord EL");
     }
     in.triple(s.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, L);
+    // An arched culvert's equations take the crown height above the upstream channel bed.
+    if (ctx.IsCulvert && std::abs(s.AbutmentType[1]) == 2 && !(s.LowChordUp[2] > s.UpstreamBed[2]))
+        in.refuse(42, "an arched culvert's crown must be above the " + InputFieldName(127, true));
 
     // Soil layers under the bridge.
     const char *layers[4] = {nullptr, "D50BLEd", "D50BCEd", "D50BREd"};
     for (int i = 1; i <= 3; ++i) {
         in.Row = 46 + i;
         ParseSoilLayers(in.text(layers[i]), i);
+        const bool opening = s.BridgeWidth[i] > 0.0001 || s.BridgeQ[i] > 0.0;
         for (int k = 1; k <= s.LayerCount[i]; ++k) {
             in.checked(46 + i, s.LayerD50[k][i], static_cast<int>(L));
+            if (opening && !(s.LayerD50[k][i] > 0.0))
+                in.refuse(46 + i, std::string("must be above 0 where the flow width or the discharge under the ") +
+                                      (ctx.IsCulvert ? "culvert" : "bridge") + " is above 0");
             if (k < s.LayerCount[i] && !(s.LayerThickness[k][i] > 0.0))
                 in.refuse(46 + i, "the thickness of layer " + std::to_string(k) + " must be above 0");
             if (k < s.LayerCount[i] && !(s.LayerThickness[k][i] <= MaxInputDepth))
@@ -443,7 +451,7 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         s.DeckLowChord[r] = in.checked(110, inputReal(deck.cell(3, r), lf), static_cast<int>(L));
     });
 
-    checkCombinedInputs(in);
+    checkCombinedInputs(in, ctx.IsCulvert);
 
     // Derived values.
     in.Row = 39;

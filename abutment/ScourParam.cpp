@@ -70,7 +70,7 @@ class StateGuard {
 
 } // namespace
 
-void ReadScourParameterInput(const ScourFormTexts &Form) {
+void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
     ScourData &d = Scour();
     FieldReader read(Form);
     try {
@@ -111,15 +111,15 @@ void ReadScourParameterInput(const ScourFormTexts &Form) {
         read.triple(d.HighChordUp, "HhLEd", "HhCEd", "HhREd", 120, uqLength);
         read.triple(d.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, uqLength);
     } catch (const platform::Exception &) {
-        RaiseError("Error in input: " + InputFieldNames[read.row()] +
+        RaiseError("Error in input: " + InputFieldName(read.row(), IsCulvert) +
                    (read.reason().empty() ? "" : " (" + read.reason() + ")"));
     }
 }
 
 ScourParameterTable ComputeScourParameters(const ScourFormTexts &Form, int RunMode,
-                                           const std::function<void()> &ComputeApproach) {
+                                           const std::function<void()> &ComputeApproach, bool IsCulvert) {
     StateGuard keep;
-    ReadScourParameterInput(Form);
+    ReadScourParameterInput(Form, IsCulvert);
     ScourData &d = Scour();
     d.OwnerIsAbutment = 1;
     ScourRun().RunMode = RunMode;

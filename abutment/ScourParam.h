@@ -19,11 +19,13 @@ struct ScourParameterTable {
 
 // Reads what the approach hydraulics use (discharges, widths, depths, upstream water surface,
 // D50s, the user's shears, scour types and k2, energy slope, upstream chords and bed) into the
-// module data; a failure raises "Error in input: " followed by the field's name.
-void ReadScourParameterInput(const ScourFormTexts &Form);
+// module data; a failure raises "Error in input: " followed by the field's name, in the culvert
+// window's words when IsCulvert.
+void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert = false);
 
 // Reads the input and runs ComputeApproach (the window's approach hydraulics) for run mode
 // RunMode as the abutment window would, then puts the module data and the run's results back as
 // they were, whatever happened.
 ScourParameterTable ComputeScourParameters(const ScourFormTexts &Form, int RunMode,
-                                           const std::function<void()> &ComputeApproach);
+                                           const std::function<void()> &ComputeApproach,
+                                           bool IsCulvert = false);

@@ -39,29 +39,60 @@ namespace {
 
 const std::string NotApplicable = "N/A";
 
-// A value right-aligned in its column. A value (a number or a layer text) is never cut, since a
-// cut one shows wrong digits: one as wide as its column or wider keeps a blank before it, so two
-// values never run together. Texts without digits (type names) are cut to the column as before.
+// A value right-aligned in its column, which ends at column End of the line. A value (a number
+// or a layer text) is never cut, since a cut one shows wrong digits: one as wide as its column or
+// wider follows the line after one blank, so two values never run together. A text without
+// digits (a type name) is never cut either: one wider than its column still ends where its column
+// ends, reaching left into the blanks before it. Every value after a wide one goes back to the end
+// of its own column where the line leaves room, so the columns stay in line; only where no room is
+// left does a value follow the line after one blank.
+void placeColumn(std::string &line, const std::string &text, std::size_t width, std::size_t end) {
+    const std::size_t ink = line.find_last_not_of(' ');
+    const std::size_t used = ink == std::string::npos ? 0 : ink + 1;
+    if (text.empty()) {
+        if (line.size() < end)
+            line.resize(end, ' ');
+        return;
+    }
+    const bool wideValue = text.size() >= width && text.find_first_of("0123456789") != std::string::npos;
+    if (!wideValue && end >= used + 1 + text.size()) {
+        line.resize(end - text.size(), ' ');
+        line += text;
+        return;
+    }
+    line += " " + text;
+}
+
 std::string column(const std::string &text, std::size_t width) {
-    const bool value = text.find_first_of("0123456789") != std::string::npos;
-    if (value && text.size() >= width)
-        return " " + text;
-    return PadLeft(text, static_cast<int>(width));
+    std::string line;
+    placeColumn(line, text, width, width);
+    return line;
+}
+
+// A label padded to its width and values in columns of the given widths.
+std::string columns(const std::string &label, std::size_t labelWidth,
+                    std::initializer_list<std::pair<std::string, std::size_t>> values) {
+    // A label longer than its width is kept whole too; the values then follow it.
+    std::string line = label.size() < labelWidth ? PadRight(label, static_cast<int>(labelWidth)) : label;
+    std::size_t end = labelWidth;
+    for (const auto &[text, width] : values)
+        placeColumn(line, text, width, end += width);
+    return line;
 }
 
 // Column shapes of the report.
 std::string shapeT(const std::string &label, const std::string &l, const std::string &c,
                    const std::string &r) {
-    return PadRight(label, 62) + column(l, 10) + column(c, 15) + column(r, 15);
+    return columns(label, 62, {{l, 10}, {c, 15}, {r, 15}});
 }
 
 std::string shapeP(const std::string &label, const std::string &l, const std::string &r) {
-    return PadRight(label, 62) + column(l, 10) + std::string(15, ' ') + column(r, 15);
+    return columns(label, 62, {{l, 10}, {"", 15}, {r, 15}});
 }
 
 std::string shapeO(const std::string &label, const std::string &l, const std::string &c,
                    const std::string &r) {
-    return PadRight(label, 57) + column(l, 15) + column(c, 15) + column(r, 15);
+    return columns(label, 57, {{l, 15}, {c, 15}, {r, 15}});
 }
 
 const std::string H1 = std::string(68, ' ') + "Left        Channel          Right";
@@ -145,6 +176,13 @@ class Writer {
             marked(text);
         else
             line(text);
+    }
+
+    // A clear-water depth; a part without a grain size under the opening has none, unless the
+    // engineer gave its critical velocity.
+    std::string clearWaterValue(const Triple &v, int i) const {
+        const bool none = m_r.WithoutBridgeSoil[i] && (m_d.CriticalVelocityOption == 2 || m_mode == 3);
+        return none ? NotApplicable : trim(3, v[i], m_fLen);
     }
 
     void optionLines();
@@ -302,7 +340,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                 f2(m_d.DownstreamWSEL - depth[1]), f2(m_d.DownstreamWSEL - depth[2]),
                 f2(m_d.DownstreamWSEL - depth[3])));
     if (m_culvert)
-        line(PadRight("Culvert type:", 57) + std::string(15, ' ') + column(edit("ComboBox4"), 15));
+        line(columns("Culvert type:", 57, {{"", 15}, {edit("ComboBox4"), 15}}));
     else
         line(shapeO("Abutment type:", edit("ComboBox4"), "", edit("ComboBox5")));
     editsP("Setback (- for an abutment in channel) (" + m_len + "):", "SetbackLEd", "SetbackREd");
@@ -397,9 +435,10 @@ void Writer::resultsReport() {
         valuesT("Approach sediment transport parameter (k2):", m_d.SedimentParameter, 3, 1.0);
     m_refs.LineApproachEnd = last();
     if (m_d.ScourTypeOption == 2)
-        line(PadRight("Scour type:", 60) + column(ScourTypeText(m_d.ScourTypeLive[1]), 12) +
-             column(ScourTypeText(m_d.ScourTypeLive[2]), 15) +
-             column(ScourTypeText(m_d.ScourTypeLive[3]), 15));
+        line(columns("Scour type:", 60,
+                     {{ScourTypeText(m_d.ScourTypeLive[1]), 12},
+                      {ScourTypeText(m_d.ScourTypeLive[2]), 15},
+                      {ScourTypeText(m_d.ScourTypeLive[3]), 15}}));
 
     blank();
     line("Downstream " + m_Bridge + " Computations:");
@@ -436,8 +475,15 @@ void Writer::resultsReport() {
     }
     if (m_mode == 2 && m_d.ShearOption == 1)
         valuesT("Manning's n value (n):", m_d.BridgeN, 4, 1.0);
-    valuesT("Clear water scour flow depth (y2)(" + m_len + "):", m_r.ClearWaterDepth, 3, m_fLen);
-    valuesT("Live bed scour flow depth (y2)(" + m_len + "):", m_r.LiveBedDepth, 3, m_fLen);
+    // Depths that no result takes and that have no value: a part without a grain size under the
+    // opening has no clear-water depth, and a live-bed depth out of range is none.
+    const Triple &clear = m_r.ClearWaterDepth;
+    line(shapeT("Clear water scour flow depth (y2)(" + m_len + "):", clearWaterValue(clear, 1),
+                clearWaterValue(clear, 2), clearWaterValue(clear, 3)));
+    auto liveBed = [&](int i) {
+        return m_r.LiveBedFault[i].empty() ? trim(3, m_r.LiveBedDepth[i], m_fLen) : NotApplicable;
+    };
+    line(shapeT("Live bed scour flow depth (y2)(" + m_len + "):", liveBed(1), liveBed(2), liveBed(3)));
     m_out.MarkNextLine();
     valuesT("Interpolated scour flow depth (y2)(" + m_len + "):", m_r.ContractionDepth, 3, m_fLen);
     valuesT("Pressure flow separation zone thick (t)(" + m_len + "):", m_r.FlowSeparation, 3, m_fLen);
@@ -506,8 +552,8 @@ void Writer::abutmentSection() {
             return v > 0 ? trim(3, v, m_fVel) : NotApplicable;
         };
         line(shapeP("Critical Velocity (" + m_vel + "):", vc(1), vc(3)));
-        valuesP("Clear water contraction scour flow depth (y2)" + m_len + ":", m_r.AbutClearWaterDepth,
-                m_fLen);
+        line(shapeP("Clear water contraction scour flow depth (y2)" + m_len + ":",
+                    clearWaterValue(m_r.AbutClearWaterDepth, 1), clearWaterValue(m_r.AbutClearWaterDepth, 3)));
     }
     valuesP("Interpolated contraction scour flow depth (y2)" + m_len + ":", m_r.AbutContractionDepth, m_fLen,
             false, true);

@@ -64,14 +64,13 @@ class GridReader {
     double m_lf;
 };
 
-template <typename Steps> bool readWithFieldNames(const ScourFormTexts &Form, Steps steps) {
+template <typename Steps> bool readWithFieldNames(const ScourFormTexts &Form, bool culvert, Steps steps) {
     ReadOptions(Form);
     GridReader in(Form);
     try {
         steps(in);
     } catch (...) {
-        const int row = in.Row >= 1 && in.Row <= 128 ? in.Row : 0;
-        RaiseError("Error in input: " + InputFieldNames[row] +
+        RaiseError("Error in input: " + InputFieldName(in.Row, culvert) +
                    (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
     }
     return true;
@@ -150,8 +149,8 @@ void checkFinite(const SectionParts &parts, const std::string &message) {
 
 } // namespace
 
-bool readApproachGrid(const ScourFormTexts &Form) {
-    return readWithFieldNames(Form, [&Form](GridReader &in) {
+bool readApproachGrid(const ScourFormTexts &Form, bool IsCulvert) {
+    return readWithFieldNames(Form, IsCulvert, [&Form](GridReader &in) {
         ScourData &s = Scour();
         const GridTexts &grid = Form.StringGrid2;
         s.ApproachPointCount = in.rows(grid, 102, [&](int r) {
@@ -168,8 +167,8 @@ bool readApproachGrid(const ScourFormTexts &Form) {
     });
 }
 
-bool readBridgeGrid(const ScourFormTexts &Form) {
-    return readWithFieldNames(Form, [&Form](GridReader &in) {
+bool readBridgeGrid(const ScourFormTexts &Form, bool IsCulvert) {
+    return readWithFieldNames(Form, IsCulvert, [&Form](GridReader &in) {
         ScourData &s = Scour();
         const GridTexts &grid = Form.StringGrid3;
         s.BridgePointCount = in.rows(grid, 106, [&](int r) {
@@ -234,10 +233,11 @@ SectionParts approachFlowGeometry(double WSE) {
     return parts;
 }
 
-SectionParts bridgeWaterwayAreas(double WSE) {
+SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
     const ScourData &s = Scour();
     if (s.BridgePointCount < 2)
-        RaiseError("The bridge section needs at least two points");
+        RaiseError(IsCulvert ? "The culvert section needs at least two points"
+                             : "The bridge section needs at least two points");
     const TVertList ground = bridgeGroundPoints();
     TVertList deck = deckLowChordOnGround();
     const double left = s.BridgeLeftBank, right = s.BridgeRightBank;
@@ -269,7 +269,7 @@ SectionParts bridgeWaterwayAreas(double WSE) {
     return parts;
 }
 
-FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption) {
+FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption, bool IsCulvert) {
     const std::string wseError = "Input error in water surface elevation";
     const double lf = lengthFactor(UnitsOption);
     const double af = UnitFactors[uqArea][UnitsOption == 2 ? 2 : 1];
@@ -287,7 +287,7 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
                                  : "0.0";
         }
     } else {
-        const SectionParts parts = bridgeWaterwayAreas(wse);
+        const SectionParts parts = bridgeWaterwayAreas(wse, IsCulvert);
         checkFinite(parts, wseError);
         for (int i = 1; i <= 3; ++i) {
             texts.Width[i] = FloatToText(10, 2, parts.TopWidth[i] * lf);

@@ -19,9 +19,10 @@ namespace scour {
 // its banks and n and the deck grid (StringGrid4), into the module data. Options are read first;
 // lengths (points and banks) are divided by the length factor of the units option. Rows are
 // taken down to the first blank station. A text that is not a number raises "Error in input: "
-// with the field's name; what was read before it keeps its new value. Both return true.
-bool readApproachGrid(const ScourFormTexts &Form);
-bool readBridgeGrid(const ScourFormTexts &Form);
+// with the field's name in the words of the window that reads it (IsCulvert: the culvert
+// window's); what was read before it keeps its new value. Both return true.
+bool readApproachGrid(const ScourFormTexts &Form, bool IsCulvert = false);
+bool readBridgeGrid(const ScourFormTexts &Form, bool IsCulvert = false);
 
 // Vertex lists of the module data, in stored units (feet).
 TVertList approachSectionPoints();
@@ -41,8 +42,9 @@ struct SectionParts {
 // The approach section (module data) split at its banks, flooded to WSE.
 SectionParts approachFlowGeometry(double WSE);
 // The open area under the bridge deck at WSE: between the bridge ground and the deck's low
-// chord (raised to the ground), wherever the deck does not rest on the ground, per part.
-SectionParts bridgeWaterwayAreas(double WSE);
+// chord (raised to the ground), wherever the deck does not rest on the ground, per part. Its
+// message names the culvert where the culvert window asks (IsCulvert).
+SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert = false);
 
 // The flow-geometry dialog's result texts: widths, then average depths (Mode 1) or waterway
 // areas (Mode 2), then low chords (Mode 2 only; empty for Mode 1). WSEText is in the project's
@@ -50,7 +52,8 @@ SectionParts bridgeWaterwayAreas(double WSE);
 struct FlowGeometryTexts {
     std::array<std::string, 4> Width, Value, Chord; // [1..3]
 };
-FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption);
+FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption,
+                                    bool IsCulvert = false);
 
 // Elevations of the bridge ground, the deck's high chord and its low chord (raised to the
 // ground) at a station, as the ground-elevation dialog shows them; 0 outside a list. Station

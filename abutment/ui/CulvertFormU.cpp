@@ -113,11 +113,6 @@ TCulvertMainForm::TCulvertMainForm(QWidget *parent) : TScourMainForm(parent) {
             label->setText(caption);
     if (QLineEdit *sf = Edit("SFEd"))
         sf->setStatusTip("Safety factor applied to the side wall scour depth");
-    // The arched culvert's equations take the channel's crown value as the crown height.
-    if (QLineEdit *crown = Edit("HcCEd"))
-        crown->setStatusTip(
-            "Culvert crown at the channel; an arched culvert takes it as the crown height, so "
-            "measure the elevations from the upstream channel bed");
 
     for (const char *name : {"X1LEd", "X1REd", "X2LEd", "X2REd"})
         hideAndDisable(Edit(name));

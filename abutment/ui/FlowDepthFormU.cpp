@@ -74,7 +74,9 @@ void TFlowDepthForm::Setup() {
 }
 
 void TFlowDepthForm::Button1Click() {
-    const scour::FlowGeometryTexts t = scour::flowGeometryTexts(Mode, s(WSEd->text()), UnitsOption);
+    const TScourMainForm *opener = Opener.data();
+    const scour::FlowGeometryTexts t =
+        scour::flowGeometryTexts(Mode, s(WSEd->text()), UnitsOption, opener && opener->IsCulvert());
     QLineEdit *widths[4] = {nullptr, FWLEd, FWCEd, FWREd};
     QLineEdit *values[4] = {nullptr, FDLEd, FDCEd, FDREd};
     QLineEdit *chords[4] = {nullptr, ChordLEd, ChordCed, ChordREd};

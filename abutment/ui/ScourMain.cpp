@@ -163,6 +163,17 @@ TScourMainForm::~TScourMainForm() {
 
 void TScourMainForm::init() {
     FormCreate();
+    // The status-bar names of the fields in the words of this window (the culvert's walls and
+    // crown where the abutment window has abutments and low chords).
+    for (const auto &[control, row] : fieldRows()) {
+        QWidget *field = nullptr;
+        if (auto e = m_edits.find(control); e != m_edits.end())
+            field = e->second;
+        else if (auto c = m_combos.find(control); c != m_combos.end())
+            field = c->second;
+        if (field && field->statusTip() == q(InputFieldNames[row]))
+            field->setStatusTip(q(::InputFieldName(row, IsCulvert())));
+    }
     // The note under the flow width has a caption only in the culvert window; without one its
     // row takes no room.
     if (QLabel *note = Label("Label38"); note && note->text().isEmpty())

@@ -20,11 +20,11 @@
 #include <QTabWidget>
 
 bool TScourMainForm::ReadApproachGrid() {
-    return scour::readApproachGrid(FormTexts());
+    return scour::readApproachGrid(FormTexts(), IsCulvert());
 }
 
 bool TScourMainForm::ReadBridgeGrid() {
-    return scour::readBridgeGrid(FormTexts());
+    return scour::readBridgeGrid(FormTexts(), IsCulvert());
 }
 
 // The imports empty their grids before the file dialog, so a grid that held points has changed

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "platform/Dialogs.h"
 #include "platform/ui/StringGrid.h"
@@ -163,11 +164,14 @@ void markUnitless(QWidget *input) {
 }
 
 bool holdsTypedValues(const QWidget *window) {
-    // Only numbers depend on the units (titles, names and pier labels do not).
+    // Only numbers depend on the units (titles, names and pier labels do not). A layered soil
+    // text ("3*0.0006+0.002": thicknesses and grain sizes joined by "*" and "+") holds numbers too.
+    static const QRegularExpression numbers(
+        R"(^\s*([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)(\s*[*+]\s*([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?))*\s*$)");
     const auto blank = [](const QString &t) {
         bool number = false;
         QLocale::c().toDouble(t.trimmed(), &number);
-        return !number;
+        return !number && !numbers.match(t).hasMatch();
     };
     for (const QLineEdit *e : window->findChildren<QLineEdit *>()) {
         const QWidget *owner = e->parentWidget();

@@ -74,8 +74,9 @@ class UnitRadioButton : public QRadioButton {
 // Marks an input whose value has no unit (a specific gravity, a correction factor), so that
 // the unit choice does not count it as a typed value.
 void markUnitless(QWidget *input);
-// True when an input of the window holds a number: an editable line edit (not a pick list's,
-// not one marked unitless) or a grid cell outside the headings and the fixed columns.
+// True when an input of the window holds a number, or numbers joined by "*" and "+" as a layered
+// soil text does: an editable line edit (not a pick list's, not one marked unitless) or a grid
+// cell outside the headings and the fixed columns.
 bool holdsTypedValues(const QWidget *window);
 
 // The "Unit option" group GroupBox6 with English (RadioButton1, chosen) and Metric SI

@@ -4,8 +4,11 @@
 // arched culvert without wingwalls.
 #include "abutment/CulvertScour.h"
 
+#include "ReportFixture.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
+#include "abutment/ScourFile.h"
+#include "engineering/StringU.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/abutment/EngineFixture.h"
 #include "tests/support/TestSupport.h"
@@ -181,7 +184,11 @@ TEST(ArchedCulvertEquations, FailuresNameTheEquation) {
         {[] { CulvertScourEq7(1e300, 2.0, 4.0, 0.2, 1.0, "left overbank of the culvert"); },
          "No flow depth solves Equation 7 at the left overbank of the culvert"},
         {[] { CulvertScourEq6(10.0, 2.0, 0.0, 0.05, 2.0); },
-         "Division by zero in the crown correction of Equation 6: the culvert crown is 0"},
+         "The crown correction of Equation 6 needs a crown height above 0: the culvert crown is not above "
+         "the upstream channel bed"},
+        {[] { CulvertScourEq7(10.0, 2.0, -1.0, 0.2, 2.0); },
+         "The crown correction of Equation 7 needs a crown height above 0: the culvert crown is not above "
+         "the upstream channel bed"},
         {[] { CulvertScourEq4(10.0, 2.0, 8.0, 0.0, 2.0); },
          "The median particle size under the culvert must be above 0 in Equation 4"},
     };
@@ -276,9 +283,9 @@ TEST(CulvertSteps, ArchedClearWaterDepthsByBedSize) {
     platform::ScriptedDialogs dialogs;
     // Base depths (the abutment window's rules) and arched depths, worked out by hand for the bed
     // sizes 0.3 ft (equation 7), 0.05 ft (equation 6) and 0.005 ft (equation 6 in the Piedmont
-    // zone, 4 in the coastal zone). The channel's upstream crown value is the crown height as
-    // entered, whatever the bed elevation: 8 over a bed at 0, or 103 over a bed at 95 (the same
-    // culvert in a sea-level datum, whose crown correction nearly vanishes).
+    // zone, 4 in the coastal zone). The crown height is the crown elevation less the upstream
+    // channel bed: 8 over a bed at 0, or 103 over a bed at 95 (a crown 8 ft high, the same depths),
+    // or 103 over a bed at 0 (a crown 103 ft high, whose correction nearly vanishes).
     const struct {
         int type, method;
         double crown, bed;
@@ -287,8 +294,10 @@ TEST(CulvertSteps, ArchedClearWaterDepthsByBedSize) {
     } cases[] = {
         {-2, 1, 8, 0, {0, 1.5323271394530373, 9.356398955975147, 4.885763996527015}, "arched, Piedmont zone"},
         {2, 0, 8, 0, {0, 1.5323271394530373, 9.356398955975147, 5.180395930702299}, "arched, coastal zone"},
-        {-2, 1, 103, 95, {0, 1.4627433682833961, 9.084794771694076, 4.782204453365888}, "arched, crown 103"},
-        {2, 0, 103, 95, {0, 1.4627433682833961, 9.084794771694076, 5.079084448020697}, "arched, crown 103"},
+        {-2, 1, 103, 95, {0, 1.5323271394530373, 9.356398955975147, 4.885763996527015}, "arched, bed 95"},
+        {2, 0, 103, 95, {0, 1.5323271394530373, 9.356398955975147, 5.180395930702299}, "arched, bed 95"},
+        {-2, 1, 103, 0, {0, 1.4627433682833961, 9.084794771694076, 4.782204453365888}, "arched, crown 103"},
+        {2, 0, 103, 0, {0, 1.4627433682833961, 9.084794771694076, 5.079084448020697}, "arched, crown 103"},
         {1, 1, 8, 0, {0, 1.457793927390052, 9.083151773186257, 4.781577994682907}, "rectangular, Piedmont"},
         {-1, 0, 8, 0, {0, 1.457793927390052, 9.083151773186257, 5.078397179314414}, "rectangular, coastal"},
     };
@@ -338,15 +347,16 @@ TEST(CulvertSteps, ArchedDepthsStopAtOneFootPerSecondAndUserCriticalVelocities) 
     EXPECT_EQ(ScourRun().ClearWaterDepth, (Triple{0, 3, 12, 1.875}));
 }
 
-TEST(CulvertSteps, ArchedCrownOfZeroIsRefused) {
+TEST(CulvertSteps, ArchedCrownAtTheBedIsRefused) {
     fillCulvertFixture();
     ResetScourRun();
-    Scour().LowChordUp[2] = 0;
+    Scour().LowChordUp[2] = 95;
+    Scour().UpstreamBed[2] = 95;
     Scour().BridgeUnitQ = {0, 12, 60, 15};
     ScourRun().BridgeD50 = {0, 0.3, 0.05, 0.005};
     EXPECT_EQ(errorOf([] { CulvertEngine().ClearWaterContractionScour(); }),
-              "Division by zero in the crown correction of Equation 7 at the left overbank of the culvert: "
-              "the culvert crown is 0");
+              "The crown correction of Equation 7 at the left overbank of the culvert needs a crown height "
+              "above 0: the culvert crown is not above the upstream channel bed");
 }
 
 TEST(CulvertRun, BothMethodsOnAnArchedCulvertWithoutWingwalls) {
@@ -406,7 +416,95 @@ TEST(CulvertRun, FailedArchedSolveLeavesNoResults) {
         Scour().LowChordUp[2] = 0; // no crown value
     };
     EXPECT_EQ(errorOf([&] { engine.RunMethod(1); }),
-              "Division by zero in the crown correction of Equation 7 at the left overbank of the culvert: "
-              "the culvert crown is 0");
+              "The crown correction of Equation 7 at the left overbank of the culvert needs a crown height "
+              "above 0: the culvert crown is not above the upstream channel bed");
     EXPECT_FALSE(ScourRun().ResultsValid);
+}
+
+namespace {
+
+// The shipped Birch Creek culvert as surveyed (channel bed 100 ft, crown 108 ft).
+ScourFormTexts birchCreekCulvert() {
+    const std::string file =
+        testsupport::testData("../../examples/Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf");
+    return scour::readProjectText(testsupport::readFile(file), true, file);
+}
+
+// The same project with every elevation measured from a datum Shift lower.
+ScourFormTexts withDatumShift(ScourFormTexts f, double shift) {
+    auto moved = [shift](const std::string &text) {
+        return IsBlank(text) ? text : FloatToTextTrim(15, 6, WordToFloat(text, 1) + shift);
+    };
+    for (const char *name : {"WSELEd", "WSELUEd", "WSELAEd", "HdLEd", "HdCEd", "HdREd", "HcLEd", "HcCEd", "HcREd",
+                             "HhLEd", "HhCEd", "HhREd", "UbLEd", "UbCEd", "UbREd"})
+        f.setText(name, moved(f.text(name)));
+    const std::pair<GridTexts *, int> columns[] = {
+        {&f.StringGrid1, 2}, {&f.StringGrid2, 2}, {&f.StringGrid3, 2}, {&f.StringGrid4, 2}, {&f.StringGrid4, 3}};
+    for (auto [grid, col] : columns)
+        for (int r = 1; r < grid->rowCount(); ++r)
+            grid->setCell(col, r, moved(grid->cell(col, r)));
+    return f;
+}
+
+} // namespace
+
+TEST(CulvertRun, ArchedCulvertGivesTheSameDepthsAtAnyDatum) {
+    platform::ScriptedDialogs dialogs;
+    // The crown is 8 ft above the channel bed whatever the datum. With the bed as datum (bed 0,
+    // crown 8) the culvert gives the depths it gave before; as surveyed (bed 100, crown 108) and far
+    // above or below it gives the same depths, and its scour elevations move with the datum.
+    const struct {
+        const char *type;
+        int mode;
+        double channelScour, wallScour;
+    } cases[] = {
+        {"Arched with wingwall", 1, 5.838710631144675, 25.981426370742454},
+        {"Arched no wingwall", 1, 5.838710631144675, 25.981426370742454},
+        {"Arched with wingwall", 2, 5.838710631144675, 9.8750525234542792},
+        {"Arched no wingwall", 2, 5.838710631144675, 20.479611752996814},
+    };
+    for (const auto &c : cases) {
+        ScourFormTexts surveyed = birchCreekCulvert();
+        surveyed.setText("ComboBox4", c.type);
+        culvertReport(withDatumShift(surveyed, -100.0), c.mode);
+        const ScourResults bedDatum = ScourRun();
+        ASSERT_TRUE(bedDatum.ResultsValid) << c.type;
+        EXPECT_NEAR(bedDatum.ContractionScour[2], c.channelScour, 1e-9) << c.type << " " << c.mode;
+        EXPECT_NEAR(bedDatum.AbutmentScourDesign[1], c.wallScour, 1e-9) << c.type << " " << c.mode;
+        for (double shift : {0.0, 2500.25, -1234.5}) {
+            const std::string what = std::string(c.type) + ", method " + std::to_string(c.mode) + ", shift " +
+                                     std::to_string(shift);
+            culvertReport(withDatumShift(surveyed, shift), c.mode);
+            const ScourResults &r = ScourRun();
+            ASSERT_TRUE(r.ResultsValid) << what;
+            for (int i = 1; i <= 3; ++i) {
+                EXPECT_NEAR(r.ContractionScour[i], bedDatum.ContractionScour[i], 1e-9) << what;
+                EXPECT_NEAR(r.ContractionScourElevation[i] - shift, bedDatum.ContractionScourElevation[i] + 100.0,
+                            1e-9)
+                    << what;
+            }
+            for (int s : {1, 3}) {
+                EXPECT_NEAR(r.AbutmentScourDesign[s], bedDatum.AbutmentScourDesign[s], 1e-9) << what;
+                EXPECT_NEAR(r.AbutmentScourElevation[s] - shift, bedDatum.AbutmentScourElevation[s] + 100.0, 1e-9)
+                    << what;
+            }
+        }
+    }
+}
+
+TEST(CulvertRun, ArchedCrownAtOrBelowTheBedIsRefusedBeforeTheRun) {
+    platform::ScriptedDialogs dialogs;
+    for (const char *crown : {"100", "99.5"}) {
+        ScourFormTexts f = birchCreekCulvert();
+        f.setText("ComboBox4", "Arched no wingwall");
+        f.setText("HcCEd", crown);
+        EXPECT_EQ(errorOf([&] { culvertReport(f, 1); }),
+                  "Error in input: Channel elevation of culvert crown (an arched culvert's crown must be above the "
+                  "Channel bed elevation at upstream side of culvert)")
+            << crown;
+        // A rectangular culvert has no crown height in its equations.
+        f.setText("ComboBox4", "Rectangular no wingwall");
+        f.setText("HhCEd", "111");
+        EXPECT_EQ(errorOf([&] { culvertReport(f, 1); }), "") << crown;
+    }
 }

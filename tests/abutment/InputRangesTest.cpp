@@ -414,6 +414,11 @@ void sweepWindow(bool culvert, const ScourFormTexts &base, const std::vector<int
                     ++sweep.refused;
                     EXPECT_TRUE(namesFieldOrQuantity(error)) << where << error;
                     EXPECT_TRUE(holdsNoNumberOfNoMeaning(error)) << where << error;
+                    // The culvert window's refusals speak of the culvert, its walls and crown.
+                    if (culvert && error.rfind("Error in input: ", 0) == 0) {
+                        EXPECT_EQ(lower(error).find("bridge"), std::string::npos) << where << error;
+                        EXPECT_EQ(lower(error).find("abutment"), std::string::npos) << where << error;
+                    }
                     EXPECT_FALSE(ScourRun().ResultsValid) << where;
                     continue;
                 }
@@ -541,4 +546,11 @@ TEST(ScourParameterTable, RefusesImpossibleApproachFieldsNamingThem) {
         ReadOptions(f);
         EXPECT_EQ(namedRow(errorOf([&] { ReadScourParameterInput(f); })), c.row) << c.edit << " " << c.text;
     }
+    // Asked for by the culvert window, the table names the culvert's fields.
+    ScourFormTexts f = validCulvertForm();
+    f.setText("HcCEd", "1e300");
+    ResetScourData();
+    ReadOptions(f);
+    EXPECT_EQ(errorOf([&] { ReadScourParameterInput(f, true); }),
+              "Error in input: Channel elevation of culvert crown (may not be above 100000 ft)");
 }

@@ -2,6 +2,7 @@
 // project with every override), and the rows that depend on the run: override discharges, soil
 // layers, long texts, the culvert words, abutments the water does not reach, missing critical
 // velocities, overtopping, warnings and notes.
+#include "CulvertFormFixture.h"
 #include "ReportFixture.h"
 
 #include "platform/ScriptedDialogs.h"
@@ -185,6 +186,44 @@ TEST(ReportEcho, CulvertWordsTypeLineAndEnteredSafetyFactor) {
     EXPECT_TRUE(hasLineWith(out, "Aggr/Degr + Side wall scour EL.("));
 }
 
+TEST(ReportEcho, TypeNamesArePrintedWholeInTheirColumns) {
+    platform::ScriptedDialogs dialogs;
+    // The end of the last place of a text in its line, after the line's number prefix.
+    auto endOf = [](const std::string &line, const std::string &text) {
+        const std::size_t at = line.rfind(text);
+        return at == std::string::npos ? std::string::npos : at + text.size() - 5;
+    };
+    // Every culvert type, the longest included, ends where the channel column ends.
+    for (const char *type :
+         {"Rectangular with wingwall", "Arched with wingwall", "Rectangular no wingwall", "Arched no wingwall"}) {
+        ScourFormTexts f = validCulvertForm();
+        f.setText("ComboBox4", type);
+        const std::string line = lineWith(culvertReport(f, 1), "Culvert type:");
+        EXPECT_EQ(endOf(line, type), 87u) << line;
+    }
+    // Abutment and scour types longer than their columns, as older files may hold them: whole, and
+    // each ends where its column ends, so the columns beside them stay in line.
+    ScourFormTexts f = validScourForm();
+    f.Checked[2] = true;
+    f.setText("ComboBox4", "Spill-through abutment with wingwalls");
+    f.setText("ComboBox5", "Vertical wall abutment");
+    f.setText("ComboBox1", "Clear water (user decided)");
+    f.setText("ComboBox2", "Live bed");
+    f.setText("ComboBox3", "Clear water");
+    const ReportSink out = runReport(f, 1);
+    const std::string types = lineWith(out, "Abutment type:");
+    EXPECT_EQ(endOf(types, "Spill-through abutment with wingwalls"), 72u) << types;
+    EXPECT_EQ(endOf(types, "Vertical wall abutment"), 102u) << types;
+    const std::string scourTypes = lineWith(out, "Scour type override:");
+    EXPECT_EQ(endOf(scourTypes, "Clear water (user decided)"), 72u) << scourTypes;
+    EXPECT_EQ(endOf(scourTypes, "Live bed"), 87u) << scourTypes;
+    EXPECT_EQ(endOf(scourTypes, "Clear water"), 102u) << scourTypes;
+    // Where the columns before it leave no room, a text follows them after one blank, whole.
+    f.setText("ComboBox3", "Clear water scour as the engineer decided");
+    const std::string crowded = lineWith(runReport(f, 1), "Scour type override:");
+    EXPECT_EQ(crowded.substr(crowded.size() - 50), "Live bed Clear water scour as the engineer decided") << crowded;
+}
+
 TEST(ReportEcho, AbutmentWindowNchrpEchoesItsFixedFactor) {
     platform::ScriptedDialogs dialogs;
     ScourFormTexts f = validScourForm();
@@ -349,5 +388,115 @@ TEST(ReportResults, MetricProjectShowsEveryResultInItsOwnUnit) {
                   row.abutment ? PadLeft(row.value, 10) + std::string(15, ' ') + PadLeft(row.value, 15)
                                : PadLeft(row.value, 10) + PadLeft(row.value, 15) + PadLeft(row.value, 15))
             << row.label;
+    }
+}
+
+namespace {
+
+// A metric project whose right overbank carries approach flow but has no opening under the
+// bridge (no width, area or discharge there, the abutment at the channel's edge), over coarse
+// approach soil with live bed forced everywhere: its live-bed depth, (q2/q1)^k2 with k2 near 21,
+// lies beyond any river.
+ScourFormTexts rightOverbankWithoutOpening() {
+    ScourFormTexts f = validScourForm();
+    f.MetricUnits = true;
+    f.Checked[2] = true; // the engineer decides the scour type
+    for (const char *combo : {"ComboBox1", "ComboBox2", "ComboBox3"})
+        f.setText(combo, "Live Bed");
+    f.setText("D50REd", "0.45");
+    f.setText("WBREd", "0");
+    f.setText("ArEd", "0");
+    f.setText("Q2hREd", "0");
+    f.setText("SetbackREd", "0");
+    return f;
+}
+
+} // namespace
+
+TEST(ReportResults, ValuesNoResultTakesPrintNotApplicable) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = rightOverbankWithoutOpening();
+    const ReportSink out = runReport(f, 1);
+    ASSERT_TRUE(ScourRun().ResultsValid);
+    const std::string label = "Live bed scour flow depth (y2)(m):";
+    EXPECT_EQ(lineWith(out, label).substr(5), PadRight(label, 62) + PadLeft("5.693", 10) + PadLeft("9.4", 15) +
+                                                  PadLeft("N/A", 15));
+    // Told once, though each cycle of the soil layers computes the depth again.
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{"Warning! The partical size D50 is too big to be live bed scour. Result is "
+                                        "unreasonable. Do not override the scour type (live bed or clear water)"}));
+
+    // Set back from the channel, the right overbank's own depth is its contraction depth: refused,
+    // naming the part and why.
+    f.setText("SetbackREd", "30");
+    EXPECT_EQ(testsupport::errorOf([&] { runReport(f, 1); }),
+              "The live bed scour flow depth of the right overbank is out of range (the unit discharge ratio "
+              "q2/q1 = 8.5096 raised to the sediment transport parameter k2 = 26.3672): live bed scour does not "
+              "apply to this part");
+    EXPECT_FALSE(ScourRun().ResultsValid);
+}
+
+TEST(ReportResults, ResultOutOfRangeNamesItsPart) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validScourForm();
+    f.Checked[2] = true; // the engineer's scour types: clear water on the right overbank
+    f.Checked[4] = true; // the engineer's critical velocities under the bridge
+    f.setText("VCLEd", "3");
+    f.setText("VCCEd", "3");
+    f.setText("VCREd", "1e-9");
+    // A clear-water depth of q2 / 1e-9 ft/s: beyond any river, in a part whose depth the results take.
+    EXPECT_EQ(testsupport::errorOf([&] { runReport(f, 1); }),
+              "The computation of the clear water scour flow depth of the right overbank gave a number out of "
+              "range");
+}
+
+TEST(ReportResults, PartWithoutAnOpeningMayHaveNoGrainSize) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = rightOverbankWithoutOpening();
+    f.Checked[2] = false; // the program decides the scour types
+    f.setText("D50REd", "0.001");
+    f.setText("D50BREd", "0");
+    const ReportSink out = runReport(f, 1);
+    ASSERT_TRUE(ScourRun().ResultsValid);
+    // No grain size, no clear-water depth: its critical velocity and depth are not applicable.
+    const std::string velocity = lineWith(out, "Critical velocity (mps):");
+    const std::string depth = lineWith(out, "Clear water scour flow depth (y2)(m):");
+    EXPECT_EQ(velocity.substr(velocity.size() - 15), PadLeft("N/A", 15));
+    EXPECT_EQ(depth.substr(depth.size() - 15), PadLeft("N/A", 15));
+    EXPECT_FALSE(hasLineWith(out, "Warning: grain size smaller than fine sand"));
+    // Set back from the channel under clear water, the part's own depth would be taken: refused,
+    // in every method that takes it.
+    ScourFormTexts setBack = f;
+    setBack.Checked[2] = true;
+    setBack.setText("ComboBox3", "Clear water");
+    setBack.setText("SetbackREd", "60");
+    for (const char *n : {"nLBEd", "nCBEd", "nRBEd"})
+        setBack.setText(n, "0.035");
+    for (int mode : {1, 3})
+        EXPECT_EQ(testsupport::errorOf([&] { runReport(setBack, mode); }),
+                  "The clear water scour flow depth of the right overbank needs a median particle size under the "
+                  "bridge above 0")
+            << mode;
+    // With the engineer's critical velocities the clear-water depth q2 / Vc needs no grain size.
+    setBack.Checked[4] = true;
+    for (const char *vc : {"VCLEd", "VCCEd", "VCREd"})
+        setBack.setText(vc, "3");
+    EXPECT_EQ(testsupport::errorOf([&] { runReport(setBack, 1); }), "");
+
+    // A part with a flow width or a discharge under the bridge needs its grain size, in the words of
+    // the window that reads it.
+    for (bool culvert : {false, true}) {
+        const std::string refused = "Error in input: " + InputFieldName(49, culvert) +
+                                    " (must be above 0 where the flow width or the discharge under the " +
+                                    (culvert ? "culvert" : "bridge") + " is above 0)";
+        ScourFormTexts opening = f;
+        opening.setText("WBREd", "5");
+        opening.setText("ArEd", "10");
+        EXPECT_EQ(testsupport::errorOf([&] { runReport(opening, 1, culvert); }), refused);
+        ScourFormTexts discharge = f;
+        discharge.setText("ArEd", "10");
+        discharge.setText("Q2hREd", "1");
+        discharge.setText("Q2hCEd", "4999");
+        EXPECT_EQ(testsupport::errorOf([&] { runReport(discharge, 1, culvert); }), refused);
     }
 }

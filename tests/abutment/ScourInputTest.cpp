@@ -34,7 +34,9 @@ TEST(InputFieldNames, HoldTheTextsAsWritten) {
     EXPECT_EQ(InputFieldNames[1], "Approach left overbank discharge");
     EXPECT_EQ(InputFieldNames[11], "Approach channle average flow velocity");
     EXPECT_EQ(InputFieldNames[87], "x1/x2 larger than 1");
-    EXPECT_EQ(InputFieldNames[99], "Average velocity at left side in portion of bridge section");
+    // The right-hand box names its own side (the table's slip, which named it left, is mended).
+    EXPECT_EQ(InputFieldNames[98], "Average velocity at left side in portion of bridge section");
+    EXPECT_EQ(InputFieldNames[99], "Average velocity at right side in portion of bridge section");
     EXPECT_EQ(InputFieldNames[125], "Right overbank flow velocity at upstream face of beidge");
     EXPECT_EQ(InputFieldNames[128], "Right overbank bed elevation at upstream side of bridge");
     for (int row = 1; row <= 128; ++row)

@@ -340,6 +340,14 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
     f.StringGrid3.setCell(2, 2, "-1e6");
     EXPECT_EQ(errorOf([&] { scour::readBridgeGrid(f); }),
               "Error in input: Actual bridge section point elevation (may not be below -100000 ft)");
+    // Read for the culvert window, the fields are the culvert's.
+    EXPECT_EQ(errorOf([&] { scour::readBridgeGrid(f, true); }),
+              "Error in input: Actual culvert section point elevation (may not be below -100000 ft)");
+    f.StringGrid3 = GridTexts{};
+    setRows(f.StringGrid3, {{"0", "10"}});
+    scour::readBridgeGrid(f, true);
+    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "9", 1, true); }),
+              "The culvert section needs at least two points");
 }
 
 TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {

@@ -162,6 +162,10 @@ TEST_F(CulvertWindow, CaptionsMethodsAndHiddenControls) {
     EXPECT_EQ(label(w, "Label40"),
               "Is future lateral movement of the channel expected to occur at the culvert ? (Yes/No):");
     EXPECT_EQ(w.Edit("SFEd")->statusTip(), "Safety factor applied to the side wall scour depth");
+    // The status bar names each field in the culvert's words.
+    EXPECT_EQ(w.Edit("HcCEd")->statusTip(), "Channel elevation of culvert crown");
+    EXPECT_EQ(w.Edit("VaveREd")->statusTip(), "Average velocity at right side in portion of culvert section");
+    EXPECT_EQ(w.Edit("UbCEd")->statusTip(), "Channel bed elevation at upstream side of culvert");
     EXPECT_EQ(w.Button10->text(), "Import HEC-RAS Upstream Culvert Section");
 
     // The launcher's button sets the Run menu again each time it opens the window.
@@ -347,4 +351,18 @@ TEST_F(CulvertWindow, AnInputErrorShowsThePageOfTheField) {
     }
     EXPECT_EQ(error, "Error in input: Under culvert channel top flow width (may not be negative)");
     EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.TabSheet5));
+
+    // An arched culvert's crown at its bed: refused before the run, on the page of the crown.
+    w.Edit("WBCEd")->setText("20");
+    scourui::setChoiceText(w.ComboBox4, "Arched with wingwall");
+    w.Edit("HcCEd")->setText(w.Edit("UbCEd")->text());
+    try {
+        w.ReadInput();
+        error.clear();
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error, "Error in input: Channel elevation of culvert crown (an arched culvert's crown must be "
+                     "above the Channel bed elevation at upstream side of culvert)");
+    EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.Edit("HcCEd")));
 }

@@ -734,6 +734,16 @@ TEST(SectionTools, UnitSwitchWithSectionPointsAsksFirst) {
         EXPECT_EQ(dialogs.prompts().size(), 1u);
         EXPECT_TRUE(dialogs.scriptDone());
     }
+    // A layered soil text alone holds typed numbers too.
+    for (bool culvert : {false, true}) {
+        Window w(culvert);
+        ScriptedDialogs dialogs;
+        w.form->Edit("D50BCEd")->setText("3*0.0006+0.002");
+        dialogs.answer(platform::MsgResult::Cancel);
+        QTest::mouseClick(w.form->RadioButton12, Qt::LeftButton);
+        EXPECT_TRUE(w.form->RadioButton11->isChecked());
+        EXPECT_EQ(dialogs.prompts().size(), 1u);
+    }
 }
 
 } // namespace

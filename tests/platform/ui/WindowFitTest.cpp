@@ -129,15 +129,18 @@ TEST(UnitChoice, AsksOnceBeforeTypedNumbersAreReadInTheOtherUnits) {
     // Nothing that depends on the units: no question.
     w.result->setText("12.5");
     w.pick->setEditText("3");
-    w.input->setText("Bridge over the creek");
+    w.input->setText("Bridge 3+4 over the creek");
     w.grid->SetCells(0, 1, "1"); // a point number
     w.metric->click();
     EXPECT_TRUE(w.metric->isChecked());
     EXPECT_TRUE(dialogs.prompts().empty());
     w.english->click();
 
-    // A number typed in an edit or in a grid cell: asked once, Cancel keeps the units.
+    // A number typed in an edit or in a grid cell, or the numbers of a layered soil text: asked
+    // once, Cancel keeps the units.
     for (const auto &fill : {std::function<void()>([&] { w.input->setText(" 100 "); }),
+                             std::function<void()>([&] { w.input->setText("3*0.0006+0.002"); }),
+                             std::function<void()>([&] { w.input->setText("2 * 0.5 + 1e-3"); }),
                              std::function<void()>([&] { w.grid->SetCells(2, 3, "95.5"); })}) {
         w.input->setText("");
         w.grid->SetCells(2, 3, "");
