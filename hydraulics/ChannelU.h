@@ -106,6 +106,11 @@ class TgeneralChannel : public TChannel {
     double subsectionN(int Part) const;
 };
 
+// A bank station must lie within the section's stations First to Last (within 1e-4), the left
+// one not right of the right one; raises "The left bank station X lies outside the section
+// (stations A to B)" or "The left bank station lies right of the right bank station".
+void checkSectionBanks(double First, double Last, double LeftBank, double RightBank);
+
 // A channel of an irregular section whose banks may lie between its points: the points are
 // copied, vertices inserted at both bank stations, and the channel built on them. A bank
 // station outside the section raises.
