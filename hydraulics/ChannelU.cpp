@@ -268,6 +268,13 @@ int TgeneralChannel::LowestPointIndex() const {
             index = i;
         }
     }
+    // Of equal lowest points the first between the banks: points rounded to the grids' 2
+    // decimals (0.01 m is 0.033 ft) may make an overbank hollow as low as the channel bed, and
+    // the water must stay in the channel's pool, where the exact section has it.
+    if (index > 0 && !(index >= LeftBank && index <= RightBank))
+        for (int i = std::max(LeftBank, 1); i <= std::min(RightBank, Count); ++i)
+            if (Elevations.Get(i) == lowest)
+                return i;
     return index;
 }
 

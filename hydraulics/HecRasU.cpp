@@ -1238,8 +1238,10 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
                        where(lineNo, FileName));
         n.push_back({number(stationField, lineNo, FileName), number(nField, lineNo, FileName)});
     }
-    // Otherwise each part takes the value in force at its start, however many entries describe
-    // it: the same roughness written with more or fewer entries gives the same values.
+    // Otherwise each part takes the value in force at its start (the left overbank at the
+    // section's first station), however many entries describe it: the same roughness written
+    // with more or fewer entries gives the same values. Of several entries that start at one
+    // station the last is in force there; the earlier ones cover no width.
     auto inForceAt = [&n](double station) {
         double value = n.front().elevation;
         for (const StationElevation &entry : n)
@@ -1252,7 +1254,7 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
         section.nC = n[1].elevation;
         section.nR = n[2].elevation;
     } else {
-        section.nL = n.front().elevation;
+        section.nL = inForceAt(section.points.front().station);
         section.nC = inForceAt(section.leftBank);
         section.nR = inForceAt(section.rightBank);
     }

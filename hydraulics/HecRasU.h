@@ -108,9 +108,10 @@ struct DeckPoint {
     double highChord;
     double lowChord;
 };
-// A deck point within this distance (0.001 ft, in the model's units) of the straight line
-// between its neighbours adds nothing to the deck's shape.
-constexpr double kDeckStraightTolerance = 0.001;
+// A deck point within this distance (0.005 ft, in the model's units: the rounding of the grids,
+// which hold 2 decimals) of the straight line between its neighbours adds nothing to the deck's
+// shape.
+constexpr double kDeckStraightTolerance = 0.005;
 // The deck without the points that lie on the straight line between the points kept on either
 // side of them (both chords within Tolerance); the first and last points always stay.
 std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint> &Deck, double Tolerance);

@@ -7,6 +7,7 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourInput.h"
 #include "engineering/StringU.h"
+#include "hydraulics/ChannelU.h"
 #include "hydraulics/HecRasU.h"
 #include "tests/support/TestSupport.h"
 
@@ -495,4 +496,57 @@ TEST(BridgeWaterwayAreas, EveryBridgeOfTheRealModelGivesItsAreas) {
     SKIP_WITHOUT_SHARED_DATA();
     expectWaterwayAreasOfEveryBridge(testsupport::sharedData("hecras/bridge-scour-example/SCOUR.PRJ"), 1);
     expectWaterwayAreasOfEveryBridge(testsupport::sharedData("hecras/bridge-scour-example/SCOUR.PRJ"), 2);
+}
+
+TEST(ApproachFlowDepths, MetricRoundingKeepsTheWaterInTheChannel) {
+    // An English section whose overbank hollow (100.01 ft at station 10) lies 0.02 ft above the
+    // channel bed (99.99 ft, stations 35 to 45), banks at 30 and 50. In a metric project both
+    // round to 30.48 m; the water must still rise from the channel bed, as in the exact section.
+    const std::vector<std::pair<double, double>> feet = {{0, 110},  {10, 100.01}, {20, 106}, {30, 106},
+                                                         {35, 99.99}, {45, 99.99},  {50, 106}, {60, 110}};
+    const double wse = 31.39 / 0.3048;
+
+    ResetScourData();
+    ScourFormTexts exact;
+    scour::setGridHeadings(exact);
+    for (size_t i = 0; i < feet.size(); ++i) {
+        exact.StringGrid2.setCell(1, static_cast<int>(i + 1), FloatToTextTrim(12, 4, feet[i].first));
+        exact.StringGrid2.setCell(2, static_cast<int>(i + 1), FloatToTextTrim(12, 4, feet[i].second));
+    }
+    exact.setText("LeftAPtEd", "30");
+    exact.setText("RightAPtEd", "50");
+    for (const char *n : {"nLAEd", "nCAEd", "nRAEd"})
+        exact.setText(n, "0.05");
+    scour::readApproachGrid(exact);
+    const scour::SectionParts expected = scour::approachFlowGeometry(wse);
+    ASSERT_GT(expected.Area[2], 20);
+    ASSERT_EQ(expected.Area[1], 0);
+
+    // The import into a metric project: points and banks in metres, 2 decimals.
+    TVertList metres;
+    for (const auto &[x, y] : feet)
+        metres.AddPoint(x * 0.3048, y * 0.3048);
+    const scour::SectionImportTexts texts = scour::sectionImportTexts(metres, 30 * 0.3048, 50 * 0.3048, 0.05, 0.05, 0.05);
+    EXPECT_EQ(texts.Rows[1][1], "30.48");
+    EXPECT_EQ(texts.Rows[4][1], "30.48");
+    ResetScourData();
+    ScourFormTexts rounded = vSection(true);
+    rounded.StringGrid2 = GridTexts{};
+    for (size_t r = 0; r < texts.Rows.size(); ++r)
+        for (int c = 0; c < 2; ++c)
+            rounded.StringGrid2.setCell(c + 1, static_cast<int>(r + 1), texts.Rows[r][static_cast<size_t>(c)]);
+    rounded.setText("LeftAPtEd", texts.LeftBank);
+    rounded.setText("RightAPtEd", texts.RightBank);
+    scour::readApproachGrid(rounded);
+    const scour::SectionParts got = scour::approachFlowGeometry(wse);
+    for (int i = 1; i <= 3; ++i) {
+        // Elevations move by at most 0.005 m (0.0164 ft) over a water surface some 10 ft wide.
+        EXPECT_NEAR(got.Area[i], expected.Area[i], 0.3) << "part " << i;
+        EXPECT_NEAR(got.TopWidth[i], expected.TopWidth[i], 0.1) << "part " << i;
+    }
+    // The discharge split sees the same pool.
+    const DischargeSplit split = distributeDischarge(scour::approachSectionPoints(), Scour().ApproachLeftBank,
+                                                     Scour().ApproachRightBank, 0.05, 0.05, 0.05, wse, 100);
+    EXPECT_EQ(split.QL, 0);
+    EXPECT_NEAR(split.QC, 100, 0.01);
 }

@@ -463,15 +463,15 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
          hecras::kEnglishUnits, 3},
         {"as many points as the grids hold, straight", 500, [](int i) { return 15 + 0.01 * i; },
          hecras::kEnglishUnits, 500},
-        // Every point lies 0.0009 ft off the line through its neighbours, but a longer chord
-        // would leave the curve by more than 0.001 ft: only about every other point goes.
-        {"gentle curve", 600, [](int i) { return 15 + 0.0009 * (i - 300) * (i - 300); },
+        // Every point lies 0.0045 ft off the line through its neighbours, but a longer chord
+        // would leave the curve by more than the grids' 0.005 ft: only about every other point goes.
+        {"gentle curve", 600, [](int i) { return 15 + 0.0045 * (i - 300) * (i - 300); },
          hecras::kEnglishUnits, -2},
         {"zigzag of 0.01 ft", 600, [](int i) { return 15 + 0.01 * (i % 2); }, hecras::kEnglishUnits, -1},
-        // 0.0005 off the line: within 0.001 ft, but not within 0.001 ft in metres.
-        {"zigzag of 0.0005, feet", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kEnglishUnits,
+        // 0.003 off the line: within the grids' 0.005 ft, but not within 0.005 ft in metres.
+        {"zigzag of 0.003, feet", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kEnglishUnits,
          -2},
-        {"zigzag of 0.0005, metres", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kMetricUnits,
+        {"zigzag of 0.003, metres", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kMetricUnits,
          -1},
     };
     for (const Case &c : cases) {
@@ -498,11 +498,11 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         EXPECT_LE(read.size(), 500u);
         EXPECT_EQ(read.front().station, 0);
         EXPECT_EQ(read.back().station, c.points - 1);
-        // The same shape: every point of the file lies on the deck read, within 0.001 ft.
+        // The same shape: every point of the file lies on the deck read, within 0.005 ft.
         for (const hecras::DeckPoint &p : deck) {
             const auto [high, low] = chordsAt(read, p.station);
-            ASSERT_NEAR(high, p.highChord, 0.001 + 1e-9) << p.station;
-            ASSERT_NEAR(low, std::round(p.lowChord * 1e4) / 1e4, 0.001 + 1e-9) << p.station;
+            ASSERT_NEAR(high, p.highChord, 0.005 + 1e-9) << p.station;
+            ASSERT_NEAR(low, std::round(p.lowChord * 1e4) / 1e4, 0.005 + 1e-9) << p.station;
         }
     }
     // The downstream deck of one point is read as it stands.
@@ -541,6 +541,14 @@ TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
         {"three parts by station, -1",
          {"#Mann= 3 ,-1 , 0 ", "       0     .05       0     100    .035       0     200     .06       0"},
          0.05,
+         0.035,
+         0.06},
+        // Two entries at the first station, n = 0 and then 0.06: the first covers no width, the
+        // left overbank takes the second.
+        {"two entries at the first station, -1",
+         {"#Mann= 4 ,-1 , 0 ", "       0       0       0       0     .06       0     100    .035       0",
+          "     200     .06       0"},
+         0.06,
          0.035,
          0.06},
         {"five entries, -1",
