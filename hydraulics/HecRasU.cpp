@@ -746,21 +746,27 @@ class LineSplitter {
                 return;
             const size_t stop = end > start && begin[end - 1] == '\r' ? end - 1 : end;
             if (compact) {
-                size_t first = start;
-                while (first < stop && isTrimChar(begin[first]))
-                    ++first;
-                if (first == stop) {
-                    ++blanks;
-                    start = end + 1;
-                    return;
+                // Nearly every line ends in a character that is no blank: only the others are
+                // looked at in full.
+                if (stop == start || isTrimChar(begin[stop - 1])) {
+                    size_t first = start;
+                    while (first < stop && isTrimChar(begin[first]))
+                        ++first;
+                    if (first == stop) {
+                        ++blanks;
+                        start = end + 1;
+                        return;
+                    }
                 }
                 if (lines.size() + blanks >= allowed) {
                     within = false;
                     return;
                 }
                 room(blanks + 1);
-                lines.insert(lines.end(), blanks, std::string_view());
-                blanks = 0;
+                if (blanks != 0) {
+                    lines.insert(lines.end(), blanks, std::string_view());
+                    blanks = 0;
+                }
             }
             lines.emplace_back(begin + start, stop - start);
             start = end + 1;
