@@ -1071,20 +1071,9 @@ struct ModelText {
     Lines lines;
 };
 void readModelText(const std::string &path, ModelText &out) {
-    platform::CheckedFile file(path, kMaxModelFileSize);
-    out.text.assign(static_cast<size_t>(file.size()), '\0');
-    size_t size = 0;
-    for (;;) {
-        if (size == out.text.size())
-            out.text.resize(std::max<size_t>(2 * size, 4096));
-        const size_t got = file.read(out.text.data() + size, out.text.size() - size);
-        if (got == 0)
-            break;
-        size += got;
-    }
-    out.text.resize(size);
+    out.text = platform::readFileChecked(path, kMaxModelFileSize);
     out.lines.clear();
-    if (!LineSplitter(out.text.data(), out.lines, true, size).finish(size))
+    if (!LineSplitter(out.text.data(), out.lines, true, out.text.size()).finish(out.text.size()))
         tooManyLines(path);
 }
 

@@ -328,9 +328,10 @@ std::size_t CheckedFile::read(char *buffer, std::size_t count) {
     }
 }
 
-std::string readFileChecked(const std::string &fileName, const std::string &signature,
-                            const std::string &notSignatureMessage) {
-    CheckedFile file(fileName, MaxOpenFileSize);
+namespace {
+std::string readChecked(const std::string &fileName, std::uintmax_t maxSize, const std::string &signature,
+                        const std::string &notSignatureMessage) {
+    CheckedFile file(fileName, maxSize);
     std::string text;
     text.reserve(static_cast<std::size_t>(file.size()));
     char buffer[64 * 1024];
@@ -347,6 +348,16 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
             break;
     }
     return text;
+}
+} // namespace
+
+std::string readFileChecked(const std::string &fileName, const std::string &signature,
+                            const std::string &notSignatureMessage) {
+    return readChecked(fileName, MaxOpenFileSize, signature, notSignatureMessage);
+}
+
+std::string readFileChecked(const std::string &fileName, std::uintmax_t maxSize) {
+    return readChecked(fileName, maxSize, std::string(), std::string());
 }
 
 } // namespace platform

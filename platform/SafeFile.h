@@ -65,6 +65,10 @@ std::string sizeLimitText(std::uintmax_t maxSize);
 std::string readFileChecked(const std::string &fileName, const std::string &signature = std::string(),
                             const std::string &notSignatureMessage = std::string());
 
+// The whole text of fileName, with the checks of CheckedFile and the limit MaxSize (files that
+// are not projects: HEC-RAS models, the program's own printed PDF files).
+std::string readFileChecked(const std::string &fileName, std::uintmax_t maxSize);
+
 // The system's own words for an error number ("No space left on device").
 std::string systemReason(int error);
 
