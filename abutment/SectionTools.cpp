@@ -239,33 +239,75 @@ SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
         RaiseError(IsCulvert ? "The culvert section needs at least two points"
                              : "The bridge section needs at least two points");
     const TVertList ground = bridgeGroundPoints();
-    TVertList deck = deckLowChordOnGround();
+    const double first = ground.GetVertix(0).X, last = ground.GetVertix(ground.Count() - 1).X;
     const double left = s.BridgeLeftBank, right = s.BridgeRightBank;
-    InsertAtX(deck, left);
-    InsertAtX(deck, right);
+    checkSectionBanks(first, last, left, right);
+    TVertList deck = deckLowChordOnGround();
+    const bool hasDeck = deck.Count() > 0;
+    const double deckStart = hasDeck ? deck.GetVertix(0).X : last, deckEnd = hasDeck ? deck.GetVertix(deck.Count() - 1).X : last;
+    // The deck is split at the banks that lie under it.
+    for (const double bank : {left, right})
+        if (hasDeck && bank > deckStart && bank < deckEnd)
+            InsertAtX(deck, bank);
 
     SectionParts parts;
     const double tol = 0.0001;
+    // A range between two stations lies in one part: the channel between the banks, an
+    // overbank outside them; a range across a bank counts nowhere.
+    auto partOf = [&](double a, double b) {
+        if (a >= left - tol && b <= right + tol)
+            return 2;
+        if (b <= left + tol)
+            return 1;
+        if (a >= right - tol)
+            return 3;
+        return 0;
+    };
+    // Where no deck covers the ground, the water is open from the ground up to the water
+    // surface; such a range is split at the banks it holds.
+    auto openWater = [&](double from, double to) {
+        if (to - from <= tol)
+            return;
+        std::vector<double> cuts{from};
+        for (const double bank : {left, right})
+            if (bank > from + tol && bank < to - tol && bank > cuts.back())
+                cuts.push_back(bank);
+        cuts.push_back(to);
+        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const int part = partOf(cuts[k], cuts[k + 1]);
+            if (part == 0)
+                continue;
+            parts.Area[part] += OpenWaterArea(ground, cuts[k], cuts[k + 1], WSE);
+            parts.TopWidth[part] += OpenWaterTopWidth(ground, cuts[k], cuts[k + 1], WSE);
+        }
+    };
+    openWater(first, std::min(deckStart, last));
+
     auto touches = [&](const TVertix &v) { return ground.InterpolateY(1, v.X) >= v.Y - tol; };
     for (int j = 0; j + 1 < deck.Count(); ++j) {
         const TVertix &a = deck.GetVertix(j), &b = deck.GetVertix(j + 1);
         if (touches(a) && touches(b))
             continue;
-        int part = 0;
-        if (a.X >= left - tol && b.X <= right + tol)
-            part = 2;
-        else if (b.X <= left + tol)
-            part = 1;
-        else if (a.X >= right - tol)
-            part = 3;
-        else
-            continue; // a range across a bank
+        const int part = partOf(a.X, b.X);
+        if (part == 0)
+            continue;
         parts.Area[part] += areaUnderDeck(ground, a, b, WSE);
         parts.TopWidth[part] += OpenWaterTopWidth(ground, a.X, b.X, WSE);
     }
-    parts.LowChord[1] = deck.InterpolateY(0, left - parts.TopWidth[1] / 2 + 0.012);
-    parts.LowChord[2] = deck.InterpolateY(0, left + parts.TopWidth[2] / 2);
-    parts.LowChord[3] = deck.InterpolateY(0, right + parts.TopWidth[3] / 2 - 0.012);
+    if (hasDeck)
+        openWater(std::max(deckEnd, first), last);
+
+    // The low chord of a part over the middle of its water; a part with no deck over it has
+    // none, and one only partly under the deck takes the deck's nearer end.
+    const double at[4] = {0, left - parts.TopWidth[1] / 2 + 0.012, left + parts.TopWidth[2] / 2,
+                          right + parts.TopWidth[3] / 2 - 0.012};
+    const double from[4] = {0, first, left, right}, to[4] = {0, left, right, last};
+    for (int i = 1; i <= 3; ++i) {
+        parts.DeckOver[static_cast<size_t>(i)] =
+            hasDeck && std::min(deckEnd, to[i]) - std::max(deckStart, from[i]) > tol;
+        if (parts.DeckOver[static_cast<size_t>(i)])
+            parts.LowChord[i] = deck.InterpolateY(0, std::clamp(at[i], deckStart, deckEnd));
+    }
     return parts;
 }
 
@@ -292,23 +334,35 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
         for (int i = 1; i <= 3; ++i) {
             texts.Width[i] = FloatToText(10, 2, parts.TopWidth[i] * lf);
             texts.Value[i] = FloatToText(10, 2, parts.Area[i] * af);
-            texts.Chord[i] = FloatToText(10, 2, parts.LowChord[i] * lf);
+            texts.Chord[i] =
+                parts.DeckOver[static_cast<size_t>(i)] ? FloatToText(10, 2, parts.LowChord[i] * lf) : "";
         }
     }
     return texts;
 }
 
+namespace {
+// The elevation of a list at station X as the dialogs show it: blank outside the list's
+// stations (no ground or no deck there), never 0.
+std::string heightText(const TVertList &list, double x, double factor, const std::string &message) {
+    if (list.Count() == 0)
+        return "";
+    const double a = list.GetVertix(0).X, b = list.GetVertix(list.Count() - 1).X;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    constexpr double tol = 1e-6; // a station typed in metres, converted
+    if (!(x >= lo - tol && x <= hi + tol))
+        return "";
+    const double at = std::clamp(x, lo, hi);
+    return elevationText((list.Count() == 1 ? list.GetVertix(0).Y : list.InterpolateY(0, at)) * factor, message);
+}
+} // namespace
+
 std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption) {
     const double lf = lengthFactor(UnitsOption);
     const double x = textNumber(StationText, "Input error in station of ground point") / lf;
-    const double heights[3] = {bridgeGroundPoints().InterpolateY(0, x),
-                               deckHighChordPoints().InterpolateY(0, x),
-                               deckLowChordOnGround().InterpolateY(0, x)};
-    std::array<std::string, 3> texts;
-    for (int i = 0; i < 3; ++i)
-        texts[static_cast<size_t>(i)] =
-            elevationText(heights[i] * lf, "Input error in the ground and deck elevations");
-    return texts;
+    const std::string message = "Input error in the ground and deck elevations";
+    return {heightText(bridgeGroundPoints(), x, lf, message), heightText(deckHighChordPoints(), x, lf, message),
+            heightText(deckLowChordOnGround(), x, lf, message)};
 }
 
 std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
@@ -325,9 +379,8 @@ std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, 
         high.AddPoint(station, textNumber(Deck.cell(2, r), message));
         low.AddPoint(station, textNumber(Deck.cell(3, r), message));
     }
-    return {elevationText(section.InterpolateY(0, x), "Input upstream section data error"),
-            elevationText(high.InterpolateY(0, x), "Input Deck Data error"),
-            elevationText(low.InterpolateY(0, x), "Input Deck Data error")};
+    return {heightText(section, x, 1.0, "Input upstream section data error"),
+            heightText(high, x, 1.0, "Input Deck Data error"), heightText(low, x, 1.0, "Input Deck Data error")};
 }
 
 namespace {

@@ -37,17 +37,22 @@ struct SectionParts {
     Triple TopWidth{};
     Triple Area{};
     Triple LowChord{}; // bridge waterway areas only
+    std::array<bool, 4> DeckOver{}; // [1..3]: the deck covers some of the part (else no low chord)
 };
 
 // The approach section (module data) split at its banks, flooded to WSE.
 SectionParts approachFlowGeometry(double WSE);
 // The open area under the bridge deck at WSE: between the bridge ground and the deck's low
-// chord (raised to the ground), wherever the deck does not rest on the ground, per part. Its
-// message names the culvert where the culvert window asks (IsCulvert).
+// chord (raised to the ground), wherever the deck does not rest on the ground, per part. Where
+// the deck does not reach (a deck shorter than the section, or none) the water is open, from
+// the ground up to WSE, and counts in its part as well. Banks outside the ground's stations
+// raise the channel model's message. Its messages name the culvert where the culvert window
+// asks (IsCulvert).
 SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert = false);
 
 // The flow-geometry dialog's result texts: widths, then average depths (Mode 1) or waterway
-// areas (Mode 2), then low chords (Mode 2 only; empty for Mode 1). WSEText is in the project's
+// areas (Mode 2), then low chords (Mode 2 only; empty for Mode 1, and for a part that no deck
+// covers). WSEText is in the project's
 // units (UnitsOption) and so are the results; the module data are in feet.
 struct FlowGeometryTexts {
     std::array<std::string, 4> Width, Value, Chord; // [1..3]
@@ -56,13 +61,14 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
                                     bool IsCulvert = false);
 
 // Elevations of the bridge ground, the deck's high chord and its low chord (raised to the
-// ground) at a station, as the ground-elevation dialog shows them; 0 outside a list. Station
-// and results are in the project's units.
+// ground) at a station, as the ground-elevation dialog shows them; blank outside a list (no
+// ground or no deck there). Station and results are in the project's units.
 std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption);
 
 // The upstream-section dialog: the section from Section (station, elevation in columns 1, 2) and
 // the high and low chords from Deck (columns 1, 2, 3), each down to the first blank station, and
-// their elevations at the station, all as typed (no unit conversion, the low chord not raised).
+// their elevations at the station, all as typed (no unit conversion, the low chord not raised);
+// blank outside a list.
 std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
                                                 const GridTexts &Deck);
 

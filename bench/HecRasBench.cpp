@@ -4,7 +4,8 @@
 // indexing the geometry text, reading every section and deck, opening the model from disk, the
 // import as the engineer makes it (open the model, then read the one section picked into a grid),
 // and, for information, opening it and reading every section and bridge; beside `wc -l` on the
-// same file and a plain read of it that counts its lines.
+// same file and a plain read of it that counts its lines. Also opened: a model of real size
+// (about 100 MB) and the model followed by 200 MB of blank lines, with the peak memory.
 #include "bench/BenchSupport.h"
 
 #include "hydraulics/HecRasU.h"
@@ -18,6 +19,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -283,6 +285,49 @@ void HecRasImportEvery(benchmark::State &state) {
     setCounters(state);
 }
 BENCHMARK(HecRasImportEvery)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A model of real size, about 100 MB: the generated geometry nine times over, and the same
+// model followed by 200 MB of blank lines. Each is opened as the engineer opens it; the peak
+// resident memory of the program so far is given beside the time.
+std::string largeProject(const std::string &name, std::size_t blankLines) {
+    const Model &m = model();
+    const std::string folder = bench::scratchFolder();
+    const std::string project = folder + name + ".prj";
+    if (!std::ifstream(project)) {
+        std::ofstream(project, std::ios::binary) << "Proj Title=" << name << "\nCurrent Plan=p01\nEnglish Units\n";
+        std::ofstream(folder + name + ".p01", std::ios::binary) << "Plan Title=Large\nGeom File=g01\n";
+        std::ofstream geometry(folder + name + ".g01", std::ios::binary);
+        for (int copy = 0; copy < (blankLines == 0 ? 9 : 1); ++copy)
+            geometry << m.Text;
+        const std::string blanks(1u << 20, '\n');
+        for (std::size_t written = 0; written < blankLines; written += blanks.size())
+            geometry << blanks;
+    }
+    return project;
+}
+
+void openLarge(benchmark::State &state, const std::string &project) {
+    int sections = 0;
+    for (auto _ : state) {
+        THECRasGeometry geometry(project);
+        sections = geometry.RiverStations.Count();
+        benchmark::DoNotOptimize(sections);
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["sections"] = sections;
+    state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void HecRasOpenRealSize(benchmark::State &state) {
+    openLarge(state, largeProject("RealSize", 0));
+}
+BENCHMARK(HecRasOpenRealSize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void HecRasOpenWithBlankLines(benchmark::State &state) {
+    openLarge(state, largeProject("BlankLines", 200u << 20));
+}
+BENCHMARK(HecRasOpenWithBlankLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // `wc -l` on the geometry file as its own process, its output thrown away.
 void WcLines(benchmark::State &state) {

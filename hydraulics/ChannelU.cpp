@@ -27,8 +27,9 @@ double unitVelocity(double R, double n, int part) {
     return kManning / n * Power(R, 2.0 / 3.0, std::string("the flow velocity of the ") + kPartNames[part]);
 }
 
-// A bank station must lie within the section's stations, the left one not right of the right one.
-void checkBanks(double first, double last, double leftBank, double rightBank) {
+} // namespace
+
+void checkSectionBanks(double first, double last, double leftBank, double rightBank) {
     const char *const names[2] = {"left", "right"};
     const double banks[2] = {leftBank, rightBank};
     for (int i = 0; i < 2; ++i)
@@ -39,8 +40,6 @@ void checkBanks(double first, double last, double leftBank, double rightBank) {
     if (leftBank > rightBank)
         RaiseError("The left bank station lies right of the right bank station");
 }
-
-} // namespace
 
 double FrictionSlope(double Q, double n, double A, double R) {
     if (A < 1e-10 || R <= 0)
@@ -255,7 +254,7 @@ TgeneralChannel::TgeneralChannel(const TVertList &Points, double LeftBankX, doub
         Stations.Put(i, v.X);
         Elevations.Put(i, v.Y);
     }
-    checkBanks(Stations.Get(1), Stations.Get(Count), LeftBankX, RightBankX);
+    checkSectionBanks(Stations.Get(1), Stations.Get(Count), LeftBankX, RightBankX);
     LeftBank = Points.IndexAtX(LeftBankX) + 1;
     RightBank = Points.IndexAtX(RightBankX) + 1;
 }
@@ -269,6 +268,13 @@ int TgeneralChannel::LowestPointIndex() const {
             index = i;
         }
     }
+    // Of equal lowest points the first between the banks: points rounded to the grids' 2
+    // decimals (0.01 m is 0.033 ft) may make an overbank hollow as low as the channel bed, and
+    // the water must stay in the channel's pool, where the exact section has it.
+    if (index > 0 && !(index >= LeftBank && index <= RightBank))
+        for (int i = std::max(LeftBank, 1); i <= std::min(RightBank, Count); ++i)
+            if (Elevations.Get(i) == lowest)
+                return i;
     return index;
 }
 
@@ -483,7 +489,7 @@ TgeneralChannel makeSectionChannel(const TVertList &Section, double LeftBank, do
     if (Section.Count() < 2)
         RaiseError("The section needs at least two points");
     // Checked before the insertion, which would put a bank left of the section at elevation 0.
-    checkBanks(Section.GetVertix(0).X, Section.GetVertix(Section.Count() - 1).X, LeftBank, RightBank);
+    checkSectionBanks(Section.GetVertix(0).X, Section.GetVertix(Section.Count() - 1).X, LeftBank, RightBank);
     TVertList points = Section.Copy();
     InsertAtX(points, LeftBank);
     InsertAtX(points, RightBank);

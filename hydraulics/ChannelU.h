@@ -1,7 +1,8 @@
 // The open-channel model: TChannel, a channel with a bed slope and a Manning's n whose geometry
 // a derived class supplies, and TgeneralChannel, an irregular station/elevation section split at
 // its two bank vertices into left overbank, channel and right overbank, each with its own n.
-// Depths are measured from the thalweg (the first lowest point). English units throughout:
+// Depths are measured from the thalweg (the first lowest point; of equal lowest points, the
+// first between the banks). English units throughout:
 // feet, seconds, Manning's constant 1.486, g = 32.2 ft/s^2.
 #pragma once
 
@@ -75,7 +76,8 @@ class TgeneralChannel : public TChannel {
     std::array<double, 3> SubArea{}, SubTopWidth{}, SubWettedPerimeter{}, SubHydraulicRadius{}, SubVelocity{},
         SubDischarge{};
 
-    // The 1-based number of the first point of lowest elevation; -1 when no point lies below 99999.
+    // The 1-based number of the first point of lowest elevation, the first between the bank
+    // vertices when one of them is as low; -1 when no point lies below 99999.
     int LowestPointIndex() const;
     double ThalwegElevation() const;
     // Where the water surface meets the ground left / right of the thalweg; a side that never
@@ -105,6 +107,11 @@ class TgeneralChannel : public TChannel {
     void walk(double y);
     double subsectionN(int Part) const;
 };
+
+// A bank station must lie within the section's stations First to Last (within 1e-4), the left
+// one not right of the right one; raises "The left bank station X lies outside the section
+// (stations A to B)" or "The left bank station lies right of the right bank station".
+void checkSectionBanks(double First, double Last, double LeftBank, double RightBank);
 
 // A channel of an irregular section whose banks may lie between its points: the points are
 // copied, vertices inserted at both bank stations, and the channel built on them. A bank

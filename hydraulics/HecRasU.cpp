@@ -6,6 +6,7 @@
 
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
+#include "platform/SafeFile.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,8 +16,9 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+
+#include <sys/stat.h>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -485,19 +487,6 @@ bool isBlank(std::string_view s) {
     return trimView(s).empty();
 }
 
-bool readTextFile(const std::string &path, std::string &text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-bool isRegularFile(const std::string &path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 std::string capitalised(std::string text) {
     if (!text.empty())
         text[0] = upperChar(text[0]);
@@ -727,19 +716,58 @@ namespace {
 // indexed while it is still in the processor's cache: a model of 10 MB is then brought from
 // memory once, not three times.
 
-// Splits the text of Begin into Lines as more of it becomes available.
+// Splits the text of Begin into Lines as more of it becomes available. A model's lines are
+// split Compact: a blank line (nothing but blanks, tabs and CRs, which every reader takes as an
+// empty line) is kept as an empty view only once a line with text follows it, so blank lines at
+// the end of the file cost nothing; and the lines are held to one for every 8 bytes of text (a
+// model's lines are much longer), so that no file, whatever it holds, takes more memory for its
+// line views than twice its size. Feed and finish return false once a file goes over that.
 class LineSplitter {
   public:
-    LineSplitter(const char *begin, Lines &lines) : m_begin(begin), m_lines(lines) {}
+    // Size: the bytes the text will hold (compact), which bound the table's growth.
+    LineSplitter(const char *begin, Lines &lines, bool compact = false, size_t size = 0)
+        : m_begin(begin), m_lines(lines), m_compact(compact), m_most(allowedLines(size)) {}
+
+    // Lines a compact split holds for Bytes of text.
+    static size_t allowedLines(size_t bytes) { return bytes / 8 + 65536; }
 
     // The lines that end before Available (bytes of text present); a line not yet ended waits.
-    void feed(size_t available) {
+    bool feed(size_t available) {
         // Kept in registers while lines are added.
         const char *const begin = m_begin;
         Lines &lines = m_lines;
         size_t start = m_start, scanned = m_scanned;
+        const bool compact = m_compact;
+        size_t blanks = m_blanks;
+        const size_t allowed = allowedLines(available);
+        bool within = true;
         auto lineTo = [&](size_t end) {
+            if (!within)
+                return;
             const size_t stop = end > start && begin[end - 1] == '\r' ? end - 1 : end;
+            if (compact) {
+                // Nearly every line ends in a character that is no blank: only the others are
+                // looked at in full.
+                if (stop == start || isTrimChar(begin[stop - 1])) {
+                    size_t first = start;
+                    while (first < stop && isTrimChar(begin[first]))
+                        ++first;
+                    if (first == stop) {
+                        ++blanks;
+                        start = end + 1;
+                        return;
+                    }
+                }
+                if (lines.size() + blanks >= allowed) {
+                    within = false;
+                    return;
+                }
+                room(blanks + 1);
+                if (blanks != 0) {
+                    lines.insert(lines.end(), blanks, std::string_view());
+                    blanks = 0;
+                }
+            }
             lines.emplace_back(begin + start, stop - start);
             start = end + 1;
         };
@@ -750,35 +778,60 @@ class LineSplitter {
             return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + at)), newline))));
         };
-        for (; available - scanned >= 64; scanned += 64) {
+        for (; within && available - scanned >= 64; scanned += 64) {
             std::uint64_t found = ends16(scanned) | ends16(scanned + 16) << 16 | ends16(scanned + 32) << 32 |
                                   ends16(scanned + 48) << 48;
             for (; found != 0; found &= found - 1)
                 lineTo(scanned + static_cast<size_t>(std::countr_zero(found)));
         }
 #endif
-        for (; scanned < available; ++scanned)
+        for (; within && scanned < available; ++scanned)
             if (begin[scanned] == '\n')
                 lineTo(scanned);
         m_start = start;
         m_scanned = scanned;
+        m_blanks = blanks;
+        return within;
     }
 
-    // The rest, when the text holds Size bytes in all: its last line needs no line end.
-    void finish(size_t size) {
-        feed(size);
+    // The rest, when the text holds Size bytes in all: its last line needs no line end (and
+    // blank lines at the end are dropped in a compact split).
+    bool finish(size_t size) {
+        if (!feed(size))
+            return false;
         if (m_start < size) {
             const size_t stop = m_begin[size - 1] == '\r' ? size - 1 : size;
-            m_lines.emplace_back(m_begin + m_start, stop - m_start);
+            if (!m_compact || !isBlank(std::string_view(m_begin + m_start, stop - m_start))) {
+                if (m_compact) {
+                    if (m_lines.size() + m_blanks >= allowedLines(size))
+                        return false;
+                    room(m_blanks + 1);
+                    m_lines.insert(m_lines.end(), m_blanks, std::string_view());
+                }
+                m_lines.emplace_back(m_begin + m_start, stop - m_start);
+            }
             m_start = size;
         }
+        m_blanks = 0;
+        return true;
     }
 
   private:
     const char *m_begin;
+    // Room for Count more lines, the table grown by doubling but never past what the text
+    // allows (compact), so that it holds no more than it may need.
+    void room(size_t count) {
+        const size_t needed = m_lines.size() + count;
+        if (needed > m_lines.capacity())
+            m_lines.reserve(std::max(needed, std::min(2 * m_lines.capacity(), m_most)));
+    }
+
     Lines &m_lines;
+    bool m_compact;
+    size_t m_most; // lines a compact split may hold at most
     size_t m_start = 0;   // where the next line begins
     size_t m_scanned = 0; // bytes looked at for line ends
+    size_t m_blanks = 0;  // blank lines not yet added (compact)
 };
 
 // The first characters (upper case) of the lines the index looks for: descriptions, data lines
@@ -936,39 +989,44 @@ GeometryIndex GeometryIndexer::finish() {
     return std::move(m_index);
 }
 
-// Reads the geometry file at Path into Buffer (Size bytes), its lines into Lines and their index
-// into Index, a piece at a time; false when the file cannot be read. Raises what indexing raises.
-bool readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size_t &size, Lines &lines,
+// What a model file that is no model is told by: more lines than any model of its size has.
+[[noreturn]] void tooManyLines(const std::string &path) {
+    RaiseError("Could not open " + path +
+               ": it is no HEC-RAS model file (more than one line in 8 bytes, blank lines aside)");
+}
+
+// Reads the geometry file at Path through the checked open into Buffer (Size bytes), its lines
+// into Lines (compact) and their index into Index, a piece at a time. Raises what the open, the
+// read and indexing raise.
+void readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size_t &size, Lines &lines,
                   GeometryIndex &index) {
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::error_code ec;
-    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
+    platform::CheckedFile file(path, kMaxModelFileSize);
     // One more byte than the file holds, so that its end is met before the buffer is full.
-    size_t capacity = (ec ? 0 : static_cast<size_t>(expected)) + 1;
+    size_t capacity = static_cast<size_t>(file.size()) + 1;
     buffer.reset(new char[capacity]);
     size = 0;
     lines.clear();
-    lines.reserve(capacity / 40 + 16);
-    LineSplitter splitter(buffer.get(), lines);
+    lines.reserve(std::min(capacity / 40 + 16, LineSplitter::allowedLines(capacity)));
+    LineSplitter splitter(buffer.get(), lines, true, capacity);
     GeometryIndexer indexer(lines, path);
     std::exception_ptr fault; // the first fault of the index, raised once the file is read
     constexpr size_t piece = size_t(1) << 18;
-    bool ok = true, grew = false;
+    bool grew = false;
     while (true) {
         const size_t wanted = std::min(piece, capacity - size);
-        const size_t got = std::fread(buffer.get() + size, 1, wanted, f);
+        size_t got = 0;
+        // (A read may give less than asked before the end.)
+        for (size_t n = 1; got < wanted && n > 0; got += n)
+            n = file.read(buffer.get() + size + got, wanted - got);
         size += got;
-        if (got < wanted) {
-            ok = !std::ferror(f);
+        if (got < wanted)
             break;
-        }
         if (size == capacity) {
             grew = true;
             break;
         }
-        splitter.feed(size);
+        if (!splitter.feed(size))
+            tooManyLines(path);
         if (!fault) {
             try {
                 indexer.advance(lines.size());
@@ -977,38 +1035,53 @@ bool readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size
             }
         }
     }
-    // A file that grew since its size was taken is read to its end and then split and indexed
-    // as a whole.
-    while (ok && grew) {
+    // A file that grew since its size was taken is read to its end (within the limit of the
+    // checked open) and then split and indexed as a whole.
+    while (grew) {
         if (size == capacity) {
             std::unique_ptr<char[]> larger(new char[2 * capacity]);
             std::memcpy(larger.get(), buffer.get(), size);
             buffer = std::move(larger);
             capacity *= 2;
         }
-        const size_t wanted = capacity - size;
-        const size_t got = std::fread(buffer.get() + size, 1, wanted, f);
+        const size_t got = file.read(buffer.get() + size, capacity - size);
         size += got;
-        if (got < wanted) {
-            ok = !std::ferror(f);
+        if (got == 0)
             break;
-        }
     }
-    std::fclose(f);
-    if (!ok)
-        return false;
     if (grew) {
         lines.clear();
-        LineSplitter(buffer.get(), lines).finish(size);
+        if (!LineSplitter(buffer.get(), lines, true, size).finish(size))
+            tooManyLines(path);
         index = indexGeometry(lines, path);
-        return true;
+        return;
     }
     if (fault)
         std::rethrow_exception(fault);
-    splitter.finish(size);
+    if (!splitter.finish(size))
+        tooManyLines(path);
     indexer.advance(lines.size());
     index = indexer.finish();
-    return true;
+}
+
+// A project or plan file through the checked open, and its lines (compact); the text must
+// outlive the lines.
+struct ModelText {
+    std::string text;
+    Lines lines;
+};
+void readModelText(const std::string &path, ModelText &out) {
+    out.text = platform::readFileChecked(path, kMaxModelFileSize);
+    out.lines.clear();
+    if (!LineSplitter(out.text.data(), out.lines, true, out.text.size()).finish(out.text.size()))
+        tooManyLines(path);
+}
+
+// The file exists as a name in its folder, whatever it is (a link that leads nowhere, a folder
+// or a pipe included): opening it then says why it cannot be read.
+bool nameExists(const std::string &path) {
+    struct stat st {};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
 } // namespace
@@ -1071,7 +1144,7 @@ std::string siblingFileName(const std::string &ProjectFile, const std::string &I
 }
 
 std::string findFileIgnoringCase(const std::string &FileName) {
-    if (isRegularFile(FileName))
+    if (nameExists(FileName))
         return FileName;
     namespace fs = std::filesystem;
     fs::path path(FileName);
@@ -1081,15 +1154,20 @@ std::string findFileIgnoringCase(const std::string &FileName) {
     fs::path folder = path.parent_path();
     std::error_code ec;
     fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+    // A regular file first; else whatever bears the name, so that opening it says what it is.
+    std::string other;
     for (; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (sameTextIgnoringCase(name, wanted)) {
             std::string found = (folder / name).string();
-            if (isRegularFile(found))
+            std::error_code kind;
+            if (fs::is_regular_file(found, kind))
                 return found;
+            if (other.empty())
+                other = found;
         }
     }
-    return {};
+    return other;
 }
 
 GeometryIndex indexGeometry(const Lines &lines, const std::string &FileName) {
@@ -1155,8 +1233,10 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
                        where(lineNo, FileName));
         n.push_back({number(stationField, lineNo, FileName), number(nField, lineNo, FileName)});
     }
-    // Otherwise each part takes the value in force at its start, however many entries describe
-    // it: the same roughness written with more or fewer entries gives the same values.
+    // Otherwise each part takes the value in force at its start (the left overbank at the
+    // section's first station), however many entries describe it: the same roughness written
+    // with more or fewer entries gives the same values. Of several entries that start at one
+    // station the last is in force there; the earlier ones cover no width.
     auto inForceAt = [&n](double station) {
         double value = n.front().elevation;
         for (const StationElevation &entry : n)
@@ -1169,7 +1249,7 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
         section.nC = n[1].elevation;
         section.nR = n[2].elevation;
     } else {
-        section.nL = n.front().elevation;
+        section.nL = inForceAt(section.points.front().station);
         section.nC = inForceAt(section.leftBank);
         section.nR = inForceAt(section.rightBank);
     }
@@ -1290,19 +1370,23 @@ const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord, cons
 using namespace hecras;
 
 THECRasGeometry::THECRasGeometry(const std::string &ProjectFileName) : ProjectFile(ProjectFileName) {
-    std::string text;
-    if (!isRegularFile(ProjectFileName) || !readTextFile(ProjectFileName, text))
+    // Every file through the checked open: one that is there but cannot be read is reported
+    // with the system's reason, a folder, device or pipe is refused.
+    if (!nameExists(ProjectFileName))
         RaiseError("Can not find the project file: " + ProjectFileName);
-    const ProjectInfo project = readProjectInfo(splitLines(text));
+    ModelText text;
+    readModelText(ProjectFileName, text);
+    const ProjectInfo project = readProjectInfo(text.lines);
     Units = project.units;
 
     std::string geometryId;
     if (!project.planId.empty()) {
         const std::string planName = siblingFileName(ProjectFileName, project.planId);
         PlanFile = findFileIgnoringCase(planName);
-        if (PlanFile.empty() || !readTextFile(PlanFile, text))
+        if (PlanFile.empty())
             RaiseError("Can not find the current plan file: " + shown(planName));
-        geometryId = readPlanGeometryId(splitLines(text));
+        readModelText(PlanFile, text);
+        geometryId = readPlanGeometryId(text.lines);
         if (geometryId.empty())
             RaiseError("Can not find the geom file information in plan file: " + PlanFile);
     } else if (!project.geometryId.empty()) {
@@ -1315,8 +1399,9 @@ THECRasGeometry::THECRasGeometry(const std::string &ProjectFileName) : ProjectFi
     GeometryFile = findFileIgnoringCase(geometryName);
     std::unique_ptr<char[]> buffer;
     size_t size = 0;
-    if (GeometryFile.empty() || !readGeometry(GeometryFile, buffer, size, m_lines, m_index))
+    if (GeometryFile.empty())
         RaiseError("Can not find the geometry file: " + shown(geometryName));
+    readGeometry(GeometryFile, buffer, size, m_lines, m_index);
     m_text = std::move(buffer);
     // An empty, binary or cut-off file, or one whose lines are not ended as HEC-RAS ends them,
     // is no model, whatever its name says.

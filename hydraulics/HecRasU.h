@@ -6,18 +6,24 @@
 // The readers in namespace hecras are plain functions from file lines to values: they never
 // touch a window or a file and raise every fault through RaiseError (platform::Exception) with
 // a message naming the file and what was wrong. THECRasGeometry puts them together with the
-// files on disk and the program's vertex lists; it reads each file once into one buffer and
-// works on views of its lines, so a model of many thousand sections opens in a few milliseconds.
+// files on disk and the program's vertex lists; it reads each file once, through the program's
+// checked open, into one buffer and works on views of its lines, so a model of many thousand
+// sections opens in a few milliseconds, and blank lines cost no memory of their own.
 #pragma once
 
 #include "engineering/ListU.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hecras {
+
+// The largest model file (project, plan or geometry) the reader opens: real models reach a few
+// hundred MB.
+constexpr std::uintmax_t kMaxModelFileSize = std::uintmax_t(1) << 30;
 
 // Sections and decks of more points than the program's point grids hold are refused.
 constexpr int kMaxPoints = 500;
@@ -46,8 +52,10 @@ std::string readPlanGeometryId(const Lines &lines);
 // The file beside ProjectFile with extension Id: "C:\Rivers\Creek.prj" + "P03" gives
 // "C:\Rivers\Creek.P03".
 std::string siblingFileName(const std::string &ProjectFile, const std::string &Id);
-// The existing file of that name, its letter case ignored in the file-name part (HEC-RAS
-// upper-cases extensions, the files on disk often are not); empty when there is none.
+// The file of that name, its letter case ignored in the file-name part (HEC-RAS upper-cases
+// extensions, the files on disk often are not): a regular file first, else anything of that
+// name (a folder, a pipe, a broken link), which the checked open then refuses with its reason;
+// empty when there is none.
 std::string findFileIgnoringCase(const std::string &FileName);
 
 // River and reach of a record, as the "River Reach=" line before it names them.
@@ -100,9 +108,10 @@ struct DeckPoint {
     double highChord;
     double lowChord;
 };
-// A deck point within this distance (0.001 ft, in the model's units) of the straight line
-// between its neighbours adds nothing to the deck's shape.
-constexpr double kDeckStraightTolerance = 0.001;
+// A deck point within this distance (0.005 ft, in the model's units: the rounding of the grids,
+// which hold 2 decimals) of the straight line between its neighbours adds nothing to the deck's
+// shape.
+constexpr double kDeckStraightTolerance = 0.005;
 // The deck without the points that lie on the straight line between the points kept on either
 // side of them (both chords within Tolerance); the first and last points always stay.
 std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint> &Deck, double Tolerance);
@@ -126,7 +135,12 @@ const Record &upstreamSection(const GeometryIndex &index, int bridgeRecord, cons
 // SetTargetUnits asks for others.
 class THECRasGeometry {
   public:
-    // Resolves the plan and geometry files and indexes the geometry file; raises on failure.
+    // Resolves the plan and geometry files and indexes the geometry file; raises on failure:
+    // "Can not find the project file: <name>" (and likewise for the plan and geometry files)
+    // when there is no such file, the checked open's message with the system's reason when it
+    // cannot be read (a folder, device or pipe; no permission; over kMaxModelFileSize), and
+    // "Could not open <name>: it is no HEC-RAS model file ..." for a file of more than one line
+    // in 8 bytes (blank lines aside).
     explicit THECRasGeometry(const std::string &ProjectFileName);
 
     std::string ProjectFile, GeometryFile, PlanFile;

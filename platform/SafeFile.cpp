@@ -376,8 +376,15 @@ void writeFileSafely(const std::string &fileName, const std::string &text) {
               (error == NotRegularFile ? std::string("it is not a regular file") : systemReason(error)));
 }
 
-std::string readFileChecked(const std::string &fileName, const std::string &signature,
-                            const std::string &notSignatureMessage) {
+std::string sizeLimitText(std::uintmax_t maxSize) {
+    constexpr std::uintmax_t mb = 1024 * 1024, gb = 1024 * mb;
+    if (maxSize >= gb && maxSize % gb == 0)
+        return std::to_string(maxSize / gb) + " GB";
+    return std::to_string(maxSize / mb) + " MB";
+}
+
+CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
+    : m_name(fileName), m_limit(maxSize) {
     auto fail = [&](const std::string &reason) { raise("Could not open " + fileName + ": " + reason); };
     // Not blocking: a named pipe opened by mistake must not hang the program.
     Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -393,12 +400,39 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
         fail(systemReason(EISDIR));
     if (!S_ISREG(st.st_mode))
         fail("it is not a regular file");
-    const auto size = static_cast<std::uintmax_t>(st.st_size);
-    if (size > MaxOpenFileSize)
-        raise("File " + fileName + " is too large to be opened: " + sizeText(size) + " (at most 16 MB)");
+    m_size = static_cast<std::uintmax_t>(st.st_size);
+    if (m_size > maxSize)
+        raise("File " + fileName + " is too large to be opened: " + sizeText(m_size) + " (at most " +
+              sizeLimitText(maxSize) + ")");
+    m_fd = fd.release();
+}
 
+CheckedFile::~CheckedFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::size_t CheckedFile::read(char *buffer, std::size_t count) {
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, count);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raise("Could not read " + m_name + ": " + systemReason(errno));
+        }
+        m_read += static_cast<std::uintmax_t>(n);
+        if (m_read > m_limit) // grew while being read
+            raise("File " + m_name + " is too large to be opened: more than " + sizeLimitText(m_limit));
+        return static_cast<std::size_t>(n);
+    }
+}
+
+namespace {
+std::string readChecked(const std::string &fileName, std::uintmax_t maxSize, const std::string &signature,
+                        const std::string &notSignatureMessage) {
+    CheckedFile file(fileName, maxSize);
     std::string text;
-    text.reserve(static_cast<std::size_t>(size));
+    text.reserve(static_cast<std::size_t>(file.size()));
     char buffer[64 * 1024];
     // The head (a UTF-8 byte-order mark that some editors write, then the signature) is read
     // first; the mark is dropped, so every reader sees the text as if it were not there.
@@ -406,13 +440,8 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
     const std::size_t head = byteOrderMark.size() + signature.size();
     bool checked = false;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, checked ? sizeof buffer : head - text.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raise("Could not read " + fileName + ": " + systemReason(errno));
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
+        const std::size_t n = file.read(buffer, checked ? sizeof buffer : head - text.size());
+        text.append(buffer, n);
         if (!checked && (n == 0 || text.size() >= head)) {
             if (text.compare(0, byteOrderMark.size(), byteOrderMark) == 0)
                 text.erase(0, byteOrderMark.size());
@@ -422,10 +451,18 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
         }
         if (n == 0)
             break;
-        if (text.size() > MaxOpenFileSize) // grew while being read
-            raise("File " + fileName + " is too large to be opened: more than 16 MB");
     }
     return text;
+}
+} // namespace
+
+std::string readFileChecked(const std::string &fileName, const std::string &signature,
+                            const std::string &notSignatureMessage) {
+    return readChecked(fileName, MaxOpenFileSize, signature, notSignatureMessage);
+}
+
+std::string readFileChecked(const std::string &fileName, std::uintmax_t maxSize) {
+    return readChecked(fileName, maxSize, std::string(), std::string());
 }
 
 } // namespace platform

@@ -13,10 +13,12 @@
 // readFileChecked opens a file for a reader: a file larger than any real one is refused before
 // it is read, a UTF-8 byte-order mark at its start is dropped, a signature is checked on the
 // first bytes before the rest is read, and every failure says why, in the system's words, with
-// the file's name.
+// the file's name. CheckedFile is the same open for a reader that takes the text a piece at a
+// time (the HEC-RAS models, which may be large).
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -29,14 +31,46 @@ void writeFileSafely(const std::string &fileName, const std::string &text);
 // The largest file a reader opens.
 constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 
+// A file opened for reading with the checks of readFileChecked and the size limit MaxSize:
+// raises "File <name> does not exists!", "Could not open <name>: <reason>" (a folder, a device
+// or named pipe, no permission) or "File <name> is too large to be opened: <size> (at most
+// <limit>)". Never blocks on a named pipe.
+class CheckedFile {
+  public:
+    CheckedFile(const std::string &fileName, std::uintmax_t maxSize);
+    ~CheckedFile();
+    CheckedFile(const CheckedFile &) = delete;
+    CheckedFile &operator=(const CheckedFile &) = delete;
+
+    // The size the file had when it was opened.
+    std::uintmax_t size() const { return m_size; }
+    // Up to Count bytes into Buffer; 0 at the end. Raises "Could not read <name>: <reason>", and
+    // "File <name> is too large to be opened: more than <limit>" once more than the limit has
+    // been read (a file that grows while it is read).
+    std::size_t read(char *buffer, std::size_t count);
+
+  private:
+    std::string m_name;
+    std::uintmax_t m_limit;
+    std::uintmax_t m_size = 0;
+    std::uintmax_t m_read = 0;
+    int m_fd = -1;
+};
+
+// The limit as messages write it: "16 MB", "1 GB".
+std::string sizeLimitText(std::uintmax_t maxSize);
+
 // The whole text of fileName, without the UTF-8 byte-order mark it may start with. Raises
-// "File <name> does not exists!" when there is no such file,
-// "Could not open <name>: <reason>" when it exists but cannot be read (a folder, no
-// permission), "File <name> is too large to be opened: <size> (at most 16 MB)" above
+// "File <name> does not exists!" when there is no such file, "Could not open <name>: <reason>"
+// when it exists but cannot be read (a folder, no permission), "File <name> is too large to be opened: <size> (at most 16 MB)" above
 // MaxOpenFileSize, and notSignatureMessage when signature is given and the file does not begin
 // with it (after the mark; checked before the rest is read).
 std::string readFileChecked(const std::string &fileName, const std::string &signature = std::string(),
                             const std::string &notSignatureMessage = std::string());
+
+// The whole text of fileName, with the checks of CheckedFile and the limit MaxSize (files that
+// are not projects: HEC-RAS models, the program's own printed PDF files).
+std::string readFileChecked(const std::string &fileName, std::uintmax_t maxSize);
 
 // The system's own words for an error number ("No space left on device").
 std::string systemReason(int error);

@@ -1,7 +1,8 @@
-// The fallback help viewer window.
+// The fallback help viewer window; its pages and pictures are read through the checked open.
 #include "platform/ui/HelpViewer.h"
 
 #include "platform/Help.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/GlobalWindow.h"
 
 #include <QFileInfo>
@@ -22,25 +23,34 @@ QPointer<HelpViewer> g_viewer;
 } // namespace
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name) {
-    if (type == QTextDocument::ImageResource) {
-        const QUrl url = source().resolved(name);
-        if (url.isLocalFile() && url.toLocalFile().endsWith(".svg", Qt::CaseInsensitive)) {
-            QSvgRenderer svg(url.toLocalFile());
-            const QSize size = svg.defaultSize();
-            if (!svg.isValid() || size.isEmpty())
-                return {};
-            // Drawn at the screen's pixel ratio so lines and text stay sharp.
-            const qreal ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
-            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            svg.render(&painter);
-            painter.end();
-            image.setDevicePixelRatio(ratio);
-            return image;
-        }
+    const QUrl url = source().resolved(name);
+    if (!url.isLocalFile())
+        return QTextBrowser::loadResource(type, name);
+    // Pages and pictures are read through the checked open, as every file the program opens; one
+    // that cannot be read shows as missing.
+    std::string bytes;
+    try {
+        bytes = readFileChecked(url.toLocalFile().toStdString());
+    } catch (const std::exception &) {
+        return {};
     }
-    return QTextBrowser::loadResource(type, name);
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (type == QTextDocument::ImageResource && url.toLocalFile().endsWith(".svg", Qt::CaseInsensitive)) {
+        QSvgRenderer svg(data);
+        const QSize size = svg.defaultSize();
+        if (!svg.isValid() || size.isEmpty())
+            return {};
+        // Drawn at the screen's pixel ratio so lines and text stay sharp.
+        const qreal ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        svg.render(&painter);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
+    return data;
 }
 
 HelpViewer::HelpViewer() {

@@ -9,7 +9,6 @@
 
 #include <QAbstractPrintDialog>
 #include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -107,11 +106,15 @@ void QtPrinter::finishPdf(bool save) {
     m_pdfTarget.clear();
     if (!save)
         return;
-    QFile painted(temporary->fileName());
-    if (!painted.open(QIODevice::ReadOnly))
-        raise("Could not save " + target + ": " + painted.errorString().toStdString());
-    const QByteArray bytes = painted.readAll();
-    writeFileSafely(target, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // The painted file goes through the checked open as every file does; a report of many pages
+    // of plots may pass the 16 MB of a project file.
+    std::string bytes;
+    try {
+        bytes = readFileChecked(temporary->fileName().toStdString(), std::uintmax_t(1) << 30);
+    } catch (const std::exception &e) {
+        raise("Could not save " + target + ": " + e.what());
+    }
+    writeFileSafely(target, bytes);
 }
 
 void QtPrinter::newPage() {

@@ -6,10 +6,14 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/ScourInput.h"
+#include "engineering/StringU.h"
+#include "hydraulics/ChannelU.h"
+#include "hydraulics/HecRasU.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -260,6 +264,23 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
          1,
          {{"0", "12", "0"}, {"10", "12", "0"}, {"30", "12", "0"}, {"40", "12", "0"}},
          {{"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}}},
+        // A deck that ends at 25, short of the right bank (30): the channel holds 101.25 under the
+        // deck (10 to 25, low chord 6 to 7.5) and 45 of open water from 25 to 30 (0 to 9); the
+        // right overbank is open water, 9 x 9 / 2 = 40.5, and has no deck over it, so no low chord.
+        {"deck short of the right bank",
+         "9",
+         1,
+         {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}},
+         {{"9.00", "20.00", "9.00"}, {"29.25", "146.25", "40.50"}, {"7.80", "7.00", ""}}},
+        // A deck over the channel only (15 to 25): open water over both overbanks and over the
+        // channel's ends, 45 + 70 + 45 in the channel.
+        {"deck over the channel only",
+         "9",
+         1,
+         {{"15", "12", "6.5"}, {"25", "12", "7.5"}},
+         {{"9.00", "20.00", "9.00"}, {"40.50", "160.00", "40.50"}, {"", "7.00", ""}}},
+        // No deck at all: the open section, with no low chord anywhere.
+        {"no deck", "9", 1, {}, {{"9.00", "20.00", "9.00"}, {"40.50", "180.00", "40.50"}, {"", "", ""}}},
         // A channel walled at its banks under a deck typed at 8: raised to the wall top (10) at
         // station 10, so the deck slopes to 8 at 30 over the channel (90 + 85 below 9); right of 30
         // the deck line runs below the wall top, which leaves no waterway there (not a negative
@@ -290,14 +311,10 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
 TEST(BridgeWaterwayAreas, RefusedSections) {
     ResetScourData();
     ScourFormTexts f = bridgeSection();
-    f.StringGrid4 = GridTexts{};
-    scour::readBridgeGrid(f);
-    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "9", 1); }),
-              "X out of range in InsertAtX"); // no deck
-    f = bridgeSection();
     f.setText("RightBPtEd", "45");
     scour::readBridgeGrid(f);
-    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "9", 1); }), "X out of range in InsertAtX");
+    EXPECT_EQ(errorOf([&] { scour::flowGeometryTexts(2, "9", 1); }),
+              "The right bank station 45 lies outside the section (stations 0 to 40)");
     f = bridgeSection();
     f.StringGrid3 = GridTexts{};
     setRows(f.StringGrid3, {{"0", "10"}});
@@ -319,7 +336,7 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
         // The low chord, 0 at station 0, is raised to the ground (10) there: 8 at station 5.
         {"5", 1, {"5.00", "12.00", "8.00"}},
         {"40", 1, {"10.00", "12.00", "10.00"}},
-        {"50", 1, {"0.00", "0.00", "0.00"}}, // outside every list
+        {"50", 1, {"", "", ""}}, // outside every list: no ground, no deck (not elevation 0)
         {"6.096", 2, {"0.00", "3.66", "2.13"}},
     };
     for (const Case &c : cases) {
@@ -327,6 +344,16 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
         scour::readBridgeGrid(bridgeSection());
         EXPECT_EQ(scour::groundElevationTexts(c.station, c.units), c.expected) << c.station;
     }
+    // Past the end of a deck shorter than the section there is ground but no deck.
+    ResetScourData();
+    ScourFormTexts shortDeck = bridgeSection();
+    shortDeck.StringGrid4 = GridTexts{};
+    setRows(shortDeck.StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}});
+    scour::readBridgeGrid(shortDeck);
+    EXPECT_EQ(scour::groundElevationTexts("35", 1), (std::array<std::string, 3>{"5.00", "", ""}));
+    EXPECT_EQ(scour::groundElevationTexts("25", 1), (std::array<std::string, 3>{"0.00", "12.00", "7.50"}));
+    EXPECT_EQ(scour::groundElevationTexts("7.62", 2), (std::array<std::string, 3>{"0.00", "3.66", "2.29"}));
+    EXPECT_EQ(scour::groundElevationTexts("7.63", 2), (std::array<std::string, 3>{"0.00", "", ""}));
     EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }),
               "Input error in station of ground point");
     // Elevations far beyond the earth's are refused when the grid is read, naming the field.
@@ -356,10 +383,8 @@ TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {
     setRows(deck, {{"0", "12", "0"}, {"40", "14", "8"}, {"", ""}, {"x", "y", "z"}});
     EXPECT_EQ(scour::upstreamSectionTexts("5", section, deck),
               (std::array<std::string, 3>{"5.00", "12.25", "1.00"}));
-    EXPECT_EQ(scour::upstreamSectionTexts("45", section, deck),
-              (std::array<std::string, 3>{"0.00", "0.00", "0.00"}));
-    EXPECT_EQ(scour::upstreamSectionTexts("5", GridTexts{}, GridTexts{}),
-              (std::array<std::string, 3>{"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(scour::upstreamSectionTexts("45", section, deck), (std::array<std::string, 3>{"", "", ""}));
+    EXPECT_EQ(scour::upstreamSectionTexts("5", GridTexts{}, GridTexts{}), (std::array<std::string, 3>{"", "", ""}));
 
     EXPECT_EQ(errorOf([&] { scour::upstreamSectionTexts("", section, deck); }), "Input station error");
     GridTexts badSection = section;
@@ -419,4 +444,117 @@ TEST(ImportTexts, PointsWithTwoDecimalsBanksAndNTrimmed) {
     low.AddPoint(865.4, 18);
     EXPECT_EQ(scour::deckImportTexts(high, low),
               (std::vector<std::array<std::string, 3>>{{"865.40", "22.00", "18.00"}}));
+}
+
+namespace {
+// Every bridge and culvert of a model, both faces, as the import puts them in the grids: each
+// gives its waterway areas at a water level over its lowest ground and at one over its deck.
+void expectWaterwayAreasOfEveryBridge(const std::string &project, int units) {
+    THECRasGeometry model(project);
+    model.SetTargetUnits(units);
+    ASSERT_GT(model.BridgeStations.Count(), 0) << project;
+    for (int bridge = 1; bridge <= model.BridgeStations.Count(); ++bridge)
+        for (const bool upstream : {false, true}) {
+            TVertList high, low, points;
+            double left = 0, right = 0, nL = 0, nC = 0, nR = 0;
+            if (upstream)
+                model.ReadBridgeUpstream(bridge, high, low, points, left, right, nL, nC, nR);
+            else
+                model.ReadBridge(bridge, high, low, points, left, right, nL, nC, nR);
+            const scour::SectionImportTexts section = scour::sectionImportTexts(points, left, right, nL, nC, nR);
+            ScourFormTexts f;
+            scour::setGridHeadings(f);
+            f.MetricUnits = units == 2;
+            for (size_t r = 0; r < section.Rows.size(); ++r)
+                for (int c = 0; c < 2; ++c)
+                    f.StringGrid3.setCell(c + 1, static_cast<int>(r + 1), section.Rows[r][static_cast<size_t>(c)]);
+            const auto deck = scour::deckImportTexts(high, low);
+            for (size_t r = 0; r < deck.size(); ++r)
+                for (int c = 0; c < 3; ++c)
+                    f.StringGrid4.setCell(c + 1, static_cast<int>(r + 1), deck[r][static_cast<size_t>(c)]);
+            f.setText("LeftBPtEd", section.LeftBank);
+            f.setText("RightBPtEd", section.RightBank);
+            f.setText("nLBEd", section.nL);
+            f.setText("nCBEd", section.nC);
+            f.setText("nRBEd", section.nR);
+            ResetScourData();
+            scour::readBridgeGrid(f);
+            double lowest = 1e20, top = -1e20;
+            for (const TVertix &p : points.Vertices())
+                lowest = std::min(lowest, p.Y);
+            for (const TVertix &p : high.Vertices())
+                top = std::max(top, p.Y);
+            for (const double wse : {lowest + 2, std::max(top, lowest) + 1}) {
+                const std::string what = project + " bridge " + std::to_string(bridge) +
+                                         (upstream ? " upstream" : " downstream") + " at " + std::to_string(wse);
+                const std::string message = errorOf([&] {
+                    const FlowGeometryTexts t = scour::flowGeometryTexts(2, FloatToTextTrim(12, 4, wse), units);
+                    double area = 0;
+                    for (int i = 1; i <= 3; ++i)
+                        area += std::stod(t.Value[i]);
+                    EXPECT_GT(area, 0) << what;
+                });
+                EXPECT_EQ(message, "") << what;
+            }
+        }
+}
+} // namespace
+
+TEST(BridgeWaterwayAreas, EveryBridgeOfTheRealModelGivesItsAreas) {
+    SKIP_WITHOUT_SHARED_DATA();
+    expectWaterwayAreasOfEveryBridge(testsupport::sharedData("hecras/bridge-scour-example/SCOUR.PRJ"), 1);
+    expectWaterwayAreasOfEveryBridge(testsupport::sharedData("hecras/bridge-scour-example/SCOUR.PRJ"), 2);
+}
+
+TEST(ApproachFlowDepths, MetricRoundingKeepsTheWaterInTheChannel) {
+    // An English section whose overbank hollow (100.01 ft at station 10) lies 0.02 ft above the
+    // channel bed (99.99 ft, stations 35 to 45), banks at 30 and 50. In a metric project both
+    // round to 30.48 m; the water must still rise from the channel bed, as in the exact section.
+    const std::vector<std::pair<double, double>> feet = {{0, 110},  {10, 100.01}, {20, 106}, {30, 106},
+                                                         {35, 99.99}, {45, 99.99},  {50, 106}, {60, 110}};
+    const double wse = 31.39 / 0.3048;
+
+    ResetScourData();
+    ScourFormTexts exact;
+    scour::setGridHeadings(exact);
+    for (size_t i = 0; i < feet.size(); ++i) {
+        exact.StringGrid2.setCell(1, static_cast<int>(i + 1), FloatToTextTrim(12, 4, feet[i].first));
+        exact.StringGrid2.setCell(2, static_cast<int>(i + 1), FloatToTextTrim(12, 4, feet[i].second));
+    }
+    exact.setText("LeftAPtEd", "30");
+    exact.setText("RightAPtEd", "50");
+    for (const char *n : {"nLAEd", "nCAEd", "nRAEd"})
+        exact.setText(n, "0.05");
+    scour::readApproachGrid(exact);
+    const scour::SectionParts expected = scour::approachFlowGeometry(wse);
+    ASSERT_GT(expected.Area[2], 20);
+    ASSERT_EQ(expected.Area[1], 0);
+
+    // The import into a metric project: points and banks in metres, 2 decimals.
+    TVertList metres;
+    for (const auto &[x, y] : feet)
+        metres.AddPoint(x * 0.3048, y * 0.3048);
+    const scour::SectionImportTexts texts = scour::sectionImportTexts(metres, 30 * 0.3048, 50 * 0.3048, 0.05, 0.05, 0.05);
+    EXPECT_EQ(texts.Rows[1][1], "30.48");
+    EXPECT_EQ(texts.Rows[4][1], "30.48");
+    ResetScourData();
+    ScourFormTexts rounded = vSection(true);
+    rounded.StringGrid2 = GridTexts{};
+    for (size_t r = 0; r < texts.Rows.size(); ++r)
+        for (int c = 0; c < 2; ++c)
+            rounded.StringGrid2.setCell(c + 1, static_cast<int>(r + 1), texts.Rows[r][static_cast<size_t>(c)]);
+    rounded.setText("LeftAPtEd", texts.LeftBank);
+    rounded.setText("RightAPtEd", texts.RightBank);
+    scour::readApproachGrid(rounded);
+    const scour::SectionParts got = scour::approachFlowGeometry(wse);
+    for (int i = 1; i <= 3; ++i) {
+        // Elevations move by at most 0.005 m (0.0164 ft) over a water surface some 10 ft wide.
+        EXPECT_NEAR(got.Area[i], expected.Area[i], 0.3) << "part " << i;
+        EXPECT_NEAR(got.TopWidth[i], expected.TopWidth[i], 0.1) << "part " << i;
+    }
+    // The discharge split sees the same pool.
+    const DischargeSplit split = distributeDischarge(scour::approachSectionPoints(), Scour().ApproachLeftBank,
+                                                     Scour().ApproachRightBank, 0.05, 0.05, 0.05, wse, 100);
+    EXPECT_EQ(split.QL, 0);
+    EXPECT_NEAR(split.QC, 100, 0.01);
 }

@@ -17,6 +17,11 @@
 #include <filesystem>
 #include <memory>
 #include <functional>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testsupport::sharedData;
 using testsupport::testData;
@@ -463,15 +468,15 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
          hecras::kEnglishUnits, 3},
         {"as many points as the grids hold, straight", 500, [](int i) { return 15 + 0.01 * i; },
          hecras::kEnglishUnits, 500},
-        // Every point lies 0.0009 ft off the line through its neighbours, but a longer chord
-        // would leave the curve by more than 0.001 ft: only about every other point goes.
-        {"gentle curve", 600, [](int i) { return 15 + 0.0009 * (i - 300) * (i - 300); },
+        // Every point lies 0.0045 ft off the line through its neighbours, but a longer chord
+        // would leave the curve by more than the grids' 0.005 ft: only about every other point goes.
+        {"gentle curve", 600, [](int i) { return 15 + 0.0045 * (i - 300) * (i - 300); },
          hecras::kEnglishUnits, -2},
         {"zigzag of 0.01 ft", 600, [](int i) { return 15 + 0.01 * (i % 2); }, hecras::kEnglishUnits, -1},
-        // 0.0005 off the line: within 0.001 ft, but not within 0.001 ft in metres.
-        {"zigzag of 0.0005, feet", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kEnglishUnits,
+        // 0.003 off the line: within the grids' 0.005 ft, but not within 0.005 ft in metres.
+        {"zigzag of 0.003, feet", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kEnglishUnits,
          -2},
-        {"zigzag of 0.0005, metres", 600, [](int i) { return 15 + 0.0005 * (i % 2); }, hecras::kMetricUnits,
+        {"zigzag of 0.003, metres", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kMetricUnits,
          -1},
     };
     for (const Case &c : cases) {
@@ -498,11 +503,11 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         EXPECT_LE(read.size(), 500u);
         EXPECT_EQ(read.front().station, 0);
         EXPECT_EQ(read.back().station, c.points - 1);
-        // The same shape: every point of the file lies on the deck read, within 0.001 ft.
+        // The same shape: every point of the file lies on the deck read, within 0.005 ft.
         for (const hecras::DeckPoint &p : deck) {
             const auto [high, low] = chordsAt(read, p.station);
-            ASSERT_NEAR(high, p.highChord, 0.001 + 1e-9) << p.station;
-            ASSERT_NEAR(low, std::round(p.lowChord * 1e4) / 1e4, 0.001 + 1e-9) << p.station;
+            ASSERT_NEAR(high, p.highChord, 0.005 + 1e-9) << p.station;
+            ASSERT_NEAR(low, std::round(p.lowChord * 1e4) / 1e4, 0.005 + 1e-9) << p.station;
         }
     }
     // The downstream deck of one point is read as it stands.
@@ -541,6 +546,14 @@ TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
         {"three parts by station, -1",
          {"#Mann= 3 ,-1 , 0 ", "       0     .05       0     100    .035       0     200     .06       0"},
          0.05,
+         0.035,
+         0.06},
+        // Two entries at the first station, n = 0 and then 0.06: the first covers no width, the
+        // left overbank takes the second.
+        {"two entries at the first station, -1",
+         {"#Mann= 4 ,-1 , 0 ", "       0       0       0       0     .06       0     100    .035       0",
+          "     200     .06       0"},
+         0.06,
          0.035,
          0.06},
         {"five entries, -1",
@@ -617,6 +630,138 @@ TEST(HecRasFiles, FilesThatAreNoModelAreRefusedByName) {
     testsupport::writeFile(plan, "Geom File=g01\n");
     testsupport::writeFile(geometry, model);
     EXPECT_EQ(THECRasGeometry(prj).RiverStations.Count(), 1);
+}
+
+namespace {
+// A one-section model x.prj / x.p01 / x.g01 in a fresh folder; gives the project's name.
+const std::string OneSection =
+    "Type RM Length L Ch R = 1 ,7 ,0,0,0\n#Sta/Elev= 2\n       0      10       1      10\n"
+    "#Mann= 3 , 0 , 0 \n       0     .05       0       0     .05       0       1     .05"
+    "       0\nBank Sta=0,1\n";
+std::string oneSectionModel(std::string &folder) {
+    folder = testsupport::tempFolder();
+    testsupport::writeFile(folder + "x.prj", "Current Plan=p01\n");
+    testsupport::writeFile(folder + "x.p01", "Geom File=g01\n");
+    testsupport::writeFile(folder + "x.g01", OneSection);
+    return folder + "x.prj";
+}
+
+// Peak memory a child process of its own gains while F runs (bytes, from the kernel's
+// high-water mark of resident memory), and the message F raised ("" when none).
+std::pair<long long, std::string> peakMemoryGain(const std::function<void()> &f) {
+    auto kilobytes = [](const char *key) {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind(key, 0) == 0)
+                return std::atoll(line.c_str() + std::strlen(key));
+        return -1LL;
+    };
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {-1, "no pipe"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::ofstream("/proc/self/clear_refs") << "5"; // the high-water mark starts again here
+        const long long before = kilobytes("VmRSS:");
+        const std::string message = testsupport::errorOf(f);
+        const std::string out = std::to_string((kilobytes("VmHWM:") - before) * 1024) + "\n" + message;
+        (void)!::write(fds[1], out.data(), out.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const size_t end = out.find('\n');
+    if (end == std::string::npos)
+        return {-1, "the child process died"};
+    return {std::atoll(out.c_str()), out.substr(end + 1)};
+}
+} // namespace
+
+TEST(HecRasFiles, UnreadableModelFilesSayWhy) {
+    std::string dir;
+    const std::string prj = oneSectionModel(dir);
+    const std::string geometry = dir + "x.g01";
+    // Missing files keep their messages.
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(dir + "none.prj"); }), "Can not find the project file: " + dir + "none.prj");
+    // A folder in the geometry file's place (the test runs as root, whom no permission stops).
+    std::filesystem::remove(geometry);
+    std::filesystem::create_directory(geometry);
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), "Could not open " + geometry + ": Is a directory");
+    // A link that leads round in a circle: there, but not readable.
+    std::filesystem::remove(geometry);
+    std::filesystem::create_symlink("x.g01", geometry);
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }),
+              "Could not open " + geometry + ": Too many levels of symbolic links");
+    // A named pipe as the project and as the plan: refused at once, never waited on.
+    std::filesystem::remove(geometry);
+    testsupport::writeFile(geometry, OneSection);
+    for (const std::string &pipe : {prj, dir + "x.p01"}) {
+        const std::string text = testsupport::readFile(pipe);
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+        EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), "Could not open " + pipe + ": it is not a regular file");
+        std::filesystem::remove(pipe);
+        testsupport::writeFile(pipe, text);
+    }
+    EXPECT_EQ(THECRasGeometry(prj).RiverStations.Count(), 1);
+    // A device.
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g("/dev/null"); }), "Could not open /dev/null: it is not a regular file");
+}
+
+TEST(HecRasFiles, FileWithoutReadPermissionSaysWhy) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, whom no permission stops: the folder and the link in its place are "
+                        "checked in UnreadableModelFilesSayWhy";
+    std::string dir;
+    const std::string prj = oneSectionModel(dir);
+    std::filesystem::permissions(dir + "x.g01", std::filesystem::perms::none);
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), "Could not open " + dir + "x.g01: Permission denied");
+}
+
+TEST(HecRasFiles, BlankAndJunkLinesCostMemoryInProportion) {
+    // A model followed by 100 MB of blank lines opens with the model's sections, holding the
+    // file's text and little more; without the checked reading it held 16 bytes per blank line.
+    std::string dir;
+    const std::string prj = oneSectionModel(dir);
+    const size_t blank = 100u << 20;
+    {
+        std::string text = OneSection;
+        text.append(blank / 2, '\n');
+        text.append(blank / 4, ' ');
+        text.append(blank / 4, '\n');
+        testsupport::writeFile(dir + "x.g01", text);
+    }
+    int sections = 0;
+    const auto [opened, openMessage] = peakMemoryGain([&] {
+        THECRasGeometry g(prj);
+        sections = g.RiverStations.Count();
+        if (sections != 1)
+            RaiseError("sections: " + std::to_string(sections));
+    });
+    EXPECT_EQ(openMessage, "");
+    EXPECT_GT(opened, 0);
+    EXPECT_LT(opened, static_cast<long long>(blank) * 3 / 2) << "bytes gained: " << opened;
+
+    // 50 MB of one-letter lines after it is refused as soon as it is seen, its memory with it.
+    {
+        std::string text = OneSection;
+        for (size_t i = 0; i < (25u << 20); ++i)
+            text += "x\n";
+        testsupport::writeFile(dir + "x.g01", text);
+    }
+    const auto [refused, refusedMessage] = peakMemoryGain([&] { THECRasGeometry g(prj); });
+    EXPECT_EQ(refusedMessage, "Could not open " + dir +
+                                  "x.g01: it is no HEC-RAS model file (more than one line in 8 bytes, blank lines aside)");
+    EXPECT_LT(refused, 100ll << 20) << "bytes gained: " << refused;
+    std::filesystem::remove(dir + "x.g01");
 }
 
 TEST(HecRasFiles, ControlBytesInFieldsAreShownEscaped) {

@@ -492,6 +492,30 @@ TEST(FlowGeometryDialog, BridgeWaterwayAreasAndUseAsInput) {
     EXPECT_EQ(w.edit("WSELAEd"), "");
 }
 
+TEST(FlowGeometryDialog, DeckShortOfTheRightBankHasOpenWaterAndNoLowChordThere) {
+    // The deck ends at 25, short of the right bank (30): open water from 25 on, and the right
+    // overbank, with no deck over it, shows and passes on no low chord (not 0).
+    Window w;
+    typeBridge(w);
+    typeRows(w.form->StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}, {"", "", ""}});
+    w.form->Flow1->trigger();
+    TFlowDepthForm &f = *FlowDepthForm;
+    f.WSEd->setText("9");
+    f.Button1Click();
+    EXPECT_EQ(texts({f.FWLEd, f.FWCEd, f.FWREd, f.FDLEd, f.FDCEd, f.FDREd, f.ChordLEd, f.ChordCed, f.ChordREd}),
+              (std::vector<std::string>{"9.00", "20.00", "9.00", "29.25", "146.25", "40.50", "7.80", "7.00", ""}));
+    f.Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("ArEd"), w.form->Edit("HdCEd"), w.form->Edit("HdREd")}),
+              (std::vector<std::string>{"40.50", "7.00", ""}));
+
+    w.form->GroundElevation1->trigger();
+    TGroundELForm &g = *GroundELForm;
+    g.StaEd->setText("35");
+    g.Button1->click();
+    EXPECT_EQ(texts({g.GELEd, g.HELEd, g.LELEd}), (std::vector<std::string>{"5.00", "", ""}));
+    g.Button2->click();
+}
+
 TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
     // Opened last from the culvert window's Tools menu, the dialogs fill the culvert window.
     Window abutment;
