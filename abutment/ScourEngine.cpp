@@ -1333,9 +1333,19 @@ void ScourEngine::checkResultsFinite() const {
         {&r.CohesiveCriticalShear, "cohesive critical shear stress"},
         {&r.UltimateScour, "ultimate scour"},
     };
-    auto check = [](double v, const std::string &name) {
+    // A culvert's run speaks of the culvert and its side walls, not of a bridge and abutments.
+    const bool culvert = d.OwnerIsAbutment == 0;
+    auto culvertWords = [](std::string name) {
+        for (const auto &[from, to] : {std::pair<std::string, std::string>{"bridge", "culvert"},
+                                       std::pair<std::string, std::string>{"abutment", "side wall"}})
+            for (std::size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))
+                name.replace(at, from.size(), to);
+        return name;
+    };
+    auto check = [&](double v, const std::string &name) {
         if (!std::isfinite(v) || std::fabs(v) > MaxResult)
-            RaiseError("The computation of the " + name + " gave a number out of range");
+            RaiseError("The computation of the " + (culvert ? culvertWords(name) : name) +
+                       " gave a number out of range");
     };
     check(r.TotalApproachQ, "total approach discharge");
     check(r.TotalApproachQNet, "total approach discharge");

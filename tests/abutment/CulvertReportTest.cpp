@@ -41,3 +41,11 @@ TEST(CulvertReport, ClearWaterMethodMatchesTheReviewedText) {
     expectReviewedText(report, "culvert-report-mode2.txt");
     EXPECT_EQ(report.MarkedLines, (std::vector<int>{120, 124, 132, 133, 137}));
 }
+
+TEST(CulvertReport, ResultOutOfRangeSpeaksOfTheCulvert) {
+    platform::ScriptedDialogs dialogs;
+    ScourFormTexts f = validCulvertForm();
+    f.setText("WBREd", "0.00000000001"); // 200 cfs through a slit: a unit discharge beyond any river
+    EXPECT_EQ(testsupport::errorOf([&] { culvertReport(f, 1); }),
+              "The computation of the culvert unit discharge of the right overbank gave a number out of range");
+}
