@@ -27,12 +27,9 @@ bool TScourMainForm::ReadBridgeGrid() {
     return scour::readBridgeGrid(FormTexts(), IsCulvert());
 }
 
-// The imports empty their grids before the file dialog, so a grid that held points has changed
-// even when the import is cancelled or fails.
+// A cancelled or failed import leaves the section as it was, and the document unchanged.
 void TScourMainForm::Button3Click() {
     ReadOptions();
-    if (scourui::gridHasData(StringGrid2))
-        MarkModified();
     if (scourui::importApproachSection(
             {StringGrid2, Edit("LeftAPtEd"), Edit("RightAPtEd"), Edit("nLAEd"), Edit("nCAEd"), Edit("nRAEd")},
             Scour().UnitsOption))
@@ -41,8 +38,6 @@ void TScourMainForm::Button3Click() {
 
 void TScourMainForm::Button4Click() {
     ReadOptions();
-    if (scourui::gridHasData(StringGrid3) || scourui::gridHasData(StringGrid4))
-        MarkModified();
     if (scourui::importBridgeSection(
             {StringGrid3, Edit("LeftBPtEd"), Edit("RightBPtEd"), Edit("nLBEd"), Edit("nCBEd"), Edit("nRBEd")},
             StringGrid4, false, Scour().UnitsOption, PageControl2, TabSheet9))

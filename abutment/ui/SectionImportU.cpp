@@ -47,9 +47,9 @@ void fillGrid(platform::StringGrid *grid, const std::vector<std::array<std::stri
             grid->SetCells(static_cast<int>(c + 1), static_cast<int>(i + 1), rows[i][c]);
 }
 
-void fillSection(const SectionControls &c, const TVertList &points, double left, double right, double nL,
-                 double nC, double nR) {
-    const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR);
+// Empties the section's grid below its heading, numbered, and fills it and its edits.
+void fillSection(const SectionControls &c, const scour::SectionImportTexts &texts) {
+    ClearGridRows(c.Grid, true);
     fillGrid(c.Grid, texts.Rows);
     c.LeftBank->setText(QString::fromStdString(texts.LeftBank));
     c.RightBank->setText(QString::fromStdString(texts.RightBank));
@@ -60,16 +60,9 @@ void fillSection(const SectionControls &c, const TVertList &points, double left,
 
 } // namespace
 
-bool gridHasData(const platform::StringGrid *Grid) {
-    for (int r = 1; r < Grid->RowCount(); ++r)
-        for (int c = 1; c < Grid->ColCount(); ++c)
-            if (!Grid->Cells(c, r).trimmed().isEmpty())
-                return true;
-    return false;
-}
-
+// Everything is read and turned into texts before the first control changes, so a cancelled or
+// failed import leaves the grids and edits as they were.
 bool importApproachSection(const SectionControls &Section, int TargetUnits) {
-    ClearGridRows(Section.Grid, true);
     std::optional<THECRasGeometry> model = openProject(TargetUnits);
     if (!model)
         return false;
@@ -81,14 +74,13 @@ bool importApproachSection(const SectionControls &Section, int TargetUnits) {
     TVertList points;
     double left = 0, right = 0, nL = 0, nC = 0, nR = 0;
     model->ReadSectionAt(index, points, left, right, nL, nC, nR);
-    fillSection(Section, points, left, right, nL, nC, nR);
+    const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR);
+    fillSection(Section, texts);
     return true;
 }
 
 bool importBridgeSection(const SectionControls &Section, platform::StringGrid *Deck, bool Upstream,
                          int TargetUnits, QTabWidget *Pages, QWidget *SectionPage) {
-    ClearGridRows(Section.Grid, true);
-    ClearGridRows(Deck, true);
     std::optional<THECRasGeometry> model = openProject(TargetUnits);
     if (!model)
         return false;
@@ -109,8 +101,11 @@ bool importBridgeSection(const SectionControls &Section, platform::StringGrid *D
         model->ReadBridgeUpstream(bridge, high, low, points, left, right, nL, nC, nR);
     else
         model->ReadBridge(bridge, high, low, points, left, right, nL, nC, nR);
-    fillSection(Section, points, left, right, nL, nC, nR);
-    fillGrid(Deck, scour::deckImportTexts(high, low));
+    const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR);
+    const std::vector<std::array<std::string, 3>> deck = scour::deckImportTexts(high, low);
+    fillSection(Section, texts);
+    ClearGridRows(Deck, true);
+    fillGrid(Deck, deck);
     if (Pages && SectionPage)
         Pages->setCurrentWidget(SectionPage);
     return true;

@@ -1,7 +1,7 @@
 // HEC-RAS import into the section grids and edits of the abutment window's Actual Sections page
 // and of the upstream-section dialog: the project file dialog, the station picker and the
-// filling of the grids. The grids are emptied before the file dialog, so a cancelled import
-// leaves them empty.
+// filling of the grids. Nothing is changed until the whole section has been read, so a cancelled
+// or failed import leaves the grids and edits as they were.
 #pragma once
 
 class QLineEdit;
@@ -21,16 +21,14 @@ struct SectionControls {
 };
 
 // Lengths come in the project's units option TargetUnits (1 English, 2 metric), or in the HEC-RAS
-// model's own units when TargetUnits is 0. True when the grids were filled; false when the file
-// dialog or the picker was cancelled. Reader faults are raised.
+// model's own units when TargetUnits is 0. True when the grids were filled (emptied first); false
+// when the file dialog or the picker was cancelled. Reader faults are raised. Cancelled or failed,
+// the controls keep what they held.
 bool importApproachSection(const SectionControls &Section, int TargetUnits);
 // The bridge section with its deck (grid columns: number, station, high chord, low chord): the
 // downstream deck and the section after the bridge, or with Upstream the upstream deck and the
 // section before it. Pages, when given, then shows SectionPage.
 bool importBridgeSection(const SectionControls &Section, platform::StringGrid *Deck, bool Upstream,
                          int TargetUnits, QTabWidget *Pages, QWidget *SectionPage);
-
-// The grid has a filled cell below its heading row, point numbers aside.
-bool gridHasData(const platform::StringGrid *Grid);
 
 } // namespace scourui

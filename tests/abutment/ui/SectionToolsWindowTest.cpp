@@ -1,7 +1,7 @@
 // The Actual Sections page's tools as the engineer uses them: HEC-RAS imports into the grids
 // (the real example project, English and metric, and a two-reach SI model), cancelled and failed
-// imports, row insertion and deletion, and the flow-geometry, discharge-distribution,
-// ground-elevation and upstream-section dialogs with their "Use as Input".
+// imports that leave the section as it was, row insertion and deletion, and the flow-geometry,
+// discharge-distribution, ground-elevation and upstream-section dialogs with their "Use as Input".
 #include "abutment/ui/ScourMain.h"
 
 #include "abutment/ScourData.h"
@@ -269,14 +269,14 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
                                                    {"300.00", "22.40", "17.00"}}));
 
     // The second bridge is followed by an inline structure: its error reaches the engineer and
-    // the grids stay empty.
+    // the grids keep the first bridge.
     dialogs.answerFile(testData("hydraulics/Creek.prj"));
     PickerAnswer picker(1);
     EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }),
               "Can not find the downstream section of the bridge/culvert at river station 50 (line 81 of " +
                   testData("hydraulics/creek.g02") + ")");
-    EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
-    EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
+    EXPECT_EQ(gridRows(w.form->StringGrid3).size(), 4u);
+    EXPECT_EQ(gridRows(w.form->StringGrid4).size(), 4u);
 }
 
 namespace {
@@ -365,42 +365,186 @@ TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
         }
 }
 
-TEST(SectionImport, CancelledAndRefusedImportsLeaveTheGridsEmpty) {
-    Window w;
-    typeVSection(w);
-    typeBridge(w);
-    w.form->ClearModified();
-    ScriptedDialogs dialogs;
-    dialogs.cancelFile();
-    w.form->Button3Click();
-    EXPECT_TRUE(gridRows(w.form->StringGrid2).empty());
-    EXPECT_EQ(w.form->StringGrid2->CellsUtf8(0, 3), "3");
-    EXPECT_EQ(w.edit("LeftAPtEd"), "5");
-    EXPECT_TRUE(w.form->Document().isModified());
+namespace {
 
-    // A cancelled picker.
-    typeVSection(w);
-    SKIP_WITHOUT_SHARED_DATA();
-    dialogs.answerFile(sharedData(ExampleProject));
-    {
-        PickerAnswer picker(-1);
-        w.form->Button3Click();
-        EXPECT_EQ(picker.shown, 1);
+enum class ImportKind { Approach, Bridge, Upstream };
+
+// The controls an import fills, in the abutment or culvert window (approach, bridge) or in the
+// upstream-section dialog opened from it, and how the engineer starts that import.
+struct ImportTarget {
+    ImportTarget(Window &w, ImportKind kind) : kind(kind), form(*w.form) {
+        TScourMainForm &f = *w.form;
+        if (kind == ImportKind::Approach) {
+            grids = {f.StringGrid2};
+            edits = {f.Edit("LeftAPtEd"), f.Edit("RightAPtEd"), f.Edit("nLAEd"), f.Edit("nCAEd"), f.Edit("nRAEd")};
+        } else if (kind == ImportKind::Bridge) {
+            grids = {f.StringGrid3, f.StringGrid4};
+            edits = {f.Edit("LeftBPtEd"), f.Edit("RightBPtEd"), f.Edit("nLBEd"), f.Edit("nCBEd"), f.Edit("nRBEd")};
+            pages = f.PageControl2;
+            sectionPage = f.TabSheet9;
+            deckPage = f.TabSheet10;
+        } else {
+            f.Button10Click();
+            TUpstreamForm &u = *UpstreamForm;
+            grids = {u.StringGrid3, u.StringGrid4};
+            edits = {u.LeftBPtEd, u.RightBPtEd, u.nLBEd, u.nCBEd, u.nRBEd};
+            pages = u.PageControl2;
+            sectionPage = u.TabSheet9;
+            deckPage = u.TabSheet10;
+        }
     }
-    EXPECT_TRUE(gridRows(w.form->StringGrid2).empty());
+    // A section the engineer typed, with the deck page shown.
+    void typeSection() {
+        typeRows(grids[0], VSection);
+        if (grids.size() > 1)
+            typeRows(grids[1], {{"0", "12", "0"}, {"20", "12", "6"}});
+        const char *values[] = {"5", "15", "0.08", "0.035", "0.07"};
+        for (size_t i = 0; i < edits.size(); ++i)
+            edits[i]->setText(values[i]);
+        if (pages)
+            pages->setCurrentWidget(deckPage);
+    }
+    void import() {
+        if (kind == ImportKind::Approach)
+            form.Button3Click();
+        else if (kind == ImportKind::Bridge)
+            form.Button4Click();
+        else
+            UpstreamForm->Button4Click();
+    }
+    // Every cell of the grids, the edits and the page shown.
+    std::vector<std::string> state() const {
+        std::vector<std::string> out;
+        for (const platform::StringGrid *g : grids) {
+            out.push_back(std::to_string(g->RowCount()));
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int c = 0; c < g->ColCount(); ++c)
+                    out.push_back(g->CellsUtf8(c, r));
+        }
+        for (const QLineEdit *e : edits)
+            out.push_back(e->text().toStdString());
+        out.push_back(pages ? std::to_string(pages->currentIndex()) : "");
+        return out;
+    }
+    ImportKind kind;
+    TScourMainForm &form;
+    std::vector<platform::StringGrid *> grids;
+    std::vector<QLineEdit *> edits;
+    QTabWidget *pages = nullptr;
+    QWidget *sectionPage = nullptr, *deckPage = nullptr;
+};
 
-    // A project without a bridge.
-    dialogs.answerFile(testData("abutment/nobridge/Plain.prj"));
-    EXPECT_EQ(errorOf([&] { w.form->Button4Click(); }),
-              "No bridge found! (" + testData("abutment/nobridge/Plain.g01") + ")");
-    EXPECT_TRUE(gridRows(w.form->StringGrid3).empty());
-    EXPECT_TRUE(gridRows(w.form->StringGrid4).empty());
-    EXPECT_EQ(w.edit("LeftBPtEd"), "10");
+// The two-reach SI model with a bank station that is not a number in its first section.
+std::string creekWithABadBank() {
+    const std::string folder = testsupport::tempFolder();
+    std::string geometry = testsupport::readFile(testData("hydraulics/creek.g02"));
+    const std::string bank = "Bank Sta=100,200";
+    geometry.replace(geometry.find(bank), bank.size(), "Bank Sta=100,2x0");
+    testsupport::writeFile(folder + "creek.g02", geometry);
+    for (const char *name : {"Creek.prj", "creek.p03"})
+        testsupport::writeFile(folder + name, testsupport::readFile(testData("hydraulics/") + name));
+    return folder + "Creek.prj";
+}
 
-    dialogs.answerFile(testData("abutment/nobridge/Missing.prj"));
-    EXPECT_EQ(errorOf([&] { w.form->Button3Click(); }),
-              "Can not find the project file: " + testData("abutment/nobridge/Missing.prj"));
-    EXPECT_TRUE(dialogs.scriptDone());
+} // namespace
+
+TEST(SectionImport, CancelledOrRefusedImportsLeaveTheSectionAsItWas) {
+    const std::string creek = testData("hydraulics/Creek.prj");
+    const std::string missing = testData("abutment/nobridge/Missing.prj");
+    const std::string noBridge = testData("abutment/nobridge/Plain.prj");
+    const std::string badBank = creekWithABadBank();
+    struct Case {
+        const char *what;
+        std::vector<ImportKind> kinds;
+        std::string project; // "" cancels the file dialog
+        int pick;            // picker answer (-1 cancels); no picker must show when it is -2
+        std::string error;   // the start of the error raised, "" for none
+    };
+    const std::vector<Case> cases = {
+        {"file dialog cancelled", {ImportKind::Approach, ImportKind::Bridge, ImportKind::Upstream}, "", -2, ""},
+        {"picker cancelled", {ImportKind::Approach, ImportKind::Bridge, ImportKind::Upstream}, creek, -1, ""},
+        {"project not found",
+         {ImportKind::Approach, ImportKind::Bridge, ImportKind::Upstream},
+         missing,
+         -2,
+         "Can not find the project file: " + missing},
+        {"no bridge", {ImportKind::Bridge, ImportKind::Upstream}, noBridge, -2, "No bridge found! ("},
+        {"section refused after the picker", {ImportKind::Approach}, badBank, 0, "Can not assign a double from 2x0"},
+        {"bridge refused after the picker",
+         {ImportKind::Bridge},
+         creek,
+         1,
+         "Can not find the downstream section of the bridge/culvert at river station 50"},
+    };
+    for (bool culvert : {false, true})
+        for (const Case &c : cases)
+            for (ImportKind kind : c.kinds) {
+                SCOPED_TRACE(std::string(culvert ? "culvert " : "abutment ") + c.what + " " +
+                             std::to_string(static_cast<int>(kind)));
+                Window w(culvert);
+                ImportTarget target(w, kind);
+                target.typeSection();
+                w.form->ClearModified();
+                const std::vector<std::string> before = target.state();
+                ScriptedDialogs dialogs;
+                if (c.project.empty())
+                    dialogs.cancelFile();
+                else
+                    dialogs.answerFile(c.project);
+                PickerAnswer picker(c.pick < 0 ? -1 : c.pick);
+                const std::string error = errorOf([&] { target.import(); });
+                EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
+                EXPECT_EQ(error.empty(), c.error.empty()) << error;
+                EXPECT_EQ(picker.shown, c.pick == -2 ? 0 : 1);
+                EXPECT_TRUE(dialogs.scriptDone());
+                EXPECT_EQ(target.state(), before);
+                EXPECT_FALSE(w.form->Document().isModified());
+            }
+    if (UpstreamForm)
+        UpstreamForm->hide();
+}
+
+TEST(SectionImport, ImportOverATypedSectionReplacesItWhole) {
+    // Over a longer typed section, an import empties the grids first: no typed row is left below
+    // the imported ones. The abutment or culvert document is marked changed.
+    for (bool culvert : {false, true})
+        for (ImportKind kind : {ImportKind::Approach, ImportKind::Bridge, ImportKind::Upstream}) {
+            SCOPED_TRACE(std::string(culvert ? "culvert " : "abutment ") + std::to_string(static_cast<int>(kind)));
+            Window w(culvert);
+            w.form->RadioButton12->setChecked(true); // the model is in SI units: no conversion
+            ImportTarget target(w, kind);
+            target.typeSection();
+            for (platform::StringGrid *g : target.grids)
+                typeRows(g, Rows(9, std::vector<std::string>(static_cast<size_t>(g->ColCount() - 1), "9")));
+            w.form->ClearModified();
+            ScriptedDialogs dialogs;
+            dialogs.answerFile(testData("hydraulics/Creek.prj"));
+            PickerAnswer picker(0);
+            EXPECT_EQ(errorOf([&] { target.import(); }), "");
+            EXPECT_EQ(picker.shown, 1);
+            for (const platform::StringGrid *g : target.grids) {
+                const size_t n = gridRows(g).size();
+                EXPECT_GT(n, 0u);
+                for (int r = static_cast<int>(n) + 1; r <= 10; ++r)
+                    EXPECT_EQ(g->Rows(r).join(""), QString::number(r)) << r;
+            }
+            if (kind == ImportKind::Approach) {
+                EXPECT_EQ(gridRows(target.grids[0]), (Rows{{"0.00", "20.00"},
+                                                           {"50.00", "15.00"},
+                                                           {"100.00", "12.00"},
+                                                           {"150.00", "5.00"},
+                                                           {"200.00", "12.00"},
+                                                           {"250.00", "15.00"},
+                                                           {"300.50", "20.00"}}));
+                EXPECT_EQ(texts({target.edits[0], target.edits[1]}), (std::vector<std::string>{"100", "200"}));
+            } else {
+                EXPECT_EQ(target.pages->currentWidget(), target.sectionPage);
+            }
+            // The upstream dialog's data live only in its controls.
+            EXPECT_EQ(w.form->Document().isModified(), kind != ImportKind::Upstream);
+        }
+    if (UpstreamForm)
+        UpstreamForm->hide();
 }
 
 TEST(SectionGrids, InsertAndDeleteRowsOfTheGridShown) {
