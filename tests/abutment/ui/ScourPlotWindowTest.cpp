@@ -374,9 +374,9 @@ TEST(ScourPlotWindow, PlotToThePreviewWithTheExaggerationNote) {
         if (auto *t = dynamic_cast<const TlmfText *>(&page.record(i)))
             header = t->Text;
     EXPECT_EQ(header, "File:NONAME Horiz. Scale: 1\"=40', Rotation:0\xC2\xB0 Vert. Exaggerate: 10");
-    // The plot keeps room for its labels around the drawing.
+    // What must fit is the drawing's own lines and texts, not the room kept around them on the screen.
     EXPECT_EQ(w.dialogs.messages().back(), "The drawing does not fit the printable page at 1\"=40' (it needs "
-                                           "1\"=44' or more). Plot it anyway?");
+                                           "1\"=43' or more). Plot it anyway?");
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     preview.hide();
 }
