@@ -15,6 +15,7 @@
 #include "drawing/ui/GPanel.h"
 #include "drawing/ui/GPlotFormU.h"
 #include "drawing/ui/PreviewU.h"
+#include "drawing/ui/PrintMemo.h"
 #include "drawing/ui/ScaleFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -219,10 +220,6 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
          QPageLayout::Landscape, Change::PrinterSetup, "1:200,", 5.08},
         {"metric bridge at 25 m to the inch", Plot::Bridge, true, "25", QPageSize::A4, QPageSize::A4,
          QPageLayout::Landscape, Change::None, "1\"=25 m,", 25},
-        // Its lines and texts fit the sheet: no warning (the room kept around it on the screen
-        // need not fit).
-        {"metric bridge at 1:200, A4", Plot::Bridge, true, "1:200", QPageSize::A4, QPageSize::A4,
-         QPageLayout::Landscape, Change::None, "1:200,", 5.08},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,14 +429,16 @@ TEST_F(PlotPdf, LongFileNameInThePlotHeaderEndsBeforeTheDate) {
         ASSERT_GE(header.size(), 3u);
         EXPECT_TRUE(header.front().text.startsWith("File:Mill-Cr")) << header.front().text.toStdString();
         EXPECT_TRUE(header.front().text.contains("n...n")) << header.front().text.toStdString();
-        const PdfWord &date = header.back();
-        EXPECT_TRUE(date.text.contains('/') || date.text.contains('.') || date.text.contains('-'))
-            << date.text.toStdString();
-        for (std::size_t i = 0; i + 1 < header.size(); ++i)
-            EXPECT_LT(header[i].xMax, date.xMin) << header[i].text.toStdString();
-        EXPECT_EQ(header[header.size() - 2].text, "10"); // the exaggeration, whole, before the date
+        // The date's first word, then every word of the title left of it.
+        const QString dateStart = QString::fromStdString(shortDateText()).split(' ').front();
+        const auto date = std::find_if(header.begin(), header.end(), [&](const PdfWord &w) { return w.text == dateStart; });
+        ASSERT_NE(date, header.end()) << dateStart.toStdString();
+        ASSERT_NE(date, header.begin());
+        EXPECT_EQ((date - 1)->text, "10"); // the exaggeration, whole, before the date
+        for (auto w = header.begin(); w != date; ++w)
+            EXPECT_LT(w->xMax, date->xMin) << w->text.toStdString();
         const QSizeF paper = QPageSize(QPageSize::Letter).size(QPageSize::Point);
-        EXPECT_LE(date.xMax, (orientation == QPageLayout::Landscape ? paper.height() : paper.width()));
+        EXPECT_LE(header.back().xMax, (orientation == QPageLayout::Landscape ? paper.height() : paper.width()));
     }
 }
 

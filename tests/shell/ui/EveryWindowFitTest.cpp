@@ -71,11 +71,12 @@ template <class T> std::function<QWidget *()> owned() {
 void expectWhole(QWidget &w, const std::string &name) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize room(screen.width() - kFrame.width(), screen.height() - kTaskBar - kFrame.height());
+    w.show();
+    QApplication::processEvents();
+    // What the window's layout needs once shown (pick lists size themselves to their entries then).
     const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
     EXPECT_LE(need.width(), room.width()) << name << " needs " << need.width() << " pixels across";
     EXPECT_LE(need.height(), room.height()) << name << " needs " << need.height() << " pixels down";
-    w.show();
-    QApplication::processEvents();
     EXPECT_GE(w.frameGeometry().top(), screen.top()) << name << ": its title bar is above the screen";
     EXPECT_TRUE(screen.contains(w.frameGeometry())) << name;
     EXPECT_GE(w.width(), need.width()) << name << " is cut";
