@@ -26,9 +26,9 @@ namespace {
 
 const char *const kEol = "\r\n";
 
-// Justification of the title line written above a drawing: left, on its baseline.
+// Justification of the title line written above a drawing, as a new plot panel has it: left, top.
 constexpr std::uint8_t kTitleHorzJustify = 0;
-constexpr std::uint8_t kTitleVertJustify = 0;
+constexpr std::uint8_t kTitleVertJustify = 3;
 
 struct Group {
     int code;
@@ -517,8 +517,8 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
                      const std::string &Title) {
     double minX = Drawing.MinX, minY = Drawing.MinY, maxX = Drawing.MaxX, maxY = Drawing.MaxY;
     // The title: a line of text above the top left corner of the drawing, as high as the
-    // drawing's own first text (or a fiftieth of its width when it has none), left-justified on
-    // its baseline whatever justification the plot left in force, and inside the extents.
+    // drawing's own first text (or a fiftieth of its width when it has none), left and top
+    // justified whatever justification the plot left in force, and inside the extents.
     TDrawing holder;
     TText *title = nullptr;
     if (!Title.empty() && minX <= maxX && minY <= maxY) {
