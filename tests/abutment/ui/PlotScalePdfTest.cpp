@@ -416,16 +416,7 @@ TEST_F(PlotPdf, LongFileNameInThePlotHeaderEndsBeforeTheDate) {
                               orientation == QPageLayout::Landscape ? 1 : 0);
         previewForm().PrintAll();
         platform::setPrinter(nullptr);
-        const std::vector<PdfWord> words = pdfWords(pdf, 1);
-        ASSERT_FALSE(words.empty());
-        const double top = std::min_element(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
-                               return a.yMin < b.yMin;
-                           })->yMin;
-        std::vector<PdfWord> header;
-        for (const PdfWord &w : words)
-            if (std::abs(w.yMin - top) < 1.0)
-                header.push_back(w);
-        std::sort(header.begin(), header.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+        const std::vector<PdfWord> header = pdfHeaderRow(pdf);
         ASSERT_GE(header.size(), 3u);
         EXPECT_TRUE(header.front().text.startsWith("File:Mill-Cr")) << header.front().text.toStdString();
         EXPECT_TRUE(header.front().text.contains("n...n")) << header.front().text.toStdString();

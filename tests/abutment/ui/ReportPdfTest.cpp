@@ -76,22 +76,6 @@ class ReportPdf : public ::testing::Test {
     std::unique_ptr<TScourMainForm> form;
 };
 
-// The words of the header row of page 1 (as high as the topmost word), left to right.
-std::vector<Word> headerRow(const QString &pdf) {
-    const std::vector<Word> words = pdfWords(pdf, 1);
-    if (words.empty())
-        return {};
-    const double top = std::min_element(words.begin(), words.end(), [](const Word &a, const Word &b) {
-                           return a.yMin < b.yMin;
-                       })->yMin;
-    std::vector<Word> header;
-    for (const Word &w : words)
-        if (std::abs(w.yMin - top) < 1.0)
-            header.push_back(w);
-    std::sort(header.begin(), header.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
-    return header;
-}
-
 // The document title of a PDF file, as pdfinfo reads it.
 std::string pdfTitle(const QString &pdf) {
     QProcess run;
@@ -148,17 +132,7 @@ TEST_F(ReportPdf, LongProjectPathStaysLeftOfTheDateAndPageNumber) {
     const QString pdf = printToPdf(QPageSize::Letter);
     previewForm().hide();
 
-    const std::vector<Word> words = pdfWords(pdf, 1);
-    ASSERT_FALSE(words.empty());
-    // The header row: the words as high as the topmost one.
-    const double top = std::min_element(words.begin(), words.end(), [](const Word &a, const Word &b) {
-                           return a.yMin < b.yMin;
-                       })->yMin;
-    std::vector<Word> header;
-    for (const Word &w : words)
-        if (std::abs(w.yMin - top) < 1.0)
-            header.push_back(w);
-    std::sort(header.begin(), header.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
+    const std::vector<Word> header = pdfHeaderRow(pdf);
     ASSERT_GE(header.size(), 2u);
     const Word &title = header.front();
     EXPECT_TRUE(title.text.startsWith(QString::fromStdString(path.substr(0, 10))))
@@ -184,7 +158,7 @@ TEST_F(ReportPdf, LongFileNameLosesItsMiddleBeforeTheDateInEitherOrientation) {
         SCOPED_TRACE(orientation == QPageLayout::Portrait ? "portrait" : "landscape");
         QRectF inside;
         const QString pdf = printToPdf(QPageSize::Letter, &inside, orientation);
-        const std::vector<Word> header = headerRow(pdf);
+        const std::vector<Word> header = pdfHeaderRow(pdf);
         ASSERT_GE(header.size(), 3u);
         const Word &title = header.front();
         EXPECT_TRUE(title.text.startsWith(".../Mill-Cr")) << title.text.toStdString();
@@ -194,8 +168,9 @@ TEST_F(ReportPdf, LongFileNameLosesItsMiddleBeforeTheDateInEitherOrientation) {
         EXPECT_LT(title.xMax, header[1].xMin) << "the title runs into " << header[1].text.toStdString();
         EXPECT_EQ(header.back().text, "Page:1");
         EXPECT_LE(header.back().xMax, inside.right() + 1);
-        if (!QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        if (!QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
             EXPECT_EQ(pdfTitle(pdf), path);
+        }
     }
     previewForm().hide();
 }
