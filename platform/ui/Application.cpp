@@ -6,8 +6,7 @@
 #include "platform/ui/ScreenFit.h"
 
 #include <QFileInfo>
-#include <QPointer>
-#include <QTimer>
+#include <QMetaObject>
 #include <QWidget>
 
 namespace platform {
@@ -34,10 +33,13 @@ bool Application::notify(QObject *receiver, QEvent *event) {
                 fitIntoScreen(*widget);
                 // Again once the window system has framed and placed it: a dialog it centres, or
                 // a frame taller than the usual one, must not put the title bar off the screen.
-                QTimer::singleShot(0, widget, [w = QPointer<QWidget>(widget)] {
-                    if (w && w->isVisible())
-                        fitIntoScreen(*w);
-                });
+                QMetaObject::invokeMethod(
+                    widget,
+                    [widget] {
+                        if (widget->isVisible())
+                            fitIntoScreen(*widget);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return QApplication::notify(receiver, event);

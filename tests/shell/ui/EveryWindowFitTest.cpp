@@ -61,7 +61,8 @@ const QSize kFrame(16, 39);
 
 struct Window {
     const char *name;
-    std::function<QWidget *()> open; // the window, shown by the program's own way where it has one
+    std::function<QWidget *()> open; // the window: the program's own instance, or a new one
+    bool owned = true;               // a new one, deleted after the check
 };
 
 template <class T> std::function<QWidget *()> owned() {
@@ -96,8 +97,8 @@ TEST(WindowFit, EveryWindowOpensWholeOnASmallScreen) {
     ResetPierData();
     const std::vector<Window> windows = {
         {"launcher", owned<TScourForm>()},
-        {"abutment", [] { return static_cast<QWidget *>(ScourMainForm()); }},
-        {"culvert", [] { return static_cast<QWidget *>(CulvertMainForm()); }},
+        {"abutment", [] { return static_cast<QWidget *>(ScourMainForm()); }, false},
+        {"culvert", [] { return static_cast<QWidget *>(CulvertMainForm()); }, false},
         {"pier", owned<TPierForm>()},
         {"rock", owned<TRockMainForm>()},
         {"coarse bed", owned<TCoarsePierForm>()},
@@ -129,6 +130,8 @@ TEST(WindowFit, EveryWindowOpensWholeOnASmallScreen) {
         QWidget *w = entry.open();
         expectWhole(*w, entry.name);
         w->hide();
+        if (entry.owned)
+            delete w;
     }
 }
 
