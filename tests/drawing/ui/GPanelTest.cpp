@@ -242,6 +242,22 @@ TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     EXPECT_EQ(printer.documents[0].sheets.size(), 1u);
 }
 
+// With the drawing about the view's centre, the suggestion is the scale at which the view fills
+// the page: landscape the larger of the two ratios, portrait the height's.
+TEST_F(PlotFixture, SuggestionFillsThePageWithTheViewWhenTheDrawingFits) {
+    panel->Scale = 0.5;
+    panel->PixRight = 800;
+    panel->PixBottom = 476;
+    panel->X0 = 50 - 200; // the client centre (400, 238) shows (50, 25), the line's middle
+    panel->Y0 = 25 - 119;
+    for (auto [orientation, expected] : {std::pair{1, "36"}, std::pair{0, "22"}}) {
+        answerDialog([](TGPlot2Form &f) { f.BitBtn2->click(); });
+        panel->Plot("a.asc", "", orientation);
+        EXPECT_EQ(suggested, expected); // 800 / 3300 x 0.5 x 300 = 36.4; 476 / 3300 x 0.5 x 300 = 21.6
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
 TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
     panel->Scale = 0.5;
     drawing::drawGlobals().Monochrome = true;
