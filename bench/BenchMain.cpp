@@ -1,7 +1,8 @@
 // The benchmark program: runs every benchmark (or those --benchmark_filter picks), prints Google
 // Benchmark's table, then the figures the program is held to, each beside its target: a run with
 // its report, the HEC-RAS import (open a model, read one section) as a multiple of the time `wc -l`
-// takes on the same file, and the redraw of a 10,000-object drawing.
+// takes on the same file, the refusal of an oversized file, and the redraw of a 10,000-object
+// drawing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -76,6 +77,9 @@ void printFigures(const FigureReporter &r) {
         row("Open a project file (file to module data)", msText(r.ms("ProjectOpen")), "", true);
     if (r.has("ProjectSave"))
         row("Save a project file (input check, text, file)", msText(r.ms("ProjectSave")), "", true);
+    if (r.has("BM_RefuseOversizeFile"))
+        row("Refuse to open a 200 MB file", msText(r.ms("BM_RefuseOversizeFile")), "< 100 ms",
+            r.ms("BM_RefuseOversizeFile") < 100.0);
 
     if (r.has("WcLines")) {
         const double wc = r.ms("WcLines");

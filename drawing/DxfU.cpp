@@ -8,11 +8,13 @@
 #include "drawing/Primitive.h"
 #include "engineering/StringU.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const kEol = "\r\n";
+
+// Justification of the title line written above a drawing, as a new plot panel has it: left, top.
+constexpr std::uint8_t kTitleHorzJustify = 0;
+constexpr std::uint8_t kTitleVertJustify = 3;
 
 struct Group {
     int code;
@@ -509,8 +515,34 @@ std::string DxfLayerName(int Layer, int DxfLineType) {
 
 void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View,
                      const std::string &Title) {
-    WriteDxfHeader(File, extentText(Drawing.MinX), extentText(Drawing.MinY), extentText(Drawing.MaxX),
-                   extentText(Drawing.MaxY), "0.0", "0.0");
+    double minX = Drawing.MinX, minY = Drawing.MinY, maxX = Drawing.MaxX, maxY = Drawing.MaxY;
+    // The title: a line of text above the top left corner of the drawing, as high as the
+    // drawing's own first text (or a fiftieth of its width when it has none), left and top
+    // justified whatever justification the plot left in force, and inside the extents.
+    TDrawing holder;
+    TText *title = nullptr;
+    if (!Title.empty() && minX <= maxX && minY <= maxY) {
+        double height = 0.0;
+        for (const auto &object : Drawing.Items())
+            if (const auto *text = dynamic_cast<const TText *>(object.get()); text && text->Height > 0.0) {
+                height = text->Height;
+                break;
+            }
+        if (!(height > 0.0))
+            height = (maxX - minX) / 50.0;
+        if (!(height > 0.0))
+            height = 1.0;
+        title = static_cast<TText *>(holder.Add(std::make_unique<TText>(
+            &holder, minX, maxY + 2.0 * height, Title, height, 0.0, 1, false, kTitleHorzJustify, kTitleVertJustify)));
+        TBox ink;
+        if (holder.InkExtents(ink)) {
+            minX = std::min(minX, ink.XMin);
+            minY = std::min(minY, ink.YMin);
+            maxX = std::max(maxX, ink.XMax);
+            maxY = std::max(maxY, ink.YMax);
+        }
+    }
+    WriteDxfHeader(File, extentText(minX), extentText(minY), extentText(maxX), extentText(maxY), "0.0", "0.0");
     str(File, 0, "SECTION");
     str(File, 2, "ENTITIES");
     DxfFileScope scope(View, File);
@@ -523,22 +555,7 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
                        std::to_string(object.ObjectID) + " Handle=" + std::to_string(object.Handle));
         }
     }
-    if (!Title.empty() && Drawing.MinX <= Drawing.MaxX && Drawing.MinY <= Drawing.MaxY) {
-        // A line of text above the top left corner of the drawing, as high as the drawing's own
-        // first text (or a fiftieth of its width when it has none).
-        double height = 0.0;
-        for (const auto &object : Drawing.Items())
-            if (const auto *text = dynamic_cast<const TText *>(object.get()); text && text->Height > 0.0) {
-                height = text->Height;
-                break;
-            }
-        if (!(height > 0.0))
-            height = (Drawing.MaxX - Drawing.MinX) / 50.0;
-        if (!(height > 0.0))
-            height = 1.0;
-        TDrawing holder;
-        holder.AddText(Title, 1, Drawing.MinX, Drawing.MaxY + 2.0 * height, height, 0.0, false)
-            ->ExportDXF(&View);
-    }
+    if (title)
+        title->ExportDXF(&View);
     WriteDxfEnd(File);
 }

@@ -53,6 +53,65 @@ void TDrawing::GrowExtents(double XMin, double YMin, double XMax, double YMax) {
     MaxY = std::max(MaxY, YMax);
 }
 
+bool TDrawing::InkExtents(TBox &Box) const {
+    bool any = false;
+    TBox box{1e300, 1e300, -1e300, -1e300};
+    auto take = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        box.XMin = std::min(box.XMin, x);
+        box.YMin = std::min(box.YMin, y);
+        box.XMax = std::max(box.XMax, x);
+        box.YMax = std::max(box.YMax, y);
+        any = true;
+    };
+    for (const auto &item : m_items) {
+        const TGObject &object = *item;
+        if (!LayerVisible(object.Layer))
+            continue;
+        switch (object.ObjectID) {
+        case idLine:
+        case idPolyLine:
+        case idTriangle:
+            if (object.XMin <= object.XMax && object.YMin <= object.YMax) {
+                take(object.XMin, object.YMin);
+                take(object.XMax, object.YMax);
+            }
+            break;
+        case idArrow: {
+            const auto &arrow = static_cast<const TArrow &>(object);
+            double p1x, p1y, p2x, p2y;
+            arrow.HeadPoints(p1x, p1y, p2x, p2y);
+            take(arrow.X, arrow.Y);
+            take(p1x, p1y);
+            take(p2x, p2y);
+            break;
+        }
+        case idText: {
+            // The cell at the text's own height, placed by its justification about the insertion
+            // point as TText::LayOut places it: its width along the text, its height across it.
+            const auto &text = static_cast<const TText &>(object);
+            const double cell = TextCellFactor * text.Height;
+            const double left = text.HorzJustify == 1 ? -text.Width / 2.0 : text.HorzJustify == 2 ? -text.Width : 0.0;
+            const double top = text.VertJustify == 2 ? cell / 2.0 : text.VertJustify == 3 ? 0.0 : cell;
+            const double corners[4][2] = {
+                {left, top}, {left + text.Width, top}, {left + text.Width, top - cell}, {left, top - cell}};
+            for (const auto &c : corners) {
+                double ox, oy;
+                RotateVector(text.Angle, c[0], c[1], ox, oy);
+                take(text.X + ox, text.Y + oy);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (any)
+        Box = box;
+    return any;
+}
+
 bool TDrawing::LayerVisible(int Layer) const {
     return Layer >= 0 && Layer <= 255 && m_layerVisible[static_cast<std::size_t>(Layer)];
 }

@@ -45,6 +45,10 @@ class TDrawing {
     void ResetExtents();
     // Grows the extents to contain the box (no tolerance).
     void GrowExtents(double XMin, double YMin, double XMax, double YMax);
+    // The box of the ink of the objects on shown layers: lines, polylines, markers, arrow heads
+    // and the cells of texts, without the room that the extents keep around texts and plots.
+    // False when nothing is drawn.
+    bool InkExtents(TBox &Box) const;
 
     bool LayerVisible(int Layer) const;
     void SetLayerVisible(int Layer, bool Visible);

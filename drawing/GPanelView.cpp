@@ -4,6 +4,7 @@
 
 #include "drawing/DrawGlobalsU.h"
 #include "drawing/DxfU.h"
+#include "drawing/ReportPager.h"
 #include "platform/SafeFile.h"
 #include "drawing/lmf.h"
 #include "engineering/StringU.h"
@@ -149,8 +150,7 @@ std::string PlotMisfitText(const PlotFit &Fit, double Scale, bool Metric, const 
         const double n = std::ceil(Metric ? Fit.MinScale / 0.0254 : Fit.MinScale * 12.0);
         needed = "1:" + FloatToTextTrim(15, 0, n);
     } else {
-        const double s = Fit.MinScale > 0.5 ? std::ceil(Fit.MinScale) : std::ceil(Fit.MinScale * 1e4) / 1e4;
-        needed = PlotScaleText(s, Metric);
+        needed = PlotScaleText(RoundedUpScale(Fit.MinScale), Metric);
     }
     return text + " (it needs " + needed + " or more)";
 }
@@ -179,6 +179,10 @@ std::string SuggestedScaleText(double Scale) {
     if (Scale > 0.5)
         return FloatToText(15, 0, std::nearbyint(Scale));
     return FloatToText(10, 4, Scale);
+}
+
+double RoundedUpScale(double Scale) {
+    return Scale > 0.5 ? std::ceil(Scale) : std::ceil(Scale * 1e4) / 1e4;
 }
 
 double TextToReal(const std::string &Text) {
@@ -626,8 +630,16 @@ std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
         TlmfCanvas canvas(*page);
         setPlotHeaderFont(canvas, drawGlobals().PrinterDPI);
         const int lh = canvas.textHeight("I");
-        canvas.textOut(2 * lh, lh / 2, PlotHeaderText(Request));
-        canvas.textOut(Request.PageWidth - canvas.textWidth(Request.Date) - 2 * lh, lh / 2, Request.Date);
+        const int dateX = Request.PageWidth - canvas.textWidth(Request.Date) - 2 * lh;
+        // A long file name loses the middle of its name, so that the header ends two line heights
+        // before the date.
+        const std::string name = fileNameOnly(Request.FileName);
+        const std::string header = PlotHeaderText(Request);
+        const std::string prefix = "File:";
+        canvas.textOut(2 * lh, lh / 2,
+                       elideMiddle(canvas, prefix, name, header.substr(prefix.size() + name.size()),
+                                   dateX - 4 * lh));
+        canvas.textOut(dateX, lh / 2, Request.Date);
 
         struct PageCanvas {
             platform::Canvas *&slot;
@@ -654,8 +666,10 @@ PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int Page
     PlotFit fit;
     if (!(s > 0.0) || !std::isfinite(s) || Dpi <= 0 || PageWidth <= 0 || PageHeight <= 0)
         return fit;
-    // Extents of the drawing as the page shows it: turned as PlotPage turns it.
-    double minX = m_drawing->MinX, minY = m_drawing->MinY, maxX = m_drawing->MaxX, maxY = m_drawing->MaxY;
+    // The ink of the drawing as the page shows it, turned as PlotPage turns it. The room that a
+    // plot keeps around itself for the screen's fitted view is not ink, and need not fit.
+    TBox ink;
+    bool drawn = false;
     if (std::fabs(Angle) > 1.0) {
         const double cx = PixelToWorldX(ScreenWidth() / 2);
         const double cy = PixelToWorldY(ScreenHeight() / 2);
@@ -665,13 +679,13 @@ PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int Page
             turned.Add(object->TransformedCopy(&turned, object->Layer, cx, cy, cx, cy, 1.0, 1.0,
                                                std::fmod(Angle, 360.0), object->ColorByLayer(),
                                                object->LineStyleByLayer()));
-        minX = turned.MinX;
-        minY = turned.MinY;
-        maxX = turned.MaxX;
-        maxY = turned.MaxY;
+        drawn = turned.InkExtents(ink);
+    } else {
+        drawn = m_drawing->InkExtents(ink);
     }
-    if (!(minX <= maxX) || !(minY <= maxY))
+    if (!drawn)
         return fit; // nothing drawn
+    const double minX = ink.XMin, minY = ink.YMin, maxX = ink.XMax, maxY = ink.YMax;
     // The page centre shows the world point at the client centre (RenderToPage); the drawing
     // must keep below the header line and inside the printable page.
     const double sx = PixelToWorldX(ClientWidth() / 2);
@@ -699,9 +713,9 @@ PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int Page
     side(maxY - sy, up);
     side(sy - minY, down);
     fit.MinScale = possible ? need : std::numeric_limits<double>::infinity();
-    // Half a dot of rounding is not a misfit.
-    fit.Fits = possible && (sx - minX) * Dpi / s <= left + 0.5 && (maxX - sx) * Dpi / s <= right + 0.5 &&
-               (maxY - sy) * Dpi / s <= up + 0.5 && (sy - minY) * Dpi / s <= down + 0.5;
+    // A dot of rounding (text heights are whole dots on the page) is not a misfit.
+    fit.Fits = possible && (sx - minX) * Dpi / s <= left + 1.0 && (maxX - sx) * Dpi / s <= right + 1.0 &&
+               (maxY - sy) * Dpi / s <= up + 1.0 && (sy - minY) * Dpi / s <= down + 1.0;
     return fit;
 }
 

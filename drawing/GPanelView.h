@@ -86,6 +86,9 @@ double SuggestPlotScale(int Orientation, int ClientWidth, int ClientHeight, int 
                         double Scale, int XDpi);
 // A suggested scale above 0.5 rounded to an integer, otherwise with four decimals.
 std::string SuggestedScaleText(double Scale);
+// The smallest scale at least Scale that SuggestedScaleText writes as it is: above 0.5 the next
+// integer up, otherwise the next ten-thousandth up.
+double RoundedUpScale(double Scale);
 // A real from an edit's text; raises "'<text>' is not a valid floating point value" otherwise.
 double TextToReal(const std::string &Text);
 

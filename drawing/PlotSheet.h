@@ -29,8 +29,6 @@ class PlotSheet : private KeptTextState, public PanelView {
     PlotSheet(const PanelView &Panel, const PlotPageRequest &Request);
 
     PlotPageRequest Request;
-    // The engineer chose to plot this drawing although it does not fit the page.
-    bool AcceptedUnfit = false;
 
     // The page at the request's scale on a page of PageWidth by PageHeight dots, at the printer
     // resolution of the plot state in force.

@@ -66,35 +66,45 @@ std::vector<std::size_t> characterStarts(const std::string &s) {
 
 } // namespace
 
+std::string elideMiddle(platform::Canvas &canvas, const std::string &prefix, const std::string &text,
+                        const std::string &suffix, int width) {
+    if (canvas.textWidth(prefix + text + suffix) <= width)
+        return prefix + text + suffix;
+    static const std::string dots = "...";
+    const std::vector<std::size_t> at = characterStarts(text);
+    const std::size_t count = at.size() - 1; // characters in the text
+    // Keep k characters: the first half from the start, the rest from the end.
+    auto cut = [&](std::size_t keep) {
+        const std::size_t head = (keep + 1) / 2;
+        const std::size_t tail = keep - head;
+        return prefix + text.substr(0, at[head]) + dots + text.substr(at[count - tail]) + suffix;
+    };
+    // The widest that fits, by halving (the width grows with the characters kept).
+    std::size_t lo = 0, hi = count; // cut(lo) is the fallback; cut(hi) is the whole, too wide
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (canvas.textWidth(cut(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return cut(lo);
+}
+
 std::string fitReportTitle(platform::Canvas &canvas, const std::string &title, int width) {
     if (canvas.textWidth(title) <= width)
         return title;
     static const std::string dots = "...";
     const std::size_t slash = title.find_last_of("/\\");
-    if (slash == std::string::npos || slash == 0) {
-        // A name alone: as much of its start as fits, then "...".
-        const std::vector<std::size_t> at = characterStarts(title);
-        for (std::size_t n = at.size() - 1; n-- > 0;) {
-            const std::string cut = title.substr(0, at[n]) + dots;
-            if (canvas.textWidth(cut) <= width)
-                return cut;
-        }
-        return dots;
-    }
-    // Folders shortened from their middle; the file name (with the separator before it) whole.
+    if (slash == std::string::npos || slash == 0)
+        return elideMiddle(canvas, {}, title, {}, width);
+    // Folders shortened from their middle; the file name (with the separator before it) whole
+    // while it fits after "...".
     const std::string folders = title.substr(0, slash);
     const std::string name = title.substr(slash);
-    const std::vector<std::size_t> at = characterStarts(folders);
-    const std::size_t count = at.size() - 1; // characters in the folders
-    // Keep k characters in all: the first half from the start, the rest from the end.
-    for (std::size_t keep = count; keep-- > 0;) {
-        const std::size_t head = (keep + 1) / 2;
-        const std::size_t tail = keep - head;
-        const std::string cut = folders.substr(0, at[head]) + dots + folders.substr(at[count - tail]) + name;
-        if (canvas.textWidth(cut) <= width)
-            return cut;
-    }
-    return dots + name;
+    if (canvas.textWidth(dots + name) <= width)
+        return elideMiddle(canvas, {}, folders, name, width);
+    return elideMiddle(canvas, dots + name.substr(0, 1), name.substr(1), {}, width);
 }
 
 ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,
@@ -116,10 +126,12 @@ ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &li
         lay.left = static_cast<int>(std::nearbyint(std::min(o.xDpi * o.leftMarginInches, 1e9)));
     lay.headerX = target.pageWidth() - hh - canvas->textWidth(o.date + " Page:999");
 
+    // Kept clear of the date by two line heights; measured once, the same on every page.
+    const std::string title = o.writeTitle ? fitReportTitle(*canvas, o.title, lay.headerX - hh) : std::string();
     auto header = [&](int p) {
         canvas->font = o.font;
-        if (o.writeTitle) // kept clear of the date by two line heights
-            canvas->textOut(0, 0, fitReportTitle(*canvas, o.title, lay.headerX - hh));
+        if (o.writeTitle)
+            canvas->textOut(0, 0, title);
         canvas->textOut(lay.headerX, 0, o.date + " Page:" + std::to_string(p));
     };
     auto newPage = [&](int p) {

@@ -85,9 +85,16 @@ struct ReportLayout {
 };
 
 // The title as it fits Width dots on the canvas (its font in force): whole when it fits;
-// otherwise a path keeps its file name whole and loses characters from the middle of its
-// folders, replaced by "...", and a title that is a file name alone loses its end.
+// otherwise a path loses characters from the middle of its folders, replaced by "...", and
+// when the file name alone is still too long (after ".../"), the name loses characters from its
+// middle in the same way; so does a title that is a file name alone.
 std::string fitReportTitle(platform::Canvas &canvas, const std::string &title, int width);
+
+// Prefix + Text + Suffix when it fits Width dots on the canvas; otherwise Text keeps as many of
+// its first and last characters as let Prefix + head + "..." + tail + Suffix fit (Prefix +
+// "..." + Suffix when none do).
+std::string elideMiddle(platform::Canvas &canvas, const std::string &prefix, const std::string &text,
+                        const std::string &suffix, int width);
 
 // Lays the lines out on pages of the target. Raises when the font measures no height.
 ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,

@@ -639,7 +639,7 @@ void TScourMainForm::buildSectionsPage() {
                          QPushButton **import, const char *importName, auto importHandler, const char *nl,
                          const char *nc, const char *nr) {
         auto *g = new QGridLayout(p);
-        g->addWidget(makeLabel(p, title, ""), 0, 0, 1, 6);
+        g->addWidget(makeLabel(p, title, ""), 0, 0, 1, 4);
         // Labels stand against the edit to their right; stations and n values need no wide edit.
         auto label = [&](const char *caption, int row, int col) {
             auto *l = new QLabel(caption, p);
@@ -657,7 +657,8 @@ void TScourMainForm::buildSectionsPage() {
         edit(right, 1, 3);
         *import = button(p, importName, "Import HecRas", "Import the section from a HEC-RAS project",
                          importHandler);
-        g->addWidget(*import, 1, 4);
+        // Beside the title, so that the two panels side by side fit a small screen's width.
+        g->addWidget(*import, 0, 4, 1, 2);
         label("Manning n Left:", 2, 0);
         edit(nl, 2, 1);
         label("Channel:", 2, 2);

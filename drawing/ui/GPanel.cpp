@@ -157,8 +157,8 @@ void TGPanel::resizeEvent(QResizeEvent *) {
 namespace {
 
 // The kept plot laid out again on the printer's page as it is now, at the same scale. Where the
-// drawing no longer fits (and the engineer had not chosen to plot it so), says so and offers the
-// plot dialog for another scale; false when the engineer goes back.
+// drawing does not fit this paper, says so and offers the plot dialog for another scale, even when
+// the engineer had chosen to plot it anyway on the paper before; false when the engineer goes back.
 bool relayoutPlot(drawing::PlotSheet &Sheet, TPreviewForm::PageList &Pages) {
     platform::Printer &printer = platform::printer();
     drawing::PlotStateScope state;
@@ -167,15 +167,15 @@ bool relayoutPlot(drawing::PlotSheet &Sheet, TPreviewForm::PageList &Pages) {
     const int ph = printer.pageHeight();
     drawing::PlotPageRequest &r = Sheet.Request;
     const drawing::PlotFit fit = Sheet.PlotFitOnPage(r.Scale, r.Angle, pw, ph, printer.xDpi());
-    if (!fit.Fits && !Sheet.AcceptedUnfit) {
+    if (!fit.Fits) {
         if (!platform::askYesNo(drawing::PlotMisfitText(fit, r.Scale, r.Metric, r.Ratio) +
                                     " on the paper now set up. Choose another scale?",
                                 "Plot info"))
             return false;
         TGPlot2Form form;
         form.Metric = r.Metric;
-        form.SetPanel(&Sheet);
-        form.AngleEd->setText(QString::fromStdString(FloatToTextTrim(10, 4, r.Angle)));
+        form.PlotPanel = &Sheet;
+        form.SuggestScale(printer.orientation() == platform::Orientation::Landscape ? 1 : 0, r.Angle);
         if (form.exec() != QDialog::Accepted)
             return false;
         std::string ratio;
@@ -186,7 +186,7 @@ bool relayoutPlot(drawing::PlotSheet &Sheet, TPreviewForm::PageList &Pages) {
         r.Scale = s;
         r.Ratio = ratio;
         r.Angle = a;
-        Sheet.AcceptedUnfit = form.AcceptedUnfit;
+        previewForm().SetDocumentTitle(drawing::PlotHeaderText(r));
     }
     Pages.push_back(Sheet.Page(pw, ph));
     return true;
@@ -231,7 +231,6 @@ void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Ori
     std::string ratio;
     const double s = drawing::PlotScaleValue(form->ScaleEd->text().toStdString(), Metric, &ratio);
     const double a = drawing::TextToReal(form->AngleEd->text().toStdString());
-    const bool acceptedUnfit = form->AcceptedUnfit;
     form.reset();
 
     drawing::PlotPageRequest request;
@@ -249,8 +248,8 @@ void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Ori
     TPreviewForm::PageList pages;
     pages.push_back(PlotPage(request));
     auto sheet = std::make_shared<drawing::PlotSheet>(*this, request);
-    sheet->AcceptedUnfit = acceptedUnfit;
-    preview.ShowPages(std::move(pages),
-                      [sheet](TPreviewForm::PageList &Pages) { return relayoutPlot(*sheet, Pages); });
+    preview.ShowPages(
+        std::move(pages), [sheet](TPreviewForm::PageList &Pages) { return relayoutPlot(*sheet, Pages); },
+        drawing::PlotHeaderText(request));
     orientation.plotted = true;
 }

@@ -72,17 +72,28 @@ void TGPlot2Form::SetPanel(drawing::PanelView *Panel) {
     SuggestScale(orientationCode(platform::printer().orientation()));
 }
 
-void TGPlot2Form::SuggestScale(int Orientation) {
+void TGPlot2Form::SuggestScale(int Orientation, double Angle) {
     platform::Printer &printer = platform::printer();
     printer.setOrientation(Orientation == 1 ? platform::Orientation::Landscape
                                             : platform::Orientation::Portrait);
     double s = printer.xDpi();
-    if (PlotPanel)
+    std::string text = drawing::SuggestedScaleText(s);
+    if (PlotPanel) {
         s = drawing::SuggestPlotScale(Orientation, PlotPanel->ClientWidth(), PlotPanel->ClientHeight(),
                                       printer.pageWidth(), printer.pageHeight(), PlotPanel->Scale,
                                       printer.xDpi());
-    ScaleEd->setText(QString::fromStdString(drawing::SuggestedScaleText(s)));
-    AngleEd->setText("0");
+        text = drawing::SuggestedScaleText(s);
+        // The view's scale as suggested must also put the whole drawing on this paper.
+        double shown = 0.0;
+        if (TryStrToFloat(text, shown) && shown > 0.0) {
+            const drawing::PlotFit fit = PlotPanel->PlotFitOnPage(shown, Angle, printer.pageWidth(),
+                                                                  printer.pageHeight(), printer.xDpi());
+            if (!fit.Fits && fit.MinScale > 0.0 && fit.MinScale < 1e12)
+                text = drawing::SuggestedScaleText(drawing::RoundedUpScale(fit.MinScale));
+        }
+    }
+    ScaleEd->setText(QString::fromStdString(text));
+    AngleEd->setText(QString::fromStdString(FloatToTextTrim(10, 4, Angle)));
 }
 
 void TGPlot2Form::BitBtn1Click() {

@@ -39,8 +39,9 @@ class TGPlot2Form : public QDialog {
     // PlotPanel := Panel, then the suggestion for the printer's orientation.
     void SetPanel(drawing::PanelView *Panel);
     // Turns the printer to Orientation (0 portrait, 1 landscape); ScaleEd gets the scale at
-    // which the panel's view fills the page, AngleEd "0".
-    void SuggestScale(int Orientation);
+    // which the panel's view fills the page or, when the drawing turned by Angle would not fit
+    // the page at that scale, the smallest scale at which it does; AngleEd gets Angle.
+    void SuggestScale(int Orientation, double Angle = 0.0);
 
     // OK; when the drawing at the chosen scale does not fit the printable page, a warning first,
     // and the dialog stays open unless the engineer plots it anyway.

@@ -179,14 +179,15 @@ QString TPreviewForm::statusText() const {
     return statusBar()->currentMessage();
 }
 
-void TPreviewForm::ReplacePages(PageList pages, PageRelayout relayout) {
+void TPreviewForm::ReplacePages(PageList pages, PageRelayout relayout, const std::string &title) {
     m_pages = std::move(pages);
     m_relayout = std::move(relayout);
+    m_title = title;
     m_laidOutFor = printerFormat();
 }
 
-void TPreviewForm::ShowPages(PageList pages, PageRelayout relayout) {
-    ReplacePages(std::move(pages), std::move(relayout));
+void TPreviewForm::ShowPages(PageList pages, PageRelayout relayout, const std::string &title) {
+    ReplacePages(std::move(pages), std::move(relayout), title);
     SetPageCount(static_cast<int>(m_pages.size()));
     SetCurrentPage(1);
     RepaintPage(); // the first page may be new even when page 1 was shown before
@@ -267,15 +268,18 @@ void TPreviewForm::PrintPages(int from, int to) {
     if (from < 1 || from > m_pageCount || to < 1 || to > m_pageCount || from > to)
         return;
     // A plot is laid out again for the paper it goes on; never a shrunk page under its scale.
-    if (!FitPagesToPrinter())
+    if (!FitPagesToPrinter()) {
+        platform::dialogs().messageBox(NothingPrintedText, "Plot info", platform::MsgIcon::Information,
+                                       platform::MsgButtons::Ok);
         return;
+    }
     bool any = false;
     for (int p = from; p <= to && !any; ++p)
         any = GetPage(p - 1) != nullptr;
     if (!any)
         return;
     platform::Printer &printer = platform::printer();
-    printer.setTitle("LMF Report");
+    printer.setTitle(m_title.empty() ? std::string("LMF Report") : m_title);
     printer.beginDoc();
     try {
         bool first = true;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -51,11 +52,15 @@ class TPreviewForm : public QMainWindow {
     // The recorded pages; page n (1-based) is entry n - 1.
     const PageList &Pages() const { return m_pages; }
     // Replaces (and frees) every page; pages given without a relayout are replayed onto
-    // whatever paper the printer has.
-    void ReplacePages(PageList pages, PageRelayout relayout = {});
+    // whatever paper the printer has. Title is the printed document's title (the report's or
+    // the plot's); none gives "LMF Report".
+    void ReplacePages(PageList pages, PageRelayout relayout = {}, const std::string &title = {});
     // ReplacePages, SetPageCount (number of pages), SetCurrentPage (1), and shows the window in
     // front. The usual end of a print path.
-    void ShowPages(PageList pages, PageRelayout relayout = {});
+    void ShowPages(PageList pages, PageRelayout relayout = {}, const std::string &title = {});
+    // The printed document's title from now on (a plot laid out again at another scale).
+    void SetDocumentTitle(const std::string &title) { m_title = title; }
+    const std::string &DocumentTitle() const { return m_title; }
     // When the printer's page (size, orientation, resolution) is no longer the one the pages
     // were laid out for and they can be laid out again, does so. False when the engineer went
     // back instead; the pages then stay as they were and must not be printed.
@@ -64,8 +69,10 @@ class TPreviewForm : public QMainWindow {
     void SetCurrentPage(int n);
     // The page at a 0-based index, or nullptr.
     TlmfImage *GetPage(int index) const;
-    // Prints pages from..to (1-based) on the printer, one page a sheet, under the title
-    // "LMF Report". An empty or invalid range, or one without recorded pages, starts no job.
+    // Prints pages from..to (1-based) on the printer, one page a sheet, under the document's
+    // title. An empty or invalid range, or one without recorded pages, starts no job; pages that
+    // the engineer chose not to lay out again for the paper now set up are not printed, and a
+    // message says so.
     void PrintPages(int from, int to);
     void PrintAll();
     void PrintCurrent();
@@ -107,6 +114,7 @@ class TPreviewForm : public QMainWindow {
 
     PageList m_pages;
     PageRelayout m_relayout;
+    std::string m_title;
     struct PageFormat {
         int width = 0, height = 0, dpi = 0;
         bool operator==(const PageFormat &) const = default;
@@ -134,6 +142,11 @@ class TPreviewForm : public QMainWindow {
     QFrame *m_pnlShadow = nullptr;
     TDrawPanel *m_pageBox = nullptr;
 };
+
+// Said when a print of pages that are not laid out for the paper now set up prints nothing.
+inline constexpr const char *NothingPrintedText =
+    "Nothing was printed: the plot is not laid out for the paper now set up. Print again to choose "
+    "another scale, or choose another paper in Print Setup.";
 
 // The program's preview, created on first use.
 extern TPreviewForm *PreviewForm;

@@ -41,7 +41,7 @@ void showReportInPreview(const std::vector<std::string> &lines, const drawing::R
     platform::Printer &printer = reportPrinter();
     TPreviewForm &preview = previewForm();
     auto pages = drawing::recordReport(printer.pageWidth(), printer.pageHeight(), lines, options);
-    preview.ShowPages(std::move(pages));
+    preview.ShowPages(std::move(pages), {}, options.title);
 }
 
 namespace {

@@ -22,6 +22,10 @@ TGougeForm::TGougeForm(QWidget *parent) : QDialog(parent) {
     GougeCB = makePickList(this, "GougeCB", GougeTypeEntries());
     Label2 = makeLabel(this, "Label2", "Joint separation (mm):");
     SepaCB = makePickList(this, "SepaCB", GougeSeparationEntries());
+    // Sized to their longest entries from the start, so that the window opens wide enough to show
+    // them whole.
+    GougeCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SepaCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(scourui::makeRows({{Label1, GougeCB}, {Label2, SepaCB}}));
     layout->addLayout(makeOkCancelButtons(this));

@@ -6,6 +6,7 @@
 #include "platform/ui/ScreenFit.h"
 
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QWidget>
 
 namespace platform {
@@ -28,8 +29,18 @@ bool Application::notify(QObject *receiver, QEvent *event) {
         if (event->type() == QEvent::Show && receiver->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(receiver);
             const Qt::WindowType type = widget->windowType();
-            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
                 fitIntoScreen(*widget);
+                // Again once the window system has framed and placed it: a dialog it centres, or
+                // a frame taller than the usual one, must not put the title bar off the screen.
+                QMetaObject::invokeMethod(
+                    widget,
+                    [widget] {
+                        if (widget->isVisible())
+                            fitIntoScreen(*widget);
+                    },
+                    Qt::QueuedConnection);
+            }
         }
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {

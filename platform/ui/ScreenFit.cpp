@@ -22,11 +22,12 @@ void fitIntoScreen(QWidget &window) {
     if (!window.testAttribute(Qt::WA_WState_Created) || frame.isEmpty())
         frame = frame.expandedTo(QSize(16, 39));
     const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    QSize size = window.size();
-    if (size.width() > room.width() || size.height() > room.height()) {
-        size = size.boundedTo(room).expandedTo(window.minimumSize());
+    // A window given less than its layout needs (a pick list wider than its first size hint)
+    // opens whole where the screen has the room.
+    const QSize size = window.size().expandedTo(window.minimumSizeHint()).boundedTo(room).expandedTo(
+        window.minimumSize());
+    if (size != window.size())
         window.resize(size);
-    }
     // The frame's top-left corner, kept so that the whole frame lies within the area where it can.
     const QPoint corner = window.frameGeometry().topLeft();
     const int width = window.width() + frame.width();

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace platform {
 
-// Shrinks the window to the available area of its screen when it is larger and moves it so that
-// it lies wholly within that area. Nothing for a window that already fits.
+// Grows the window to what its layout needs when it is smaller, shrinks it to the available area
+// of its screen when it is larger, and moves it so that it lies wholly within that area. Nothing
+// for a window that already fits.
 void fitIntoScreen(QWidget &window);
 
 } // namespace platform

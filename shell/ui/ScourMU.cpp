@@ -20,6 +20,7 @@
 #include "platform/ui/DocumentWindow.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/KeywordHelp.h"
+#include "platform/ui/StandardShortcuts.h"
 #include "shell/ScourStart.h"
 #include "shell/ui/AboutForm.h"
 #include "shell/ui/Disclainmer.h"
@@ -206,6 +207,8 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     btnRevisionHistory = new QPushButton("Revision History", this);
     btnRevisionHistory->setObjectName("btnRevisionHistory");
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // Ctrl+Q from any window ends the program as the Exit button does.
+    platform::addQuitAction(this, [this] { BitBtn1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(btnRevisionHistory, &QPushButton::clicked, this, [this] { btnRevisionHistoryClick(); });
     HelpBtn = new QPushButton("&Help", this);

@@ -112,6 +112,67 @@ class PlotFitTest : public DrawFixture {
     View view{200, 100};
 };
 
+// What must fit is the ink: lines and the cells of texts, not the room a plot keeps around itself.
+TEST_F(PlotFitTest, OnlyTheInkOfLinesAndTextsMustFit) {
+    TDrawing &d = view.Drawing();
+    drawing::drawGlobals().CurrentHorzJustify = 0; // left, top
+    drawing::drawGlobals().CurrentVertJustify = 3;
+    d.AddLine(1, false, 60, 30, 140, 70, false);
+    d.GrowExtents(0, 0, 200, 100); // room for the screen's view, far off the page at 10 an inch
+    d.AddText("AB", 1, 100, 72, 4, 0, false); // top-justified: its cell from 72 down to 67.05
+    EXPECT_TRUE(view.PlotFitOnPage(10, 0, 2880, 1440, 288).Fits);
+
+    d.AddText("AB", 1, 100, 74, 4, 0, false); // 24 units above the centre: 691 dots, 656 free
+    const drawing::PlotFit fit = view.PlotFitOnPage(10, 0, 2880, 1440, 288);
+    EXPECT_FALSE(fit.Fits);
+    EXPECT_NEAR(fit.MinScale, 24.0 * 288 / 656, 1e-9);
+    // A text runs off the side by its width: 36 units of "ABCDEFGHI" from x = 130.
+    d.AddText("ABCDEFGHI", 1, 130, 50, 4, 0, false);
+    EXPECT_NEAR(view.PlotFitOnPage(10, 0, 2880, 1440, 288).MinScale, 66.0 * 288 / 1440, 1e-9);
+    // On a layer not shown, nothing counts.
+    TDrawing hidden;
+    hidden.AddText("ABCDEFGHIJKLMNOP", 7, 0, 0, 40, 0, false);
+    TBox box;
+    EXPECT_FALSE(hidden.InkExtents(box));
+}
+
+// A 200-character file name loses its own middle so that the plot header ends two line heights
+// before the date, on a landscape and a portrait sheet.
+TEST_F(PlotFitTest, LongFileNameInThePlotHeaderStopsBeforeTheDate) {
+    drawing::PlotStateScope state;
+    state.Begin(96, 288);
+    view.Drawing().AddLine(1, false, 90, 45, 110, 55, false);
+    drawing::PlotPageRequest r;
+    r.FileName = "/jobs/Mill-Creek-" + std::string(179, 'n') + ".asc"; // a name of 200 characters
+    r.Note = " VE: 10";
+    r.Date = "1/2/25";
+    r.Scale = 10;
+    r.ScreenWidth = 200;
+    r.ScreenHeight = 100;
+    for (auto [w, h] : {std::pair{2880, 1440}, std::pair{2160, 2880}}) {
+        r.PageWidth = w;
+        r.PageHeight = h;
+        const auto page = view.PlotPage(r);
+        std::vector<const TlmfText *> texts;
+        for (std::size_t i = 0; i < page->count(); ++i)
+            if (auto *t = dynamic_cast<const TlmfText *>(&page->record(i)))
+                texts.push_back(t);
+        ASSERT_GE(texts.size(), 2u);
+        const TlmfText &header = *texts[0], &date = *texts[1];
+        EXPECT_EQ(date.Text, "1/2/25");
+        EXPECT_EQ(date.px, w - 6 * 32 - 64);
+        // 32 dots a character: the header ends at least 64 dots before the date.
+        int chars = 0;
+        for (unsigned char c : header.Text)
+            chars += (c & 0xC0) != 0x80;
+        EXPECT_LE(header.px + 32 * chars, date.px - 64) << header.Text;
+        EXPECT_EQ(header.Text.rfind("File:Mil", 0), 0u) << header.Text;
+        EXPECT_NE(header.Text.find("..."), std::string::npos) << header.Text;
+        EXPECT_EQ(header.Text.substr(header.Text.size() - 7), " VE: 10");
+        EXPECT_NE(header.Text.find("asc Horiz. Scale: 1\"=10', Rotation:0"), std::string::npos);
+    }
+}
+
 TEST_F(PlotFitTest, DrawingMustStayOnThePageBelowTheHeader) {
     EXPECT_TRUE(view.PlotFitOnPage(10, 0, 2880, 1440, 288).Fits); // nothing drawn
 
@@ -199,8 +260,10 @@ TEST(ReportTitle, LongPathKeepsItsFileNameAndLosesTheMiddleOfItsFolders) {
     EXPECT_EQ(drawing::fitReportTitle(canvas, path, 500), path);
     EXPECT_EQ(drawing::fitReportTitle(canvas, path, 300), "/home/e...ridge-7/abutment.asc");
     EXPECT_EQ(drawing::fitReportTitle(canvas, "C:\\jobs\\Mill Creek\\é\\x.asc", 150), "C:\\...k\\é\\x.asc");
-    EXPECT_EQ(drawing::fitReportTitle(canvas, path, 100), ".../abutment.asc"); // the name whole
-    EXPECT_EQ(drawing::fitReportTitle(canvas, "averyveryverylongname.asc", 100), "averyve...");
+    // A name too long even alone loses its own middle.
+    EXPECT_EQ(drawing::fitReportTitle(canvas, path, 160), ".../abutment.asc");
+    EXPECT_EQ(drawing::fitReportTitle(canvas, path, 100), ".../ab...c");
+    EXPECT_EQ(drawing::fitReportTitle(canvas, "averyveryverylongname.asc", 100), "aver...asc");
 
     // On the page: the title ends two line heights before the date.
     const std::string longPath = "/" + std::string(140, 'f') + "/a.asc";

@@ -318,10 +318,8 @@ TEST(CheckedOpen, SignatureAndSize) {
     const std::string huge = folder + "huge.asc";
     writeFile(huge, "ABUTSCOUR:V033004\n");
     fs::resize_file(huge, 200u * 1024 * 1024);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(errorOf([&] { readFileChecked(huge, "ABUTSCOUR", "Not a ABUTMENT SCOUR file"); }),
               "File " + huge + " is too large to be opened: 200.0 MB (209715200 bytes) (at most 16 MB)");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     fs::resize_file(huge, MaxOpenFileSize + 1);
     EXPECT_NE(errorOf([&] { readFileChecked(huge); }), "");
     fs::resize_file(huge, MaxOpenFileSize);

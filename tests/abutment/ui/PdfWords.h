@@ -1,5 +1,5 @@
-// The words of a PDF file with their boxes, read back with pdftotext (poppler-utils); the tests
-// that use it skip when pdftotext is not installed.
+// The words of a PDF file with their boxes, and the header row of its first page, read back with
+// pdftotext (poppler-utils); the tests that use it skip when pdftotext is not installed.
 #pragma once
 
 #include <QProcess>
@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 struct PdfWord {
@@ -41,4 +43,20 @@ inline std::vector<PdfWord> pdfWords(const QString &pdf, int Page = 0) {
                          m.captured(4).toDouble(), m.captured(5)});
     }
     return words;
+}
+
+// The words of the header row of page 1 (as high as the topmost word), left to right.
+inline std::vector<PdfWord> pdfHeaderRow(const QString &pdf) {
+    const std::vector<PdfWord> words = pdfWords(pdf, 1);
+    if (words.empty())
+        return {};
+    const double top = std::min_element(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+                           return a.yMin < b.yMin;
+                       })->yMin;
+    std::vector<PdfWord> header;
+    for (const PdfWord &w : words)
+        if (std::abs(w.yMin - top) < 1.0)
+            header.push_back(w);
+    std::sort(header.begin(), header.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+    return header;
 }

@@ -6,6 +6,7 @@
 #include "abutment/ui/ScourMain.h"
 
 #include "../ScourFormFixture.h"
+#include "PdfWords.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourPlots.h"
@@ -14,6 +15,7 @@
 #include "drawing/ui/GPanel.h"
 #include "drawing/ui/GPlotFormU.h"
 #include "drawing/ui/PreviewU.h"
+#include "drawing/ui/PrintMemo.h"
 #include "drawing/ui/ScaleFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -143,6 +145,16 @@ class PlotPdf : public ::testing::Test {
             auto *dialog = qobject_cast<TGPlot2Form *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             dialog->ScaleEd->setText(QString::fromStdString(scale));
+            dialog->BitBtn1->click();
+        });
+    }
+
+    // Takes the scale the plot dialog suggests; Suggested gets it.
+    void acceptSuggestion(std::string *Suggested) {
+        QTimer::singleShot(0, [Suggested] {
+            auto *dialog = qobject_cast<TGPlot2Form *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            *Suggested = dialog->ScaleEd->text().toStdString();
             dialog->BitBtn1->click();
         });
     }
@@ -320,23 +332,105 @@ TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
     EXPECT_NE(dialogs.messages()[0].find(" or more) on the paper now set up. Choose another scale?"),
               std::string::npos);
     EXPECT_EQ(preview.GetPage(0), plotted); // went back: the page is as it was, and is not printed
+    dialogs.clear();
     dialogs.answer(platform::MsgResult::No);
     preview.PrintAll();
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+    ASSERT_EQ(dialogs.messages().size(), 2u); // the question, then what became of the print
+    EXPECT_EQ(dialogs.messages()[1], NothingPrintedText);
 
+    // The scale the dialog suggests fits this paper: taken as it is, no second warning.
+    dialogs.clear();
     dialogs.answer(platform::MsgResult::Yes);
-    answerPlot("70");
+    std::string suggested;
+    acceptSuggestion(&suggested);
     preview.PrintAll();
     EXPECT_TRUE(dialogs.scriptDone());
+    EXPECT_EQ(dialogs.messages().size(), 1u) << dialogs.messages().back();
+    const double scale = std::stod(suggested);
     const std::string svgFile = folder + "portrait.svg";
     run("pdftocairo", {"-svg", pdf, QString::fromStdString(svgFile)});
     const Svg svg = readSvg(testsupport::readFile(svgFile));
     EXPECT_NEAR(svg.width, 612, 1);
     EXPECT_NEAR(svg.height, 792, 1);
-    const double expected = world / 70 * 72;
+    const double expected = world / scale * 72;
     EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected);
     const std::string text = run("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_NE(text.find("Horiz. Scale: 1\"=70',"), std::string::npos) << text.substr(0, 120);
+    EXPECT_NE(text.find("Horiz. Scale: 1\"=" + suggested + "',"), std::string::npos) << text.substr(0, 120);
+    // The PDF's title is the plot's.
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_NE(QString::fromUtf8(info.readAllStandardOutput()).indexOf("Horiz. Scale: 1\"=" + QString::fromStdString(suggested)),
+              -1);
+}
+
+// "Plot it anyway" holds for the paper it was given for: on other paper the drawing that does not
+// fit is asked about again.
+TEST_F(PlotPdf, PlotItAnywayIsAskedAgainOnOtherPaper) {
+    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "anyway.pdf");
+    platform::QtPrinter printer(pdf);
+    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+    platform::setPrinter(&printer);
+    answerScale("20", "2");
+    form->Approachsection1Click();
+    dialogs.answer(platform::MsgResult::Yes); // plot it anyway
+    answerPlot("20");
+    form->SpeedButton6Click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("Plot it anyway?"), std::string::npos);
+
+    dialogs.clear();
+    dialogs.answerPrinterSetup(true, [&] { printer.qprinter().setPageSize(QPageSize(QPageSize::A4)); })
+        .answer(platform::MsgResult::No);
+    previewForm().tbtPrinterSetupDialogClick();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("on the paper now set up. Choose another scale?"), std::string::npos);
+    EXPECT_TRUE(dialogs.scriptDone());
+}
+
+// A project file name of 200 characters never reaches the date: the plot header shortens the name
+// itself, on landscape and portrait sheets.
+TEST_F(PlotPdf, LongFileNameInThePlotHeaderEndsBeforeTheDate) {
+    const std::string folder = testsupport::tempFolder() + "plots";
+    std::filesystem::create_directories(folder);
+    const std::string name = "Mill-Creek-" + std::string(185, 'n') + ".asc";
+    ASSERT_EQ(name.size(), 200u);
+    dialogs.answerFile(folder + "/" + name);
+    form->Saveas1Click();
+    ASSERT_EQ(form->ProjectFileName(), folder + "/" + name);
+    answerScale("20", "2");
+    form->Approachsection1Click();
+    for (auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        SCOPED_TRACE(orientation == QPageLayout::Portrait ? "portrait" : "landscape");
+        const QString pdf = QString::fromStdString(folder + "/header.pdf");
+        std::filesystem::remove(pdf.toStdString());
+        platform::QtPrinter printer(pdf);
+        printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+        printer.qprinter().setPageOrientation(orientation);
+        platform::setPrinter(&printer);
+        dialogs.clear();
+        dialogs.answer(platform::MsgResult::Yes); // a portrait sheet may need plotting anyway
+        answerPlot("100");
+        form->PlotPanel->Plot(form->ProjectFileName(), " Vert. Exaggerate: 10",
+                              orientation == QPageLayout::Landscape ? 1 : 0);
+        previewForm().PrintAll();
+        platform::setPrinter(nullptr);
+        const std::vector<PdfWord> header = pdfHeaderRow(pdf);
+        ASSERT_GE(header.size(), 3u);
+        EXPECT_TRUE(header.front().text.startsWith("File:Mill-Cr")) << header.front().text.toStdString();
+        EXPECT_TRUE(header.front().text.contains("n...n")) << header.front().text.toStdString();
+        // The date's first word, then every word of the title left of it.
+        const QString dateStart = QString::fromStdString(shortDateText()).split(' ').front();
+        const auto date = std::find_if(header.begin(), header.end(), [&](const PdfWord &w) { return w.text == dateStart; });
+        ASSERT_NE(date, header.end()) << dateStart.toStdString();
+        ASSERT_NE(date, header.begin());
+        EXPECT_EQ((date - 1)->text, "10"); // the exaggeration, whole, before the date
+        for (auto w = header.begin(); w != date; ++w)
+            EXPECT_LT(w->xMax, date->xMin) << w->text.toStdString();
+        const QSizeF paper = QPageSize(QPageSize::Letter).size(QPageSize::Point);
+        EXPECT_LE(header.back().xMax, (orientation == QPageLayout::Landscape ? paper.height() : paper.width()));
+    }
 }
 
 } // namespace

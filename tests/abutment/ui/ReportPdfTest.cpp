@@ -2,7 +2,8 @@
 // pdftotext. On Letter and A4 paper every word lies inside the printable area, each report page
 // is one sheet and the right-hand column of the widest lines is there; saved under a long path,
 // the title in the page header ends left of the date and page number, keeps the file name whole
-// and leaves "Page:1" readable.
+// and leaves "Page:1" readable; a file name of 200 characters loses its own middle instead, on
+// portrait and landscape sheets. The PDF's title is the report's.
 #include "abutment/ui/ScourMain.h"
 
 #include "../ScourFormFixture.h"
@@ -17,6 +18,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QPageSize>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -52,10 +54,12 @@ class ReportPdf : public ::testing::Test {
 
     // Prints the window's report through the preview to a new PDF file on the paper; the
     // printable area in points goes to Inside.
-    QString printToPdf(QPageSize::PageSizeId size, QRectF *Inside = nullptr) {
+    QString printToPdf(QPageSize::PageSizeId size, QRectF *Inside = nullptr,
+                       QPageLayout::Orientation orientation = QPageLayout::Portrait) {
         const QString pdf = QString::fromStdString(testsupport::tempFolder() + "report.pdf");
         platform::QtPrinter printer(pdf);
         printer.qprinter().setPageSize(QPageSize(size));
+        printer.qprinter().setPageOrientation(orientation);
         platform::Printer *previousPrinter = platform::setPrinter(&printer);
         form->Print1Click();
         previewForm().PrintAll();
@@ -71,6 +75,17 @@ class ReportPdf : public ::testing::Test {
     bool measuring = false;
     std::unique_ptr<TScourMainForm> form;
 };
+
+// The document title of a PDF file, as pdfinfo reads it.
+std::string pdfTitle(const QString &pdf) {
+    QProcess run;
+    run.start("pdfinfo", {pdf});
+    EXPECT_TRUE(run.waitForFinished(30000));
+    for (const QString &line : QString::fromUtf8(run.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Title:"))
+            return line.mid(6).trimmed().toStdString();
+    return {};
+}
 
 } // namespace
 
@@ -117,17 +132,7 @@ TEST_F(ReportPdf, LongProjectPathStaysLeftOfTheDateAndPageNumber) {
     const QString pdf = printToPdf(QPageSize::Letter);
     previewForm().hide();
 
-    const std::vector<Word> words = pdfWords(pdf, 1);
-    ASSERT_FALSE(words.empty());
-    // The header row: the words as high as the topmost one.
-    const double top = std::min_element(words.begin(), words.end(), [](const Word &a, const Word &b) {
-                           return a.yMin < b.yMin;
-                       })->yMin;
-    std::vector<Word> header;
-    for (const Word &w : words)
-        if (std::abs(w.yMin - top) < 1.0)
-            header.push_back(w);
-    std::sort(header.begin(), header.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
+    const std::vector<Word> header = pdfHeaderRow(pdf);
     ASSERT_GE(header.size(), 2u);
     const Word &title = header.front();
     EXPECT_TRUE(title.text.startsWith(QString::fromStdString(path.substr(0, 10))))
@@ -136,4 +141,36 @@ TEST_F(ReportPdf, LongProjectPathStaysLeftOfTheDateAndPageNumber) {
     EXPECT_TRUE(title.text.contains("...")) << title.text.toStdString();
     EXPECT_EQ(header.back().text, "Page:1");
     EXPECT_LT(title.xMax, header[1].xMin) << "the title runs into " << header[1].text.toStdString();
+}
+
+TEST_F(ReportPdf, LongFileNameLosesItsMiddleBeforeTheDateInEitherOrientation) {
+    const std::string folder = testsupport::tempFolder() + "jobs";
+    std::filesystem::create_directories(folder);
+    const std::string name = "Mill-Creek-" + std::string(185, 'n') + ".asc"; // 200 characters
+    ASSERT_EQ(name.size(), 200u);
+    const std::string path = folder + "/" + name;
+    dialogs.answerFile(path);
+    form->Saveas1Click();
+    ASSERT_EQ(form->ProjectFileName(), path);
+    form->RunMenu1Click();
+
+    for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        SCOPED_TRACE(orientation == QPageLayout::Portrait ? "portrait" : "landscape");
+        QRectF inside;
+        const QString pdf = printToPdf(QPageSize::Letter, &inside, orientation);
+        const std::vector<Word> header = pdfHeaderRow(pdf);
+        ASSERT_GE(header.size(), 3u);
+        const Word &title = header.front();
+        EXPECT_TRUE(title.text.startsWith(".../Mill-Cr")) << title.text.toStdString();
+        EXPECT_TRUE(title.text.endsWith("nnn.asc")) << title.text.toStdString();
+        EXPECT_TRUE(title.text.contains("n...n")) << title.text.toStdString();
+        EXPECT_GE(title.xMin, inside.left() - 1);
+        EXPECT_LT(title.xMax, header[1].xMin) << "the title runs into " << header[1].text.toStdString();
+        EXPECT_EQ(header.back().text, "Page:1");
+        EXPECT_LE(header.back().xMax, inside.right() + 1);
+        if (!QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+            EXPECT_EQ(pdfTitle(pdf), path);
+        }
+    }
+    previewForm().hide();
 }

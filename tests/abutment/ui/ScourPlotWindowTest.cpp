@@ -329,6 +329,34 @@ TEST(ScourPlotWindow, DxfExportWrittenAndReadBack) {
     const auto y = dxf.rfind("\n 20\r\n", title); // the text's insertion point, y
     ASSERT_NE(y, std::string::npos);
     EXPECT_GT(std::stod(dxf.substr(y + 6, 20)), w.drawing().MaxY);
+    // In the bridge and results drawings as in the approach drawing: left and top justified at the
+    // drawing's left edge, and inside the extents the header states.
+    auto group = [&](const std::string &text, const char *code, std::size_t from) {
+        const auto at = text.find(std::string("\n") + code + "\r\n", from);
+        return at == std::string::npos ? std::string() : text.substr(at + 6, text.find('\r', at + 6) - at - 6);
+    };
+    auto titleOf = [&](void (TScourMainForm::*plot)()) {
+        w.answerScale("20", "2");
+        (f.*plot)();
+        w.dialogs.answerFile(name);
+        f.SpeedButton7->click();
+        return testsupport::readFile(name + ".dxf");
+    };
+    f.RunMenu1Click();
+    w.dialogs.clear();
+    for (auto plot : {&TScourMainForm::Approachsection1Click, &TScourMainForm::Bridgesection1Click,
+                      &TScourMainForm::ScourResults1Click}) {
+        const std::string text = titleOf(plot);
+        const auto at = text.find("Vert. Exaggerate: 10 (");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(group(text, " 72", at), "  0");
+        EXPECT_EQ(group(text, " 73", at), "  3");
+        const double x = std::stod(group(text, " 11", at)), top = std::stod(group(text, " 21", at));
+        const auto extMin = text.find("$EXTMIN"), extMax = text.find("$EXTMAX");
+        EXPECT_LE(std::stod(group(text, " 10", extMin)), x);
+        EXPECT_GE(std::stod(group(text, " 20", extMax)), top);
+        EXPECT_NEAR(x, w.drawing().MinX, 1e-3);
+    }
 
     // Drawn at true scale, nothing is said.
     w.answerScale("20", "20");
@@ -374,9 +402,9 @@ TEST(ScourPlotWindow, PlotToThePreviewWithTheExaggerationNote) {
         if (auto *t = dynamic_cast<const TlmfText *>(&page.record(i)))
             header = t->Text;
     EXPECT_EQ(header, "File:NONAME Horiz. Scale: 1\"=40', Rotation:0\xC2\xB0 Vert. Exaggerate: 10");
-    // The plot keeps room for its labels around the drawing.
+    // What must fit is the drawing's own lines and texts, not the room kept around them on the screen.
     EXPECT_EQ(w.dialogs.messages().back(), "The drawing does not fit the printable page at 1\"=40' (it needs "
-                                           "1\"=44' or more). Plot it anyway?");
+                                           "1\"=43' or more). Plot it anyway?");
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     preview.hide();
 }

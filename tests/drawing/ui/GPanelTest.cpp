@@ -214,7 +214,9 @@ TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     const int handle = panel->Drawing().Item(2).Handle;
     panel->Plot("/projects/abut.asc", " Vert. Exaggerate: 10", 1);
 
-    EXPECT_EQ(suggested, "36"); // 800 / 3300 x 0.5 x 300 = 36.4, more than 476 / 2550 x 0.5 x 300
+    // The view fills the page at 36 (800 / 3300 x 0.5 x 300 = 36.4, more than 476 / 2550 x 0.5 x
+    // 300), but the line, off the view's centre, runs off the page there: 42 is the scale that fits.
+    EXPECT_EQ(suggested, "42");
     EXPECT_EQ(angle, "0");
     EXPECT_EQ(printer.orientation(), platform::Orientation::Landscape);
     TPreviewForm &preview = previewForm();
@@ -240,13 +242,29 @@ TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     EXPECT_EQ(printer.documents[0].sheets.size(), 1u);
 }
 
+// With the drawing about the view's centre, the suggestion is the scale at which the view fills
+// the page: landscape the larger of the two ratios, portrait the height's.
+TEST_F(PlotFixture, SuggestionFillsThePageWithTheViewWhenTheDrawingFits) {
+    panel->Scale = 0.5;
+    panel->PixRight = 800;
+    panel->PixBottom = 476;
+    panel->X0 = 50 - 200; // the client centre (400, 238) shows (50, 25), the line's middle
+    panel->Y0 = 25 - 119;
+    for (auto [orientation, expected] : {std::pair{1, "36"}, std::pair{0, "22"}}) {
+        answerDialog([](TGPlot2Form &f) { f.BitBtn2->click(); });
+        panel->Plot("a.asc", "", orientation);
+        EXPECT_EQ(suggested, expected); // 800 / 3300 x 0.5 x 300 = 36.4; 476 / 3300 x 0.5 x 300 = 21.6
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
 TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
     panel->Scale = 0.5;
     drawing::drawGlobals().Monochrome = true;
     printer.setOrientation(platform::Orientation::Landscape);
     answerDialog([](TGPlot2Form &f) { f.BitBtn2->click(); });
     panel->Plot("a.asc", "", 0);
-    EXPECT_EQ(suggested, "22"); // portrait: 476 / 3300 x 0.5 x 300 = 21.6
+    EXPECT_EQ(suggested, "48"); // portrait: the view fills it at 21.6, the line needs 48
     EXPECT_EQ(previewForm().GetPage(0), oldPage);
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     EXPECT_EQ(drawing::drawGlobals().PrintPixelFactor, 1);
@@ -277,11 +295,10 @@ TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
 TEST_F(PlotFixture, RotatedPlotGivesTheDrawingBackAndPrinterSetupSuggestsAgain) {
     panel->Scale = 0.5;
     dialogs.answerPrinterSetup(true);
-    dialogs.answer(platform::MsgResult::Yes);
     answerDialog([](TGPlot2Form &f) {
         f.ScaleEd->setText("x");
         f.Button1->click();
-        EXPECT_EQ(f.ScaleEd->text(), "36");
+        EXPECT_EQ(f.ScaleEd->text(), "42"); // suggested again, a scale at which the line fits
         f.AngleEd->setText("1.5");
         f.BitBtn1->click();
     });

@@ -58,6 +58,16 @@ TEST(ScreenFit, EveryWindowOpensWithinTheScreen) {
             EXPECT_TRUE(area.contains(w->geometry())) << c.what << " dialog " << dialog;
         }
     }
+    // Placed by the window system after it was shown (a dialog centred, a taller frame): fitted
+    // again once the window has been framed, its title bar on the screen.
+    QDialog placed;
+    placed.resize(300, 200);
+    placed.show();
+    placed.move(area.left() + 20, area.top() - 120);
+    QApplication::processEvents();
+    EXPECT_GE(placed.frameGeometry().top(), area.top());
+    EXPECT_TRUE(area.contains(placed.frameGeometry()));
+
     // A window that fits stays where it was put, at its size.
     QMainWindow w;
     w.move(area.topLeft() + QPoint(40, 60));

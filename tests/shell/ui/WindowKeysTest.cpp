@@ -1,6 +1,7 @@
-// The standard keys of every window with a File menu: each menu item that has a standard key
-// carries it, a key press reaches its item, and F1 still opens an input's own help page, in the
-// abutment window at the section of that input.
+// The standard keys of every window with a File menu: each menu item carries its key and the
+// platform's own standard keys for it, a key press reaches its item, Ctrl+Q quits the program from
+// any window (each asking to save) while Ctrl+W closes one, and F1 still opens an input's own help
+// page, in the abutment window at the section of that input.
 #include "abutment/ScourData.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
@@ -13,6 +14,8 @@
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/KeywordHelp.h"
+#include "shell/ui/ScourMU.h"
+#include "tests/abutment/ScourFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -31,21 +34,43 @@ QAction *item(QWidget *window, const char *name) {
     return window->findChild<QAction *>(name);
 }
 
-// (menu item, standard key) that every window with the item must carry.
-const std::pair<const char *, QKeySequence::StandardKey> kKeys[] = {
-    {"New1", QKeySequence::New},         {"Open1", QKeySequence::Open},   {"Save1", QKeySequence::Save},
-    {"Saveas1", QKeySequence::SaveAs},   {"Print1", QKeySequence::Print}, {"print1", QKeySequence::Print},
-    {"Exit1", QKeySequence::Quit},       {"Close1", QKeySequence::Close}, {"Contents1", QKeySequence::HelpContents},
-    {"Content1", QKeySequence::HelpContents}, {"tbtPrint", QKeySequence::Print},
+// What each menu item means to the engineer: the key written out, and the platform's own
+// standard key, every binding of which it must carry as well.
+struct ExpectedKey {
+    const char *item;
+    const char *key;
+    QKeySequence::StandardKey standard;
 };
+const ExpectedKey kKeys[] = {
+    {"New1", "Ctrl+N", QKeySequence::New},
+    {"Open1", "Ctrl+O", QKeySequence::Open},
+    {"Save1", "Ctrl+S", QKeySequence::Save},
+    {"Saveas1", "Ctrl+Shift+S", QKeySequence::SaveAs},
+    {"Print1", "Ctrl+P", QKeySequence::Print},
+    {"print1", "Ctrl+P", QKeySequence::Print},
+    {"Exit1", "Ctrl+W", QKeySequence::Close}, // closes its own window only
+    {"Close1", "Ctrl+W", QKeySequence::Close},
+    {"Contents1", "F1", QKeySequence::HelpContents},
+    {"Content1", "F1", QKeySequence::HelpContents},
+    {"tbtPrint", "Ctrl+P", QKeySequence::Print},
+};
+
+void expectKeys(const QAction *a, const char *key, QKeySequence::StandardKey standard, const std::string &where) {
+    const QList<QKeySequence> keys = a->shortcuts();
+    EXPECT_TRUE(keys.contains(QKeySequence(key))) << where << " lacks " << key;
+    for (const QKeySequence &k : QKeySequence::keyBindings(standard))
+        EXPECT_TRUE(keys.contains(k)) << where << " lacks the platform's " << k.toString().toStdString();
+}
 
 void expectStandardKeys(QWidget *window, int expectedItems) {
     int found = 0;
-    for (const auto &[name, key] : kKeys) {
-        if (QAction *a = item(window, name)) {
+    for (const ExpectedKey &k : kKeys) {
+        if (QAction *a = item(window, k.item)) {
             ++found;
-            EXPECT_EQ(a->shortcut(), QKeySequence(key))
-                << window->objectName().toStdString() << " " << name;
+            const std::string where = window->objectName().toStdString() + " " + k.item;
+            expectKeys(a, k.key, k.standard, where);
+            // Quitting the program is no window's own key.
+            EXPECT_FALSE(a->shortcuts().contains(QKeySequence("Ctrl+Q"))) << where;
         }
     }
     EXPECT_EQ(found, expectedItems) << window->objectName().toStdString();
@@ -67,6 +92,52 @@ TEST(WindowKeys, EveryFileMenuItemCarriesItsStandardKey) {
     expectStandardKeys(&output, 2);
     TPreviewForm preview;
     expectStandardKeys(&preview, 1);
+    // The launcher quits the program with Ctrl+Q from any of its windows.
+    TScourForm launcher;
+    QAction *quit = item(&launcher, "Quit1");
+    ASSERT_NE(quit, nullptr);
+    expectKeys(quit, "Ctrl+Q", QKeySequence::Quit, "launcher Quit1");
+    EXPECT_EQ(quit->shortcutContext(), Qt::ApplicationShortcut);
+}
+
+// Ctrl+Q in an analysis window asks that window to save, as closing the launcher does; Cancel
+// keeps the program running. Ctrl+W closes the window alone; Ctrl+Shift+S is Save as.
+TEST(WindowKeys, CtrlQQuitsTheProgramAskingEachWindowAndCtrlWClosesOne) {
+    platform::setProgramFolder(testsupport::tempFolder());
+    ResetScourData();
+    platform::ScriptedDialogs dialogs;
+    TScourForm launcher;
+    launcher.show();
+    TScourMainForm *f = ScourMainForm();
+    f->New1Click();
+    f->SetFormTexts(validScourForm());
+    f->show();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+
+    dialogs.clear();
+    dialogs.cancelFile();
+    QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.prompts().size(), 1u); // Save as asks for the file name
+    EXPECT_EQ(dialogs.prompts()[0].kind, platform::ScriptedDialogs::Kind::Save) << dialogs.prompts()[0].text;
+    EXPECT_TRUE(dialogs.scriptDone());
+
+    f->findChild<QLineEdit *>("WLEd")->setText("123"); // a change to save
+    dialogs.clear();
+    dialogs.answer(platform::MsgResult::Cancel);
+    QTest::keyClick(f, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.prompts().size(), 1u);
+    EXPECT_NE(dialogs.prompts()[0].text.find("save"), std::string::npos) << dialogs.prompts()[0].text;
+    EXPECT_TRUE(launcher.isVisible()); // cancelled: the program goes on
+    EXPECT_TRUE(f->isVisible());
+
+    dialogs.clear();
+    dialogs.answer(platform::MsgResult::No); // close without saving
+    QTest::keyClick(f, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(launcher.isVisible()); // one window closed, the program runs on
+    f->New1Click();
+    launcher.hide();
 }
 
 TEST(WindowKeys, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
