@@ -193,10 +193,7 @@ void ReadCoarseInput(const CoarseFormTexts &Form) {
             }
         } catch (const platform::Exception &e) {
             // A layer text that breaks the notation says how; any other failure names the field.
-            const std::string &why = e.message();
-            const bool layerRule = why == "Maximum soil layer can not exceed 3" ||
-                                   why == "The soil layer requires Thickness*D50 of the upper layers";
-            RaiseError(std::string("Input data error: ") + f.name + (layerRule ? ": " + why : std::string()));
+            RaiseError(InputDataError(f.name, e.message()));
         }
         // Refused before anything is computed, naming the box as the window shows it.
         const std::string fault = f.range.Low == InputRange::Layers ? LayerTextFault(text, f.range)

@@ -79,6 +79,12 @@ std::string LayerTextFault(const std::string &Text, const FieldRange &Range) {
     return fault;
 }
 
+std::string InputDataError(const std::string &FieldName, const std::string &Why) {
+    const bool notation = Why == "Maximum soil layer can not exceed 3" ||
+                          Why == "The soil layer requires Thickness*D50 of the upper layers";
+    return "Input data error: " + FieldName + (notation ? ": " + Why : std::string());
+}
+
 std::string InputRangeMessage(const std::string &LabelCaption, const std::string &Fault) {
     return "Error in input: " + InputCaption(LabelCaption) + Fault;
 }

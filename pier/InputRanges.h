@@ -61,6 +61,10 @@ std::string RangeFault(double Value, const FieldRange &Range);
 // thickness negative", ": a grain size may not be below 0.00000001", ...); empty when every size
 // and thickness lies inside. Parts that are not numbers are left to the text's reader.
 std::string LayerTextFault(const std::string &Text, const FieldRange &Range);
+// The message of a text that cannot be read: "Input data error: " + FieldName, and, when Why is a
+// layer text's breach of the notation (more than 3 layers, an upper layer without its thickness),
+// ": " + Why.
+std::string InputDataError(const std::string &FieldName, const std::string &Why);
 // The message of a fault: "Error in input: " + the caption + the fault.
 std::string InputRangeMessage(const std::string &LabelCaption, const std::string &Fault);
 // The first input of a window found outside its range: the control that holds it and the message.

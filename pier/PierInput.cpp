@@ -74,23 +74,17 @@ class FieldReader {
 
 // Runs Body; any failure becomes "Input data error: " + the name of the field noted last.
 template <typename F> void guarded(FieldReader &in, F &&Body) {
+    auto name = [&in] {
+        const int f = in.Field;
+        return f >= 1 && f < static_cast<int>(PierFieldNames.size()) ? PierFieldNames[f] : std::string();
+    };
     try {
         Body();
-    } catch (...) {
-        const int f = in.Field;
-        std::string message =
-            "Input data error: " +
-            (f >= 1 && f < static_cast<int>(PierFieldNames.size()) ? PierFieldNames[f] : std::string());
+    } catch (const platform::Exception &e) {
         // A layer text that breaks the notation says how.
-        try {
-            throw;
-        } catch (const platform::Exception &e) {
-            if (e.message() == "Maximum soil layer can not exceed 3" ||
-                e.message() == "The soil layer requires Thickness*D50 of the upper layers")
-                message += ": " + e.message();
-        } catch (...) {
-        }
-        RaiseError(message);
+        RaiseError(pier::InputDataError(name(), e.message()));
+    } catch (...) {
+        RaiseError(pier::InputDataError(name(), {}));
     }
 }
 
