@@ -40,12 +40,11 @@ const CalcField kDebrisH{"Height/Thickness  of debris (ft/m):", LengthRange};
 const CalcField kDebrisW{"Width of debris perpendicular to flow (ft/m):", LengthRange};
 const CalcField kDebrisY{"Depth of flow at upstream nose of the pier (ft/m):", DepthRange};
 
-// A value of a calculator's edit: "Error in input: " + the caption when it cannot be read, the
-// range message when it lies outside its range.
-double readField(const std::string &Text, const CalcField &Field) {
-    double v = 0;
-    if (!TryStrToFloat(Text, v))
-        RaiseError("Error in input: " + InputCaption(Field.caption));
+// A value of a calculator's edit: Unreadable (by default "Error in input: " + the caption) when
+// it cannot be read, the range message when it lies outside its range.
+double readField(const std::string &Text, const CalcField &Field, const std::string &Unreadable = {}) {
+    const double v = readValue(Text, Unreadable.empty() ? "Error in input: " + InputCaption(Field.caption)
+                                                        : Unreadable);
     CheckInputRange(v, Field.range, Field.caption);
     return v;
 }
@@ -122,15 +121,10 @@ double EffectivePierWidth(double a, double H, double W, double y, bool Triangula
 std::string ComputeDebrisWidth(const std::string &aText, const std::string &HText, const std::string &WText,
                                const std::string &yText, bool Triangular) {
     // An unreadable text keeps its own message; a value outside its range names the edit's label.
-    auto read = [](const std::string &Text, const char *Name, const CalcField &Field) {
-        const double v = readValue(Text, std::string("Input error in ") + Name);
-        CheckInputRange(v, Field.range, Field.caption);
-        return v;
-    };
-    const double a = read(aText, "Width of pier perpendicular to flow", kDebrisA);
-    const double H = read(HText, "Height/Thickness of debris", kDebrisH);
-    const double W = read(WText, "Width of debris perpendicular to flow", kDebrisW);
-    const double y = read(yText, "Depth of flow at upstream nose of pier", kDebrisY);
+    const double a = readField(aText, kDebrisA, "Input error in Width of pier perpendicular to flow");
+    const double H = readField(HText, kDebrisH, "Input error in Height/Thickness of debris");
+    const double W = readField(WText, kDebrisW, "Input error in Width of debris perpendicular to flow");
+    const double y = readField(yText, kDebrisY, "Input error in Depth of flow at upstream nose of pier");
     const double ad = EffectivePierWidth(a, H, W, y, Triangular);
     return FloatToText(10, 3, ad);
 }
