@@ -77,26 +77,14 @@ const std::string &CoarseLabelCaption(const std::string &labelName) {
 }
 
 void ParseCoarseLayers(const std::string &Text, int Kind) {
-    const int n = CharCount(Text, "+") + 1;
-    if (n > 3)
-        RaiseError("Maximum soil layer can not exceed 3");
-    CoarseLayers layers = Coarse.Layers[Kind];
-    layers.Count = n;
-    const double lf = lengthFactor();
-    for (int i = 1; i <= n; ++i) {
-        const std::string field = GetField(Text, "+", i);
-        if (field.find('*') == std::string::npos) {
-            if (i < n)
-                RaiseError("The soil layer requires Thickness*D50 of the upper layers");
-            layers.Size[i] = number(field) / lf;
-            layers.Thickness[i] = CoarseBottomThickness;
-        } else {
-            layers.Size[i] = number(GetField(field, "*", 2)) / lf;
-            layers.Thickness[i] = number(GetField(field, "*", 1)) / lf;
-        }
+    // The same notation as the pier window's soil layers; parsed whole before the layers change.
+    const SoilLayerText parsed = parseSoilLayerText(Text, lengthFactor());
+    CoarseLayers &layers = Coarse.Layers[Kind];
+    layers.Count = parsed.Count;
+    for (int i = 1; i <= parsed.Count; ++i) {
+        layers.Size[i] = parsed.Value[i];
+        layers.Thickness[i] = parsed.Thickness[i];
     }
-    layers.Thickness[n] = CoarseBottomThickness;
-    Coarse.Layers[Kind] = layers;
 }
 
 double CoarseK2(double a, double L, double theta) {

@@ -4,6 +4,8 @@
 // texts and printed report are produced here as text, so the window only moves texts.
 #pragma once
 
+#include "engineering/ScourLibU.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ struct CoarseLayers {
 };
 
 // The last layer of a list is this thick (feet), so every depth falls into some layer.
-inline constexpr double CoarseBottomThickness = 1e10;
+inline constexpr double CoarseBottomThickness = BottomlessLayerThickness;
 
 struct CoarseData {
     int UnitsOption = 1;

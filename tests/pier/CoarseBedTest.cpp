@@ -215,6 +215,8 @@ TEST(CoarseBedInput, MessagesNameTheField) {
         {"D50Ed", "1*0.1+1*0.2+1*0.3+0.4",
          "Input data error: Median grain size D50: Maximum soil layer can not exceed 3"},
         {"KsEd", "2*x", "Input data error: D84 grain size"},
+        // a layer with two thicknesses is a typing slip, not the first two numbers of it
+        {"D50Ed", "1*0.1*0.2+0.3", "Input data error: Median grain size D50"},
         {"Y1Ed", "", "Input data error: Water depth just upstream of pier"},
         {"aEd", "3 ft", "Input data error: Pier width"},
         {"VcEd", "fast", "Input data error: Critical flow velocity upstream bed material"},
