@@ -543,20 +543,7 @@ void PanelView::ExportDXF(const std::string &FileName, const std::string &Title)
 // ---- plotting ----
 
 void PanelView::RotateDrawing(double Angle, double CX, double CY) {
-    const TDrawing &old = *m_drawing;
-    auto rotated = std::make_unique<TDrawing>();
-    rotated->CopyLayers(old);
-    for (const auto &object : old.Items())
-        rotated->Add(object->TransformedCopy(rotated.get(), object->Layer, CX, CY, CX, CY, 1.0, 1.0, Angle,
-                                             object->ColorByLayer(), object->LineStyleByLayer()));
-    // The factory state goes along, so that objects added later compare with the right values.
-    rotated->PenX = old.PenX;
-    rotated->PenY = old.PenY;
-    rotated->LastHorzJustify = old.LastHorzJustify;
-    rotated->LastVertJustify = old.LastVertJustify;
-    rotated->CurrentLineStyle = old.CurrentLineStyle;
-    rotated->CurrentLineScale = old.CurrentLineScale;
-    m_drawing = std::move(rotated);
+    m_drawing = m_drawing->TurnedCopy(Angle, CX, CY);
 }
 
 void PanelView::SetPlotScale(double s) {
@@ -673,13 +660,7 @@ PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int Page
     if (std::fabs(Angle) > 1.0) {
         const double cx = PixelToWorldX(ScreenWidth() / 2);
         const double cy = PixelToWorldY(ScreenHeight() / 2);
-        TDrawing turned;
-        turned.CopyLayers(*m_drawing);
-        for (const auto &object : m_drawing->Items())
-            turned.Add(object->TransformedCopy(&turned, object->Layer, cx, cy, cx, cy, 1.0, 1.0,
-                                               std::fmod(Angle, 360.0), object->ColorByLayer(),
-                                               object->LineStyleByLayer()));
-        drawn = turned.InkExtents(ink);
+        drawn = m_drawing->TurnedCopy(std::fmod(Angle, 360.0), cx, cy)->InkExtents(ink);
     } else {
         drawn = m_drawing->InkExtents(ink);
     }
