@@ -5,6 +5,7 @@
 #include "drawing/DrawGlobalsU.h"
 #include "drawing/DxfU.h"
 #include "drawing/ReportPager.h"
+#include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "drawing/lmf.h"
 #include "engineering/StringU.h"
@@ -27,11 +28,6 @@ int saturate(double v) {
     if (v <= static_cast<double>(INT_MIN))
         return INT_MIN;
     return static_cast<int>(v);
-}
-
-std::string fileNameOnly(const std::string &path) {
-    const std::size_t p = path.find_last_of("/\\");
-    return p == std::string::npos ? path : path.substr(p + 1);
 }
 
 class BusyScope {
@@ -114,7 +110,7 @@ std::string PlotHeaderText(const std::string &FileName, double Scale, double Ang
 }
 
 std::string PlotHeaderText(const PlotPageRequest &Request) {
-    return "File:" + fileNameOnly(Request.FileName) +
+    return "File:" + platform::fileNamePart(Request.FileName) +
            " Horiz. Scale: " + PlotScaleText(Request.Scale, Request.Metric, Request.Ratio) + "," +
            " Rotation:" + FloatToTextTrim(10, 4, Request.Angle) + "\xC2\xB0" + Request.Note;
 }
@@ -620,7 +616,7 @@ std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
         const int dateX = Request.PageWidth - canvas.textWidth(Request.Date) - 2 * lh;
         // A long file name loses the middle of its name, so that the header ends two line heights
         // before the date.
-        const std::string name = fileNameOnly(Request.FileName);
+        const std::string name = platform::fileNamePart(Request.FileName);
         const std::string header = PlotHeaderText(Request);
         const std::string prefix = "File:";
         canvas.textOut(2 * lh, lh / 2,
