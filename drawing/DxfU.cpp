@@ -1,6 +1,5 @@
 // The DXF writer: group writers, the release 12 template (header variables, line types, layers,
-// text styles, blocks), DXF line-type and layer names, the export of a drawing in list order and
-// the safe writing of the finished file.
+// text styles, blocks), DXF line-type and layer names, and the export of a drawing in list order.
 #include "drawing/DxfU.h"
 
 #include "drawing/DrawGlobalsU.h"
@@ -9,18 +8,12 @@
 #include "engineering/StringU.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 

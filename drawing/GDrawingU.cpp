@@ -112,6 +112,22 @@ bool TDrawing::InkExtents(TBox &Box) const {
     return any;
 }
 
+std::unique_ptr<TDrawing> TDrawing::TurnedCopy(double Angle, double CX, double CY) const {
+    auto copy = std::make_unique<TDrawing>();
+    copy->CopyLayers(*this);
+    for (const auto &object : m_items)
+        copy->Add(object->TransformedCopy(copy.get(), object->Layer, CX, CY, CX, CY, 1.0, 1.0, Angle,
+                                          object->ColorByLayer(), object->LineStyleByLayer()));
+    // The factory state goes along, so that objects added later compare with the right values.
+    copy->PenX = PenX;
+    copy->PenY = PenY;
+    copy->LastHorzJustify = LastHorzJustify;
+    copy->LastVertJustify = LastVertJustify;
+    copy->CurrentLineStyle = CurrentLineStyle;
+    copy->CurrentLineScale = CurrentLineScale;
+    return copy;
+}
+
 bool TDrawing::LayerVisible(int Layer) const {
     return Layer >= 0 && Layer <= 255 && m_layerVisible[static_cast<std::size_t>(Layer)];
 }

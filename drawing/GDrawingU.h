@@ -53,6 +53,9 @@ class TDrawing {
     bool LayerVisible(int Layer) const;
     void SetLayerVisible(int Layer, bool Visible);
     void CopyLayers(const TDrawing &Source);
+    // A new drawing with this one's layers, its objects turned by Angle degrees about (CX, CY)
+    // (0: copied as they are), and its factory state (pen, last justification, line style).
+    std::unique_ptr<TDrawing> TurnedCopy(double Angle, double CX, double CY) const;
 
     // Width in world units of Text at that height.
     double TextLength(const std::string &Text, double Height) const;

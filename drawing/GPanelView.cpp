@@ -5,6 +5,7 @@
 #include "drawing/DrawGlobalsU.h"
 #include "drawing/DxfU.h"
 #include "drawing/ReportPager.h"
+#include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "drawing/lmf.h"
 #include "engineering/StringU.h"
@@ -27,11 +28,6 @@ int saturate(double v) {
     if (v <= static_cast<double>(INT_MIN))
         return INT_MIN;
     return static_cast<int>(v);
-}
-
-std::string fileNameOnly(const std::string &path) {
-    const std::size_t p = path.find_last_of("/\\");
-    return p == std::string::npos ? path : path.substr(p + 1);
 }
 
 class BusyScope {
@@ -114,7 +110,7 @@ std::string PlotHeaderText(const std::string &FileName, double Scale, double Ang
 }
 
 std::string PlotHeaderText(const PlotPageRequest &Request) {
-    return "File:" + fileNameOnly(Request.FileName) +
+    return "File:" + platform::fileNamePart(Request.FileName) +
            " Horiz. Scale: " + PlotScaleText(Request.Scale, Request.Metric, Request.Ratio) + "," +
            " Rotation:" + FloatToTextTrim(10, 4, Request.Angle) + "\xC2\xB0" + Request.Note;
 }
@@ -543,20 +539,7 @@ void PanelView::ExportDXF(const std::string &FileName, const std::string &Title)
 // ---- plotting ----
 
 void PanelView::RotateDrawing(double Angle, double CX, double CY) {
-    const TDrawing &old = *m_drawing;
-    auto rotated = std::make_unique<TDrawing>();
-    rotated->CopyLayers(old);
-    for (const auto &object : old.Items())
-        rotated->Add(object->TransformedCopy(rotated.get(), object->Layer, CX, CY, CX, CY, 1.0, 1.0, Angle,
-                                             object->ColorByLayer(), object->LineStyleByLayer()));
-    // The factory state goes along, so that objects added later compare with the right values.
-    rotated->PenX = old.PenX;
-    rotated->PenY = old.PenY;
-    rotated->LastHorzJustify = old.LastHorzJustify;
-    rotated->LastVertJustify = old.LastVertJustify;
-    rotated->CurrentLineStyle = old.CurrentLineStyle;
-    rotated->CurrentLineScale = old.CurrentLineScale;
-    m_drawing = std::move(rotated);
+    m_drawing = m_drawing->TurnedCopy(Angle, CX, CY);
 }
 
 void PanelView::SetPlotScale(double s) {
@@ -633,7 +616,7 @@ std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
         const int dateX = Request.PageWidth - canvas.textWidth(Request.Date) - 2 * lh;
         // A long file name loses the middle of its name, so that the header ends two line heights
         // before the date.
-        const std::string name = fileNameOnly(Request.FileName);
+        const std::string name = platform::fileNamePart(Request.FileName);
         const std::string header = PlotHeaderText(Request);
         const std::string prefix = "File:";
         canvas.textOut(2 * lh, lh / 2,
@@ -673,13 +656,7 @@ PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int Page
     if (std::fabs(Angle) > 1.0) {
         const double cx = PixelToWorldX(ScreenWidth() / 2);
         const double cy = PixelToWorldY(ScreenHeight() / 2);
-        TDrawing turned;
-        turned.CopyLayers(*m_drawing);
-        for (const auto &object : m_drawing->Items())
-            turned.Add(object->TransformedCopy(&turned, object->Layer, cx, cy, cx, cy, 1.0, 1.0,
-                                               std::fmod(Angle, 360.0), object->ColorByLayer(),
-                                               object->LineStyleByLayer()));
-        drawn = turned.InkExtents(ink);
+        drawn = m_drawing->TurnedCopy(std::fmod(Angle, 360.0), cx, cy)->InkExtents(ink);
     } else {
         drawn = m_drawing->InkExtents(ink);
     }

@@ -20,13 +20,7 @@ PlotSheet::PlotSheet(const PanelView &Panel, const PlotPageRequest &Request_)
       m_clientHeight(Panel.ClientHeight()), m_screenWidth(Panel.ScreenWidth()),
       m_screenHeight(Panel.ScreenHeight()) {
     Restore();
-    const TDrawing &from = Panel.Drawing();
-    auto copy = std::make_unique<TDrawing>();
-    copy->CopyLayers(from);
-    for (const auto &object : from.Items())
-        copy->Add(object->TransformedCopy(copy.get(), object->Layer, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 0.0,
-                                          object->ColorByLayer(), object->LineStyleByLayer()));
-    SetDrawing(std::move(copy));
+    SetDrawing(Panel.Drawing().TurnedCopy(0.0, 0.0, 0.0));
     X0 = Panel.X0;
     Y0 = Panel.Y0;
     Scale = Panel.Scale;

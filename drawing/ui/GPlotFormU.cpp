@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 
+#include <cmath>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,6 +123,11 @@ void TGPlot2Form::BitBtn2Click() {
 }
 
 void TGPlot2Form::Button1Click() {
-    if (platform::dialogs().printerSetupDialog())
-        SuggestScale(orientationCode(platform::printer().orientation()));
+    if (!platform::dialogs().printerSetupDialog())
+        return;
+    // The rotation typed stays, and the new suggestion fits the drawing turned by it.
+    double angle = 0.0;
+    if (!TryStrToFloat(AngleEd->text().toStdString(), angle) || !std::isfinite(angle))
+        angle = 0.0;
+    SuggestScale(orientationCode(platform::printer().orientation()), angle);
 }

@@ -47,6 +47,7 @@ class TGPlot2Form : public QDialog {
     // and the dialog stays open unless the engineer plots it anyway.
     void BitBtn1Click();
     void BitBtn2Click();
-    // The printer setup; when confirmed, a new suggestion for the printer's orientation now.
+    // The printer setup; when confirmed, a new suggestion for the printer's orientation now, for
+    // the rotation typed (none when AngleEd holds no number), which stays.
     void Button1Click();
 };

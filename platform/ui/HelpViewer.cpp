@@ -88,14 +88,18 @@ HelpViewer::HelpViewer() {
 }
 
 void HelpViewer::showDocument(const std::string &path) {
-    const DocumentAddress address = splitDocumentAnchor(path);
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(address.path));
-    if (!address.anchor.empty())
-        url.setFragment(QString::fromStdString(address.anchor));
     showWindow(*this);
     // Shown first, so that the page is laid out at the window's width when it scrolls to the
     // anchor.
-    Browser->setSource(url);
+    Browser->setSource(documentUrl(path));
+}
+
+QUrl documentUrl(const std::string &document) {
+    const DocumentAddress address = splitDocumentAnchor(document);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(address.path));
+    if (!address.anchor.empty())
+        url.setFragment(QString::fromStdString(address.anchor));
+    return url;
 }
 
 HelpViewer *helpViewer() {

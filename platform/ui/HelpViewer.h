@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 #include <string>
@@ -33,6 +34,10 @@ class HelpViewer : public QWidget {
     QToolButton *BackBtn;
     QToolButton *ForwardBtn;
 };
+
+// The file address of a document (a file, with an anchor as in platform/Help.h), with the anchor
+// as its fragment.
+QUrl documentUrl(const std::string &document);
 
 // The viewer window; null until a document was first shown in it.
 HelpViewer *helpViewer();

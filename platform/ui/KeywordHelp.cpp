@@ -43,10 +43,7 @@ F1Filter *g_filter = nullptr;
 // error the page goes to the program's own viewer (xdg-open exits non-zero when no browser could
 // take the page). Elsewhere through the desktop services.
 bool openWithSystem(const std::string &path) {
-    const DocumentAddress address = splitDocumentAnchor(path);
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(address.path));
-    if (!address.anchor.empty())
-        url.setFragment(QString::fromStdString(address.anchor));
+    const QUrl url = documentUrl(path);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (tool.isEmpty())

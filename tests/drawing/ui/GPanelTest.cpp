@@ -312,6 +312,31 @@ TEST_F(PlotFixture, RotatedPlotGivesTheDrawingBackAndPrinterSetupSuggestsAgain) 
     EXPECT_NE(pageTexts(*previewForm().GetPage(0))[0].find("Rotation:1.5\xC2\xB0"), std::string::npos);
 }
 
+// Printer Setup in the plot dialog keeps the rotation typed, and suggests a scale at which the
+// drawing turned by it fits the page now set up.
+TEST_F(PlotFixture, PrinterSetupKeepsTheRotationTyped) {
+    panel->Scale = 0.5;
+    dialogs.answerPrinterSetup(true).answerPrinterSetup(true);
+    std::string keptAngle, typedNothing;
+    double scale = 0.0;
+    answerDialog([&](TGPlot2Form &f) {
+        f.AngleEd->setText("90");
+        f.Button1->click();
+        keptAngle = f.AngleEd->text().toStdString();
+        scale = f.ScaleEd->text().toDouble();
+        f.AngleEd->setText("x"); // not a number: suggested for no rotation, as before
+        f.Button1->click();
+        typedNothing = f.AngleEd->text().toStdString();
+        f.BitBtn2->click();
+    });
+    panel->Plot("a.asc", "", 1);
+    EXPECT_TRUE(dialogs.scriptDone());
+    EXPECT_EQ(keptAngle, "90");
+    EXPECT_TRUE(panel->PlotFitOnPage(scale, 90, printer.pageWidth(), printer.pageHeight(), printer.xDpi()).Fits)
+        << scale;
+    EXPECT_EQ(typedNothing, "0");
+}
+
 // The line lies left of the view's centre: at 1:200 (5.08 m to the inch) it runs off the page.
 TEST_F(PlotFixture, DialogWarnsOfADrawingOffThePageAndMetricScalesReadInMetres) {
     panel->Scale = 0.5;
