@@ -93,10 +93,10 @@ double liveBedDepthTaken(int part) {
     return r.LiveBedDepth[part];
 }
 
-// The clear-water depth of a part where a result takes it; a part without a grain size under the
-// bridge has none, unless the engineer gave its critical velocity (q2 / Vc needs no grain size).
+// The clear-water depth of a part where a result takes it; one without (WithoutClearWaterDepth)
+// is refused.
 double clearWaterDepthTaken(const Triple &depths, int part) {
-    if (withoutBridgeSoil(part) && (ScourRun().RunMode == 3 || Scour().CriticalVelocityOption != 1))
+    if (WithoutClearWaterDepth(part))
         RaiseError("The clear water scour flow depth of the " + std::string(PartNames[part]) +
                    " needs a median particle size under the " +
                    (Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
@@ -194,6 +194,11 @@ double amplification(double ratio, bool live, int abutmentType) {
 ScourResults &ScourRun() {
     static ScourResults results;
     return results;
+}
+
+bool WithoutClearWaterDepth(int Part) {
+    const ScourResults &r = ScourRun();
+    return r.WithoutBridgeSoil[Part] && (r.RunMode == 3 || Scour().CriticalVelocityOption != 1);
 }
 
 void ResetScourRun() {
