@@ -370,27 +370,23 @@ std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity
     return "";
 }
 
-namespace {
-
-std::string replaced(std::string s, const std::string &from, const std::string &to) {
-    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
+std::string InCulvertWords(std::string Text) {
+    for (const auto &[from, to] : {std::pair<const char *, const char *>{"beidge", "culvert"},
+                                   {"bridge/road", "culvert/road"},
+                                   {"Bridge", "Culvert"},
+                                   {"bridge", "culvert"},
+                                   {"Abutment", "Side wall"},
+                                   {"abutment", "side wall"}})
+        ReplaceAll(from, to, Text);
+    return Text;
 }
+
+namespace {
 
 std::array<std::string, 129> culvertFieldNames() {
     std::array<std::string, 129> names;
-    for (std::size_t row = 0; row < names.size(); ++row) {
-        std::string n = InputFieldNames[row];
-        for (const auto &[from, to] : {std::pair<const char *, const char *>{"beidge", "culvert"},
-                                       {"bridge/road", "culvert/road"},
-                                       {"Bridge", "Culvert"},
-                                       {"bridge", "culvert"},
-                                       {"Abutment", "Side wall"},
-                                       {"abutment", "side wall"}})
-            n = replaced(n, from, to);
-        names[row] = n;
-    }
+    for (std::size_t row = 0; row < names.size(); ++row)
+        names[row] = InCulvertWords(InputFieldNames[row]);
     // The culvert has one type for both walls, and its crown where the bridge has a low chord.
     names[25] = names[26] = "Culvert type";
     names[41] = "Left overbank elevation of culvert crown";

@@ -178,3 +178,5 @@ std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity
 // reads it: the culvert window names the culvert, its type and side walls where the abutment
 // window names the bridge and its abutments.
 const std::string &InputFieldName(int Row, bool IsCulvert);
+// A text in the culvert window's words: the culvert for the bridge, side walls for abutments.
+std::string InCulvertWords(std::string Text);
