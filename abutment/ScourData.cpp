@@ -370,6 +370,10 @@ std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity
     return "";
 }
 
+void RaiseInputError(int Row, bool IsCulvert, const std::string &Reason) {
+    RaiseError("Error in input: " + InputFieldName(Row, IsCulvert) + (Reason.empty() ? "" : " (" + Reason + ")"));
+}
+
 std::string InCulvertWords(std::string Text) {
     for (const auto &[from, to] : {std::pair<const char *, const char *>{"beidge", "culvert"},
                                    {"bridge/road", "culvert/road"},

@@ -178,5 +178,8 @@ std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity
 // reads it: the culvert window names the culvert, its type and side walls where the abutment
 // window names the bridge and its abutments.
 const std::string &InputFieldName(int Row, bool IsCulvert);
+// Raises "Error in input: " and the name of field Row in the words of its window, with why in
+// brackets where Reason is not empty.
+[[noreturn]] void RaiseInputError(int Row, bool IsCulvert, const std::string &Reason = "");
 // A text in the culvert window's words: the culvert for the bridge, side walls for abutments.
 std::string InCulvertWords(std::string Text);

@@ -477,8 +477,7 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context) {
     try {
         readInputSteps(in, Form, Context);
     } catch (...) {
-        RaiseError("Error in input: " + InputFieldName(in.Row, Context.IsCulvert) +
-                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
+        RaiseInputError(in.Row, Context.IsCulvert, in.Reason);
     }
 }
 

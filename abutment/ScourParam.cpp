@@ -111,8 +111,7 @@ void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
         read.triple(d.HighChordUp, "HhLEd", "HhCEd", "HhREd", 120, uqLength);
         read.triple(d.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, uqLength);
     } catch (const platform::Exception &) {
-        RaiseError("Error in input: " + InputFieldName(read.row(), IsCulvert) +
-                   (read.reason().empty() ? "" : " (" + read.reason() + ")"));
+        RaiseInputError(read.row(), IsCulvert, read.reason());
     }
 }
 

@@ -70,8 +70,7 @@ template <typename Steps> bool readWithFieldNames(const ScourFormTexts &Form, bo
     try {
         steps(in);
     } catch (...) {
-        RaiseError("Error in input: " + InputFieldName(in.Row, culvert) +
-                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
+        RaiseInputError(in.Row, culvert, in.Reason);
     }
     return true;
 }
