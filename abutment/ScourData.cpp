@@ -349,25 +349,28 @@ const std::array<InputFieldRange, 129> InputFieldRanges = {
     Elevation,            // 128 Right overbank bed elevation at upstream side of bridge
 };
 
+std::string LimitText(double EnglishValue, int UnitsOption, int Quantity) {
+    if (Quantity == 0)
+        return FloatToTextTrim(10, 4, EnglishValue);
+    const int units = UnitsOption == 2 ? 2 : 1;
+    return FloatToTextTrim(10, 4, EnglishValue * UnitFactors[Quantity][units]) + " " + UnitLabels[Quantity][units];
+}
+
+std::string RangeFault(const InputFieldRange &Range, double Value, int UnitsOption, int Quantity) {
+    if (Range.LowOpen ? !(Value > Range.Low) : !(Value >= Range.Low)) {
+        if (Range.Low == 0)
+            return Range.LowOpen ? "must be above 0" : "may not be negative";
+        return (Range.LowOpen ? "must be above " : "may not be below ") + LimitText(Range.Low, UnitsOption, Quantity);
+    }
+    if (!(Value <= Range.High))
+        return "may not be above " + LimitText(Range.High, UnitsOption, Quantity);
+    return "";
+}
+
 std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity) {
     if (Row < 1 || Row > 128)
         return "";
-    const InputFieldRange &range = InputFieldRanges[Row];
-    const int units = UnitsOption == 2 ? 2 : 1;
-    auto shown = [&](double v) {
-        std::string text = FloatToTextTrim(10, 4, Quantity == 0 ? v : v * UnitFactors[Quantity][units]);
-        if (Quantity != 0)
-            text += " " + UnitLabels[Quantity][units];
-        return text;
-    };
-    if (range.LowOpen ? !(Value > range.Low) : !(Value >= range.Low)) {
-        if (range.Low == 0)
-            return range.LowOpen ? "must be above 0" : "may not be negative";
-        return "may not be below " + shown(range.Low);
-    }
-    if (!(Value <= range.High))
-        return "may not be above " + shown(range.High);
-    return "";
+    return RangeFault(InputFieldRanges[Row], Value, UnitsOption, Quantity);
 }
 
 void RaiseInputError(int Row, bool IsCulvert, const std::string &Reason) {

@@ -79,9 +79,7 @@ class InputReader {
 
 // A limit of the checks that combine fields, in the project's units.
 std::string limitText(double englishValue, Quantity q) {
-    const int units = Scour().UnitsOption == 2 ? 2 : 1;
-    const int k = static_cast<int>(q);
-    return FloatToTextTrim(10, 4, englishValue * UnitFactors[k][units]) + " " + UnitLabels[k][units];
+    return LimitText(englishValue, Scour().UnitsOption, static_cast<int>(q));
 }
 
 } // namespace
