@@ -212,23 +212,8 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
     const auto L = Quantity::Length;
     const auto Uq = Quantity::UnitDischarge;
     const auto V = Quantity::Velocity;
-    for (int i = 1; i <= 3; ++i) {
-        if (s.ApproachQ[i] > 0.0) {
-            if (!(s.ApproachWidth[i] > 0.0))
-                in.refuse(3 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(s.ApproachDepth[i] > 0.0))
-                in.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(s.ApproachD50[i] > 0.0))
-                in.refuse(12 + i, "must be above 0 where the approach discharge is above 0");
-            if (s.ShearOption == 1 && !(s.CriticalShear[i] > 0.0))
-                in.refuse(15 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(s.ApproachQ[i] / s.ApproachWidth[i] <= MaxInputUnitDischarge))
-                in.refuse(i,
-                          "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
-            if (!(s.ApproachQ[i] / s.ApproachWidth[i] / s.ApproachDepth[i] <= MaxInputVelocity))
-                in.refuse(6 + i, "the velocity Q/(W y) may not be above " + limitText(MaxInputVelocity, V));
-        }
-    }
+    if (const auto [row, why] = ApproachFlowFault(); row != 0)
+        in.refuse(row, why);
     // The discharge under the bridge: the override field where one was typed.
     const std::string underStructure = culvert ? "culvert" : "bridge";
     const char *overrides[4] = {nullptr, "Q2oLEd", "Q2oCEd", "Q2oREd"};
@@ -249,6 +234,33 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
             in.refuse(70 + i, "the velocity Q/A may not be above " + limitText(MaxInputVelocity, V));
     }
 }
+
+} // namespace
+
+std::pair<int, std::string> ApproachFlowFault() {
+    const ScourData &s = Scour();
+    const std::string needed = "must be above 0 where the approach discharge is above 0";
+    for (int i = 1; i <= 3; ++i) {
+        if (!(s.ApproachQ[i] > 0.0))
+            continue;
+        if (!(s.ApproachWidth[i] > 0.0))
+            return {3 + i, needed};
+        if (!(s.ApproachDepth[i] > 0.0))
+            return {6 + i, needed};
+        if (!(s.ApproachD50[i] > 0.0))
+            return {12 + i, needed};
+        if (s.ShearOption == 1 && !(s.CriticalShear[i] > 0.0))
+            return {15 + i, needed};
+        if (!(s.ApproachQ[i] / s.ApproachWidth[i] <= MaxInputUnitDischarge))
+            return {i, "the unit discharge Q/W may not be above " +
+                           limitText(MaxInputUnitDischarge, Quantity::UnitDischarge)};
+        if (!(s.ApproachQ[i] / s.ApproachWidth[i] / s.ApproachDepth[i] <= MaxInputVelocity))
+            return {6 + i, "the velocity Q/(W y) may not be above " + limitText(MaxInputVelocity, Quantity::Velocity)};
+    }
+    return {0, ""};
+}
+
+namespace {
 
 void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx) {
     ScourData &s = Scour();

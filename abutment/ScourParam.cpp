@@ -77,28 +77,15 @@ void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
         read.triple(d.ApproachQ, "QLEd", "QCEd", "QREd", 1, uqDischarge);
         read.triple(d.ApproachWidth, "WLEd", "WCEd", "WREd", 4, uqLength);
         read.triple(d.ApproachDepth, "d1LEd", "d1CEd", "d1REd", 7, uqLength);
-        // A part that carries flow needs a width and a depth for its velocity.
-        for (int i = 1; i <= 3; ++i) {
-            if (!(d.ApproachQ[i] > 0.0))
-                continue;
-            if (!(d.ApproachWidth[i] > 0.0))
-                read.refuse(3 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(d.ApproachDepth[i] > 0.0))
-                read.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
-        }
         d.UpstreamWSEL = read.value("WSELUEd", 70, uqLength);
         read.triple(d.ApproachD50, "D50LEd", "D50CEd", "D50REd", 13, uqLength);
-        // ... and a grain size; a part without flow may have none.
-        for (int i = 1; i <= 3; ++i)
-            if (d.ApproachQ[i] > 0.0 && !(d.ApproachD50[i] > 0.0))
-                read.refuse(12 + i, "must be above 0 where the approach discharge is above 0");
         if (d.ShearOption == 1) {
             read.triple(d.CriticalShear, "TcLEd", "TcCEd", "TcREd", 16, uqShear);
             read.triple(d.BoundaryShear, "T1LEd", "T1CEd", "T1REd", 19, uqShear);
-            for (int i = 1; i <= 3; ++i)
-                if (d.ApproachQ[i] > 0.0 && !(d.CriticalShear[i] > 0.0))
-                    read.refuse(15 + i, "must be above 0 where the approach discharge is above 0");
         }
+        // A part that carries flow needs what the run needs for it, and no flow beyond any river.
+        if (const auto [row, why] = scour::ApproachFlowFault(); row != 0)
+            read.refuse(row, why);
         if (d.ScourTypeOption == 1) {
             d.ScourTypeLive[1] = read.scourType("ComboBox1", 22);
             d.ScourTypeLive[2] = read.scourType("ComboBox2", 23);
