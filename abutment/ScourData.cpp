@@ -373,6 +373,20 @@ std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity
     return RangeFault(InputFieldRanges[Row], Value, UnitsOption, Quantity);
 }
 
+double InputFieldCursor::checked(int FieldRow, double Value, int Quantity) {
+    Row = FieldRow;
+    const std::string fault = InputRangeFault(FieldRow, Value, Scour().UnitsOption, Quantity);
+    if (!fault.empty())
+        refuse(FieldRow, fault);
+    return Value;
+}
+
+void InputFieldCursor::refuse(int FieldRow, const std::string &Why) {
+    Row = FieldRow;
+    Reason = Why;
+    RaiseError(Why);
+}
+
 void RaiseInputError(int Row, bool IsCulvert, const std::string &Reason) {
     RaiseError("Error in input: " + InputFieldName(Row, IsCulvert) + (Reason.empty() ? "" : " (" + Reason + ")"));
 }

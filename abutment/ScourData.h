@@ -183,6 +183,16 @@ std::string LimitText(double EnglishValue, int UnitsOption, int Quantity);
 // reads it: the culvert window names the culvert, its type and side walls where the abutment
 // window names the bridge and its abutments.
 const std::string &InputFieldName(int Row, bool IsCulvert);
+// The field a reader of the input is at and, where it refused a value, why: what
+// RaiseInputError names when the reading fails.
+struct InputFieldCursor {
+    int Row = 0;
+    std::string Reason;
+    // Value of field Row, refused outside the field's range (Quantity as for InputRangeFault,
+    // the units those of the module data).
+    double checked(int FieldRow, double Value, int Quantity);
+    [[noreturn]] void refuse(int FieldRow, const std::string &Why);
+};
 // Raises "Error in input: " and the name of field Row in the words of its window, with why in
 // brackets where Reason is not empty.
 [[noreturn]] void RaiseInputError(int Row, bool IsCulvert, const std::string &Reason = "");

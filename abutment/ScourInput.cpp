@@ -33,12 +33,9 @@ double factorOf(Quantity q) {
 
 // Reads the form while remembering the field-name row of each read, so that any failure becomes
 // "Error in input: " + that field's name; a value outside the field's range adds why.
-class InputReader {
+class InputReader : public InputFieldCursor {
   public:
     explicit InputReader(const ScourFormTexts &form) : m_form(form) {}
-
-    int Row = 0;
-    std::string Reason;
 
     double value(const std::string &control, int row) {
         Row = row;
@@ -47,19 +44,6 @@ class InputReader {
     double value(const std::string &control, int row, Quantity q) {
         Row = row;
         return checked(row, inputReal(m_form.text(control), factorOf(q)), static_cast<int>(q));
-    }
-    // A value already read, against the range of its field.
-    double checked(int row, double v, int quantity) {
-        Row = row;
-        const std::string fault = InputRangeFault(row, v, Scour().UnitsOption, quantity);
-        if (!fault.empty())
-            refuse(row, fault);
-        return v;
-    }
-    [[noreturn]] void refuse(int row, const std::string &reason) {
-        Row = row;
-        Reason = reason;
-        RaiseError(reason);
     }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow) {
         target[1] = value(l, firstRow);

@@ -8,12 +8,12 @@
 
 namespace {
 
-class FieldReader {
+class FieldReader : public InputFieldCursor {
   public:
     explicit FieldReader(const ScourFormTexts &form) : m_form(form) {}
 
     double value(const char *control, int row, int quantity = 0) {
-        m_row = row;
+        Row = row;
         double v = 0;
         if (!TryStrToFloat(m_form.text(control), v))
             RaiseError("Input error");
@@ -21,35 +21,18 @@ class FieldReader {
             v /= UnitFactors[quantity][Scour().UnitsOption == 2 ? 2 : 1];
         return checked(row, v, quantity);
     }
-    // A value of field row, refused outside the field's range.
-    double checked(int row, double v, int quantity) {
-        m_row = row;
-        m_reason = InputRangeFault(row, v, Scour().UnitsOption, quantity);
-        if (!m_reason.empty())
-            RaiseError(m_reason);
-        return v;
-    }
-    [[noreturn]] void refuse(int row, const std::string &reason) {
-        m_row = row;
-        m_reason = reason;
-        RaiseError(reason);
-    }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, int quantity = 0) {
         target[1] = value(l, firstRow, quantity);
         target[2] = value(c, firstRow + 1, quantity);
         target[3] = value(r, firstRow + 2, quantity);
     }
     bool scourType(const char *control, int row) {
-        m_row = row;
+        Row = row;
         return ParseScourType(m_form.text(control));
     }
-    int row() const { return m_row; }
-    const std::string &reason() const { return m_reason; }
 
   private:
     const ScourFormTexts &m_form;
-    int m_row = 0;
-    std::string m_reason;
 };
 
 // Puts the module data and the results back when it goes out of scope.
@@ -98,7 +81,7 @@ void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
         read.triple(d.HighChordUp, "HhLEd", "HhCEd", "HhREd", 120, uqLength);
         read.triple(d.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, uqLength);
     } catch (const platform::Exception &) {
-        RaiseInputError(read.row(), IsCulvert, read.reason());
+        RaiseInputError(read.Row, IsCulvert, read.Reason);
     }
 }
 
