@@ -29,28 +29,19 @@ const std::string &textOf(const MovementTexts &t, const std::string &name) {
 // Values the movement window accepts (in the units it shows, feet or metres): depths, factors
 // and the submergence correction cannot be negative, the safety factor must be above 0;
 // elevations and the aggradation may be negative.
-struct MovementRange {
-    double Low;
-    bool LowOpen;
-    double High;
-};
-constexpr MovementRange Factor = {0, false, 100};
-constexpr MovementRange PositiveFactor = {0, true, 100};
-constexpr MovementRange Depth = {0, false, 1e4};
-constexpr MovementRange Elevation = {-1e5, false, 1e5};
-constexpr MovementRange Change = {-1e4, false, 1e4};
+constexpr InputFieldRange Factor = {0, false, 100};
+constexpr InputFieldRange PositiveFactor = {0, true, 100};
+constexpr InputFieldRange Depth = {0, false, 1e4};
+constexpr InputFieldRange Elevation = {-1e5, false, 1e5};
+constexpr InputFieldRange Change = {-1e4, false, 1e4};
 
-double field(const MovementTexts &t, const char *edit, const char *fieldName, MovementRange range) {
+double field(const MovementTexts &t, const char *edit, const char *fieldName, const InputFieldRange &range) {
     double v = 0;
     if (!TryStrToFloat(textOf(t, edit), v))
         RaiseError(std::string("Input error: ") + fieldName);
-    if (range.LowOpen ? !(v > range.Low) : !(v >= range.Low))
-        RaiseError(std::string("Input error: ") + fieldName +
-                   (range.Low == 0 ? (range.LowOpen ? " (must be above 0)" : " (may not be negative)")
-                                   : " (may not be below " + FloatToTextTrim(10, 4, range.Low) + ")"));
-    if (!(v <= range.High))
-        RaiseError(std::string("Input error: ") + fieldName + " (may not be above " +
-                   FloatToTextTrim(10, 4, range.High) + ")");
+    const std::string fault = RangeFault(range, v, 1, 0);
+    if (!fault.empty())
+        RaiseError(std::string("Input error: ") + fieldName + " (" + fault + ")");
     return v;
 }
 

@@ -2,6 +2,7 @@
 // file through the project-file reader.
 #include "abutment/AbutRip.h"
 
+#include "abutment/ScourData.h"
 #include "abutment/ScourFile.h"
 #include "abutment/ScourInput.h"
 #include "engineering/GeomU.h"
@@ -63,30 +64,28 @@ struct Side {
 struct RiprapField {
     const char *Edit;
     const char *Caption;
-    double Low;
-    bool LowOpen;
-    double High;
+    InputFieldRange Range;
     int Quantity; // unit-table row, 0 for none
 };
 
 const RiprapField RiprapFields[] = {
-    {"d0DSLEd", "Average flow depth D/S face of bridge, left overbank", 0, true, 1e4, uqLength},
-    {"d0DSCEd", "Average flow depth D/S face of bridge, channel", 0, true, 1e4, uqLength},
-    {"d0DSREd", "Average flow depth D/S face of bridge, right overbank", 0, true, 1e4, uqLength},
-    {"QLEd", "HEC-RAS discharge under bridge, left overbank", 0, false, 1e8, uqDischarge},
-    {"QCEd", "HEC-RAS discharge under bridge, channel", 0, false, 1e8, uqDischarge},
-    {"QREd", "HEC-RAS discharge under bridge, right overbank", 0, false, 1e8, uqDischarge},
-    {"QOLEd", "Override discharge under bridge, left overbank", 0, false, 1e8, uqDischarge},
-    {"QoCEd", "Override discharge under bridge, channel", 0, false, 1e8, uqDischarge},
-    {"QoREd", "Override discharge under bridge, right overbank", 0, false, 1e8, uqDischarge},
-    {"WBLEd", "Top flow width under the bridge, left overbank", 0, false, 1e6, uqLength},
-    {"WBCEd", "Top flow width under the bridge, channel", 0, false, 1e6, uqLength},
-    {"WBREd", "Top flow width under the bridge, right overbank", 0, false, 1e6, uqLength},
-    {"SetbackLEd", "Abutment setback from edge of channel, left", -1e6, false, 1e6, uqLength},
-    {"SetbackREd", "Abutment setback from edge of channel, right", -1e6, false, 1e6, uqLength},
-    {"VLEd", "Characteristic average flow velocity, left", 0, false, 1e3, uqVelocity},
-    {"VREd", "Characteristic average flow velocity, right", 0, false, 1e3, uqVelocity},
-    {"SsEd", "Specific gravity of the riprap rock", 1, true, 10, 0},
+    {"d0DSLEd", "Average flow depth D/S face of bridge, left overbank", {0, true, 1e4}, uqLength},
+    {"d0DSCEd", "Average flow depth D/S face of bridge, channel", {0, true, 1e4}, uqLength},
+    {"d0DSREd", "Average flow depth D/S face of bridge, right overbank", {0, true, 1e4}, uqLength},
+    {"QLEd", "HEC-RAS discharge under bridge, left overbank", {0, false, 1e8}, uqDischarge},
+    {"QCEd", "HEC-RAS discharge under bridge, channel", {0, false, 1e8}, uqDischarge},
+    {"QREd", "HEC-RAS discharge under bridge, right overbank", {0, false, 1e8}, uqDischarge},
+    {"QOLEd", "Override discharge under bridge, left overbank", {0, false, 1e8}, uqDischarge},
+    {"QoCEd", "Override discharge under bridge, channel", {0, false, 1e8}, uqDischarge},
+    {"QoREd", "Override discharge under bridge, right overbank", {0, false, 1e8}, uqDischarge},
+    {"WBLEd", "Top flow width under the bridge, left overbank", {0, false, 1e6}, uqLength},
+    {"WBCEd", "Top flow width under the bridge, channel", {0, false, 1e6}, uqLength},
+    {"WBREd", "Top flow width under the bridge, right overbank", {0, false, 1e6}, uqLength},
+    {"SetbackLEd", "Abutment setback from edge of channel, left", {-1e6, false, 1e6}, uqLength},
+    {"SetbackREd", "Abutment setback from edge of channel, right", {-1e6, false, 1e6}, uqLength},
+    {"VLEd", "Characteristic average flow velocity, left", {0, false, 1e3}, uqVelocity},
+    {"VREd", "Characteristic average flow velocity, right", {0, false, 1e3}, uqVelocity},
+    {"SsEd", "Specific gravity of the riprap rock", {1, true, 10}, 0},
 };
 
 // A field's value in English units: a text that is not a number, or a value outside the field's
@@ -103,21 +102,9 @@ double number(const RiprapTexts &in, const char *name, double factor) {
     v /= factor;
     if (!field)
         return v;
-    const int units = in.Metric ? 2 : 1;
-    auto shown = [&](double limit) {
-        if (field->Quantity == 0)
-            return FloatToTextTrim(10, 4, limit);
-        return FloatToTextTrim(10, 4, limit * UnitFactors[field->Quantity][units]) + " " +
-               UnitLabels[field->Quantity][units];
-    };
-    if (field->LowOpen ? !(v > field->Low) : !(v >= field->Low))
-        RaiseError("Error in input: " + caption + " (" +
-                   (field->Low == 0
-                        ? std::string(field->LowOpen ? "must be above 0" : "may not be negative")
-                        : (field->LowOpen ? "must be above " : "may not be below ") + shown(field->Low)) +
-                   ")");
-    if (!(v <= field->High))
-        RaiseError("Error in input: " + caption + " (may not be above " + shown(field->High) + ")");
+    const std::string fault = RangeFault(field->Range, v, in.Metric ? 2 : 1, field->Quantity);
+    if (!fault.empty())
+        RaiseError("Error in input: " + caption + " (" + fault + ")");
     return v;
 }
 

@@ -349,48 +349,65 @@ const std::array<InputFieldRange, 129> InputFieldRanges = {
     Elevation,            // 128 Right overbank bed elevation at upstream side of bridge
 };
 
+std::string LimitText(double EnglishValue, int UnitsOption, int Quantity) {
+    if (Quantity == 0)
+        return FloatToTextTrim(10, 4, EnglishValue);
+    const int units = UnitsOption == 2 ? 2 : 1;
+    return FloatToTextTrim(10, 4, EnglishValue * UnitFactors[Quantity][units]) + " " + UnitLabels[Quantity][units];
+}
+
+std::string RangeFault(const InputFieldRange &Range, double Value, int UnitsOption, int Quantity) {
+    if (Range.LowOpen ? !(Value > Range.Low) : !(Value >= Range.Low)) {
+        if (Range.Low == 0)
+            return Range.LowOpen ? "must be above 0" : "may not be negative";
+        return (Range.LowOpen ? "must be above " : "may not be below ") + LimitText(Range.Low, UnitsOption, Quantity);
+    }
+    if (!(Value <= Range.High))
+        return "may not be above " + LimitText(Range.High, UnitsOption, Quantity);
+    return "";
+}
+
 std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity) {
     if (Row < 1 || Row > 128)
         return "";
-    const InputFieldRange &range = InputFieldRanges[Row];
-    const int units = UnitsOption == 2 ? 2 : 1;
-    auto shown = [&](double v) {
-        std::string text = FloatToTextTrim(10, 4, Quantity == 0 ? v : v * UnitFactors[Quantity][units]);
-        if (Quantity != 0)
-            text += " " + UnitLabels[Quantity][units];
-        return text;
-    };
-    if (range.LowOpen ? !(Value > range.Low) : !(Value >= range.Low)) {
-        if (range.Low == 0)
-            return range.LowOpen ? "must be above 0" : "may not be negative";
-        return "may not be below " + shown(range.Low);
-    }
-    if (!(Value <= range.High))
-        return "may not be above " + shown(range.High);
-    return "";
+    return RangeFault(InputFieldRanges[Row], Value, UnitsOption, Quantity);
+}
+
+double InputFieldCursor::checked(int FieldRow, double Value, int Quantity) {
+    Row = FieldRow;
+    const std::string fault = InputRangeFault(FieldRow, Value, Scour().UnitsOption, Quantity);
+    if (!fault.empty())
+        refuse(FieldRow, fault);
+    return Value;
+}
+
+void InputFieldCursor::refuse(int FieldRow, const std::string &Why) {
+    Row = FieldRow;
+    Reason = Why;
+    RaiseError(Why);
+}
+
+void RaiseInputError(int Row, bool IsCulvert, const std::string &Reason) {
+    RaiseError("Error in input: " + InputFieldName(Row, IsCulvert) + (Reason.empty() ? "" : " (" + Reason + ")"));
+}
+
+std::string InCulvertWords(std::string Text) {
+    for (const auto &[from, to] : {std::pair<const char *, const char *>{"beidge", "culvert"},
+                                   {"bridge/road", "culvert/road"},
+                                   {"Bridge", "Culvert"},
+                                   {"bridge", "culvert"},
+                                   {"Abutment", "Side wall"},
+                                   {"abutment", "side wall"}})
+        ReplaceAll(from, to, Text);
+    return Text;
 }
 
 namespace {
 
-std::string replaced(std::string s, const std::string &from, const std::string &to) {
-    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
-}
-
 std::array<std::string, 129> culvertFieldNames() {
     std::array<std::string, 129> names;
-    for (std::size_t row = 0; row < names.size(); ++row) {
-        std::string n = InputFieldNames[row];
-        for (const auto &[from, to] : {std::pair<const char *, const char *>{"beidge", "culvert"},
-                                       {"bridge/road", "culvert/road"},
-                                       {"Bridge", "Culvert"},
-                                       {"bridge", "culvert"},
-                                       {"Abutment", "Side wall"},
-                                       {"abutment", "side wall"}})
-            n = replaced(n, from, to);
-        names[row] = n;
-    }
+    for (std::size_t row = 0; row < names.size(); ++row)
+        names[row] = InCulvertWords(InputFieldNames[row]);
     // The culvert has one type for both walls, and its crown where the bridge has a low chord.
     names[25] = names[26] = "Culvert type";
     names[41] = "Left overbank elevation of culvert crown";

@@ -174,7 +174,27 @@ constexpr double MaxInputVelocity = 1e3;      // ft/s
 // with the limits in the units of UnitsOption (1 English, 2 metric) and Quantity the unit-table
 // row of the field (0 for a field without units).
 std::string InputRangeFault(int Row, double Value, int UnitsOption, int Quantity);
+// The same for any range: empty when Value (English units) lies in Range, otherwise why not.
+std::string RangeFault(const InputFieldRange &Range, double Value, int UnitsOption, int Quantity);
+// A limit given in English units as a message shows it: in the units of UnitsOption with the
+// label of Quantity (the unit-table row; 0 for a number without units).
+std::string LimitText(double EnglishValue, int UnitsOption, int Quantity);
 // The name of input field Row (0 for an unknown row gives "") in the words of the window that
 // reads it: the culvert window names the culvert, its type and side walls where the abutment
 // window names the bridge and its abutments.
 const std::string &InputFieldName(int Row, bool IsCulvert);
+// The field a reader of the input is at and, where it refused a value, why: what
+// RaiseInputError names when the reading fails.
+struct InputFieldCursor {
+    int Row = 0;
+    std::string Reason;
+    // Value of field Row, refused outside the field's range (Quantity as for InputRangeFault,
+    // the units those of the module data).
+    double checked(int FieldRow, double Value, int Quantity);
+    [[noreturn]] void refuse(int FieldRow, const std::string &Why);
+};
+// Raises "Error in input: " and the name of field Row in the words of its window, with why in
+// brackets where Reason is not empty.
+[[noreturn]] void RaiseInputError(int Row, bool IsCulvert, const std::string &Reason = "");
+// A text in the culvert window's words: the culvert for the bridge, side walls for abutments.
+std::string InCulvertWords(std::string Text);

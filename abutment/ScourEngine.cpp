@@ -93,10 +93,10 @@ double liveBedDepthTaken(int part) {
     return r.LiveBedDepth[part];
 }
 
-// The clear-water depth of a part where a result takes it; a part without a grain size under the
-// bridge has none, unless the engineer gave its critical velocity (q2 / Vc needs no grain size).
+// The clear-water depth of a part where a result takes it; one without (WithoutClearWaterDepth)
+// is refused.
 double clearWaterDepthTaken(const Triple &depths, int part) {
-    if (withoutBridgeSoil(part) && (ScourRun().RunMode == 3 || Scour().CriticalVelocityOption != 1))
+    if (WithoutClearWaterDepth(part))
         RaiseError("The clear water scour flow depth of the " + std::string(PartNames[part]) +
                    " needs a median particle size under the " +
                    (Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
@@ -194,6 +194,11 @@ double amplification(double ratio, bool live, int abutmentType) {
 ScourResults &ScourRun() {
     static ScourResults results;
     return results;
+}
+
+bool WithoutClearWaterDepth(int Part) {
+    const ScourResults &r = ScourRun();
+    return r.WithoutBridgeSoil[Part] && (r.RunMode == 3 || Scour().CriticalVelocityOption != 1);
 }
 
 void ResetScourRun() {
@@ -1335,29 +1340,20 @@ void ScourEngine::checkResultsFinite() const {
     };
     // A culvert's run speaks of the culvert and its side walls, not of a bridge and abutments.
     const bool culvert = d.OwnerIsAbutment == 0;
-    auto culvertWords = [](std::string name) {
-        for (const auto &[from, to] : {std::pair<std::string, std::string>{"bridge", "culvert"},
-                                       std::pair<std::string, std::string>{"abutment", "side wall"}})
-            for (std::size_t at = name.find(from); at != std::string::npos; at = name.find(from, at + to.size()))
-                name.replace(at, from.size(), to);
-        return name;
-    };
     auto check = [&](double v, const std::string &name) {
         if (!std::isfinite(v) || std::fabs(v) > MaxResult)
-            RaiseError("The computation of the " + (culvert ? culvertWords(name) : name) +
+            RaiseError("The computation of the " + (culvert ? InCulvertWords(name) : name) +
                        " gave a number out of range");
     };
     check(r.TotalApproachQ, "total approach discharge");
     check(r.TotalApproachQNet, "total approach discharge");
     check(r.TotalBridgeQ, "total discharge under the bridge");
-    // The message names the part or the abutment whose value it is.
-    const char *const wallNames[4] = {"", "left side wall", "channel", "right side wall"};
+    // The message names the part or the abutment (a culvert's side wall) whose value it is.
     for (const Named &t : triples)
         for (int i = 1; i <= 3; ++i) {
             if (!t.side)
                 check((*t.values)[i], partText(t.name, i));
             else if (i != ChannelPart)
-                check((*t.values)[i], std::string(t.name) + " at the " +
-                                          (d.OwnerIsAbutment == 0 ? wallNames[i] : SideNames[i]));
+                check((*t.values)[i], sideText(t.name, i));
         }
 }

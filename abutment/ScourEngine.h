@@ -101,6 +101,10 @@ struct ScourResults {
 ScourResults &ScourRun();
 // Clears every result: nothing valid, the pressure factors back to 1, the run mode 0.
 void ResetScourRun();
+// True where the run's part has no clear-water depth: a part without a grain size under the
+// opening, unless the engineer gave its critical velocity (q2 / Vc needs no grain size; the
+// cohesive method needs one all the same).
+bool WithoutClearWaterDepth(int Part);
 
 // The smallest design abutment scour depth, ft.
 inline constexpr double MinimumAbutmentScour = 6.0;

@@ -124,7 +124,7 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
     try {
         return writeProjectLines(Form, d, IsCulvert);
     } catch (const RefusedField &f) {
-        RaiseError("Error in input: " + InputFieldName(f.Row, IsCulvert));
+        RaiseInputError(f.Row, IsCulvert);
     }
 }
 

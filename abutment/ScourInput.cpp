@@ -33,12 +33,9 @@ double factorOf(Quantity q) {
 
 // Reads the form while remembering the field-name row of each read, so that any failure becomes
 // "Error in input: " + that field's name; a value outside the field's range adds why.
-class InputReader {
+class InputReader : public InputFieldCursor {
   public:
     explicit InputReader(const ScourFormTexts &form) : m_form(form) {}
-
-    int Row = 0;
-    std::string Reason;
 
     double value(const std::string &control, int row) {
         Row = row;
@@ -47,19 +44,6 @@ class InputReader {
     double value(const std::string &control, int row, Quantity q) {
         Row = row;
         return checked(row, inputReal(m_form.text(control), factorOf(q)), static_cast<int>(q));
-    }
-    // A value already read, against the range of its field.
-    double checked(int row, double v, int quantity) {
-        Row = row;
-        const std::string fault = InputRangeFault(row, v, Scour().UnitsOption, quantity);
-        if (!fault.empty())
-            refuse(row, fault);
-        return v;
-    }
-    [[noreturn]] void refuse(int row, const std::string &reason) {
-        Row = row;
-        Reason = reason;
-        RaiseError(reason);
     }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow) {
         target[1] = value(l, firstRow);
@@ -79,9 +63,7 @@ class InputReader {
 
 // A limit of the checks that combine fields, in the project's units.
 std::string limitText(double englishValue, Quantity q) {
-    const int units = Scour().UnitsOption == 2 ? 2 : 1;
-    const int k = static_cast<int>(q);
-    return FloatToTextTrim(10, 4, englishValue * UnitFactors[k][units]) + " " + UnitLabels[k][units];
+    return LimitText(englishValue, Scour().UnitsOption, static_cast<int>(q));
 }
 
 } // namespace
@@ -214,23 +196,8 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
     const auto L = Quantity::Length;
     const auto Uq = Quantity::UnitDischarge;
     const auto V = Quantity::Velocity;
-    for (int i = 1; i <= 3; ++i) {
-        if (s.ApproachQ[i] > 0.0) {
-            if (!(s.ApproachWidth[i] > 0.0))
-                in.refuse(3 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(s.ApproachDepth[i] > 0.0))
-                in.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(s.ApproachD50[i] > 0.0))
-                in.refuse(12 + i, "must be above 0 where the approach discharge is above 0");
-            if (s.ShearOption == 1 && !(s.CriticalShear[i] > 0.0))
-                in.refuse(15 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(s.ApproachQ[i] / s.ApproachWidth[i] <= MaxInputUnitDischarge))
-                in.refuse(i,
-                          "the unit discharge Q/W may not be above " + limitText(MaxInputUnitDischarge, Uq));
-            if (!(s.ApproachQ[i] / s.ApproachWidth[i] / s.ApproachDepth[i] <= MaxInputVelocity))
-                in.refuse(6 + i, "the velocity Q/(W y) may not be above " + limitText(MaxInputVelocity, V));
-        }
-    }
+    if (const auto [row, why] = ApproachFlowFault(); row != 0)
+        in.refuse(row, why);
     // The discharge under the bridge: the override field where one was typed.
     const std::string underStructure = culvert ? "culvert" : "bridge";
     const char *overrides[4] = {nullptr, "Q2oLEd", "Q2oCEd", "Q2oREd"};
@@ -251,6 +218,33 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
             in.refuse(70 + i, "the velocity Q/A may not be above " + limitText(MaxInputVelocity, V));
     }
 }
+
+} // namespace
+
+std::pair<int, std::string> ApproachFlowFault() {
+    const ScourData &s = Scour();
+    const std::string needed = "must be above 0 where the approach discharge is above 0";
+    for (int i = 1; i <= 3; ++i) {
+        if (!(s.ApproachQ[i] > 0.0))
+            continue;
+        if (!(s.ApproachWidth[i] > 0.0))
+            return {3 + i, needed};
+        if (!(s.ApproachDepth[i] > 0.0))
+            return {6 + i, needed};
+        if (!(s.ApproachD50[i] > 0.0))
+            return {12 + i, needed};
+        if (s.ShearOption == 1 && !(s.CriticalShear[i] > 0.0))
+            return {15 + i, needed};
+        if (!(s.ApproachQ[i] / s.ApproachWidth[i] <= MaxInputUnitDischarge))
+            return {i, "the unit discharge Q/W may not be above " +
+                           limitText(MaxInputUnitDischarge, Quantity::UnitDischarge)};
+        if (!(s.ApproachQ[i] / s.ApproachWidth[i] / s.ApproachDepth[i] <= MaxInputVelocity))
+            return {6 + i, "the velocity Q/(W y) may not be above " + limitText(MaxInputVelocity, Quantity::Velocity)};
+    }
+    return {0, ""};
+}
+
+namespace {
 
 void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx) {
     ScourData &s = Scour();
@@ -477,8 +471,7 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context) {
     try {
         readInputSteps(in, Form, Context);
     } catch (...) {
-        RaiseError("Error in input: " + InputFieldName(in.Row, Context.IsCulvert) +
-                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
+        RaiseInputError(in.Row, Context.IsCulvert, in.Reason);
     }
 }
 

@@ -65,6 +65,11 @@ struct ReadInputContext {
 // before it keep their new values.
 void readInput(const ScourFormTexts &Form, const ReadInputContext &Context);
 
+// The first approach field (its row and why) that the module data's approach flow makes
+// impossible: a part carrying a discharge without a width, depth, grain size or (typed) critical
+// shear stress, or with a unit discharge or velocity far beyond any river; row 0 when none.
+std::pair<int, std::string> ApproachFlowFault();
+
 // The abutment and scour types of the form, through the given abutment-type parser; raises the
 // parser's own message.
 void readScourTypes(const ScourFormTexts &Form,

@@ -8,12 +8,12 @@
 
 namespace {
 
-class FieldReader {
+class FieldReader : public InputFieldCursor {
   public:
     explicit FieldReader(const ScourFormTexts &form) : m_form(form) {}
 
     double value(const char *control, int row, int quantity = 0) {
-        m_row = row;
+        Row = row;
         double v = 0;
         if (!TryStrToFloat(m_form.text(control), v))
             RaiseError("Input error");
@@ -21,35 +21,18 @@ class FieldReader {
             v /= UnitFactors[quantity][Scour().UnitsOption == 2 ? 2 : 1];
         return checked(row, v, quantity);
     }
-    // A value of field row, refused outside the field's range.
-    double checked(int row, double v, int quantity) {
-        m_row = row;
-        m_reason = InputRangeFault(row, v, Scour().UnitsOption, quantity);
-        if (!m_reason.empty())
-            RaiseError(m_reason);
-        return v;
-    }
-    [[noreturn]] void refuse(int row, const std::string &reason) {
-        m_row = row;
-        m_reason = reason;
-        RaiseError(reason);
-    }
     void triple(Triple &target, const char *l, const char *c, const char *r, int firstRow, int quantity = 0) {
         target[1] = value(l, firstRow, quantity);
         target[2] = value(c, firstRow + 1, quantity);
         target[3] = value(r, firstRow + 2, quantity);
     }
     bool scourType(const char *control, int row) {
-        m_row = row;
+        Row = row;
         return ParseScourType(m_form.text(control));
     }
-    int row() const { return m_row; }
-    const std::string &reason() const { return m_reason; }
 
   private:
     const ScourFormTexts &m_form;
-    int m_row = 0;
-    std::string m_reason;
 };
 
 // Puts the module data and the results back when it goes out of scope.
@@ -77,28 +60,15 @@ void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
         read.triple(d.ApproachQ, "QLEd", "QCEd", "QREd", 1, uqDischarge);
         read.triple(d.ApproachWidth, "WLEd", "WCEd", "WREd", 4, uqLength);
         read.triple(d.ApproachDepth, "d1LEd", "d1CEd", "d1REd", 7, uqLength);
-        // A part that carries flow needs a width and a depth for its velocity.
-        for (int i = 1; i <= 3; ++i) {
-            if (!(d.ApproachQ[i] > 0.0))
-                continue;
-            if (!(d.ApproachWidth[i] > 0.0))
-                read.refuse(3 + i, "must be above 0 where the approach discharge is above 0");
-            if (!(d.ApproachDepth[i] > 0.0))
-                read.refuse(6 + i, "must be above 0 where the approach discharge is above 0");
-        }
         d.UpstreamWSEL = read.value("WSELUEd", 70, uqLength);
         read.triple(d.ApproachD50, "D50LEd", "D50CEd", "D50REd", 13, uqLength);
-        // ... and a grain size; a part without flow may have none.
-        for (int i = 1; i <= 3; ++i)
-            if (d.ApproachQ[i] > 0.0 && !(d.ApproachD50[i] > 0.0))
-                read.refuse(12 + i, "must be above 0 where the approach discharge is above 0");
         if (d.ShearOption == 1) {
             read.triple(d.CriticalShear, "TcLEd", "TcCEd", "TcREd", 16, uqShear);
             read.triple(d.BoundaryShear, "T1LEd", "T1CEd", "T1REd", 19, uqShear);
-            for (int i = 1; i <= 3; ++i)
-                if (d.ApproachQ[i] > 0.0 && !(d.CriticalShear[i] > 0.0))
-                    read.refuse(15 + i, "must be above 0 where the approach discharge is above 0");
         }
+        // A part that carries flow needs what the run needs for it, and no flow beyond any river.
+        if (const auto [row, why] = scour::ApproachFlowFault(); row != 0)
+            read.refuse(row, why);
         if (d.ScourTypeOption == 1) {
             d.ScourTypeLive[1] = read.scourType("ComboBox1", 22);
             d.ScourTypeLive[2] = read.scourType("ComboBox2", 23);
@@ -111,8 +81,7 @@ void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
         read.triple(d.HighChordUp, "HhLEd", "HhCEd", "HhREd", 120, uqLength);
         read.triple(d.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, uqLength);
     } catch (const platform::Exception &) {
-        RaiseError("Error in input: " + InputFieldName(read.row(), IsCulvert) +
-                   (read.reason().empty() ? "" : " (" + read.reason() + ")"));
+        RaiseInputError(read.Row, IsCulvert, read.Reason);
     }
 }
 

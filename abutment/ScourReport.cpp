@@ -181,8 +181,7 @@ class Writer {
     // A clear-water depth; a part without a grain size under the opening has none, unless the
     // engineer gave its critical velocity.
     std::string clearWaterValue(const Triple &v, int i) const {
-        const bool none = m_r.WithoutBridgeSoil[i] && (m_d.CriticalVelocityOption == 2 || m_mode == 3);
-        return none ? NotApplicable : trim(3, v[i], m_fLen);
+        return WithoutClearWaterDepth(i) ? NotApplicable : trim(3, v[i], m_fLen);
     }
 
     void optionLines();

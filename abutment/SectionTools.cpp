@@ -19,21 +19,14 @@ double lengthFactor(int unitsOption) {
 
 // Reads a grid and a few edits into the module data while remembering the field being read, so
 // that any failure becomes "Error in input: " + that field's name.
-class GridReader {
+class GridReader : public InputFieldCursor {
   public:
     explicit GridReader(const ScourFormTexts &form) : m_form(form), m_lf(lengthFactor(Scour().UnitsOption)) {}
-
-    int Row = 0;
-    std::string Reason;
 
     // A value of field row, refused outside the field's range.
     double number(const std::string &text, int row, double factor, int quantity) {
         Row = row;
-        const double v = inputReal(text, factor);
-        Reason = InputRangeFault(row, v, Scour().UnitsOption, quantity);
-        if (!Reason.empty())
-            RaiseError(Reason);
-        return v;
+        return checked(row, inputReal(text, factor), quantity);
     }
     double length(const std::string &text, int row) { return number(text, row, m_lf, uqLength); }
     double edit(const char *control, int row, double factor, int quantity = 0) {
@@ -70,8 +63,7 @@ template <typename Steps> bool readWithFieldNames(const ScourFormTexts &Form, bo
     try {
         steps(in);
     } catch (...) {
-        RaiseError("Error in input: " + InputFieldName(in.Row, culvert) +
-                   (in.Reason.empty() ? "" : " (" + in.Reason + ")"));
+        RaiseInputError(in.Row, culvert, in.Reason);
     }
     return true;
 }

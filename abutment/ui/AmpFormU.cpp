@@ -1,6 +1,7 @@
 // The amplification factor calculator window: one ratio in, the four curve values out.
 #include "abutment/ui/AmpFormU.h"
 
+#include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "engineering/StringU.h"
 #include "platform/ui/DialogParts.h"
@@ -66,10 +67,8 @@ void TAmpForm::Button1Click() {
     double x = 0;
     if (!TryStrToFloat(QratioEd->text().toStdString(), x))
         RaiseError(field);
-    if (!(x >= 0))
-        RaiseError(field + " (may not be negative)");
-    if (!(x <= 1e6))
-        RaiseError(field + " (may not be above 1000000)");
+    if (const std::string fault = RangeFault({0, false, 1e6}, x, 1, 0); !fault.empty())
+        RaiseError(field + " (" + fault + ")");
     WingLiveEd->setText(QString::fromStdString(FloatToText(10, 3, AmpCurve1(x))));
     SpillLiveEd->setText(QString::fromStdString(FloatToText(10, 3, AmpCurve2(x))));
     WingClearEd->setText(QString::fromStdString(FloatToText(10, 3, AmpCurve3(x))));

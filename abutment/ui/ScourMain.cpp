@@ -166,11 +166,9 @@ void TScourMainForm::init() {
     // The status-bar names of the fields in the words of this window (the culvert's walls and
     // crown where the abutment window has abutments and low chords).
     for (const auto &[control, row] : fieldRows()) {
-        QWidget *field = nullptr;
-        if (auto e = m_edits.find(control); e != m_edits.end())
-            field = e->second;
-        else if (auto c = m_combos.find(control); c != m_combos.end())
-            field = c->second;
+        QWidget *field = Edit(control);
+        if (!field)
+            field = Combo(control);
         if (field && field->statusTip() == q(InputFieldNames[row]))
             field->setStatusTip(q(::InputFieldName(row, IsCulvert())));
     }
@@ -863,10 +861,10 @@ void TScourMainForm::ShowFieldOfError(const std::string &Message) {
     for (const auto &[control, row] : fieldRows()) {
         if (!named(row))
             continue;
-        if (auto e = m_edits.find(control); e != m_edits.end())
-            field = e->second;
-        else if (auto c = m_combos.find(control); c != m_combos.end())
-            field = c->second;
+        if (QWidget *found = Edit(control))
+            field = found;
+        else if (QWidget *found = Combo(control))
+            field = found;
         if (field && field->isEnabled())
             break;
     }

@@ -14,8 +14,6 @@
 
 #include <QFont>
 
-#include <filesystem>
-
 namespace scour {
 
 std::string reportTimeStampNow() {
@@ -55,8 +53,7 @@ bool saveScourReport(const platform::ReportEditor &Memo, const std::string &Proj
     std::string name = platform::suggestedFileName("txt", project.empty() ? project : project + ".txt");
     if (!platform::dialogs().saveFileDialog("Save As", ReportFileFilter, "txt", name))
         return false;
-    if (std::filesystem::path(name).extension().empty())
-        name += ".txt";
+    AddDefaultExt(name, "txt");
     std::string text;
     for (const std::string &line : Memo.lines()) {
         text += line;

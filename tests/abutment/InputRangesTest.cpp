@@ -546,6 +546,22 @@ TEST(ScourParameterTable, RefusesImpossibleApproachFieldsNamingThem) {
         ReadOptions(f);
         EXPECT_EQ(namedRow(errorOf([&] { ReadScourParameterInput(f); })), c.row) << c.edit << " " << c.text;
     }
+    // Flows far beyond any river, refused by the run, are refused by the table as well.
+    const struct {
+        const char *edit, *text;
+        int row;
+        const char *why;
+    } flows[] = {{"WLEd", "0.001", 1, "the unit discharge Q/W may not be above 100000 cfs/ft"},
+                 {"d1CEd", "1e-6", 8, "the velocity Q/(W y) may not be above 1000 fps"}};
+    for (auto c : flows) {
+        ScourFormTexts f = validScourForm();
+        f.setText(c.edit, c.text);
+        ResetScourData();
+        ReadOptions(f);
+        const std::string error = errorOf([&] { ReadScourParameterInput(f); });
+        EXPECT_EQ(namedRow(error), c.row) << c.edit << " " << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
     // Asked for by the culvert window, the table names the culvert's fields.
     ScourFormTexts f = validCulvertForm();
     f.setText("HcCEd", "1e300");
