@@ -729,7 +729,8 @@ class LineSplitter {
   public:
     // Size: the bytes the text will hold (compact), which bound the table's growth.
     LineSplitter(const char *begin, Lines &lines, LineSplit split = LineSplit::EveryLine, size_t size = 0)
-        : m_begin(begin), m_lines(lines), m_compact(split == LineSplit::Compact), m_most(allowedLines(size)) {}
+        : m_begin(begin), m_lines(lines), m_compact(split == LineSplit::Compact), m_most(allowedLines(size)) {
+    }
 
     // Lines a compact split holds for Bytes of text: one for every 8 bytes, and 65536 more
     // whatever the size. A small project or plan file, and the first pieces of a geometry file
@@ -1079,7 +1080,8 @@ struct ModelText {
 void readModelText(const std::string &path, ModelText &out) {
     out.text = platform::readFileChecked(path, kMaxModelFileSize);
     out.lines.clear();
-    if (!LineSplitter(out.text.data(), out.lines, LineSplit::Compact, out.text.size()).finish(out.text.size()))
+    if (!LineSplitter(out.text.data(), out.lines, LineSplit::Compact, out.text.size())
+             .finish(out.text.size()))
         tooManyLines(path);
 }
 

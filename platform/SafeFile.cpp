@@ -269,15 +269,17 @@ template <typename Query> bool readSized(Query query, std::string &value) {
 }
 
 bool attributeOf(const std::string &path, const std::string &name, std::string &value) {
-    return readSized([&](char *buffer, std::size_t size) { return ::getxattr(path.c_str(), name.c_str(), buffer, size); },
-                     value);
+    return readSized(
+        [&](char *buffer, std::size_t size) { return ::getxattr(path.c_str(), name.c_str(), buffer, size); },
+        value);
 }
 
 // The names of the extended attributes of Path that the saver may read; none where the file
 // system keeps none.
 std::vector<std::string> attributeNames(const std::string &path) {
     std::string list;
-    if (!readSized([&](char *buffer, std::size_t size) { return ::listxattr(path.c_str(), buffer, size); }, list))
+    if (!readSized([&](char *buffer, std::size_t size) { return ::listxattr(path.c_str(), buffer, size); },
+                   list))
         return {};
     std::vector<std::string> names;
     for (std::size_t at = 0; at < list.size();) {

@@ -69,8 +69,8 @@ std::string sizeLimitText(std::uintmax_t maxSize);
 // The whole text of fileName, without the UTF-8 byte-order mark it may start with. Raises
 // "File <name> does not exists!" when there is no such file, "Could not open <name>: <reason>"
 // when it exists but cannot be read (a folder, no permission), "File <name> is too large to be
-// opened: <size> (at most 16 MB)" above MaxOpenFileSize, and notSignatureMessage when signature is given and the file does not begin
-// with it (after the mark; checked before the rest is read).
+// opened: <size> (at most 16 MB)" above MaxOpenFileSize, and notSignatureMessage when signature
+// is given and the file does not begin with it (after the mark; checked before the rest is read).
 std::string readFileChecked(const std::string &fileName, const std::string &signature = std::string(),
                             const std::string &notSignatureMessage = std::string());
 

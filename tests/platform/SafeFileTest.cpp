@@ -294,18 +294,21 @@ TEST(SafeSave, FileSystemsLongNamesAndSharedFolders) {
 TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
     using testsupport::AclEntry;
     std::string reason;
-    const std::string probe = testsupport::folderWithAccessLists(reason);
-    if (probe.empty())
+    if (testsupport::folderWithAccessLists(reason).empty())
         GTEST_SKIP() << reason;
     // A colleague may read and write, the group only read: the mode shows the mask (rw) as the
     // group's bits.
-    const std::string colleague = testsupport::accessList(
-        {{testsupport::AclOwner, 6}, {testsupport::AclUser, 6, 1001}, {testsupport::AclGroupOwner, 4},
-         {testsupport::AclMask, 6}, {testsupport::AclOthers, 0}});
+    const std::string colleague = testsupport::accessList({{testsupport::AclOwner, 6},
+                                                           {testsupport::AclUser, 6, 1001},
+                                                           {testsupport::AclGroupOwner, 4},
+                                                           {testsupport::AclMask, 6},
+                                                           {testsupport::AclOthers, 0}});
     // A folder's default list that names someone the file does not.
-    const std::string stranger = testsupport::accessList(
-        {{testsupport::AclOwner, 7}, {testsupport::AclUser, 7, 1002}, {testsupport::AclGroupOwner, 5},
-         {testsupport::AclMask, 7}, {testsupport::AclOthers, 5}});
+    const std::string stranger = testsupport::accessList({{testsupport::AclOwner, 7},
+                                                          {testsupport::AclUser, 7, 1002},
+                                                          {testsupport::AclGroupOwner, 5},
+                                                          {testsupport::AclMask, 7},
+                                                          {testsupport::AclOthers, 5}});
     struct Case {
         const char *behaviour;
         bool fileList;      // the old file has the colleague's list (else mode 0640)
@@ -322,17 +325,20 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         {"a list that cannot be copied, in a folder with a default list", true, true, true, 0600, false},
     };
     for (const Case &c : cases) {
-        std::string unused;
-        const std::string folder = testsupport::folderWithAccessLists(unused), file = folder + "bridge.asc";
+        const std::string folder = testsupport::folderWithAccessLists(reason), file = folder + "bridge.asc";
         writeFile(file, "old");
         ::chmod(file.c_str(), 0640);
         ASSERT_EQ(::setxattr(file.c_str(), "user.project", "Mill Creek", 10, 0), 0);
         ASSERT_EQ(::setxattr(file.c_str(), "user.checked-by", "", 0, 0), 0) << "an empty value";
         if (c.fileList) {
-            ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", colleague.data(), colleague.size(), 0), 0);
+            ASSERT_EQ(
+                ::setxattr(file.c_str(), "system.posix_acl_access", colleague.data(), colleague.size(), 0),
+                0);
         }
         if (c.folderDefault) {
-            ASSERT_EQ(::setxattr(folder.c_str(), "system.posix_acl_default", stranger.data(), stranger.size(), 0), 0);
+            ASSERT_EQ(
+                ::setxattr(folder.c_str(), "system.posix_acl_default", stranger.data(), stranger.size(), 0),
+                0);
         }
         std::map<std::string, std::string> expected = testsupport::accessAttributesOf(file);
         ASSERT_EQ(expected.size(), c.fileList ? 3u : 2u) << c.behaviour;
@@ -398,8 +404,9 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
     ASSERT_EQ(::chmod(folder.c_str(), 02777), 0);
     writeFile(folder + "probe", "");
     ASSERT_EQ(::chown((folder + "probe").c_str(), Engineer, EngineersGroup), 0);
-    if (saveAsEngineer(folder + "probe", "") != "")
-        GTEST_SKIP() << "an ordinary user cannot save in " << folder << ": " << saveAsEngineer(folder + "probe", "");
+    const std::string refused = saveAsEngineer(folder + "probe", "");
+    if (!refused.empty())
+        GTEST_SKIP() << "an ordinary user cannot save in " << folder << ": " << refused;
     fs::remove(folder + "probe");
     struct Case {
         const char *behaviour;

@@ -71,7 +71,8 @@ std::string withoutAccessLists(const std::string &folder) {
     const std::string probe = folder + "probe";
     writeFile(probe, "");
     std::string reason;
-    const std::string list = accessList({{AclOwner, 6}, {AclUser, 6, 1001}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
+    const std::string list =
+        accessList({{AclOwner, 6}, {AclUser, 6, 1001}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
     if (::setxattr(probe.c_str(), "user.probe", "1", 1, 0) != 0)
         reason = std::string("no user extended attributes (") + std::strerror(errno) + ")";
     else if (::setxattr(probe.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
@@ -87,7 +88,9 @@ std::string withoutAccessLists(const std::string &folder) {
 }
 } // namespace
 
-std::string tempFolder() { return folderIn(fs::temp_directory_path()); }
+std::string tempFolder() {
+    return folderIn(fs::temp_directory_path());
+}
 
 std::string folderWithAccessLists(std::string &reason) {
     reason.clear();

@@ -32,7 +32,14 @@ std::vector<std::string> filesIn(const std::string &folder);
 std::string folderWithAccessLists(std::string &reason);
 // One entry of an access list: its kind (AclUser for a named user, AclGroup for a named group,
 // and so on), its permission bits (4 read, 2 write, 1 execute) and the user or group it names.
-enum AclTag : std::uint16_t { AclOwner = 0x01, AclUser = 0x02, AclGroupOwner = 0x04, AclGroup = 0x08, AclMask = 0x10, AclOthers = 0x20 };
+enum AclTag : std::uint16_t {
+    AclOwner = 0x01,
+    AclUser = 0x02,
+    AclGroupOwner = 0x04,
+    AclGroup = 0x08,
+    AclMask = 0x10,
+    AclOthers = 0x20
+};
 struct AclEntry {
     AclTag tag;
     unsigned permissions;

@@ -1,9 +1,10 @@
-// Every kind of file the program writes, saved by its own window's (or the printer's) path over the file system as
-// users leave it: a file marked read-only, a symbolic link, a private (0600) file, a file with an
-// access list and extended attributes, a read-only folder and a full disk. The old file stays byte
-// for byte or is replaced whole, modes, access lists, attributes and links survive, the message names the file and the system's reason, and no temporary stays behind.
-// Every reader reads a file that an editor began with a UTF-8 byte-order mark as if the mark
-// were not there.
+// Every kind of file the program writes, saved by its own window's (or the printer's) path over
+// the file system as users leave it: a file marked read-only, a symbolic link, a private (0600)
+// file, a file with an access list and extended attributes, a read-only folder and a full disk.
+// The old file stays byte for byte or is replaced whole, modes, access lists, attributes and
+// links survive, the message names the file and the system's reason, and no temporary stays
+// behind. Every reader reads a file that an editor began with a UTF-8 byte-order mark as if the
+// mark were not there.
 #include "abutment/ScourData.h"
 #include "abutment/ui/AbutRipFormU.h"
 #include "abutment/ui/CulvertFormU.h"
@@ -218,7 +219,8 @@ TEST_F(FileSafety, AccessListAndAttributesAreKept) {
     for (const Kind &k : kinds) {
         const std::string folder = testsupport::folderWithAccessLists(reason), path = folder + k.fileName;
         writeFile(path, OldText);
-        ASSERT_EQ(::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0) << k.what;
+        ASSERT_EQ(::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0)
+            << k.what;
         ASSERT_EQ(::setxattr(path.c_str(), "user.project", "Mill Creek", 10, 0), 0) << k.what;
         const auto before = testsupport::accessAttributesOf(path);
         EXPECT_EQ(k.save(path), "") << k.what;

@@ -211,6 +211,7 @@ TEST(HelpPages, NoFormulaNestsASuperscript) {
             }
         }
         // A page that does not parse to its end has not been looked at whole.
-        EXPECT_FALSE(xml.hasError()) << "line " << xml.lineNumber() << ": " << xml.errorString().toStdString();
+        EXPECT_FALSE(xml.hasError()) << "line " << xml.lineNumber() << ": "
+                                     << xml.errorString().toStdString();
     }
 }
