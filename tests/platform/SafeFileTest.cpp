@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -400,14 +401,22 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
     const std::string top = tempFolder(), folder = top + "shared/";
     ::chmod(top.c_str(), 0755);
     fs::create_directory(folder);
-    ASSERT_EQ(::chown(folder.c_str(), 0, Staff), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 02777), 0);
-    writeFile(folder + "probe", "");
-    ASSERT_EQ(::chown((folder + "probe").c_str(), Engineer, EngineersGroup), 0);
-    const std::string refused = saveAsEngineer(folder + "probe", "");
+    // The ids of this world may be foreign to the system (a container maps only some).
+    const std::string probe = folder + "probe";
+    writeFile(probe, "");
+    const std::pair<uid_t, gid_t> owners[] = {
+        {Colleague, OtherTeam}, {Colleague, Team}, {Engineer, EngineersGroup}};
+    for (const auto &[user, group] : owners)
+        if (::chown(probe.c_str(), user, group) != 0)
+            GTEST_SKIP() << "user " << user << " and group " << group
+                         << " cannot own a file here: " << std::strerror(errno);
+    if (::chown(folder.c_str(), 0, Staff) != 0 || ::chmod(folder.c_str(), 02777) != 0)
+        GTEST_SKIP() << "group " << Staff
+                     << " cannot own a set-group-id folder here: " << std::strerror(errno);
+    const std::string refused = saveAsEngineer(probe, "");
     if (!refused.empty())
         GTEST_SKIP() << "an ordinary user cannot save in " << folder << ": " << refused;
-    fs::remove(folder + "probe");
+    fs::remove(probe);
     struct Case {
         const char *behaviour;
         uid_t owner;
