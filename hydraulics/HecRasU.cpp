@@ -716,6 +716,9 @@ namespace {
 // indexed while it is still in the processor's cache: a model of 10 MB is then brought from
 // memory once, not three times.
 
+// How a LineSplitter splits: every line as it stands, or compact (below).
+enum class LineSplit { EveryLine, Compact };
+
 // Splits the text of Begin into Lines as more of it becomes available. A model's lines are
 // split Compact: a blank line (nothing but blanks, tabs and CRs, which every reader takes as an
 // empty line) is kept as an empty view only once a line with text follows it, so blank lines at
@@ -725,10 +728,14 @@ namespace {
 class LineSplitter {
   public:
     // Size: the bytes the text will hold (compact), which bound the table's growth.
-    LineSplitter(const char *begin, Lines &lines, bool compact = false, size_t size = 0)
-        : m_begin(begin), m_lines(lines), m_compact(compact), m_most(allowedLines(size)) {}
+    LineSplitter(const char *begin, Lines &lines, LineSplit split = LineSplit::EveryLine, size_t size = 0)
+        : m_begin(begin), m_lines(lines), m_compact(split == LineSplit::Compact), m_most(allowedLines(size)) {
+    }
 
-    // Lines a compact split holds for Bytes of text.
+    // Lines a compact split holds for Bytes of text: one for every 8 bytes, and 65536 more
+    // whatever the size. A small project or plan file, and the first pieces of a geometry file
+    // fed as they are read, may hold lines shorter than 8 bytes on average; the extra lines cost
+    // at most 1 MB of views (16 bytes each), however large the file.
     static size_t allowedLines(size_t bytes) { return bytes / 8 + 65536; }
 
     // The lines that end before Available (bytes of text present); a line not yet ended waits.
@@ -1007,7 +1014,7 @@ void readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size
     size = 0;
     lines.clear();
     lines.reserve(std::min(capacity / 40 + 16, LineSplitter::allowedLines(capacity)));
-    LineSplitter splitter(buffer.get(), lines, true, capacity);
+    LineSplitter splitter(buffer.get(), lines, LineSplit::Compact, capacity);
     GeometryIndexer indexer(lines, path);
     std::exception_ptr fault; // the first fault of the index, raised once the file is read
     constexpr size_t piece = size_t(1) << 18;
@@ -1051,7 +1058,7 @@ void readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size
     }
     if (grew) {
         lines.clear();
-        if (!LineSplitter(buffer.get(), lines, true, size).finish(size))
+        if (!LineSplitter(buffer.get(), lines, LineSplit::Compact, size).finish(size))
             tooManyLines(path);
         index = indexGeometry(lines, path);
         return;
@@ -1073,7 +1080,8 @@ struct ModelText {
 void readModelText(const std::string &path, ModelText &out) {
     out.text = platform::readFileChecked(path, kMaxModelFileSize);
     out.lines.clear();
-    if (!LineSplitter(out.text.data(), out.lines, true, out.text.size()).finish(out.text.size()))
+    if (!LineSplitter(out.text.data(), out.lines, LineSplit::Compact, out.text.size())
+             .finish(out.text.size()))
         tooManyLines(path);
 }
 

@@ -32,8 +32,8 @@ public:
     // One-line input box; Cancel returns the default text.
     virtual std::string inputBox(const std::string &caption, const std::string &prompt,
                                  const std::string &defaultText) = 0;
-    // Open and save dialogs. `filter` takes the original form
-    // "Scour input file *.asc, *.scf | *.asc;*.scf" (description | patterns, pairs repeated).
+    // Open and save dialogs. `filter` lists the kinds of file offered as pairs of description and
+    // patterns, all separated by '|': "Scour input file *.asc, *.scf | *.asc;*.scf".
     // On OK, fileName holds the chosen path and the result is true.
     virtual bool openFileDialog(const std::string &title, const std::string &filter,
                                 std::string &fileName) = 0;
