@@ -546,6 +546,31 @@ TEST_F(ScourPlots, MetricBridgeScalesEveryConstant) {
     EXPECT_EQ(texts(D)[7], "0.61");  // depth 2 x 0.3048
 }
 
+// A spill-through toe beyond the water's edge (the setback longer than the overbank's top flow
+// width) leaves no slope to draw either: only the toe wall, and the warning in the project's units.
+TEST_F(ScourPlots, SpillThroughToeBeyondTheWatersEdgeWarnsInTheProjectsUnits) {
+    bridgeFixture();
+    ScourData &s = Scour();
+    s.UnitsOption = 2;
+    s.AbutmentType = {0, 3, 0, 1};
+    s.Setback = {0, 40, 0, 30};
+    scour::DrawBridgeSection(D, 1, 2, nullptr);
+    EXPECT_EQ(dialogs.messages(),
+              (Lines{"The left abutment setback data does not match that for spill-through abutment:\n"
+                     "Bridge left abutment setback from edge of channel = 12.19 m\n"
+                     "Under bridge left overbank top flow width = 9.14 m\n"
+                     "The toe of a spill-through abutment stands inside the waterway and its slope rises to "
+                     "the water's edge, so the setback must be less than the top flow width."}));
+    // The toe wall at -60 x 0.3048, 2 deep below its top, and nothing beyond it.
+    const double f = 0.3048, x = -60 * f, t = 100 * f + (8 - 10 - 2) * f;
+    const Lines wall = lineString({{x, t}, {x, t - 5 * f}, {x - f, t - 5 * f}, {x - f, t - f}});
+    const Lines all = shapes(D);
+    const int at = find(all, wall);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + wall.size(), all.size());
+    EXPECT_EQ(all[at + wall.size()].rfind("line", 0), std::string::npos); // no slab after the wall
+}
+
 TEST_F(ScourPlots, StructureHookDrawsInsteadOfTheAbutments) {
     bridgeFixture();
     int calls = 0;
