@@ -243,6 +243,10 @@ double BankSlopeExponent(double Z) {
     return clampTo(4.5 - Z, 1.0, 4.0);
 }
 
+bool ReportsAbutmentScour(int RunMode) {
+    return RunMode == 1 || RunMode == 2;
+}
+
 bool AnyOvertopping() {
     const ScourResults &r = ScourRun();
     return r.OvertopFlow[1] || r.OvertopFlow[2] || r.OvertopFlow[3];
@@ -312,9 +316,12 @@ void ScourEngine::ClaimData() {
 
 void ScourEngine::setNchrpSediment() {
     ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    r.K2SetByMethod = true;
+    r.K2GivenSetAside = d.SedimentOption == 1;
     d.SedimentOption = 1;
     for (int i = 1; i <= 3; ++i)
-        d.SedimentParameter[i] = 0.857;
+        d.SedimentParameter[i] = ClearWaterK2;
 }
 
 void ScourEngine::SetNchrpDefaults() {
@@ -487,7 +494,7 @@ void ScourEngine::ComputeApproachHydraulics() {
                     0.11 * Power(shearRatio + 0.4, 2.2, partText("sediment transport parameter k2", i)) +
                     0.623;
             } else {
-                d.SedimentParameter[i] = 0.857;
+                d.SedimentParameter[i] = ClearWaterK2;
             }
         }
     }

@@ -126,6 +126,22 @@ void actualSectionLabels(TDrawing &D, const TVertList &P, double LeftBank, doubl
     PlotHorzDimension(D, FloatToTextTrim(10, 4, N[3]), right, {last.X, last.Y}, pos, H);
 }
 
+// A spill-through abutment's slope rises from its toe, the setback from the channel's edge, to
+// the water's edge at the end of the overbank's top flow width; a toe at or beyond that edge
+// leaves no slope to draw. Names both inputs with their values.
+std::string spillThroughSetbackWarning(int Side, int Units) {
+    const ScourData &s = Scour();
+    const bool left = Side == 1;
+    const double lf = PlotLengthFactor(Units);
+    const std::string unit = " " + UnitLabels[uqLength][Units];
+    const std::string side = left ? "left" : "right";
+    return "The " + side + " abutment setback data does not match that for spill-through abutment:\n" +
+           InputFieldNames[left ? 27 : 28] + " = " + FloatToText(10, 2, s.Setback[Side] * lf) + unit + "\n" +
+           InputFieldNames[left ? 38 : 40] + " = " + FloatToText(10, 2, s.BridgeWidth[Side] * lf) + unit +
+           "\nThe toe of a spill-through abutment stands inside the waterway and its slope rises to the "
+           "water's edge, so the setback must be less than the top flow width.";
+}
+
 } // namespace
 
 double PlotLengthFactor(int Units) {
@@ -147,9 +163,14 @@ PlotRange BridgeScaleRange() {
 PlotRange ResultsScaleRange() {
     const ScourData &s = Scour();
     const ScourResults &r = ScourRun();
-    const double bottom = std::min(
-        {r.AbutmentScourElevation[1] - s.DownstreamWSEL, r.ContractionScourElevation[2] - s.DownstreamWSEL,
-         r.AbutmentScourElevation[3] - s.DownstreamWSEL, -s.UpstreamDepth[2] - 6.0});
+    // A run without abutment results draws the overbanks' contraction beds at the abutments.
+    const bool abutments = ReportsAbutmentScour(r.RunMode);
+    auto atAbutment = [&](int side) {
+        return (abutments ? r.AbutmentScourElevation[side] : r.ContractionScourElevation[side]) -
+               s.DownstreamWSEL;
+    };
+    const double bottom = std::min({atAbutment(1), r.ContractionScourElevation[2] - s.DownstreamWSEL,
+                                    atAbutment(3), -s.UpstreamDepth[2] - 6.0});
     return {bridgeWidthTotal() + 12.0, bridgeTop() - bottom};
 }
 
@@ -483,9 +504,8 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
         std::vector<PlotPoint> slope{
             {xLs, t}, {xLs, t - 5 * unit}, {xLs - lf, t - 5 * unit}, {xLs - lf, t - unit}};
         const double dx = xLs - xLA;
-        if (std::fabs(dx) <= 0.0001) {
-            ShowWarning("The left abutment setback data does not match that for spill-through abutment",
-                        "Warning");
+        if (dx <= 0.0001) {
+            ShowWarning(spillThroughSetbackWarning(1, Units), "Warning");
         } else {
             const double g = -t / dx;
             slope.push_back({xLA - LAO * lf, t - unit + g * (dx - lf + LAO * lf)});
@@ -499,9 +519,8 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
         std::vector<PlotPoint> slope{
             {xRs, t}, {xRs, t - 5 * unit}, {xRs + lf, t - 5 * unit}, {xRs + lf, t - unit}};
         const double dx = xRA - xRs;
-        if (std::fabs(dx) <= 0.0001) {
-            ShowWarning("The right abutment setback data does not match that for spill-through abutment",
-                        "Warning");
+        if (dx <= 0.0001) {
+            ShowWarning(spillThroughSetbackWarning(3, Units), "Warning");
         } else {
             const double g = -t / dx;
             slope.push_back({xRA + E * lf, t - unit + g * (dx - lf + E * lf)});
@@ -746,17 +765,23 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
     const double xLS = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
     const double xRS = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
     const double xLT = s.AbutmentType[1] == 3 ? xL : xLS;
+    // The scoured bed of a part at an elevation of the run, with the part's long-term change.
+    auto bed = [&](int part, double elevation) {
+        return -((s.DownstreamWSEL - elevation) - s.LongTermChange[part]) * lf * VE;
+    };
     double z[4] = {};
     for (int i = 1; i <= 3; ++i)
-        z[i] = -((s.DownstreamWSEL - r.ContractionScourElevation[i]) - s.LongTermChange[i]) * lf * VE;
-    const double zAL =
-        r.SetbackWithinOverbank[1]
-            ? -((s.DownstreamWSEL - r.AbutmentScourElevation[1]) - s.LongTermChange[1]) * lf * VE
-            : z[1];
-    const double zAR =
-        r.SetbackWithinOverbank[3]
-            ? -((s.DownstreamWSEL - r.AbutmentScourElevation[3]) - s.LongTermChange[3]) * lf * VE
-            : z[3];
+        z[i] = bed(i, r.ContractionScourElevation[i]);
+    // A hole only at an abutment whose scour the run reported: the water reaches it, and the
+    // method is one that gives abutment scour (a contraction-scour method reports none). Elsewhere
+    // the overbank's contraction bed runs on to the toe.
+    auto toeElevation = [&](int side) {
+        const bool hole = ReportsAbutmentScour(r.RunMode) && r.SetbackWithinOverbank[side];
+        return hole ? r.AbutmentScourElevation[side] : r.ContractionScourElevation[side];
+    };
+    const double elevationL = toeElevation(1), elevationR = toeElevation(3);
+    const double zAL = bed(1, elevationL);
+    const double zAR = bed(3, elevationR);
     const double xAL = xLS + std::fabs(zAL - z[1]) / VE / Tan30;
     const double xAR = xRS - std::fabs(zAR - z[3]) / VE / Tan30;
 
@@ -886,22 +911,14 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
         const PlotPoint a = at(x - 0.1 * H, y), b = at(x + 0.1 * H, y);
         D.AddLine(Layer, false, a.X, a.Y, b.X, b.Y, true);
     };
-    label(xLS, zAL,
-          (s.LongTermChange[1] +
-           (r.SetbackWithinOverbank[1] ? r.AbutmentScourElevation[1] : r.ContractionScourElevation[1])) *
-              lf,
-          false);
+    label(xLS, zAL, (s.LongTermChange[1] + elevationL) * lf, false);
+    // Where the two holes meet they take the whole channel bed; their crossing is a point of the
+    // drawing, not a result of the run, and has no label.
     if (!meet) {
         tick(xCL / 3.0, z[2]);
         label(xCL / 3.0, z[2], (s.LongTermChange[2] + r.ContractionScourElevation[2]) * lf, false);
-    } else {
-        label(xX, yX, yX / VE + s.DownstreamWSEL * lf, false);
     }
-    label(xRS, zAR,
-          (s.LongTermChange[3] +
-           (r.SetbackWithinOverbank[3] ? r.AbutmentScourElevation[3] : r.ContractionScourElevation[3])) *
-              lf,
-          false);
+    label(xRS, zAR, (s.LongTermChange[3] + elevationR) * lf, false);
     if (xAL < xCL) {
         const double xt = xAL + 2.0 * (xCL - xAL) / 3.0;
         tick(xt, z[1]);

@@ -39,6 +39,21 @@ namespace {
 
 const std::string NotApplicable = "N/A";
 
+std::string clearWaterK2Text() {
+    return FloatToTextTrim(10, 3, ClearWaterK2);
+}
+
+// The k2 option of the echo. A method that sets k2 itself says so with its value, and whether it
+// set aside a k2 the engineer gave; "User gives" only where the engineer's k2 was used.
+std::string sedimentOptionLine(int SedimentOption, const ScourResults &Run) {
+    if (!Run.K2SetByMethod)
+        return SedimentOptionTexts.at(SedimentOption);
+    std::string text = "Method sets the sediment transport parameter k2 = " + clearWaterK2Text();
+    if (Run.K2GivenSetAside)
+        text += " (the k2 given is not used)";
+    return text;
+}
+
 // A value right-aligned in its column, which ends at column End of the line. A value (a number
 // or a layer text) is never cut, since a cut one shows wrong digits: one as wide as its column or
 // wider follows the line after one blank, so two values never run together. A text without
@@ -208,7 +223,7 @@ void Writer::optionLines() {
     line("  " + ScourTypeOptionTexts.at(m_d.ScourTypeOption));
     line("  " + UnitQOptionTexts.at(m_d.UnitQOption));
     line("  " + CriticalVelocityOptionTexts.at(m_d.CriticalVelocityOption));
-    line("  " + SedimentOptionTexts.at(m_d.SedimentOption));
+    line("  " + sedimentOptionLine(m_d.SedimentOption, m_r));
     line("  " + Flow2DOptionTexts.at(m_d.Flow2DOption));
     line("  " + KfOptionTexts.at(m_d.KfOption));
     line("  " + ClearWaterMethodTexts.at(m_d.ClearWaterMethod));
@@ -232,11 +247,13 @@ void Writer::overrideLines() {
     else
         line("Reserved for override scour type");
     if (m_d.SedimentOption == 1) {
-        if (m_mode == 1)
-            line(shapeO("Sediment transport parameter override:", edit("ThetaLEd"), edit("ThetaCEd"),
-                        edit("ThetaREd")));
-        else
-            line(shapeO("Sediment transport parameter override:", "0.857", "0.857", "0.857"));
+        const std::string label = "Sediment transport parameter override:";
+        if (m_r.K2SetByMethod) {
+            const std::string k2 = clearWaterK2Text();
+            line(shapeO(label, k2, k2, k2));
+        } else {
+            line(shapeO(label, edit("ThetaLEd"), edit("ThetaCEd"), edit("ThetaREd")));
+        }
     } else {
         line("Reserved for override sediment transport parameter");
     }
@@ -514,7 +531,7 @@ void Writer::resultsReport() {
         blank();
         marked("WARNING: Grain size larger than cohesive soil! The cohesive soil method may not apply!");
     }
-    if (m_mode == 1 || m_mode == 2)
+    if (ReportsAbutmentScour(m_mode))
         abutmentSection();
     if (m_r.OverbankFaster) {
         blank();

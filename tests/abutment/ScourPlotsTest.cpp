@@ -440,9 +440,13 @@ TEST_F(ScourPlots, SpillThroughAbutmentsPiersAndDeckAllowance) {
               0);
     // Right: only the toe wall, and the warning.
     EXPECT_GE(find(all, lineString({{50, 190}, {50, 180}, {51, 180}, {51, 188}})), 0);
+    // The message names both inputs with their values.
     EXPECT_EQ(dialogs.messages(),
-              (Lines{"The right abutment setback data does not match that for spill-through "
-                     "abutment"}));
+              (Lines{"The right abutment setback data does not match that for spill-through abutment:\n"
+                     "Bridge right abutment setback from edge of channel = 30.00 ft\n"
+                     "Under bridge right overbank top flow width = 30.00 ft\n"
+                     "The toe of a spill-through abutment stands inside the waterway and its slope rises to "
+                     "the water's edge, so the setback must be less than the top flow width."}));
     // Piers from the left abutment end: x = -50 + (32 - 2) = -20 and 50; columns to the footings
     // 174 and 168, the named one labelled at mid-height, centred.
     EXPECT_GE(find(all, lineString({{-21, 210},
@@ -542,6 +546,31 @@ TEST_F(ScourPlots, MetricBridgeScalesEveryConstant) {
     EXPECT_EQ(texts(D)[7], "0.61");  // depth 2 x 0.3048
 }
 
+// A spill-through toe beyond the water's edge (the setback longer than the overbank's top flow
+// width) leaves no slope to draw either: only the toe wall, and the warning in the project's units.
+TEST_F(ScourPlots, SpillThroughToeBeyondTheWatersEdgeWarnsInTheProjectsUnits) {
+    bridgeFixture();
+    ScourData &s = Scour();
+    s.UnitsOption = 2;
+    s.AbutmentType = {0, 3, 0, 1};
+    s.Setback = {0, 40, 0, 30};
+    scour::DrawBridgeSection(D, 1, 2, nullptr);
+    EXPECT_EQ(dialogs.messages(),
+              (Lines{"The left abutment setback data does not match that for spill-through abutment:\n"
+                     "Bridge left abutment setback from edge of channel = 12.19 m\n"
+                     "Under bridge left overbank top flow width = 9.14 m\n"
+                     "The toe of a spill-through abutment stands inside the waterway and its slope rises to "
+                     "the water's edge, so the setback must be less than the top flow width."}));
+    // The toe wall at -60 x 0.3048, 2 deep below its top, and nothing beyond it.
+    const double f = 0.3048, x = -60 * f, t = 100 * f + (8 - 10 - 2) * f;
+    const Lines wall = lineString({{x, t}, {x, t - 5 * f}, {x - f, t - 5 * f}, {x - f, t - f}});
+    const Lines all = shapes(D);
+    const int at = find(all, wall);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + wall.size(), all.size());
+    EXPECT_EQ(all[at + wall.size()].rfind("line", 0), std::string::npos); // no slab after the wall
+}
+
 TEST_F(ScourPlots, StructureHookDrawsInsteadOfTheAbutments) {
     bridgeFixture();
     int calls = 0;
@@ -571,6 +600,7 @@ class ScourResultsPlot : public ScourPlots {
         bridgeFixture();
         ScourResults &r = ScourRun();
         r.ResultsValid = true;
+        r.RunMode = 1; // a method that gives abutment scour
         r.ContractionScourElevation = {0, 97, 90, 96};
         r.AbutmentScourElevation = {0, 92, 0, 93};
         r.SetbackWithinOverbank = {false, true, false, true};
@@ -623,6 +653,31 @@ TEST_F(ScourResultsPlot, AbutmentTheWaterDoesNotReachKeepsTheContractionBed) {
     EXPECT_TRUE(has(t, "EL. 89.00"));
 }
 
+// The contraction-scour methods report no abutment scour: the drawing has no hole and no label of
+// the abutment values the run worked out along the way; the overbank beds run to the ends, and
+// the suggested scale reaches down only to what is drawn.
+TEST_F(ScourResultsPlot, ContractionOnlyRunsDrawNoAbutmentScour) {
+    for (int mode : {3, 4}) {
+        SCOPED_TRACE("method " + std::to_string(mode));
+        ScourRun().RunMode = mode;
+        ScourRun().AbutmentScourElevation = {0, 80, 0, 81};
+        D.Clear();
+        scour::DrawScourResults(D, 2, 10, nullptr);
+        EXPECT_EQ(profile(), "poly f2: -53 194, -32.124 194, -20 180, 20 180, 20 192, 53 192,");
+        const Lines t = texts(D);
+        for (const char *unreported : {"EL. 80.00", "EL. 81.00", "EL. 92.00", "EL. 93.00"})
+            EXPECT_FALSE(has(t, unreported)) << unreported;
+        EXPECT_TRUE(has(t, "EL. 90.00"));
+        EXPECT_TRUE(has(shapes(D), "arrow -50 194")); // at the left toe, the overbank's bed
+        EXPECT_TRUE(has(shapes(D), "arrow 50 192"));
+        // Top 40 / 30 + 5 over the water; bottom: the channel bed 10 below it (not the holes 20 and
+        // 19 below).
+        EXPECT_DOUBLE_EQ(scour::ResultsScaleRange().Ry, 40.0 / 30.0 + 5 + 16);
+    }
+    ScourRun().RunMode = 2;
+    EXPECT_DOUBLE_EQ(scour::ResultsScaleRange().Ry, 40.0 / 30.0 + 5 + 20);
+}
+
 TEST_F(ScourResultsPlot, HolesMeetingUnderTheChannelBedGiveOneVertex) {
     ScourData &s = Scour();
     s.BridgeWidth = {0, 10, 40, 10};
@@ -632,9 +687,13 @@ TEST_F(ScourResultsPlot, HolesMeetingUnderTheChannelBedGiveOneVertex) {
     // The hole sides from (-25, -50) and (25, -50) at 30 degrees cross at x 0, 25 tan 30 x 2 up.
     const double y = -50 + 25 * std::tan(30 * M_PI / 180) * 2;
     EXPECT_EQ(profile(), "poly f2: -28 194, -25 150, 0 " + num(200 + y) + ", 25 150, 28 192,");
-    EXPECT_TRUE(has(texts(D), "EL. " + FloatToText(10, 2, y / 2 + 100)));
-    EXPECT_FALSE(has(texts(D), "EL. 90.00")); // no channel label
-    EXPECT_TRUE(has(shapes(D), "arrow 0 " + num(200 + y)));
+    // The crossing is no result of the run: it has no label, and the channel bed the holes took has
+    // none either; the holes keep theirs.
+    const Lines t = texts(D);
+    EXPECT_FALSE(has(t, "EL. " + FloatToText(10, 2, y / 2 + 100)));
+    EXPECT_FALSE(has(t, "EL. 90.00"));
+    EXPECT_FALSE(has(shapes(D), "arrow 0 " + num(200 + y)));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "EL. 75.00"), 2);
 }
 
 TEST_F(ScourResultsPlot, PierHolesAndPiersBeyondTheToes) {
@@ -692,6 +751,7 @@ TEST_F(ScourResultsPlot, OnlyCompleteResultsOfThisWindowAreDrawn) {
 TEST_F(ScourPlots, SuggestedScalesFillThePanel) {
     bridgeFixture();
     approachFixture();
+    ScourRun().RunMode = 1; // a method that gives abutment scour
     ScourRun().ContractionScourElevation = {0, 0, 80, 0};
     ScourRun().AbutmentScourElevation = {0, 90, 0, 85};
     // Approach: 90 wide, 6 deep. Bridge: 100 + 12 wide; top 40 / 30 + 5, bottom -10 - 6.
