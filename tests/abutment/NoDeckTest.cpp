@@ -5,6 +5,7 @@
 #include "ReportFixture.h"
 
 #include "abutment/ScourFile.h"
+#include "abutment/ScourParam.h"
 #include "engineering/StringU.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -199,4 +200,20 @@ TEST_F(NoDeck, ProjectFileKeepsTheBlankChords) {
     EXPECT_EQ(back.text("HcREd"), "");
     EXPECT_EQ(back.text("HhREd"), "");
     EXPECT_EQ(back.text("HdREd"), "");
+}
+
+TEST_F(NoDeck, ScourParameterTableTakesTheBlankChordsAsTheRun) {
+    // Water at 106 upstream overtops the 105 high chords of the left overbank and the channel; the
+    // right overbank, without deck, keeps its whole discharge, as under a high chord at 1010.
+    auto table = [](const char *low, const char *high) {
+        ScourFormTexts f = millCreek(low, low, high);
+        f.setText("WSELUEd", "106");
+        return ComputeScourParameters(f, 1, [] { ScourEngine().ComputeApproachHydraulics(); }, false);
+    };
+    const ScourParameterTable blank = table("", ""), high = table("1000", "1010");
+    EXPECT_EQ(blank.Velocity, high.Velocity);
+    EXPECT_EQ(blank.Froude, high.Froude);
+    EXPECT_EQ(errorOf([&] { table("", "105"); }),
+              "Error in input: Right overbank low chord elevation at upstream side (may be blank only where the "
+              "high chord is blank too: both blank mean no deck over the part)");
 }
