@@ -33,7 +33,8 @@ void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, do
     // The arched roof is drawn through the crowns of the three parts.
     for (int i = 1; i <= 3; ++i)
         if (!s.DeckUp(i))
-            RaiseError("The " + std::string(PartName(i)) + " of the arched culvert has no crown (its upstream low " +
+            RaiseError("The " + std::string(PartName(i)) +
+                       " of the arched culvert has no crown (its upstream low " +
                        "chord is blank): the arched roof is drawn through the crowns of all three parts");
     auto crown = [&](int i) { return (s.LowChordUp[i] - s.DownstreamWSEL) * VE * lf; };
     const double yL = crown(1), yC = crown(2), yR = crown(3);

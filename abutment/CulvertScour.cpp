@@ -164,8 +164,9 @@ void CulvertEngine::archedDepths(Triple &Depths) {
     // The crown height Hc over the upstream channel bed, so that the same culvert gives the same
     // depths whatever datum its elevations are measured from.
     if (!d.DeckUp(ChannelPart))
-        RaiseError("The channel of the arched culvert has no crown (its upstream low chord is blank): the arched "
-                   "culvert's scour equations need it");
+        RaiseError(
+            "The channel of the arched culvert has no crown (its upstream low chord is blank): the arched "
+            "culvert's scour equations need it");
     const double hc = d.LowChordUp[ChannelPart] - d.UpstreamBed[ChannelPart];
     for (int i = 1; i <= 3; ++i) {
         const double y0 = Depths[i];

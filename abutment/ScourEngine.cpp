@@ -87,8 +87,9 @@ bool withoutBridgeSoil(int part) {
 double liveBedDepthTaken(int part) {
     const ScourResults &r = ScourRun();
     if (!r.LiveBedFault[part].empty())
-        RaiseError("The live bed scour flow depth of the " + std::string(PartName(part)) + " is out of range (" +
-                   r.LiveBedFault[part] + "): live bed scour does not apply to this part");
+        RaiseError("The live bed scour flow depth of the " + std::string(PartName(part)) +
+                   " is out of range (" + r.LiveBedFault[part] +
+                   "): live bed scour does not apply to this part");
     return r.LiveBedDepth[part];
 }
 
@@ -547,8 +548,10 @@ void ScourEngine::ComputeFlowSeparation() {
         // Pressure flow passes between the bed and the low chord: a chord below the bed leaves no
         // such opening (a deck there is a blank chord, not one typed below the ground).
         if (hb < 0.0)
-            RaiseError("The " + std::string(PartName(i)) + " has pressure flow under a low chord below its bed at " +
-                       "the upstream side: the pressure flow separation thickness needs the low chord above the bed");
+            RaiseError("The " + std::string(PartName(i)) +
+                       " has pressure flow under a low chord below its bed at " +
+                       "the upstream side: the pressure flow separation thickness needs the low chord above "
+                       "the bed");
         const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
         const double ht = d.UpstreamWSEL - d.LowChordUp[i];
         const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);

@@ -248,8 +248,8 @@ void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, co
     for (int i = 1; i <= 3; ++i) {
         s.NoDeckUp[i] = blank(LowChordUpFields, i);
         if (s.NoDeckUp[i] && !blank(HighChordUpFields, i))
-            Cursor.refuse(40 + i, "may be blank only where the high chord is blank too: both blank mean " + none +
-                                      " over the part");
+            Cursor.refuse(40 + i, "may be blank only where the high chord is blank too: both blank mean " +
+                                      none + " over the part");
         s.LowChordUp[i] = s.NoDeckUp[i] ? NoChord : Value(LowChordUpFields[i], 40 + i);
     }
     for (int i = 1; i <= 3; ++i) {
@@ -258,8 +258,8 @@ void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, co
             continue;
         }
         if (blank(HighChordUpFields, i))
-            Cursor.refuse(119 + i, "may be blank only where the low chord is blank too: both blank mean " + none +
-                                       " over the part");
+            Cursor.refuse(119 + i, "may be blank only where the low chord is blank too: both blank mean " +
+                                       none + " over the part");
         s.HighChordUp[i] = Value(HighChordUpFields[i], 119 + i);
         if (!(s.HighChordUp[i] > s.LowChordUp[i] + 0.0001))
             RaiseError("Input error at high chord EL");
@@ -389,7 +389,8 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     // An arched culvert's equations take the crown height above the upstream channel bed.
     if (ctx.IsCulvert && std::abs(s.AbutmentType[1]) == 2) {
         if (!s.DeckUp(ChannelPart))
-            in.refuse(42, "may not be blank: an arched culvert's scour equations take the crown of the channel");
+            in.refuse(42,
+                      "may not be blank: an arched culvert's scour equations take the crown of the channel");
         if (!(s.LowChordUp[2] > s.UpstreamBed[2]))
             in.refuse(42, "an arched culvert's crown must be above the " + InputFieldName(127, true));
     }

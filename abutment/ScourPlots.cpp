@@ -50,7 +50,8 @@ double bridgeTop() {
     double top = 0;
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i)) {
-            top = anyDeck ? std::max(top, s.LowChordUp[i] - s.DownstreamWSEL) : s.LowChordUp[i] - s.DownstreamWSEL;
+            top = anyDeck ? std::max(top, s.LowChordUp[i] - s.DownstreamWSEL)
+                          : s.LowChordUp[i] - s.DownstreamWSEL;
             anyDeck = true;
         }
     if (!anyDeck)
@@ -440,7 +441,8 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
             depth += s.HighChordUp[i] - s.LowChordUp[i];
         }
     const int decks = static_cast<int>(fx.size());
-    const double xSpan = decks == 0 ? 0.0 : *std::max_element(fx.begin(), fx.end()) - *std::min_element(fx.begin(), fx.end());
+    const double xSpan =
+        decks == 0 ? 0.0 : *std::max_element(fx.begin(), fx.end()) - *std::min_element(fx.begin(), fx.end());
     if (decks == 0) {
         // No deck anywhere upstream: the walls stand up to the upstream water surface.
         A = p.dUS;
@@ -471,51 +473,39 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
     const double xl = xLA - LAO * lf; // the deck's left end at the abutment face
     const double xr = xRA + E * lf;   // and its right end
     const double x1 = xLA - (LAO + 3) * lf, x2 = xRA + (E + 3) * lf;
+    // Each abutment's footing, walked from the outer face of its wall round to the inner one.
+    const std::vector<PlotPoint> rightFooting{{x2, yBot - s3},
+                                              {xRA + (E + 6) * lf, yBot - s3},
+                                              {xRA + (E + 6) * lf, yBot - s6},
+                                              {xRA + (E - 1) * lf, yBot - s6},
+                                              {xRA + (E - 1) * lf, yBot - s3},
+                                              {xr, yBot - s3}};
+    const std::vector<PlotPoint> leftFooting{{xl, yBot - s3},
+                                             {xLA + (1 - LAO) * lf, yBot - s3},
+                                             {xLA + (1 - LAO) * lf, yBot - s6},
+                                             {xLA - (6 + LAO) * lf, yBot - s6},
+                                             {xLA - (6 + LAO) * lf, yBot - s3},
+                                             {x1, yBot - s3}};
+    auto outline = [](std::initializer_list<std::vector<PlotPoint>> pieces) {
+        std::vector<PlotPoint> points;
+        for (const std::vector<PlotPoint> &piece : pieces)
+            points.insert(points.end(), piece.begin(), piece.end());
+        return points;
+    };
     if (decks == 3) {
+        // One outline: the deck top, the right wall and footing, the low chord, the left ones.
         PlotLineString(D,
-                       {{x1, fit(x1) + VE * Dk},
-                        {x2, fit(x2) + VE * Dk},
-                        {x2, yBot - s3},
-                        {xRA + (E + 6) * lf, yBot - s3},
-                        {xRA + (E + 6) * lf, yBot - s6},
-                        {xRA + (E - 1) * lf, yBot - s6},
-                        {xRA + (E - 1) * lf, yBot - s3},
-                        {xr, yBot - s3},
-                        {xr, fit(xr)},
-                        {xl, fit(xl)},
-                        {xl, yBot - s3},
-                        {xLA + (1 - LAO) * lf, yBot - s3},
-                        {xLA + (1 - LAO) * lf, yBot - s6},
-                        {xLA - (6 + LAO) * lf, yBot - s6},
-                        {xLA - (6 + LAO) * lf, yBot - s3},
-                        {x1, yBot - s3},
-                        {x1, fit(x1) + VE * Dk}},
+                       outline({{{x1, fit(x1) + VE * Dk}, {x2, fit(x2) + VE * Dk}},
+                                rightFooting,
+                                {{xr, fit(xr)}, {xl, fit(xl)}},
+                                leftFooting,
+                                {{x1, fit(x1) + VE * Dk}}}),
                        XO, YW);
     } else {
         // A deck over some parts only: each abutment wall on its footing up to the low chord line,
         // and the deck slab over the parts that have one.
-        PlotLineString(D,
-                       {{x2, fit(x2)},
-                        {x2, yBot - s3},
-                        {xRA + (E + 6) * lf, yBot - s3},
-                        {xRA + (E + 6) * lf, yBot - s6},
-                        {xRA + (E - 1) * lf, yBot - s6},
-                        {xRA + (E - 1) * lf, yBot - s3},
-                        {xr, yBot - s3},
-                        {xr, fit(xr)},
-                        {x2, fit(x2)}},
-                       XO, YW);
-        PlotLineString(D,
-                       {{xl, fit(xl)},
-                        {xl, yBot - s3},
-                        {xLA + (1 - LAO) * lf, yBot - s3},
-                        {xLA + (1 - LAO) * lf, yBot - s6},
-                        {xLA - (6 + LAO) * lf, yBot - s6},
-                        {xLA - (6 + LAO) * lf, yBot - s3},
-                        {x1, yBot - s3},
-                        {x1, fit(x1)},
-                        {xl, fit(xl)}},
-                       XO, YW);
+        PlotLineString(D, outline({{{x2, fit(x2)}}, rightFooting, {{xr, fit(xr)}, {x2, fit(x2)}}}), XO, YW);
+        PlotLineString(D, outline({{{xl, fit(xl)}}, leftFooting, {{x1, fit(x1)}, {xl, fit(xl)}}}), XO, YW);
         // The parts' stretches of the deck, from its left end to its right end; neighbouring
         // stretches with a deck make one slab.
         const double lo = std::min(x1, x2), hi = std::max(x1, x2);

@@ -400,7 +400,8 @@ void Writer::inputReport(const std::string &timeStamp) {
                     num(n + 1) + ") (" + m_len + "):",
                 f2(up[1]), f2(up[2]), f2(up[3])));
     editsT("Flow velocity at upstream face of " + m_bridge + " (" + m_vel + "):", "VuLEd", "VuCEd", "VuREd");
-    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):", m_r.OpeningHeight);
+    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):",
+                 m_r.OpeningHeight);
     deckLengthsT("Vertical blockage of flow by superstructure (" + m_len + "):", m_r.WettedDeck);
     line(shapeT("Pressure flow, Yes or NO: (Yes if #" + num(n + 2) + ">#" + num(n + 4) +
                     (m_culvert ? " at channel" : "") + ")",

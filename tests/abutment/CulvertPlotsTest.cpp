@@ -203,9 +203,10 @@ TEST_F(CulvertPlots, RoofIsLevelWhereTheCrownGivesNoCurveOrTheWallsNoSpan) {
 TEST_F(CulvertPlots, ArchedRoofNeedsTheCrownOfEveryPart) {
     Scour().NoDeckUp[3] = true;
     Scour().LowChordUp[3] = Scour().HighChordUp[3] = std::nan("");
-    EXPECT_EQ(testsupport::errorOf([&] { draw(1, 2, 8, 5, 200); }),
-              "The right overbank of the arched culvert has no crown (its upstream low chord is blank): the arched "
-              "roof is drawn through the crowns of all three parts");
+    EXPECT_EQ(
+        testsupport::errorOf([&] { draw(1, 2, 8, 5, 200); }),
+        "The right overbank of the arched culvert has no crown (its upstream low chord is blank): the arched "
+        "roof is drawn through the crowns of all three parts");
 }
 
 TEST_F(CulvertPlots, RectangularCulvertIsDrawnAsTheBridgeStructure) {

@@ -41,8 +41,9 @@ ScourFormTexts millCreek(const char *lowDown, const char *lowUp, const char *hig
 
 // The results a run hands on: flow, pressure, contraction and abutment scour.
 struct RunNumbers {
-    Triple ApproachQ, Submergence, FlowSeparation, WettedDeck, BridgeVelocity, ContractionDepth, PressureDepth,
-        ContractionScour, ContractionScourElevation, AbutmentFlowDepth, AbutmentScourUsed, AbutmentScourElevation;
+    Triple ApproachQ, Submergence, FlowSeparation, WettedDeck, BridgeVelocity, ContractionDepth,
+        PressureDepth, ContractionScour, ContractionScourElevation, AbutmentFlowDepth, AbutmentScourUsed,
+        AbutmentScourElevation;
     BoolTriple PressureFlow, OvertopFlow;
     double TotalApproachQNet;
     bool operator==(const RunNumbers &) const = default;
@@ -51,10 +52,11 @@ struct RunNumbers {
 RunNumbers numbers() {
     const ScourData &d = Scour();
     const ScourResults &r = ScourRun();
-    return {d.ApproachQ,          d.Submergence,      r.FlowSeparation,           r.WettedDeck,
-            r.BridgeVelocity,     r.ContractionDepth, r.PressureDepth,            r.ContractionScour,
-            r.ContractionScourElevation, r.AbutmentFlowDepth, r.AbutmentScourUsed, r.AbutmentScourElevation,
-            r.PressureFlow,       r.OvertopFlow,      r.TotalApproachQNet};
+    return {d.ApproachQ,         d.Submergence,       r.FlowSeparation,
+            r.WettedDeck,        r.BridgeVelocity,    r.ContractionDepth,
+            r.PressureDepth,     r.ContractionScour,  r.ContractionScourElevation,
+            r.AbutmentFlowDepth, r.AbutmentScourUsed, r.AbutmentScourElevation,
+            r.PressureFlow,      r.OvertopFlow,       r.TotalApproachQNet};
 }
 
 RunNumbers run(const ScourFormTexts &f, int mode, bool culvert = false) {
@@ -120,9 +122,10 @@ TEST_F(NoDeck, CulvertPartWithoutRoofRunsBothMethodsAsUnderAHighRoof) {
     ScourFormTexts arched = validCulvertForm();
     arched.setText("HcCEd", "");
     arched.setText("HhCEd", "");
-    EXPECT_EQ(errorOf([&] { culvertReport(arched, 1); }),
-              "Error in input: Channel elevation of culvert crown (may not be blank: an arched culvert's scour "
-              "equations take the crown of the channel)");
+    EXPECT_EQ(
+        errorOf([&] { culvertReport(arched, 1); }),
+        "Error in input: Channel elevation of culvert crown (may not be blank: an arched culvert's scour "
+        "equations take the crown of the channel)");
     // A rectangular culvert needs no crown to compute.
     arched.setText("ComboBox4", "Rectangular with wingwall");
     EXPECT_EQ(errorOf([&] { culvertReport(arched, 2); }), "");
@@ -162,10 +165,12 @@ TEST_F(NoDeck, BlankChordsAreReadAsNoDeckAndMixedOrImpossibleChordsRefusedByName
         {"downstream face only", "", "102", "105", ""},
         {"upstream face only", "102", "", "", ""},
         {"low chord blank under a typed high chord", "102", "", "105",
-         "Error in input: Right overbank low chord elevation at upstream side (may be blank only where the high "
+         "Error in input: Right overbank low chord elevation at upstream side (may be blank only where the "
+         "high "
          "chord is blank too: both blank mean no deck over the part)"},
         {"high chord blank over a typed low chord", "102", "102", "",
-         "Error in input: Right overbank high chord elevation at upstream side (may be blank only where the low "
+         "Error in input: Right overbank high chord elevation at upstream side (may be blank only where the "
+         "low "
          "chord is blank too: both blank mean no deck over the part)"},
         // The marker of a blank chord in the project file is no chord the engineer can type.
         {"the project file's blank word", "-", "102", "105",
@@ -180,9 +185,10 @@ TEST_F(NoDeck, BlankChordsAreReadAsNoDeckAndMixedOrImpossibleChordsRefusedByName
     // A chord typed 0 stays a chord: 100 of submergence downstream, and upstream pressure flow under
     // a low chord 97 below the bed, which leaves no opening, is refused naming the part.
     EXPECT_EQ(run(millCreek("0", "102", "105"), 1).Submergence[3], 100.0);
-    EXPECT_EQ(errorOf([&] { runReport(millCreek("102", "0", "105"), 1); }),
-              "The right overbank has pressure flow under a low chord below its bed at the upstream side: the "
-              "pressure flow separation thickness needs the low chord above the bed");
+    EXPECT_EQ(
+        errorOf([&] { runReport(millCreek("102", "0", "105"), 1); }),
+        "The right overbank has pressure flow under a low chord below its bed at the upstream side: the "
+        "pressure flow separation thickness needs the low chord above the bed");
 }
 
 TEST_F(NoDeck, ProjectFileKeepsTheBlankChords) {
@@ -193,9 +199,12 @@ TEST_F(NoDeck, ProjectFileKeepsTheBlankChords) {
     const std::string text = scour::writeProjectText(f, Scour(), false);
     EXPECT_NE(text.find("\n102 102 - 105 105 - 96 90 97\n- 99 - 2 5 2\n"), std::string::npos) << text;
     const ScourFormTexts back = scour::readProjectText(text, false, "blank.asc");
-    for (const std::string &name : scour::inputControlNames())
-        if (name != "ComboBox1" && name != "ComboBox2" && name != "ComboBox3") // scour types left to the program
+    // Every field comes back as typed (the scour types, left to the program, are not stored).
+    for (const std::string &name : scour::inputControlNames()) {
+        if (name != "ComboBox1" && name != "ComboBox2" && name != "ComboBox3") {
             EXPECT_EQ(back.text(name), f.text(name)) << name;
+        }
+    }
     EXPECT_EQ(back.text("HdLEd"), "");
     EXPECT_EQ(back.text("HcREd"), "");
     EXPECT_EQ(back.text("HhREd"), "");
@@ -208,12 +217,14 @@ TEST_F(NoDeck, ScourParameterTableTakesTheBlankChordsAsTheRun) {
     auto table = [](const char *low, const char *high) {
         ScourFormTexts f = millCreek(low, low, high);
         f.setText("WSELUEd", "106");
-        return ComputeScourParameters(f, 1, [] { ScourEngine().ComputeApproachHydraulics(); }, false);
+        return ComputeScourParameters(
+            f, 1, [] { ScourEngine().ComputeApproachHydraulics(); }, false);
     };
     const ScourParameterTable blank = table("", ""), high = table("1000", "1010");
     EXPECT_EQ(blank.Velocity, high.Velocity);
     EXPECT_EQ(blank.Froude, high.Froude);
-    EXPECT_EQ(errorOf([&] { table("", "105"); }),
-              "Error in input: Right overbank low chord elevation at upstream side (may be blank only where the "
-              "high chord is blank too: both blank mean no deck over the part)");
+    EXPECT_EQ(
+        errorOf([&] { table("", "105"); }),
+        "Error in input: Right overbank low chord elevation at upstream side (may be blank only where the "
+        "high chord is blank too: both blank mean no deck over the part)");
 }

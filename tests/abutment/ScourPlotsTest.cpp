@@ -469,8 +469,8 @@ TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {
     EXPECT_EQ(find(walls, concat({{"style 0 2", "color ff00ff", "color 00ffff", "color 808080"},
                                   lineString({{53, 106}, {53, 92.5}})})),
               0);
-    EXPECT_EQ(texts(bare), (Lines{"ADJUSTED GROUND", "100.00", "30.00", "30.00", "40.00", "2.00", "3.00", "8.00",
-                                  "D/S WATER EL.105.50", "KORVANE X-SECTION", "U/S WATER"}));
+    EXPECT_EQ(texts(bare), (Lines{"ADJUSTED GROUND", "100.00", "30.00", "30.00", "40.00", "2.00", "3.00",
+                                  "8.00", "D/S WATER EL.105.50", "KORVANE X-SECTION", "U/S WATER"}));
 }
 
 TEST_F(ScourPlots, SpillThroughAbutmentsPiersAndDeckAllowance) {

@@ -670,7 +670,8 @@ namespace {
 // After "Use as Input" of the bridge's waterway at Level: discharges of 2 ft/s through each part's
 // waterway (the approach carrying 100 cfs more in each part), the upstream side half a foot higher with the
 // downstream chords (blank where they are blank, the high chords 5 above) over the lowest ground
-// of each part, the abutments at the water's edge, and every method run. Returns the first refusal, empty when all four ran.
+// of each part, the abutments at the water's edge, and every method run. Returns the first refusal, empty
+// when all four ran.
 std::string useAsInputAndRun(Window &w, double Level, const std::string &What) {
     w.form->Flow1->trigger();
     TFlowDepthForm &f = *FlowDepthForm;
@@ -687,7 +688,8 @@ std::string useAsInputAndRun(Window &w, double Level, const std::string &What) {
         const double x = std::stod(p[0]), y = std::stod(p[1]);
         // A bank point belongs to both parts beside it.
         for (int part = 1; part <= 3; ++part)
-            if ((part == 1 && x <= left) || (part == 2 && x >= left && x <= right) || (part == 3 && x >= right))
+            if ((part == 1 && x <= left) || (part == 2 && x >= left && x <= right) ||
+                (part == 3 && x >= right))
                 lowest[part] = std::min(lowest[part], y);
     }
     const char *parts[4] = {nullptr, "L", "C", "R"};
