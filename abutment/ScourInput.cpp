@@ -220,10 +220,6 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
     }
 }
 
-} // namespace
-
-namespace {
-
 const char *const LowChordUpFields[4] = {nullptr, "HcLEd", "HcCEd", "HcREd"};
 const char *const HighChordUpFields[4] = {nullptr, "HhLEd", "HhCEd", "HhREd"};
 const char *const LowChordDownFields[4] = {nullptr, "HdLEd", "HdCEd", "HdREd"};
