@@ -162,6 +162,23 @@ class Writer {
     void editsT(const std::string &label, const char *l, const char *c, const char *r) {
         line(shapeT(label, edit(l), edit(c), edit(r)));
     }
+    // A T row of the chord edits of a face, or of lengths that need a deck at the upstream face:
+    // a part without a deck there shows so in place of its value.
+    std::string noDeck() const { return m_culvert ? "no roof" : "no deck"; }
+    void chordsT(const std::string &label, const char *l, const char *c, const char *r,
+                 const std::array<bool, 4> &none) {
+        const char *names[4] = {nullptr, l, c, r};
+        std::string v[4];
+        for (int i = 1; i <= 3; ++i)
+            v[i] = none[static_cast<size_t>(i)] ? noDeck() : edit(names[i]);
+        line(shapeT(label, v[1], v[2], v[3]));
+    }
+    void deckLengthsT(const std::string &label, const Triple &x) {
+        std::string v[4];
+        for (int i = 1; i <= 3; ++i)
+            v[i] = m_d.DeckUp(i) ? f2(x[i]) : noDeck();
+        line(shapeT(label, v[1], v[2], v[3]));
+    }
     void editsP(const std::string &label, const char *l, const char *r) {
         line(shapeP(label, edit(l), edit(r)));
     }
@@ -360,8 +377,8 @@ void Writer::inputReport(const std::string &timeStamp) {
     else
         line(shapeO("Abutment type:", edit("ComboBox4"), "", edit("ComboBox5")));
     editsP("Setback (- for an abutment in channel) (" + m_len + "):", "SetbackLEd", "SetbackREd");
-    editsT("Low chord elevation downstream side of " + m_bridge + " (" + m_len + "):", "HdLEd", "HdCEd",
-           "HdREd");
+    chordsT("Low chord elevation downstream side of " + m_bridge + " (" + m_len + "):", "HdLEd", "HdCEd",
+            "HdREd", m_d.NoDeckDown);
     m_refs.LineScratch = last();
     const Triple &sub = m_d.Submergence;
     line(shapeT("Correction factor for low chord submergence (#" + num(m_refs.LineWsDown) + "-#" +
@@ -389,10 +406,10 @@ void Writer::inputReport(const std::string &timeStamp) {
     m_refs.LineWsUp = last();
     line(H1);
     line(H2);
-    editsT("High chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HhLEd", "HhCEd",
-           "HhREd");
-    editsT("Low chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HcLEd", "HcCEd",
-           "HcREd");
+    chordsT("High chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HhLEd", "HhCEd",
+            "HhREd", m_d.NoDeckUp);
+    chordsT("Low chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HcLEd", "HcCEd",
+            "HcREd", m_d.NoDeckUp);
     const int n = m_refs.LineScratch = last();
     editsT("Bed elevation at upstream side of " + m_bridge + " (" + m_len + "):", "UbLEd", "UbCEd", "UbREd");
     const Triple &up = m_d.UpstreamDepth;
@@ -400,12 +417,9 @@ void Writer::inputReport(const std::string &timeStamp) {
                     num(n + 1) + ") (" + m_len + "):",
                 f2(up[1]), f2(up[2]), f2(up[3])));
     editsT("Flow velocity at upstream face of " + m_bridge + " (" + m_vel + "):", "VuLEd", "VuCEd", "VuREd");
-    const Triple &open = m_r.OpeningHeight;
-    line(shapeT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):", f2(open[1]),
-                f2(open[2]), f2(open[3])));
-    const Triple &deck = m_r.WettedDeck;
-    line(shapeT("Vertical blockage of flow by superstructure (" + m_len + "):", f2(deck[1]), f2(deck[2]),
-                f2(deck[3])));
+    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):",
+                 m_r.OpeningHeight);
+    deckLengthsT("Vertical blockage of flow by superstructure (" + m_len + "):", m_r.WettedDeck);
     line(shapeT("Pressure flow, Yes or NO: (Yes if #" + num(n + 2) + ">#" + num(n + 4) +
                     (m_culvert ? " at channel" : "") + ")",
                 YesNoText(m_r.PressureFlow[1]), YesNoText(m_r.PressureFlow[2]),

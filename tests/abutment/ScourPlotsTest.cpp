@@ -400,6 +400,79 @@ TEST_F(ScourPlots, PressureFlowAndAMissingOverbankChangeTheSection) {
     EXPECT_TRUE(has(a, "60: -10 106"));
 }
 
+TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {
+    bridgeFixture();
+    ScourData &s = Scour();
+    s.DownstreamWSEL = 105.5; // above the left overbank's low chord (105), under the channel's (106)
+    s.UpstreamWSEL = 106;
+    const double none = std::nan("");
+    s.NoDeckDown[3] = s.NoDeckUp[3] = true;
+    s.LowChordDown[3] = s.LowChordUp[3] = s.HighChordUp[3] = none;
+    scour::DrawBridgeSection(D, 1, 2, nullptr);
+    const Lines all = shapes(D);
+
+    // Chord markers over the left overbank and the channel only; the low chord fitted level at 105
+    // through those two; each abutment wall on its footing up to it (footing tops 10 + 3 under the
+    // water at 105.5), and the deck slab, 5 deep, from the left end of the deck (-53) to the right
+    // edge of the channel (20): nothing over the right overbank.
+    const Lines structure = concat(
+        {{"style 0 2", "color ff00ff", "tri -35 105 0.2 f3", "tri 0 106 0.2 f3", "color 00ffff",
+          "tri -35 105 0.2 f3", "tri 0 105 0.2 f3", "tri -35 110 0.2 f3", "tri 0 110 0.2 f3", "color 808080"},
+         lineString({{53, 105},
+                     {53, 92.5},
+                     {56, 92.5},
+                     {56, 89.5},
+                     {49, 89.5},
+                     {49, 92.5},
+                     {50, 92.5},
+                     {50, 105},
+                     {53, 105}}),
+         lineString({{-50, 105},
+                     {-50, 92.5},
+                     {-49, 92.5},
+                     {-49, 89.5},
+                     {-56, 89.5},
+                     {-56, 92.5},
+                     {-53, 92.5},
+                     {-53, 105},
+                     {-50, 105}}),
+         lineString({{-53, 105}, {20, 105}, {20, 110}, {-53, 110}, {-53, 105}}),
+         {"style 0 1", "color ffffff"}});
+    EXPECT_EQ(find(all, structure), 0);
+    // Beds: the left overbank under pressure (105 - 105.5 - 2), the channel and the right overbank
+    // free (-8 and -3 below the water), although the water stands above the left's chord.
+    EXPECT_GE(find(all, lineString({{-50, 105.5},
+                                    {-50, 103},
+                                    {-20, 103},
+                                    {-20, 97.5},
+                                    {20, 97.5},
+                                    {20, 102.5},
+                                    {50, 102.5},
+                                    {50, 105.5}})),
+              0);
+    // The chord labels over the channel's deck (20 - 40 / 3), the right depth up to the water.
+    const Lines a = arrows(D);
+    EXPECT_EQ(a[0], "60: 6.667 105");
+    EXPECT_EQ(a[1], "60: 6.667 110");
+    EXPECT_TRUE(has(a, "60: 50.7 105.5"));
+    for (const std::string &item : all)
+        EXPECT_EQ(item.find("nan"), std::string::npos) << item;
+
+    // No deck anywhere: the walls stand up to the upstream water surface (106), no slab, no labels.
+    for (int i = 1; i <= 3; ++i) {
+        s.NoDeckDown[static_cast<size_t>(i)] = s.NoDeckUp[static_cast<size_t>(i)] = true;
+        s.LowChordDown[i] = s.LowChordUp[i] = s.HighChordUp[i] = none;
+    }
+    TDrawing bare;
+    scour::DrawBridgeSection(bare, 1, 2, nullptr);
+    const Lines walls = shapes(bare);
+    EXPECT_EQ(find(walls, concat({{"style 0 2", "color ff00ff", "color 00ffff", "color 808080"},
+                                  lineString({{53, 106}, {53, 92.5}})})),
+              0);
+    EXPECT_EQ(texts(bare), (Lines{"ADJUSTED GROUND", "100.00", "30.00", "30.00", "40.00", "2.00", "3.00",
+                                  "8.00", "D/S WATER EL.105.50", "KORVANE X-SECTION", "U/S WATER"}));
+}
+
 TEST_F(ScourPlots, SpillThroughAbutmentsPiersAndDeckAllowance) {
     bridgeFixture();
     ScourData &s = Scour();

@@ -4,7 +4,10 @@
 // discharge-distribution, ground-elevation and upstream-section dialogs with their "Use as Input".
 #include "abutment/ui/ScourMain.h"
 
+#include "../ScourFormFixture.h"
+
 #include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/FlowDepthFormU.h"
 #include "abutment/ui/GroundELFormU.h"
@@ -15,6 +18,7 @@
 #include "hydraulics/ui/HECRasStationFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -658,6 +663,129 @@ TEST(FlowGeometryDialog, DeckShortOfTheRightBankHasOpenWaterAndNoLowChordThere) 
     g.Button1->click();
     EXPECT_EQ(texts({g.GELEd, g.HELEd, g.LELEd}), (std::vector<std::string>{"5.00", "", ""}));
     g.Button2->click();
+}
+
+namespace {
+
+// After "Use as Input" of the bridge's waterway at Level: discharges of 2 ft/s through each part's
+// waterway (the approach carrying 100 cfs more in each part), the upstream side half a foot higher with the
+// downstream chords (blank where they are blank, the high chords 5 above) over the lowest ground
+// of each part, the abutments at the water's edge, and every method run. Returns the first refusal, empty
+// when all four ran.
+std::string useAsInputAndRun(Window &w, double Level, const std::string &What) {
+    w.form->Flow1->trigger();
+    TFlowDepthForm &f = *FlowDepthForm;
+    f.WSEd->setText(QString::fromStdString(FloatToTextTrim(12, 2, Level)));
+    f.Button1Click();
+    f.Button3Click();
+    f.hide();
+    if (std::stod(w.edit("WBCEd")) <= 0.0001)
+        return "no water in the channel"; // nothing to run at this level
+    // The lowest ground of each part of the imported section.
+    const double left = std::stod(w.edit("LeftBPtEd")), right = std::stod(w.edit("RightBPtEd"));
+    double lowest[4] = {0, 1e20, 1e20, 1e20};
+    for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3)) {
+        const double x = std::stod(p[0]), y = std::stod(p[1]);
+        // A bank point belongs to both parts beside it.
+        for (int part = 1; part <= 3; ++part)
+            if ((part == 1 && x <= left) || (part == 2 && x >= left && x <= right) ||
+                (part == 3 && x >= right))
+                lowest[part] = std::min(lowest[part], y);
+    }
+    const char *parts[4] = {nullptr, "L", "C", "R"};
+    const char *areas[4] = {nullptr, "ALEd", "AcEd", "ArEd"};
+    for (int i = 1; i <= 3; ++i) {
+        auto name = [&](const char *prefix, const char *suffix = "Ed") {
+            return std::string(prefix) + parts[i] + suffix;
+        };
+        const double q = 2 * std::stod(w.edit(areas[i]));
+        w.setEdit(name("Q2h").c_str(), FloatToTextTrim(12, 2, q).c_str());
+        w.setEdit(name("Q").c_str(), FloatToTextTrim(12, 2, q + 100).c_str());
+        const std::string chord = w.edit(name("Hd").c_str());
+        w.setEdit(name("Hc").c_str(), chord.c_str());
+        const std::string high = chord.empty() ? "" : FloatToTextTrim(12, 2, std::stod(chord) + 5);
+        w.setEdit(name("Hh").c_str(), high.c_str());
+        const double bed = lowest[i] < 1e19 ? lowest[i] : lowest[2];
+        w.setEdit(name("Ub").c_str(), FloatToTextTrim(12, 2, bed).c_str());
+    }
+    w.setEdit("WSELUEd", FloatToTextTrim(12, 2, Level + 0.5).c_str());
+    // Each abutment at the water's edge of its overbank.
+    w.setEdit("SetbackLEd", w.edit("WBLEd").c_str());
+    w.setEdit("SetbackREd", w.edit("WBREd").c_str());
+    for (int mode = 1; mode <= 4; ++mode) {
+        const std::string message = errorOf([&] { w.form->RunMethod(mode); });
+        if (!message.empty())
+            return What + " method " + std::to_string(mode) + ": " + message;
+        EXPECT_TRUE(ScourRun().ResultsValid) << What << " method " << mode;
+    }
+    return "";
+}
+
+std::string reportLineOf(const TScourMainForm &form, const std::string &label) {
+    for (const std::string &line : form.Memo1->lines())
+        if (line.size() > 5 && line.compare(5, label.size(), label) == 0)
+            return line.substr(5);
+    return "no line " + label;
+}
+
+} // namespace
+
+TEST(FlowGeometryDialog, UseAsInputOfADeckShortOfTheSectionRunsEveryMethod) {
+    // The deck ends at 25, short of the right bank (30): the right overbank has no low chord, which
+    // the run takes as no deck over it, at both faces.
+    platform::ScriptedDialogs dialogs;
+    Window w;
+    w.form->SetFormTexts(validScourForm());
+    typeBridge(w);
+    typeRows(w.form->StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}, {"", "", ""}});
+    EXPECT_EQ(useAsInputAndRun(w, 9, "short deck"), "");
+    EXPECT_EQ(w.edit("HdREd"), "");
+    EXPECT_EQ(Scour().NoDeckDown, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(Scour().NoDeckUp, (std::array<bool, 4>{false, false, false, true}));
+    // Water at 9.5 upstream stands above the channel's low chord (7): pressure flow there only.
+    EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, true, true, false}));
+    const std::string echo = reportLineOf(*w.form, "Low chord elevation downstream side");
+    EXPECT_EQ(echo.substr(echo.size() - 15), PadLeft("no deck", 15)) << echo;
+}
+
+TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
+    // The Patuxent River model: decks shorter than their sections, decks on the ground beyond the
+    // opening. Each bridge at a level 5 ft over its lowest ground and at one above its deck, as
+    // imported and without a deck over its right overbank.
+    platform::ScriptedDialogs dialogs;
+    SKIP_WITHOUT_SHARED_DATA();
+    const std::string project = sharedData("hecras/patuxent-river/PatuxentRiver.prj");
+    THECRasGeometry model(project);
+    const int bridges = model.BridgeStations.Count();
+    ASSERT_EQ(bridges, 16);
+    Window w;
+    w.form->SetFormTexts(validScourForm());
+    int ran = 0;
+    for (int b = 0; b < bridges; ++b) {
+        dialogs.answerFile(project);
+        PickerAnswer picker(b);
+        w.form->Button4Click();
+        double lowest = 1e20, top = -1e20;
+        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3))
+            lowest = std::min(lowest, std::stod(p[1]));
+        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid4))
+            top = std::max(top, std::stod(p[1]));
+        for (const double level : {lowest + 5, top + 1}) {
+            const std::string what = "bridge " + std::to_string(b + 1) + " at " + std::to_string(level);
+            const std::string message = useAsInputAndRun(w, level, what);
+            if (message == "no water in the channel")
+                continue;
+            EXPECT_EQ(message, "") << what;
+            ++ran;
+            // The same bridge without a deck over its right overbank runs too.
+            for (const char *edit : {"HdREd", "HcREd", "HhREd"})
+                w.setEdit(edit, "");
+            for (int mode = 1; mode <= 4; ++mode)
+                EXPECT_EQ(errorOf([&] { w.form->RunMethod(mode); }), "") << what << " without a right deck";
+            EXPECT_FALSE(ScourRun().PressureFlow[3]) << what;
+        }
+    }
+    EXPECT_GE(ran, 28);
 }
 
 TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
