@@ -438,7 +438,7 @@ std::string extentText(double v, bool upper) {
     const double units = v * 1e4;
     const double nearest = std::nearbyint(units);
     double whole = upper ? std::ceil(units) : std::floor(units);
-    if (std::fabs(units - nearest) <= 1e-9 * std::max(1.0, std::fabs(units)))
+    if (std::fabs(units - nearest) <= 1e-12 * std::max(1.0, std::fabs(units)))
         whole = nearest;
     return FloatToText(15, 4, whole / 1e4);
 }

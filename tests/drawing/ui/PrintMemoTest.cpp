@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/FakePrinter.h"
+#include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/QtCanvas.h"
 #include "platform/ui/ReportEditor.h"
@@ -151,6 +152,8 @@ TEST_F(PrintMemoTest, OutputWindowPrintsWithoutTitle) {
     EXPECT_EQ(texts[0].text, "");
     EXPECT_EQ(texts[1].text, shortDateText() + " Page:1");
     EXPECT_EQ(texts[2].text, "Channel movement report");
+    // Printed to a file, the report without a title is named after its window.
+    EXPECT_EQ(previewForm().PrintFile(), platform::documentsFolder() + "Output.pdf");
     out.show();
     out.Close1->trigger();
     EXPECT_FALSE(out.isVisible());
