@@ -156,11 +156,6 @@ void QtPrinter::abort() {
 
 bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
     QPrinter &qp = printer.qprinter();
-    QPrintDialog dialog(&qp);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
-                      QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(request.minPage, request.maxPage);
-    qp.setFromTo(request.fromPage, request.toPage);
     // The file offered for printing to a file: on a PDF printer the request's file; the system's
     // dialog otherwise names its file after the document, so that is the request's file name
     // (never the last document's title, a path of its own).
@@ -171,6 +166,11 @@ bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
         if (printer.toPdf())
             qp.setOutputFileName(QString::fromStdString(request.printFile));
     }
+    QPrintDialog dialog(&qp);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(request.minPage, request.maxPage);
+    qp.setFromTo(request.fromPage, request.toPage);
     if (request.range == PrintRequest::PageRange)
         dialog.setPrintRange(QAbstractPrintDialog::PageRange);
     else if (request.range == PrintRequest::CurrentPage)
