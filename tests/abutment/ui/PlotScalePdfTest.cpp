@@ -112,6 +112,24 @@ Svg readSvg(const std::string &text) {
     return svg;
 }
 
+// Length of the longest level straight line of a drawing, in world units.
+double longestLevelLine(const TDrawing &D) {
+    double longest = 0;
+    auto level = [&](double x1, double y1, double x2, double y2) {
+        if (std::fabs(y1 - y2) < 1e-9)
+            longest = std::max(longest, std::fabs(x2 - x1));
+    };
+    for (const auto &o : D.Items()) {
+        if (auto *l = dynamic_cast<const TLine *>(o.get()))
+            level(l->X, l->Y, l->X2, l->Y2);
+        else if (auto *p = dynamic_cast<const TPolyLine *>(o.get()))
+            for (int i = 1; i < p->Vertices.Count(); ++i)
+                level(p->Vertices.GetVertix(i - 1).X, p->Vertices.GetVertix(i - 1).Y,
+                      p->Vertices.GetVertix(i).X, p->Vertices.GetVertix(i).Y);
+    }
+    return longest;
+}
+
 class PlotPdf : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -156,6 +174,18 @@ class PlotPdf : public ::testing::Test {
         });
     }
 
+    // Draws the approach section at the plotting scales H and V and plots it at Scale on the
+    // printer set up; returns the longest level line of the drawing, in world units.
+    double plotApproach(const std::string &H, const std::string &V, const std::string &Scale) {
+        answerScale(H, V);
+        form->Approachsection1Click();
+        const double world = longestLevelLine(form->PlotPanel->Drawing());
+        answerPlot(Scale);
+        form->SpeedButton6Click();
+        EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+        return world;
+    }
+
     // Takes the scale the plot dialog suggests; Suggested gets it.
     void acceptSuggestion(std::string *Suggested) {
         QTimer::singleShot(0, [Suggested] {
@@ -166,8 +196,8 @@ class PlotPdf : public ::testing::Test {
         });
     }
 
-    // The approach plot of a small metric project (so that 1:200 fits a landscape sheet).
-    void metricProject() {
+    // A small metric project, so that 1:200 fits a landscape sheet.
+    static ScourFormTexts metricForm() {
         ScourFormTexts texts = validScourForm();
         texts.MetricUnits = true;
         for (auto [name, text] : {std::pair<const char *, const char *>{"WLEd", "15"},
@@ -179,7 +209,7 @@ class PlotPdf : public ::testing::Test {
                                   {"SetbackLEd", "6"},
                                   {"SetbackREd", "6"}})
             texts.setText(name, text);
-        form->SetFormTexts(texts);
+        return texts;
     }
 
     platform::ScriptedDialogs dialogs;
@@ -188,24 +218,6 @@ class PlotPdf : public ::testing::Test {
     platform::TextMeasurer *m_previousMeasurer = nullptr;
     bool m_measuring = false;
 };
-
-// Length of the longest level straight line of a drawing, in world units.
-double longestLevelLine(const TDrawing &D) {
-    double longest = 0;
-    auto level = [&](double x1, double y1, double x2, double y2) {
-        if (std::fabs(y1 - y2) < 1e-9)
-            longest = std::max(longest, std::fabs(x2 - x1));
-    };
-    for (const auto &o : D.Items()) {
-        if (auto *l = dynamic_cast<const TLine *>(o.get()))
-            level(l->X, l->Y, l->X2, l->Y2);
-        else if (auto *p = dynamic_cast<const TPolyLine *>(o.get()))
-            for (int i = 1; i < p->Vertices.Count(); ++i)
-                level(p->Vertices.GetVertix(i - 1).X, p->Vertices.GetVertix(i - 1).Y,
-                      p->Vertices.GetVertix(i).X, p->Vertices.GetVertix(i).Y);
-    }
-    return longest;
-}
 
 double longest(const std::vector<double> &v) {
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
@@ -248,20 +260,7 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
         SCOPED_TRACE(c.name);
         ResetScourData();
         ResetScourRun();
-        ScourFormTexts texts = validScourForm();
-        if (c.metric) { // a small project, so that 1:200 fits the sheet
-            texts.MetricUnits = true;
-            for (auto [name, text] : {std::pair<const char *, const char *>{"WLEd", "15"},
-                                      {"WCEd", "10"},
-                                      {"WREd", "15"},
-                                      {"WBLEd", "12"},
-                                      {"WBCEd", "10"},
-                                      {"WBREd", "12"},
-                                      {"SetbackLEd", "6"},
-                                      {"SetbackREd", "6"}})
-                texts.setText(name, text);
-        }
-        form->SetFormTexts(texts);
+        form->SetFormTexts(c.metric ? metricForm() : validScourForm());
         if (c.plot == Plot::Results) {
             form->RunMenu1Click();
             dialogs.clear(); // the run's own warnings
@@ -335,12 +334,7 @@ TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
     platform::QtPrinter printer(pdf);
     printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
     platform::setPrinter(&printer);
-    answerScale("20", "2");
-    form->Approachsection1Click();
-    const double world = longestLevelLine(form->PlotPanel->Drawing());
-    answerPlot("50");
-    form->SpeedButton6Click();
-    ASSERT_TRUE(dialogs.messages().empty());
+    const double world = plotApproach("20", "2", "50");
     TPreviewForm &preview = previewForm();
     const TlmfImage *plotted = preview.GetPage(0);
 
@@ -407,22 +401,14 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         form->PlotPanel->resize(520, c.panelHeight);
         ResetScourData();
         ResetScourPlot();
-        if (c.metric)
-            metricProject();
-        else
-            form->SetFormTexts(validScourForm());
+        form->SetFormTexts(c.metric ? metricForm() : validScourForm());
         const std::string folder = testsupport::tempFolder();
         const QString pdf = QString::fromStdString(folder + "offered.pdf");
         std::filesystem::remove(pdf.toStdString());
         platform::QtPrinter printer(pdf);
         printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
         platform::setPrinter(&printer);
-        answerScale(c.metric ? "1:200" : "20", c.metric ? "1:200" : "2");
-        form->Approachsection1Click();
-        const double world = longestLevelLine(form->PlotPanel->Drawing());
-        answerPlot(c.scale);
-        form->SpeedButton6Click();
-        ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+        const double world = plotApproach(c.metric ? "1:200" : "20", c.metric ? "1:200" : "2", c.scale);
 
         dialogs.answerPrinterSetup(true, [&] { printer.qprinter().setPageOrientation(QPageLayout::Portrait); })
             .answer(platform::MsgResult::Yes);
@@ -479,11 +465,7 @@ TEST_F(PlotPdf, GoingBackFromAnotherScaleSaysNothingWasPrinted) {
     platform::QtPrinter printer(pdf);
     printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
     platform::setPrinter(&printer);
-    answerScale("20", "2");
-    form->Approachsection1Click();
-    answerPlot("50");
-    form->SpeedButton6Click();
-    ASSERT_TRUE(dialogs.messages().empty());
+    plotApproach("20", "2", "50");
     printer.qprinter().setPageOrientation(QPageLayout::Portrait);
     TPreviewForm &preview = previewForm();
 
