@@ -36,8 +36,8 @@ void printScourReport(const platform::ReportEditor &Memo, const std::string &Tit
     const QFont qf = Memo.font();
     const double pixels = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * ppi / 72.0;
     const platform::Font editorFont = platform::fromQFont(qf, ppi);
-    auto layout = [Lines = Memo.lines(), Marked = Memo.markedLines(), Title, Date = shortDateText(), editorFont,
-                   pixels, ppi](platform::Printer &Printer) {
+    auto layout = [Lines = Memo.lines(), Marked = Memo.markedLines(), Title, Date = shortDateText(),
+                   editorFont, pixels, ppi](platform::Printer &Printer) {
         const platform::Font font = drawing::reportPrintFont(editorFont, Printer.xDpi(), pixels, ppi);
         return recordScourReport(Lines, Marked, Title, Date, font, Printer.pageWidth(), Printer.pageHeight());
     };

@@ -1,9 +1,9 @@
 // The printer on QPrinter: the system's default printer where one is set up, otherwise a PDF
 // file. The file is chosen for one document at a time (by choosePrintFile, or in the print
 // dialog, which always offers printing to a PDF file), asked for when a document begins without
-// one, and written through the safe save when the document ends. installQtPrinting() makes it the program's printer,
-// installs the screen text measurer, and fills the print and printer-setup dialogs of the
-// dialog service with Qt's.
+// one, and written through the safe save when the document ends. installQtPrinting() makes it
+// the program's printer, installs the screen text measurer, and fills the print and
+// printer-setup dialogs of the dialog service with Qt's.
 #pragma once
 
 #include "platform/Dialogs.h"

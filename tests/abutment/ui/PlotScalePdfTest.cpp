@@ -391,7 +391,7 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         const char *name;
         bool metric;
         const char *scale;
-        const char *needs; // how the question names the scale needed, up to the number
+        const char *needs;  // how the question names the scale needed, up to the number
         const char *header; // how the header states the scale offered, up to the number
         int panelHeight;    // a taller view fills a portrait page at a larger scale than it needs
     };
@@ -410,7 +410,8 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         platform::setPrinter(&printer);
         const double world = plotApproach(c.metric ? "1:200" : "20", c.metric ? "1:200" : "2", c.scale);
 
-        dialogs.answerPrinterSetup(true, [&] { printer.qprinter().setPageOrientation(QPageLayout::Portrait); })
+        dialogs
+            .answerPrinterSetup(true, [&] { printer.qprinter().setPageOrientation(QPageLayout::Portrait); })
             .answer(platform::MsgResult::Yes);
         std::string offered;
         acceptSuggestion(&offered);
@@ -450,7 +451,8 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         const double expected = world / perInch * 72.0;
         EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected);
         const std::string text = run("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_NE(text.find(c.header + number + (c.metric ? "," : "',")), std::string::npos) << text.substr(0, 120);
+        EXPECT_NE(text.find(c.header + number + (c.metric ? "," : "',")), std::string::npos)
+            << text.substr(0, 120);
         platform::setPrinter(nullptr);
         dialogs.clear();
     }
@@ -486,11 +488,13 @@ TEST_F(PlotPdf, GoingBackFromAnotherScaleSaysNothingWasPrinted) {
     };
     const Way ways[] = {
         {"No", [&] { dialogs.answer(platform::MsgResult::No); }},
-        {"Yes, then Cancel", [&] {
+        {"Yes, then Cancel",
+         [&] {
              dialogs.answer(platform::MsgResult::Yes);
              cancel(false);
          }},
-        {"Yes, No to plotting anyway, then Cancel", [&] {
+        {"Yes, No to plotting anyway, then Cancel",
+         [&] {
              dialogs.answer(platform::MsgResult::Yes).answer(platform::MsgResult::No);
              cancel(true);
          }},

@@ -219,8 +219,9 @@ TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     dialogs.answerFile(mill).answer(platform::MsgResult::No);
     printCurrent->click();
     EXPECT_EQ(printer.documents.size(), 1u);
-    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{mill + " already exists.\nDo you want to replace it?",
-                                                            platform::NothingPrintedToFileText}));
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{mill + " already exists.\nDo you want to replace it?",
+                                        platform::NothingPrintedToFileText}));
     dialogs.clear();
     dialogs.answerFile(mill).answer(platform::MsgResult::Yes);
     form.SetCurrentPage(2);

@@ -111,7 +111,8 @@ TEST_F(PrintMemoTest, HighlightingEditorPrintsAtTheSizeOfTheOthers) {
     editor.setLines({"x"});
     PrintSynMemoDefault(editor, "PIER.psf");
     auto texts = pageTexts(printer, *previewForm().Pages()[0]);
-    EXPECT_EQ(texts[2].font.height, static_cast<int>(std::nearbyint(600 * 12 / platform::screenPixelsPerInch())));
+    EXPECT_EQ(texts[2].font.height,
+              static_cast<int>(std::nearbyint(600 * 12 / platform::screenPixelsPerInch())));
     PrintMemoDefault(editor, "PIER.psf");
     EXPECT_EQ(pageTexts(printer, *previewForm().Pages()[0])[2].font.height, texts[2].font.height);
 }

@@ -221,7 +221,8 @@ TEST_F(CoarseWindow, PrintsStraightToThePrinter) {
     f.Button4->click();
     EXPECT_EQ(printer.documents.size(), 1u);
     ASSERT_FALSE(dialogs.prompts().empty());
-    EXPECT_EQ(dialogs.prompts()[0].suggested, platform::documentsFolder() + "Pier Scour In Coarse Bed Materials.pdf");
+    EXPECT_EQ(dialogs.prompts()[0].suggested,
+              platform::documentsFolder() + "Pier Scour In Coarse Bed Materials.pdf");
     EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{platform::NothingPrintedToFileText}));
     dialogs.answerFile(platform::documentsFolder() + "coarse.pdf");
     f.Button4->click();

@@ -103,7 +103,8 @@ class ReportPrint : public ::testing::Test {
         const PierFormTexts texts = complexWalkForm();
         for (const auto &[name, text] : texts.Texts)
             form->Edit(name)->setText(QString::fromStdString(text));
-        form->findChild<QRadioButton *>(QString::fromStdString(PierOptionRadioButtons[texts.Option]))->click();
+        form->findChild<QRadioButton *>(QString::fromStdString(PierOptionRadioButtons[texts.Option]))
+            ->click();
         form->Button1->click();
         form->HEC18PierScour1Click();
         dialogs.clear();
@@ -168,8 +169,8 @@ TEST_F(ReportPrint, AReportLaidOutAgainOnOtherPaperKeepsItsTypeAndLines) {
     for (const Report &r : reports) {
         SCOPED_TRACE(r.name);
         const std::vector<Row> portrait = pdfRows(print(r.print, QPageSize::Letter), 1);
-        const QString turned =
-            print(r.print, QPageSize::Letter, [](QPrinter &p) { p.setPageOrientation(QPageLayout::Landscape); });
+        const QString turned = print(r.print, QPageSize::Letter,
+                                     [](QPrinter &p) { p.setPageOrientation(QPageLayout::Landscape); });
         const std::vector<Row> landscape = pdfRows(turned, 1);
         ASSERT_GT(portrait.size(), 20u);
         ASSERT_GT(landscape.size(), 20u);
@@ -188,7 +189,8 @@ TEST_F(ReportPrint, AReportLaidOutAgainOnOtherPaperKeepsItsTypeAndLines) {
 
         const std::vector<Row> a4 = pdfRows(print(r.print, QPageSize::A4), 1);
         const std::vector<Row> changed = pdfRows(
-            print(r.print, QPageSize::Letter, [](QPrinter &p) { p.setPageSize(QPageSize(QPageSize::A4)); }), 1);
+            print(r.print, QPageSize::Letter, [](QPrinter &p) { p.setPageSize(QPageSize(QPageSize::A4)); }),
+            1);
         EXPECT_NEAR(linePitch(changed), linePitch(a4), 0.05);
         EXPECT_NEAR(changed[5].height, a4[5].height, 0.05);
         EXPECT_EQ(changed.size(), a4.size());
@@ -221,7 +223,9 @@ TEST_F(ReportPrint, PrintingToAFileNeverReplacesOneUnasked) {
         form->Print1Click();
         dialogs.clear();
     };
-    auto title = [](const std::string &pdf) { return pdfHeaderRow(QString::fromStdString(pdf)).front().text; };
+    auto title = [](const std::string &pdf) {
+        return pdfHeaderRow(QString::fromStdString(pdf)).front().text;
+    };
 
     printProject(pile);
     dialogs.answerFile(pile.pdf); // the file offered, taken as it is
@@ -238,8 +242,9 @@ TEST_F(ReportPrint, PrintingToAFileNeverReplacesOneUnasked) {
     preview.tbtPrintClick();
     ASSERT_FALSE(dialogs.prompts().empty());
     EXPECT_EQ(dialogs.prompts()[0].suggested, florida.pdf);
-    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{pile.pdf + " already exists.\nDo you want to replace it?",
-                                                            platform::NothingPrintedToFileText}));
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{pile.pdf + " already exists.\nDo you want to replace it?",
+                                        platform::NothingPrintedToFileText}));
     EXPECT_EQ(testsupport::readFile(pile.pdf), pileBytes);
 
     // Unanswered (the file dialog cancelled), Print Current writes nothing either.
