@@ -162,7 +162,7 @@ TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
 // the printer keeps its own file.
 TEST(QtPrintDialog, OffersThePrintsOwnFile) {
     const std::string folder = testsupport::tempFolder();
-    for (const std::string own : {folder + "own.pdf", std::string()}) {
+    for (const std::string &own : {folder + "own.pdf", std::string()}) {
         platform::QtPrinter printer(QString::fromStdString(own)); // "": the system's printer
         if (!printer.toPdf())
             continue; // a printer on paper: its dialog names no file
