@@ -21,6 +21,9 @@ struct PrintRequest {
     int currentPage = 1;  // the page shown, for a current-page choice
     enum Range { AllPages, PageRange, CurrentPage } range = AllPages;
     int copies = 1;
+    // The file offered when the printer writes to a file (the dialog's own question covers a
+    // file that exists).
+    std::string printFile;
 };
 
 class DialogService {
@@ -39,6 +42,12 @@ public:
                                 std::string &fileName) = 0;
     virtual bool saveFileDialog(const std::string &title, const std::string &filter,
                                 const std::string &defaultExt, std::string &fileName) = 0;
+    // As saveFileDialog, but a file that exists is not questioned by the dialog: the caller asks
+    // (printing to a file asks the same way whichever service is in force).
+    virtual bool saveFileDialogUnasked(const std::string &title, const std::string &filter,
+                                       const std::string &defaultExt, std::string &fileName) {
+        return saveFileDialog(title, filter, defaultExt, fileName);
+    }
     // Print dialog over the current printer; false when the user cancels.
     virtual bool printDialog(PrintRequest &request) = 0;
     // Printer-setup dialog over the current printer; false when the user cancels.
