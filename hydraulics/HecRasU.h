@@ -139,8 +139,8 @@ class THECRasGeometry {
     // "Can not find the project file: <name>" (and likewise for the plan and geometry files)
     // when there is no such file, the checked open's message with the system's reason when it
     // cannot be read (a folder, device or pipe; no permission; over kMaxModelFileSize), and
-    // "Could not open <name>: it is no HEC-RAS model file ..." for a file of more than one line
-    // in 8 bytes (blank lines aside).
+    // "Could not open <name>: it is no HEC-RAS model file ..." for a file of more than 65,536
+    // lines plus one for every 8 bytes (blank lines count unless they end the file).
     explicit THECRasGeometry(const std::string &ProjectFileName);
 
     std::string ProjectFile, GeometryFile, PlanFile;

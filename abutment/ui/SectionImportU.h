@@ -21,7 +21,8 @@ struct SectionControls {
 };
 
 // Lengths come in the project's units option TargetUnits (1 English, 2 metric), or in the HEC-RAS
-// model's own units when TargetUnits is 0. True when the grids were filled (emptied first); false
+// model's own units when TargetUnits is 0, with the decimals of those units (scour::lengthDecimals:
+// 0.001 m in metric). True when the grids were filled (emptied first); false
 // when the file dialog or the picker was cancelled. Reader faults are raised. Cancelled or failed,
 // the controls keep what they held.
 bool importApproachSection(const SectionControls &Section, int TargetUnits);

@@ -192,8 +192,8 @@ TEST(ApproachFlowDepths, WidthsAndAverageDepthsOfThreeParts) {
         // Water at or below the thalweg: nothing flows.
         {"0", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
         {"-2", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
-        // Metric: the section typed in metres (the WSE 8 case); 8 ft is 2.4384 m.
-        {"2.4384", 2, {"1.524", "4.572"}, {{"0.91", "3.05", "0.91"}, {"0.46", "1.68", "0.46"}, {"", "", ""}}},
+        // Metric: the section typed in metres (the WSE 8 case); 8 ft is 2.4384 m. 3 decimals.
+        {"2.4384", 2, {"1.524", "4.572"}, {{"0.914", "3.048", "0.914"}, {"0.457", "1.676", "0.457"}, {"", "", ""}}},
     };
     for (const Case &c : cases) {
         ResetScourData();
@@ -238,27 +238,33 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
     const std::vector<std::vector<std::string>> deck = {
         {"0", "12", "0"}, {"10", "12", "6"}, {"30", "12", "8"}, {"40", "12", "0"}};
     const Case cases[] = {
-        // Pressure flow at 9: left 40.5 above the ground less 11.25 above the deck, channel 180 less
-        // 40, right 40.5 less 2.5. Low chords at 5.512, 20 and 34.488.
+        // Pressure flow at 9. Left overbank: the ground (10 - x) and the low chord (0.6 x) cross at
+        // 6.25, the opening is the triangle from there to the bank, 3.75 wide and 6 high at the
+        // bank: 11.25. Channel: under the chord, 6 to 8 over 20: 140. Right overbank: the ground
+        // (x - 30) and the chord (8 - 0.8 (x - 30)) cross at 30 + 8/1.8: 8 x 4.444 / 2 = 17.78.
+        // Low chords read at 8.137 (0.6 x 8.137), 20 and 32.210 (8 - 0.8 x 2.210).
         {"under the deck",
          "9",
          1,
          deck,
-         {{"9.00", "20.00", "9.00"}, {"29.25", "140.00", "38.00"}, {"7.80", "7.00", "8.90"}}},
-        // Below the low chord only the ground counts: 12.5, 100 and 12.5; low chords at 7.512, 20 and
-        // 32.488.
+         {{"3.75", "20.00", "4.44"}, {"11.25", "140.00", "17.78"}, {"4.88", "7.00", "6.23"}}},
+        // At 5 the chord rises above the water at 8.333 on the left and 33.75 on the right. Left:
+        // 3.333 x 2.083 / 2 under the chord, then (3.333 + 5) / 2 x 1.667 under the water: 10.42.
+        // Channel 5 x 20. Right: (5 + 1.25) / 2 x 3.75 under the water, then 1.25 x 0.694 / 2
+        // under the chord: 12.15.
         {"free surface",
          "5",
          1,
          deck,
-         {{"5.00", "20.00", "5.00"}, {"12.50", "100.00", "12.50"}, {"7.00", "7.00", "8.50"}}},
-        // Metric: 9 ft is 2.7432 m; areas times 0.0929, lengths times 0.3048.
+         {{"3.75", "20.00", "4.44"}, {"10.42", "100.00", "12.15"}, {"4.88", "7.00", "6.23"}}},
+        // Metric: 9 ft is 2.7432 m; areas times 0.0929, lengths times 0.3048, 3 decimals.
         {"metric",
          "2.7432",
          2,
          deck,
-         {{"2.74", "6.10", "2.74"}, {"2.72", "13.01", "3.53"}, {"2.38", "2.13", "2.71"}}},
-        // A deck that rests on the ground over its whole length leaves no waterway.
+         {{"1.143", "6.096", "1.355"}, {"1.045", "13.006", "1.652"}, {"1.488", "2.134", "1.899"}}},
+        // A deck that rests on the ground over its whole length leaves no waterway; its low chord
+        // is the ground.
         {"deck on the ground",
          "9",
          1,
@@ -271,7 +277,7 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
          "9",
          1,
          {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}},
-         {{"9.00", "20.00", "9.00"}, {"29.25", "146.25", "40.50"}, {"7.80", "7.00", ""}}},
+         {{"3.75", "20.00", "9.00"}, {"11.25", "146.25", "40.50"}, {"4.88", "7.00", ""}}},
         // A deck over the channel only (15 to 25): open water over both overbanks and over the
         // channel's ends, 45 + 70 + 45 in the channel.
         {"deck over the channel only",
@@ -281,15 +287,14 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
          {{"9.00", "20.00", "9.00"}, {"40.50", "160.00", "40.50"}, {"", "7.00", ""}}},
         // No deck at all: the open section, with no low chord anywhere.
         {"no deck", "9", 1, {}, {{"9.00", "20.00", "9.00"}, {"40.50", "180.00", "40.50"}, {"", "", ""}}},
-        // A channel walled at its banks under a deck typed at 8: raised to the wall top (10) at
-        // station 10, so the deck slopes to 8 at 30 over the channel (90 + 85 below 9); right of 30
-        // the deck line runs below the wall top, which leaves no waterway there (not a negative
-        // area).
+        // A channel walled at its banks under a deck at 8 between the wall tops (10): the opening is
+        // the channel under the chord, 8 x 20; outside it the chord runs below the ground, which
+        // leaves no waterway (not a negative area). Every part reads the chord over the channel.
         {"deck below a wall top",
          "9",
          1,
          {{"0", "12", "0"}, {"10", "12", "8"}, {"30", "12", "8"}, {"40", "12", "0"}},
-         {{"0.00", "20.00", "0.00"}, {"0.00", "175.00", "0.00"}, {"10.00", "9.00", "8.00"}},
+         {{"0.00", "20.00", "0.00"}, {"0.00", "160.00", "0.00"}, {"8.00", "8.00", "8.00"}},
          {{"0", "10"}, {"10", "10"}, {"10", "0"}, {"30", "0"}, {"30", "10"}, {"40", "10"}}},
     };
     for (const Case &c : cases) {
@@ -325,7 +330,7 @@ TEST(BridgeWaterwayAreas, RefusedSections) {
               "Input error in water surface elevation");
 }
 
-TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
+TEST(GroundElevation, GroundHighChordAndTheLowChordTheWaterwayTakesAtAStation) {
     struct Case {
         const char *station;
         int units;
@@ -333,11 +338,14 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
     };
     const Case cases[] = {
         {"20", 1, {"0.00", "12.00", "7.00"}},
-        // The low chord, 0 at station 0, is raised to the ground (10) there: 8 at station 5.
-        {"5", 1, {"5.00", "12.00", "8.00"}},
+        // The low chord, 3 at station 5, lies below the ground (5) there: the deck rests on the
+        // ground, and the line the waterway takes is the ground.
+        {"5", 1, {"5.00", "12.00", "5.00"}},
+        // At 8 the chord (4.8) lies above the ground (2): the chord itself.
+        {"8", 1, {"2.00", "12.00", "4.80"}},
         {"40", 1, {"10.00", "12.00", "10.00"}},
         {"50", 1, {"", "", ""}}, // outside every list: no ground, no deck (not elevation 0)
-        {"6.096", 2, {"0.00", "3.66", "2.13"}},
+        {"6.096", 2, {"0.000", "3.658", "2.134"}},
     };
     for (const Case &c : cases) {
         ResetScourData();
@@ -352,8 +360,8 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
     scour::readBridgeGrid(shortDeck);
     EXPECT_EQ(scour::groundElevationTexts("35", 1), (std::array<std::string, 3>{"5.00", "", ""}));
     EXPECT_EQ(scour::groundElevationTexts("25", 1), (std::array<std::string, 3>{"0.00", "12.00", "7.50"}));
-    EXPECT_EQ(scour::groundElevationTexts("7.62", 2), (std::array<std::string, 3>{"0.00", "3.66", "2.29"}));
-    EXPECT_EQ(scour::groundElevationTexts("7.63", 2), (std::array<std::string, 3>{"0.00", "", ""}));
+    EXPECT_EQ(scour::groundElevationTexts("7.62", 2), (std::array<std::string, 3>{"0.000", "3.658", "2.286"}));
+    EXPECT_EQ(scour::groundElevationTexts("7.63", 2), (std::array<std::string, 3>{"0.000", "", ""}));
     EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }),
               "Input error in station of ground point");
     // Elevations far beyond the earth's are refused when the grid is read, naming the field.
