@@ -1283,7 +1283,7 @@ std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint>
 }
 
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
-                                const std::string &FileName, int Units) {
+                                const std::string &FileName, int Units, int GridUnits) {
     if (record.kind != RecordKind::Bridge)
         RaiseError("Can not find the bridge/culvert data in : " + FileName);
     int titles = findKey(lines, record, record.data + 1, "DECK DIST");
@@ -1321,10 +1321,13 @@ std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool u
     }
     if (static_cast<int>(deck.size()) > kMaxPoints) {
         // More points than the grids hold: those on straight lines between their neighbours
-        // add nothing to the deck's shape and are dropped first.
-        const double feet = Units == kMetricUnits ? UnitFactors[uqLength][kMetricUnits] : 1.0;
+        // (within the grids' rounding, in the model's units) add nothing to the deck's shape and
+        // are dropped first.
+        const double metre = UnitFactors[uqLength][kMetricUnits]; // feet to metres
+        const bool metricGrid = (GridUnits == 0 ? Units : GridUnits) == kMetricUnits;
+        const double toleranceFeet = metricGrid ? kDeckStraightToleranceMetres / metre : kDeckStraightToleranceFeet;
         const size_t read = deck.size();
-        deck = withoutPointsOnStraightLines(deck, kDeckStraightTolerance * feet);
+        deck = withoutPointsOnStraightLines(deck, Units == kMetricUnits ? toleranceFeet * metre : toleranceFeet);
         if (static_cast<int>(deck.size()) > kMaxPoints)
             RaiseError("The deck of " + recordName(record) + " has " + std::to_string(read) + " points (" +
                        std::to_string(deck.size()) +
@@ -1408,6 +1411,7 @@ THECRasGeometry::THECRasGeometry(const std::string &ProjectFileName) : ProjectFi
 }
 
 void THECRasGeometry::SetTargetUnits(int UnitsOption) {
+    m_targetUnits = UnitsOption;
     if (UnitsOption == Units)
         m_factor = 1.0;
     else if (Units == kMetricUnits)
@@ -1506,7 +1510,7 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
         RaiseError("Can not find the bridge/culvert data in : " + GeometryFile);
     const int bridge = m_index.bridges[static_cast<size_t>(Index - 1)];
     const std::vector<DeckPoint> deck =
-        readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)], upstream, GeometryFile, Units);
+        readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)], upstream, GeometryFile, Units, m_targetUnits);
     for (const DeckPoint &p : deck) {
         HighChord.AddPoint(p.station * m_factor, p.highChord * m_factor);
         LowChord.AddPoint(p.station * m_factor, p.lowChord * m_factor);

@@ -464,7 +464,8 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         int points;
         std::function<double(int)> low; // the low chord at station i; the high chord is 25 + i / 1000
         int units;
-        int kept; // -1: refused
+        int kept;          // -1: refused
+        int gridUnits = 0; // the grids' units (0: the model's)
     };
     const std::vector<Case> cases = {
         {"two straight runs", 600, [](int i) { return i <= 300 ? 15 + 0.01 * i : 18 - 0.005 * (i - 300); },
@@ -481,6 +482,12 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
          -2},
         {"zigzag of 0.003, metres", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kMetricUnits,
          -1},
+        // Into a metric project, whose grids hold 0.001 m: 0.003 ft (0.0009 m) is beyond their
+        // rounding (0.0005 m), and 0.0015 ft (0.00046 m) within it.
+        {"zigzag of 0.003 ft into metric grids", 600, [](int i) { return 15 + 0.003 * (i % 2); },
+         hecras::kEnglishUnits, -1, hecras::kMetricUnits},
+        {"zigzag of 0.0015 ft into metric grids", 600, [](int i) { return 15 + 0.0015 * (i % 2); },
+         hecras::kEnglishUnits, -2, hecras::kMetricUnits},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -492,14 +499,16 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         ASSERT_EQ(index.bridges.size(), 1u);
         if (c.kept == -1) {
             EXPECT_EQ(
-                errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units); }),
+                errorOf([&] {
+                    hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units, c.gridUnits);
+                }),
                 "The deck of the bridge/culvert at river station 7 has 600 points (600 without those on "
                 "straight lines between their neighbours), more than the 500 the program can hold (line 4 "
                 "of deck.g01)");
             continue;
         }
         const std::vector<hecras::DeckPoint> read =
-            hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units);
+            hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units, c.gridUnits);
         if (c.kept >= 0) {
             EXPECT_EQ(read.size(), static_cast<size_t>(c.kept));
         }
@@ -784,6 +793,27 @@ TEST(HecRasFiles, BlankAndJunkLinesCostMemoryInProportion) {
                                   "bytes; blank lines count unless they end the file)");
     EXPECT_LT(refused, 100ll << 20) << "bytes gained: " << refused;
     std::filesystem::remove(dir + "x.g01");
+}
+
+TEST(HecRasFiles, TheLineLimitIsTheRuleItsMessageNames) {
+    // More than 65,536 lines plus one for every 8 bytes: blank lines count once a line of text
+    // follows them; at the end of the file they do not.
+    std::string dir;
+    const std::string prj = oneSectionModel(dir);
+    const std::string message = "Could not open " + dir +
+                                "x.g01: it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 "
+                                "bytes; blank lines count unless they end the file)";
+    const size_t blanks = 200000; // 200,000 bytes allow 25,000 + 65,536 lines
+    testsupport::writeFile(dir + "x.g01", OneSection + std::string(blanks, '\n') + "END\n");
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), message);
+    testsupport::writeFile(dir + "x.g01", OneSection + std::string(blanks, '\n'));
+    EXPECT_EQ(THECRasGeometry(prj).RiverStations.Count(), 1);
+    // 65,000 one-letter lines (130,000 bytes, more than one line in 8) are within the 65,536.
+    std::string shortLines = OneSection;
+    for (int i = 0; i < 65000; ++i)
+        shortLines += "x\n";
+    testsupport::writeFile(dir + "x.g01", shortLines);
+    EXPECT_EQ(THECRasGeometry(prj).RiverStations.Count(), 1);
 }
 
 TEST(HecRasFiles, ControlBytesInFieldsAreShownEscaped) {
