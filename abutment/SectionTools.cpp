@@ -367,8 +367,8 @@ namespace {
 // The elevation of a list at station X as the dialogs show it: blank outside the list's
 // stations (no ground or no deck there), never 0. With Ground, the low chord as the waterway
 // takes it (lowChordOverGround).
-std::string heightText(const TVertList &list, double x, double factor, int decimals, const std::string &message,
-                       const TVertList *ground = nullptr) {
+std::string heightText(const TVertList &list, double x, double factor, int decimals,
+                       const std::string &message, const TVertList *ground = nullptr) {
     if (list.Count() == 0)
         return "";
     const double a = list.GetVertix(0).X, b = list.GetVertix(list.Count() - 1).X;

@@ -5,13 +5,13 @@
 // the flow-geometry dialog over the full bridge section and deck.
 #include "bench/BenchSupport.h"
 
-#include "platform/SafeFile.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourFile.h"
 #include "abutment/ScourInput.h"
 #include "abutment/ScourReport.h"
 #include "abutment/SectionTools.h"
+#include "platform/SafeFile.h"
 #include "tests/abutment/ScourFormFixture.h"
 
 #include <benchmark/benchmark.h>

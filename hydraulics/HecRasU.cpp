@@ -1325,9 +1325,11 @@ std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool u
         // are dropped first.
         const double metre = UnitFactors[uqLength][kMetricUnits]; // feet to metres
         const bool metricGrid = (GridUnits == 0 ? Units : GridUnits) == kMetricUnits;
-        const double toleranceFeet = metricGrid ? kDeckStraightToleranceMetres / metre : kDeckStraightToleranceFeet;
+        const double toleranceFeet =
+            metricGrid ? kDeckStraightToleranceMetres / metre : kDeckStraightToleranceFeet;
         const size_t read = deck.size();
-        deck = withoutPointsOnStraightLines(deck, Units == kMetricUnits ? toleranceFeet * metre : toleranceFeet);
+        deck =
+            withoutPointsOnStraightLines(deck, Units == kMetricUnits ? toleranceFeet * metre : toleranceFeet);
         if (static_cast<int>(deck.size()) > kMaxPoints)
             RaiseError("The deck of " + recordName(record) + " has " + std::to_string(read) + " points (" +
                        std::to_string(deck.size()) +
@@ -1509,8 +1511,8 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
     if (Index < 1 || Index > static_cast<int>(m_index.bridges.size()))
         RaiseError("Can not find the bridge/culvert data in : " + GeometryFile);
     const int bridge = m_index.bridges[static_cast<size_t>(Index - 1)];
-    const std::vector<DeckPoint> deck =
-        readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)], upstream, GeometryFile, Units, m_targetUnits);
+    const std::vector<DeckPoint> deck = readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)],
+                                                 upstream, GeometryFile, Units, m_targetUnits);
     for (const DeckPoint &p : deck) {
         HighChord.AddPoint(p.station * m_factor, p.highChord * m_factor);
         LowChord.AddPoint(p.station * m_factor, p.lowChord * m_factor);

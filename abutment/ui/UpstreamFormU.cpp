@@ -158,8 +158,8 @@ void TUpstreamForm::Button8Click() {
 }
 
 void TUpstreamForm::Button2Click() {
-    const std::array<std::string, 3> t =
-        scour::upstreamSectionTexts(s(StaEd->text()), gridTexts(StringGrid3), gridTexts(StringGrid4), TargetUnits);
+    const std::array<std::string, 3> t = scour::upstreamSectionTexts(s(StaEd->text()), gridTexts(StringGrid3),
+                                                                     gridTexts(StringGrid4), TargetUnits);
     GELEd->setText(q(t[0]));
     HELEd->setText(q(t[1]));
     LELEd->setText(q(t[2]));

@@ -194,7 +194,10 @@ TEST(ApproachFlowDepths, WidthsAndAverageDepthsOfThreeParts) {
         {"0", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
         {"-2", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
         // Metric: the section typed in metres (the WSE 8 case); 8 ft is 2.4384 m. 3 decimals.
-        {"2.4384", 2, {"1.524", "4.572"}, {{"0.914", "3.048", "0.914"}, {"0.457", "1.676", "0.457"}, {"", "", ""}}},
+        {"2.4384",
+         2,
+         {"1.524", "4.572"},
+         {{"0.914", "3.048", "0.914"}, {"0.457", "1.676", "0.457"}, {"", "", ""}}},
     };
     for (const Case &c : cases) {
         ResetScourData();
@@ -361,7 +364,8 @@ TEST(GroundElevation, GroundHighChordAndTheLowChordTheWaterwayTakesAtAStation) {
     scour::readBridgeGrid(shortDeck);
     EXPECT_EQ(scour::groundElevationTexts("35", 1), (std::array<std::string, 3>{"5.00", "", ""}));
     EXPECT_EQ(scour::groundElevationTexts("25", 1), (std::array<std::string, 3>{"0.00", "12.00", "7.50"}));
-    EXPECT_EQ(scour::groundElevationTexts("7.62", 2), (std::array<std::string, 3>{"0.000", "3.658", "2.286"}));
+    EXPECT_EQ(scour::groundElevationTexts("7.62", 2),
+              (std::array<std::string, 3>{"0.000", "3.658", "2.286"}));
     EXPECT_EQ(scour::groundElevationTexts("7.63", 2), (std::array<std::string, 3>{"0.000", "", ""}));
     EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }),
               "Input error in station of ground point");
@@ -589,8 +593,8 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
     // The example: ground at 10 from 0 to 100, an embankment (low chord 0, below the
     // ground) from 0 to 40 and from 60 to 100, an opening from 40 to 60 under a low chord of 19.
     const std::vector<std::pair<double, double>> flat = {{0, 10}, {100, 10}};
-    const std::vector<std::pair<double, double>> embankment = {{0, 0},   {40, 0},  {40, 19},
-                                                               {60, 19}, {60, 0},  {100, 0}};
+    const std::vector<std::pair<double, double>> embankment = {{0, 0},   {40, 0}, {40, 19},
+                                                               {60, 19}, {60, 0}, {100, 0}};
     // Abutment tops at 20 (stations 20 and 60) over a channel bed at 10 from 30 to 50; the deck's
     // low chord runs in one segment from one abutment top to the other, its approaches (low
     // chord rising from 0) lie in the embankments.
@@ -606,32 +610,74 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
         // chord, all of it in the channel; the embankment opens nothing. The low chords are read
         // at 30.012, 40 and 69.988, where the deck rests on the ground (10).
         {"bank under an embankment", flat, embankment, 30, 70, 19.5, {0, 180, 0}, {0, 20, 0}, {10, 10, 10}},
-        {"bank under an embankment, free surface", flat, embankment, 30, 70, 15, {0, 100, 0}, {0, 20, 0},
+        {"bank under an embankment, free surface",
+         flat,
+         embankment,
+         30,
+         70,
+         15,
+         {0, 100, 0},
+         {0, 20, 0},
          {10, 10, 10}},
         // A bank inside the opening splits it: 10 x 9 on either side. The left overbank's chord is
         // read at 50 - 5 + 0.012, under the opening (19); the channel's at 55.
         {"bank inside the opening", flat, embankment, 50, 70, 19.5, {90, 90, 0}, {10, 10, 0}, {19, 19, 10}},
         // At 25 the opening is 10 deep over the channel (200) and a triangle of 10 x 10 / 2 on
         // each side slope; the approaches give nothing.
-        {"one deck segment between abutment tops", abutments, oneSpan, 30, 50, 25, {50, 200, 50},
-         {10, 20, 10}, {20, 20, 20}},
+        {"one deck segment between abutment tops",
+         abutments,
+         oneSpan,
+         30,
+         50,
+         25,
+         {50, 200, 50},
+         {10, 20, 10},
+         {20, 20, 20}},
         // At 15: 5 x 20 over the channel, 5 x 5 / 2 on each slope.
-        {"one deck segment, free surface", abutments, oneSpan, 30, 50, 15, {12.5, 100, 12.5}, {5, 20, 5},
+        {"one deck segment, free surface",
+         abutments,
+         oneSpan,
+         30,
+         50,
+         15,
+         {12.5, 100, 12.5},
+         {5, 20, 5},
          {20, 20, 20}},
         // Above the chord (at 8) the opening is the triangle of the V under 5, 50 wide: 125, all in
         // the channel (banks 20 and 80); the overbanks' ground lies above the chord.
         // The overbanks' chords are read 0.012 inside their banks, where the chord lies below the
         // ground (10 - 0.2 x 20.012).
-        {"low chord crossing the ground between deck points", vee, level5, 20, 80, 8, {0, 125, 0}, {0, 50, 0},
+        {"low chord crossing the ground between deck points",
+         vee,
+         level5,
+         20,
+         80,
+         8,
+         {0, 125, 0},
+         {0, 50, 0},
          {5.9976, 5, 5.9976}},
         // Below the chord (at 3): the water's triangle, 30 wide, 45.
-        {"low chord crossing the ground, water below it", vee, level5, 20, 80, 3, {0, 45, 0}, {0, 30, 0},
+        {"low chord crossing the ground, water below it",
+         vee,
+         level5,
+         20,
+         80,
+         3,
+         {0, 45, 0},
+         {0, 30, 0},
          {5.9976, 5, 5.9976}},
         // Ground at 0 from 0 to 100, a deck from 20 to 60 with its low chord at 5, banks at 30 and
         // 70, water at 8. Left: 8 x 20 open and 5 x 10 under the deck; channel 5 x 30 under the
         // deck and 8 x 10 open; right 8 x 30 open, no deck over it.
-        {"deck shorter than the section", {{0, 0}, {100, 0}}, {{20, 5}, {60, 5}}, 30, 70, 8, {210, 230, 240},
-         {30, 40, 30}, {5, 5, none}},
+        {"deck shorter than the section",
+         {{0, 0}, {100, 0}},
+         {{20, 5}, {60, 5}},
+         30,
+         70,
+         8,
+         {210, 230, 240},
+         {30, 40, 30},
+         {5, 5, none}},
         // A deck that lies on the ground over its whole length gives nothing; its chord is the
         // ground.
         {"deck on the ground", vee, vee, 20, 80, 8, {0, 0, 0}, {0, 0, 0}, {5.9976, 6, 5.9976}},
@@ -715,11 +761,13 @@ Opening sampledOpening(const Points &ground, const Points &chord, double left, d
     auto heightAt = [](const Points &p, size_t &k, double x) {
         while (k + 2 < p.size() && !(x < p[k + 1].first))
             ++k;
-        return p[k].second + (p[k + 1].second - p[k].second) * (x - p[k].first) / (p[k + 1].first - p[k].first);
+        return p[k].second +
+               (p[k + 1].second - p[k].second) * (x - p[k].first) / (p[k + 1].first - p[k].first);
     };
     size_t g = 0, c = 0;
     for (size_t e = 0; e + 1 < ends.size(); ++e) {
-        const double a = std::max(ends[e], ground.front().first), b = std::min(ends[e + 1], ground.back().first);
+        const double a = std::max(ends[e], ground.front().first),
+                     b = std::min(ends[e + 1], ground.back().first);
         if (!(b > a))
             continue;
         const double step = (b - a) / perStretch;
@@ -741,8 +789,10 @@ Opening sampledOpening(const Points &ground, const Points &chord, double left, d
 
 // The grids of a bridge face as the import fills them (English project), read into the module
 // data.
-void importFace(const TVertList &points, const TVertList &high, const TVertList &low, double left, double right) {
-    const scour::SectionImportTexts section = scour::sectionImportTexts(points, left, right, 0.05, 0.04, 0.05);
+void importFace(const TVertList &points, const TVertList &high, const TVertList &low, double left,
+                double right) {
+    const scour::SectionImportTexts section =
+        scour::sectionImportTexts(points, left, right, 0.05, 0.04, 0.05);
     ScourFormTexts f;
     scour::setGridHeadings(f);
     for (size_t r = 0; r < section.Rows.size(); ++r)
@@ -800,12 +850,14 @@ int expectFacesAsDrawn(const std::string &project) {
                         EXPECT_NEAR(got.Area[i], want.area[k],
                                     std::max(0.01 * want.area[k], 0.01 + areaSlack * want.width[k]))
                             << which << ": " << what << " part " << i;
-                        EXPECT_NEAR(got.TopWidth[i], want.width[k], std::max(0.01 * want.width[k], 0.01 + widthSlack))
+                        EXPECT_NEAR(got.TopWidth[i], want.width[k],
+                                    std::max(0.01 * want.width[k], 0.01 + widthSlack))
                             << which << ": " << what << " part " << i;
                     }
                 };
                 const Opening drawn = sampledOpening(pointsOf(points), pointsOf(low), left, right, wse);
-                expectNear(scour::openingUnderDeck(points, low, left, right, wse), drawn, 0, 0, "model's lines");
+                expectNear(scour::openingUnderDeck(points, low, left, right, wse), drawn, 0, 0,
+                           "model's lines");
                 const scour::SectionParts dialog = scour::bridgeWaterwayAreas(wse);
                 expectNear(dialog,
                            sampledOpening(pointsOf(grid), pointsOf(gridChord), Scour().BridgeLeftBank,
@@ -830,7 +882,8 @@ namespace {
 std::string oneSectionModel(const std::vector<std::pair<double, double>> &points, double left, double right,
                             bool metric) {
     const std::string dir = testsupport::tempFolder();
-    testsupport::writeFile(dir + "pools.prj", std::string("Current Plan=p01\n") + (metric ? "SI Units\n" : ""));
+    testsupport::writeFile(dir + "pools.prj",
+                           std::string("Current Plan=p01\n") + (metric ? "SI Units\n" : ""));
     testsupport::writeFile(dir + "pools.p01", "Geom File=g01\n");
     std::string g = "River Reach=Pools,Main\nType RM Length L Ch R = 1 ,7 ,0,0,0\n#Sta/Elev= " +
                     std::to_string(points.size()) + "\n";
@@ -849,7 +902,8 @@ std::string oneSectionModel(const std::vector<std::pair<double, double>> &points
     g += "    .035       0";
     std::snprintf(field, sizeof field, "%8.4g", right);
     g += field;
-    g += "     .05       0\nBank Sta=" + FloatToTextTrim(12, 4, left) + "," + FloatToTextTrim(12, 4, right) + "\n";
+    g += "     .05       0\nBank Sta=" + FloatToTextTrim(12, 4, left) + "," + FloatToTextTrim(12, 4, right) +
+         "\n";
     testsupport::writeFile(dir + "pools.g01", g);
     return dir + "pools.prj";
 }
@@ -884,9 +938,9 @@ TEST(MetricImport, TwoPoolsOfOneChannelKeepTheirWaterInBothUnits) {
     // 0.01 ft lower, at 99.99 ft (55 to 95), a hump at 104 ft between them. Water at 101 ft
     // stands in the wide pool, the deepest. At 0.01 m both pools would read 30.48 m and the water
     // would fill the narrow one; at 0.001 m they stay 30.480 and 30.477 m.
-    const std::vector<std::pair<double, double>> feet = {
-        {0, 110},   {20, 106},    {25, 103},    {30, 100}, {35, 103},  {45, 104},
-        {55, 103},  {60, 99.99},  {90, 99.99},  {95, 103}, {100, 106}, {120, 110}};
+    const std::vector<std::pair<double, double>> feet = {{0, 110},    {20, 106}, {25, 103},  {30, 100},
+                                                         {35, 103},   {45, 104}, {55, 103},  {60, 99.99},
+                                                         {90, 99.99}, {95, 103}, {100, 106}, {120, 110}};
     std::vector<std::pair<double, double>> metres;
     for (const auto &[x, y] : feet)
         metres.emplace_back(x * 0.3048, y * 0.3048);
@@ -916,7 +970,8 @@ TEST(MetricImport, TwoPoolsOfOneChannelKeepTheirWaterInBothUnits) {
         const scour::SectionParts got = importedFlowGeometry(i.project, i.units, wse, &shown);
         for (int part = 1; part <= 3; ++part) {
             EXPECT_NEAR(got.Area[part], reference.Area[part], 0.01 * reference.Area[part]) << part;
-            EXPECT_NEAR(got.TopWidth[part], reference.TopWidth[part], 0.01 * reference.TopWidth[part]) << part;
+            EXPECT_NEAR(got.TopWidth[part], reference.TopWidth[part], 0.01 * reference.TopWidth[part])
+                << part;
         }
         if (i.units == 2) {
             EXPECT_EQ(shown.Rows[3][1], "30.480");

@@ -478,8 +478,7 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
          hecras::kEnglishUnits, -2},
         {"zigzag of 0.01 ft", 600, [](int i) { return 15 + 0.01 * (i % 2); }, hecras::kEnglishUnits, -1},
         // 0.003 off the line: within the grids' 0.005 ft, but not within 0.005 ft in metres.
-        {"zigzag of 0.003, feet", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kEnglishUnits,
-         -2},
+        {"zigzag of 0.003, feet", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kEnglishUnits, -2},
         {"zigzag of 0.003, metres", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kMetricUnits,
          -1},
         // Into a metric project, whose grids hold 0.001 m: 0.003 ft (0.0009 m) is beyond their
@@ -788,9 +787,10 @@ TEST(HecRasFiles, BlankAndJunkLinesCostMemoryInProportion) {
         testsupport::writeFile(dir + "x.g01", text);
     }
     const auto [refused, refusedMessage] = peakMemoryGain([&] { THECRasGeometry g(prj); });
-    EXPECT_EQ(refusedMessage, "Could not open " + dir +
-                                  "x.g01: it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 "
-                                  "bytes; blank lines count unless they end the file)");
+    EXPECT_EQ(refusedMessage,
+              "Could not open " + dir +
+                  "x.g01: it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 "
+                  "bytes; blank lines count unless they end the file)");
     EXPECT_LT(refused, 100ll << 20) << "bytes gained: " << refused;
     std::filesystem::remove(dir + "x.g01");
 }
@@ -800,9 +800,10 @@ TEST(HecRasFiles, TheLineLimitIsTheRuleItsMessageNames) {
     // follows them; at the end of the file they do not.
     std::string dir;
     const std::string prj = oneSectionModel(dir);
-    const std::string message = "Could not open " + dir +
-                                "x.g01: it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 "
-                                "bytes; blank lines count unless they end the file)";
+    const std::string message =
+        "Could not open " + dir +
+        "x.g01: it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 "
+        "bytes; blank lines count unless they end the file)";
     const size_t blanks = 200000; // 200,000 bytes allow 25,000 + 65,536 lines
     testsupport::writeFile(dir + "x.g01", OneSection + std::string(blanks, '\n') + "END\n");
     EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), message);

@@ -266,8 +266,9 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
         EXPECT_EQ(picker.prompt, "Select Bridge Station:");
         EXPECT_EQ(picker.items, (std::vector<std::string>{"5.5   Creek, Upper", "50   Creek, Lower"}));
     }
-    EXPECT_EQ(gridRows(w.form->StringGrid3),
-              (Rows{{"0.000", "21.000"}, {"100.000", "16.000"}, {"200.000", "16.000"}, {"300.000", "21.000"}}));
+    EXPECT_EQ(
+        gridRows(w.form->StringGrid3),
+        (Rows{{"0.000", "21.000"}, {"100.000", "16.000"}, {"200.000", "16.000"}, {"300.000", "21.000"}}));
     EXPECT_EQ(gridRows(w.form->StringGrid4), (Rows{{"0.000", "22.400", "17.000"},
                                                    {"100.250", "22.400", "0.000"},
                                                    {"150.750", "22.400", "17.500"},
@@ -652,8 +653,9 @@ TEST(FlowGeometryDialog, DeckShortOfTheRightBankHasOpenWaterAndNoLowChordThere) 
     TFlowDepthForm &f = *FlowDepthForm;
     f.WSEd->setText("9");
     f.Button1Click();
-    EXPECT_EQ(texts({f.FWLEd, f.FWCEd, f.FWREd, f.FDLEd, f.FDCEd, f.FDREd, f.ChordLEd, f.ChordCed, f.ChordREd}),
-              (std::vector<std::string>{"3.75", "20.00", "9.00", "11.25", "146.25", "40.50", "4.88", "7.00", ""}));
+    EXPECT_EQ(
+        texts({f.FWLEd, f.FWCEd, f.FWREd, f.FDLEd, f.FDCEd, f.FDREd, f.ChordLEd, f.ChordCed, f.ChordREd}),
+        (std::vector<std::string>{"3.75", "20.00", "9.00", "11.25", "146.25", "40.50", "4.88", "7.00", ""}));
     f.Button3Click();
     EXPECT_EQ(texts({w.form->Edit("ArEd"), w.form->Edit("HdCEd"), w.form->Edit("HdREd")}),
               (std::vector<std::string>{"40.50", "7.00", ""}));
@@ -839,8 +841,9 @@ TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
     SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     UpstreamForm->Button4Click();
-    EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0], (std::vector<std::string>{"0.000", "6.224"})); // 20.42 ft
-    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.894"); // 1515.4 ft, as the points
+    EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0],
+              (std::vector<std::string>{"0.000", "6.224"})); // 20.42 ft
+    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.894");  // 1515.4 ft, as the points
     // The dialog's elevations at a station, to the millimetre too.
     UpstreamForm->StaEd->setText("0");
     UpstreamForm->Button2Click();
