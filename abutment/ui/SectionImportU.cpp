@@ -86,7 +86,7 @@ bool importApproachSection(const SectionControls &Section, int TargetUnits) {
 }
 
 bool importBridgeSection(const SectionControls &Section, platform::StringGrid *Deck, bool Upstream,
-                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage) {
+                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage, int *DeliveredUnits) {
     std::optional<THECRasGeometry> model = openProject(TargetUnits);
     if (!model)
         return false;
@@ -115,6 +115,8 @@ bool importBridgeSection(const SectionControls &Section, platform::StringGrid *D
     fillGrid(Deck, deck);
     if (Pages && SectionPage)
         Pages->setCurrentWidget(SectionPage);
+    if (DeliveredUnits)
+        *DeliveredUnits = units;
     return true;
 }
 

@@ -29,7 +29,9 @@ bool importApproachSection(const SectionControls &Section, int TargetUnits);
 // The bridge section with its deck (grid columns: number, station, high chord, low chord): the
 // downstream deck and the section after the bridge, or with Upstream the upstream deck and the
 // section before it. Pages, when given, then shows SectionPage.
+// DeliveredUnits, when given, receives the units the grids were filled in.
 bool importBridgeSection(const SectionControls &Section, platform::StringGrid *Deck, bool Upstream,
-                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage);
+                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage,
+                         int *DeliveredUnits = nullptr);
 
 } // namespace scourui
