@@ -230,16 +230,17 @@ TEST(SectionImport, EnglishModelIntoAMetricProject) {
     w.form->Button3Click();
     const Rows rows = gridRows(w.form->StringGrid2);
     ASSERT_EQ(rows.size(), 17u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.00", "7.33"}));   // 24.06 ft
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"30.48", "6.11"}));  // 100 ft, 20.06 ft
-    EXPECT_EQ(rows[8], (std::vector<std::string>{"396.24", "2.47"})); // 1300 ft, 8.11 ft
+    // To the millimetre, finer than the model's 0.01 ft.
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.000", "7.333"}));   // 24.06 ft
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"30.480", "6.114"}));  // 100 ft, 20.06 ft
+    EXPECT_EQ(rows[8], (std::vector<std::string>{"396.240", "2.472"})); // 1300 ft, 8.11 ft
     EXPECT_EQ(w.edit("LeftAPtEd"), "335.28");
     EXPECT_EQ(w.edit("RightAPtEd"), "457.2");
     EXPECT_EQ(w.edit("nCAEd"), "0.032");
 
     // Read back, the metric points are the file's feet again.
     ASSERT_TRUE(w.form->ReadApproachGrid());
-    EXPECT_NEAR(Scour().ApproachStation[9], 1300, 0.02);
+    EXPECT_NEAR(Scour().ApproachStation[9], 1300, 0.002);
     EXPECT_NEAR(Scour().ApproachRightBank, 1500, 1e-9);
 }
 
@@ -255,9 +256,13 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
         EXPECT_EQ(picker.items[4], "100   Creek, Lower");
     }
     EXPECT_EQ(gridRows(w.form->StringGrid2),
-              (Rows{{"0.00", "10.00"}, {"10.00", "2.00"}, {"20.00", "10.00"}}));
+              (Rows{{"0.000", "10.000"}, {"10.000", "2.000"}, {"20.000", "10.000"}}));
     EXPECT_EQ(w.edit("RightAPtEd"), "20");
-    EXPECT_EQ(w.edit("nLAEd"), "0.06");
+    // The n entries start at 0 (0.06), at 0 again (0.04) and at 20: the left bank lies on the
+    // first station, and the left overbank, of no width, takes the n in force there, 0.04 (the
+    // first entry covers no width), as the channel does.
+    EXPECT_EQ(w.edit("nLAEd"), "0.04");
+    EXPECT_EQ(w.edit("nCAEd"), "0.04");
 
     dialogs.answerFile(testData("hydraulics/Creek.prj"));
     {
@@ -266,12 +271,13 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
         EXPECT_EQ(picker.prompt, "Select Bridge Station:");
         EXPECT_EQ(picker.items, (std::vector<std::string>{"5.5   Creek, Upper", "50   Creek, Lower"}));
     }
-    EXPECT_EQ(gridRows(w.form->StringGrid3),
-              (Rows{{"0.00", "21.00"}, {"100.00", "16.00"}, {"200.00", "16.00"}, {"300.00", "21.00"}}));
-    EXPECT_EQ(gridRows(w.form->StringGrid4), (Rows{{"0.00", "22.40", "17.00"},
-                                                   {"100.25", "22.40", "0.00"},
-                                                   {"150.75", "22.40", "17.50"},
-                                                   {"300.00", "22.40", "17.00"}}));
+    EXPECT_EQ(
+        gridRows(w.form->StringGrid3),
+        (Rows{{"0.000", "21.000"}, {"100.000", "16.000"}, {"200.000", "16.000"}, {"300.000", "21.000"}}));
+    EXPECT_EQ(gridRows(w.form->StringGrid4), (Rows{{"0.000", "22.400", "17.000"},
+                                                   {"100.250", "22.400", "0.000"},
+                                                   {"150.750", "22.400", "17.500"},
+                                                   {"300.000", "22.400", "17.000"}}));
 
     // The second bridge is followed by an inline structure: its error reaches the engineer and
     // the grids keep the first bridge.
@@ -310,19 +316,19 @@ std::string importAndCompute(Window &w, const std::string &project, int index, c
 
 TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
     // An SI model whose banks lie on the first and last of points written to the millimetre:
-    // points and banks reach the grid alike, to 2 decimals, and the section computes.
+    // points and banks reach a metric grid alike, to the millimetre, and the section computes.
     Window w;
     w.form->RadioButton12->setChecked(true);
     EXPECT_EQ(importAndCompute(w, testData(DecimalsProject), 0, "100"), "");
     const Rows rows = gridRows(w.form->StringGrid2);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"376.89", "101.23"}));
-    EXPECT_EQ(rows[5], (std::vector<std::string>{"979.72", "102.00"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"376.889", "101.234"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"979.724", "101.995"}));
     EXPECT_EQ(texts({w.form->Edit("LeftAPtEd"), w.form->Edit("RightAPtEd")}),
-              (std::vector<std::string>{"376.89", "979.72"}));
+              (std::vector<std::string>{"376.889", "979.724"}));
     // Water at 100 m meets the ground at 388.50 and 934.72: all of it in the channel.
     EXPECT_EQ(texts({FlowDepthForm->FWLEd, FlowDepthForm->FWCEd, FlowDepthForm->FWREd}),
-              (std::vector<std::string>{"0.00", "546.23", "0.00"}));
+              (std::vector<std::string>{"0.000", "546.218", "0.000"}));
     EXPECT_EQ(texts({DischargeForm->QLEd, DischargeForm->QCEd, DischargeForm->QREd}),
               (std::vector<std::string>{"0.00", "100.00", "0.00"}));
 
@@ -335,10 +341,10 @@ TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
 
     // Banks on the first point and inside, n varying across the section by station.
     EXPECT_EQ(importAndCompute(w, testData(DecimalsProject), 1, "11"), "");
-    EXPECT_EQ(gridRows(w.form->StringGrid2)[0], (std::vector<std::string>{"-3.13", "12.35"}));
+    EXPECT_EQ(gridRows(w.form->StringGrid2)[0], (std::vector<std::string>{"-3.125", "12.345"}));
     EXPECT_EQ(texts({w.form->Edit("LeftAPtEd"), w.form->Edit("RightAPtEd"), w.form->Edit("nLAEd"),
                      w.form->Edit("nCAEd"), w.form->Edit("nRAEd")}),
-              (std::vector<std::string>{"-3.13", "150.12", "0.05", "0.05", "0.06"}));
+              (std::vector<std::string>{"-3.125", "150.115", "0.05", "0.05", "0.06"}));
 }
 
 TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
@@ -534,13 +540,14 @@ TEST(SectionImport, ImportOverATypedSectionReplacesItWhole) {
                     EXPECT_EQ(g->Rows(r).join(""), QString::number(r)) << r;
             }
             if (kind == ImportKind::Approach) {
-                EXPECT_EQ(gridRows(target.grids[0]), (Rows{{"0.00", "20.00"},
-                                                           {"50.00", "15.00"},
-                                                           {"100.00", "12.00"},
-                                                           {"150.00", "5.00"},
-                                                           {"200.00", "12.00"},
-                                                           {"250.00", "15.00"},
-                                                           {"300.50", "20.00"}}));
+                // A metric project, in the abutment and the culvert window alike: to the millimetre.
+                EXPECT_EQ(gridRows(target.grids[0]), (Rows{{"0.000", "20.000"},
+                                                           {"50.000", "15.000"},
+                                                           {"100.000", "12.000"},
+                                                           {"150.000", "5.000"},
+                                                           {"200.000", "12.000"},
+                                                           {"250.000", "15.000"},
+                                                           {"300.500", "20.000"}}));
                 EXPECT_EQ(texts({target.edits[0], target.edits[1]}), (std::vector<std::string>{"100", "200"}));
             } else {
                 EXPECT_EQ(target.pages->currentWidget(), target.sectionPage);
@@ -636,8 +643,8 @@ TEST(FlowGeometryDialog, BridgeWaterwayAreasAndUseAsInput) {
     EXPECT_EQ(texts({w.form->Edit("WSELEd"), w.form->Edit("WBLEd"), w.form->Edit("WBCEd"),
                      w.form->Edit("WBREd"), w.form->Edit("ALEd"), w.form->Edit("AcEd"), w.form->Edit("ArEd"),
                      w.form->Edit("HdLEd"), w.form->Edit("HdCEd"), w.form->Edit("HdREd")}),
-              (std::vector<std::string>{"9", "9.00", "20.00", "9.00", "29.25", "140.00", "38.00", "7.80",
-                                        "7.00", "8.90"}));
+              (std::vector<std::string>{"9", "3.75", "20.00", "4.44", "11.25", "140.00", "17.78", "4.88",
+                                        "7.00", "6.23"}));
     EXPECT_EQ(w.edit("WSELAEd"), "");
 }
 
@@ -651,8 +658,9 @@ TEST(FlowGeometryDialog, DeckShortOfTheRightBankHasOpenWaterAndNoLowChordThere) 
     TFlowDepthForm &f = *FlowDepthForm;
     f.WSEd->setText("9");
     f.Button1Click();
-    EXPECT_EQ(texts({f.FWLEd, f.FWCEd, f.FWREd, f.FDLEd, f.FDCEd, f.FDREd, f.ChordLEd, f.ChordCed, f.ChordREd}),
-              (std::vector<std::string>{"9.00", "20.00", "9.00", "29.25", "146.25", "40.50", "7.80", "7.00", ""}));
+    EXPECT_EQ(
+        texts({f.FWLEd, f.FWCEd, f.FWREd, f.FDLEd, f.FDCEd, f.FDREd, f.ChordLEd, f.ChordCed, f.ChordREd}),
+        (std::vector<std::string>{"3.75", "20.00", "9.00", "11.25", "146.25", "40.50", "4.88", "7.00", ""}));
     f.Button3Click();
     EXPECT_EQ(texts({w.form->Edit("ArEd"), w.form->Edit("HdCEd"), w.form->Edit("HdREd")}),
               (std::vector<std::string>{"40.50", "7.00", ""}));
@@ -893,7 +901,9 @@ TEST(GroundElevationDialog, ElevationsAtAStation) {
     EXPECT_EQ(f.windowTitle(), "Ground Eevation");
     f.StaEd->setText("5");
     f.Button1->click();
-    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"5.00", "12.00", "8.00"}));
+    // The low chord (3 at station 5) lies below the ground there: the line the waterway takes
+    // is the ground.
+    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"5.00", "12.00", "5.00"}));
     f.StaEd->setText("");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error in station of ground point");
     f.Button2->click();
@@ -959,8 +969,13 @@ TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
     SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     UpstreamForm->Button4Click();
-    EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0], (std::vector<std::string>{"0.00", "6.22"})); // 20.42 ft
-    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.89"); // 1515.4 ft, as the points
+    EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0],
+              (std::vector<std::string>{"0.000", "6.224"})); // 20.42 ft
+    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.894");  // 1515.4 ft, as the points
+    // The dialog's elevations at a station, to the millimetre too.
+    UpstreamForm->StaEd->setText("0");
+    UpstreamForm->Button2Click();
+    EXPECT_EQ(UpstreamForm->GELEd->text(), "6.224");
     UpstreamForm->hide();
 }
 
