@@ -793,7 +793,7 @@ TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
             EXPECT_FALSE(ScourRun().PressureFlow[3]) << what;
         }
     }
-    EXPECT_GE(ran, 28);
+    EXPECT_EQ(ran, 32);
 }
 
 TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
