@@ -1,7 +1,7 @@
 // The standard keys of every window with a File menu: each menu item carries its key and the
 // platform's own standard keys for it, a key press reaches its item, Ctrl+Q quits the program from
 // any window (each asking to save) while Ctrl+W closes one, and F1 still opens an input's own help
-// page, in the abutment window at the section of that input.
+// page, in the abutment and culvert windows at the section of that input.
 #include "abutment/ScourData.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
@@ -192,6 +192,58 @@ TEST(WindowKeys, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
         QTest::keyClick(input, Qt::Key_F1);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened.back(), page);
+    }
+
+    platform::setDocumentOpener(previous);
+    f->hide();
+}
+
+// F1 in the culvert window opens the culvert page, at the row of a culvert input (the crown, the
+// calibration/safety factor whose label sends the engineer to F1) or at the section of the page
+// the input stands on; no input of the window opens the abutment page.
+TEST(WindowKeys, F1InTheCulvertWindowOpensTheCulvertPageAtTheInput) {
+    const std::string folder = testsupport::tempFolder();
+    platform::setProgramFolder(folder);
+    std::filesystem::create_directory(folder + "help");
+    for (const char *page : {"H4500.html", "H2210.html", "Doruz10.html"})
+        testsupport::writeFile(folder + "help/" + page, "<html></html>");
+    ResetScourData();
+    platform::ScriptedDialogs dialogs;
+    platform::installKeywordHelp();
+    std::vector<std::string> opened;
+    auto previous = platform::setDocumentOpener([&](const std::string &p) {
+        opened.push_back(std::filesystem::path(p).filename().string());
+        return true;
+    });
+
+    TCulvertMainForm *f = CulvertMainForm();
+    f->show();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const std::pair<const char *, const char *> sections[] = {
+        {"HdCEd", "H4500.html#crown"},        {"HcCEd", "H4500.html#crownup"},
+        {"SFEd", "H4500.html#safety"},        {"ComboBox4", "H4500.html#type"},
+        {"SetbackREd", "H4500.html#setback"}, {"WBCEd", "H4500.html#width"},
+        {"D50BLEd", "H4500.html#d50"},        {"WSELEd", "H4500.html#wsel"},
+        {"Q2hCEd", "H4500.html#culvert"},     {"SkewLEd", "H4500.html#culvert"},
+        {"WSELUEd", "H4500.html#upstream"},   {"MigrateEd", "H4500.html#upstream"},
+        {"QLEd", "H4500.html#approach"},      {"RadioButton12", "H4500.html#info"},
+        {"LeftAPtEd", "H4500.html#sections"}, {"DegradeCEd", "H2210.html"},
+    };
+    for (const auto &[name, page] : sections) {
+        SCOPED_TRACE(name);
+        auto *input = f->findChild<QWidget *>(name);
+        ASSERT_NE(input, nullptr);
+        opened.clear();
+        QTest::keyClick(input, Qt::Key_F1);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.back(), page);
+    }
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            EXPECT_EQ(platform::helpKeywordFor(w).rfind("HTML/H2200.html", 0), std::string::npos)
+                << w->objectName().toStdString() << " opens " << platform::helpKeywordFor(w);
+        }
     }
 
     platform::setDocumentOpener(previous);
