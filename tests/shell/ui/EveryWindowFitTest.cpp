@@ -72,9 +72,13 @@ template <class T> std::function<QWidget *()> owned() {
     return [] { return static_cast<QWidget *>(new T); };
 }
 
-// Every window of the program.
-std::vector<Window> everyWindow() {
-    return {
+// Opens every window of the program in turn, shows it, has it checked, and closes it again.
+void forEveryWindow(const std::function<void(QWidget &, const std::string &)> &check) {
+    platform::setProgramFolder(testsupport::tempFolder());
+    platform::ScriptedDialogs dialogs;
+    ResetScourData();
+    ResetPierData();
+    const std::vector<Window> windows = {
         {"launcher", owned<TScourForm>()},
         {"abutment", [] { return static_cast<QWidget *>(ScourMainForm()); }, false},
         {"culvert", [] { return static_cast<QWidget *>(CulvertMainForm()); }, false},
@@ -104,12 +108,20 @@ std::vector<Window> everyWindow() {
         {"discharge", owned<TDischargeForm>()},
         {"HEC-RAS station", owned<THecRasStaForm>()},
     };
+    for (const Window &entry : windows) {
+        SCOPED_TRACE(entry.name);
+        QWidget *w = entry.open();
+        w->show();
+        check(*w, entry.name);
+        w->hide();
+        if (entry.owned)
+            delete w;
+    }
 }
 
 void expectWhole(QWidget &w, const std::string &name) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize room(screen.width() - kFrame.width(), screen.height() - kTaskBar - kFrame.height());
-    w.show();
     QApplication::processEvents();
     // What the window's layout needs once shown (pick lists size themselves to their entries then).
     const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
@@ -168,18 +180,7 @@ TEST(WindowFit, EveryWindowOpensWholeOnASmallScreen) {
     if (screen.height() != 768 || screen.width() > 1366)
         GTEST_SKIP() << "the screen is " << screen.width() << " x " << screen.height()
                      << "; ctest runs this test at 1024 x 768 and 1366 x 768";
-    platform::setProgramFolder(testsupport::tempFolder());
-    platform::ScriptedDialogs dialogs;
-    ResetScourData();
-    ResetPierData();
-    for (const Window &entry : everyWindow()) {
-        SCOPED_TRACE(entry.name);
-        QWidget *w = entry.open();
-        expectWhole(*w, entry.name);
-        w->hide();
-        if (entry.owned)
-            delete w;
-    }
+    forEveryWindow(expectWhole);
 }
 
 TEST(WindowFit, ActualSectionsPageNeedsNoSidewaysScrolling) {
@@ -216,36 +217,25 @@ TEST(WindowFrame, EveryWindowsFrameStartsOnTheScreenUnderAWindowManager) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "runs under a window manager on an X screen (ctest: shell_ui_frames_*), not on the "
                      << QGuiApplication::platformName().toStdString() << " platform";
-    platform::setProgramFolder(testsupport::tempFolder());
-    platform::ScriptedDialogs dialogs;
-    ResetScourData();
-    ResetPierData();
-    for (const Window &entry : everyWindow()) {
-        SCOPED_TRACE(entry.name);
-        QWidget *w = entry.open();
-        w->show();
+    forEveryWindow([](QWidget &w, const std::string &name) {
         // Framed by the window manager and placed: a bounded wait for the frame to lie on the
         // screen, then what it is.
-        const QRect area = w->screen()->availableGeometry();
+        const QRect area = w.screen()->availableGeometry();
         QRect frame;
         const bool placed = QTest::qWaitFor(
             [&] {
-                frame = xFrame(*w);
+                frame = xFrame(w);
                 return frame.isValid() && area.contains(frame);
             },
             5000);
-        ASSERT_TRUE(frame.isValid()) << entry.name << " was not framed by the window manager";
-        EXPECT_GE(frame.top(), area.top()) << entry.name << ": its title bar starts "
-                                           << area.top() - frame.top() << " px above the screen";
-        EXPECT_TRUE(placed)
-            << entry.name << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << " x "
-            << frame.height() << " on the work area " << area.x() << "," << area.y() << " " << area.width()
-            << " x " << area.height();
-        const QSize need = w->minimumSizeHint().expandedTo(w->minimumSize());
-        EXPECT_GE(w->width(), need.width()) << entry.name << " is cut";
-        EXPECT_GE(w->height(), need.height()) << entry.name << " is cut";
-        w->hide();
-        if (entry.owned)
-            delete w;
-    }
+        ASSERT_TRUE(frame.isValid()) << name << " was not framed by the window manager";
+        EXPECT_GE(frame.top(), area.top())
+            << name << ": its title bar starts " << area.top() - frame.top() << " px above the screen";
+        EXPECT_TRUE(placed) << name << ": frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                            << " x " << frame.height() << " on the work area " << area.x() << "," << area.y()
+                            << " " << area.width() << " x " << area.height();
+        const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
+        EXPECT_GE(w.width(), need.width()) << name << " is cut";
+        EXPECT_GE(w.height(), need.height()) << name << " is cut";
+    });
 }
