@@ -243,8 +243,8 @@ void WriteRockResults(std::vector<std::string> &Lines) {
     // K is a pure number: neither scaled nor labelled like the stream powers.
     Lines.push_back("Erodability Index based on rock properties(K): " + FactorToText(10, 2, r.K));
     Lines.push_back("Stream power of the approaching flow (Pa): " + FactorToText(10, 3, r.Pa / c) + power);
-    Lines.push_back("Critical stream power required to initiate scour (Pc): " + FactorToText(10, 3, r.Pc / c) +
-                    power);
+    Lines.push_back(
+        "Critical stream power required to initiate scour (Pc): " + FactorToText(10, 3, r.Pc / c) + power);
     Lines.push_back("Estimated rock scour depth (Ys): " + FloatToText(10, 2, r.Ys) + length);
     if (r.Scour)
         Lines.push_back("Stream power at bottom of scour hole (P): " + FactorToText(10, 3, r.P / c) + power);

@@ -9,9 +9,9 @@
 #include "drawing/ui/GPanel.h"
 #include "platform/Exception.h"
 #include "platform/Help.h"
-#include "platform/ui/StringGrid.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/KeywordHelp.h"
+#include "platform/ui/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,13 +65,13 @@ const std::pair<const char *, const char *> kCulvertSections[] = {
 
 // The culvert's own inputs open their row of the culvert page.
 const std::pair<const char *, const char *> kCulvertInputs[] = {
-    {"WSELEd", "HTML/H4500.html#wsel"},     {"WBLEd", "HTML/H4500.html#width"},
-    {"WBCEd", "HTML/H4500.html#width"},     {"WBREd", "HTML/H4500.html#width"},
-    {"HdLEd", "HTML/H4500.html#crown"},     {"HdCEd", "HTML/H4500.html#crown"},
-    {"HdREd", "HTML/H4500.html#crown"},     {"HcLEd", "HTML/H4500.html#crownup"},
-    {"HcCEd", "HTML/H4500.html#crownup"},   {"HcREd", "HTML/H4500.html#crownup"},
-    {"UbLEd", "HTML/H4500.html#crownup"},   {"UbCEd", "HTML/H4500.html#crownup"},
-    {"UbREd", "HTML/H4500.html#crownup"},   {"SetbackLEd", "HTML/H4500.html#setback"},
+    {"WSELEd", "HTML/H4500.html#wsel"},        {"WBLEd", "HTML/H4500.html#width"},
+    {"WBCEd", "HTML/H4500.html#width"},        {"WBREd", "HTML/H4500.html#width"},
+    {"HdLEd", "HTML/H4500.html#crown"},        {"HdCEd", "HTML/H4500.html#crown"},
+    {"HdREd", "HTML/H4500.html#crown"},        {"HcLEd", "HTML/H4500.html#crownup"},
+    {"HcCEd", "HTML/H4500.html#crownup"},      {"HcREd", "HTML/H4500.html#crownup"},
+    {"UbLEd", "HTML/H4500.html#crownup"},      {"UbCEd", "HTML/H4500.html#crownup"},
+    {"UbREd", "HTML/H4500.html#crownup"},      {"SetbackLEd", "HTML/H4500.html#setback"},
     {"SetbackREd", "HTML/H4500.html#setback"}, {"SFEd", "HTML/H4500.html#safety"},
 };
 

@@ -139,7 +139,8 @@ TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
     const std::vector<std::string> r = results(f);
     EXPECT_EQ(r[4], "Critical stream power required to initiate scour (Pc): 0.174 (KW/m^2)");
     EXPECT_EQ(r[5], "Estimated rock scour depth (Ys): 0.00 (m)");
-    EXPECT_EQ(r[6], "Stream power at the streambed at pier (P): 0.0825 (KW/m^2) is less than (Pc), No scour.");
+    EXPECT_EQ(r[6],
+              "Stream power at the streambed at pier (P): 0.0825 (KW/m^2) is less than (Pc), No scour.");
     EXPECT_FALSE(Rock.Scour);
 
     // The threshold is continuous at K = 0.1: just below, at and just above it the critical
@@ -155,7 +156,8 @@ TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
 }
 
 // No column cuts a text value: with every entry of the three pick lists (the longest included)
-// the report prints the entry's number whole (three significant digits below 1), and the shape, units and typed texts stand whole.
+// the report prints the entry's number whole (three significant digits below 1), and the shape,
+// units and typed texts stand whole.
 TEST(RockScour, TextValuesPrintedWhole) {
     struct List {
         const char *control, *label;

@@ -336,8 +336,9 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         std::vector<std::string> results; // the report's result lines
     };
     const RockCase cases[] = {
-        // Kb = 20 / 2.73, Kd = 1.5 / 10, K = 3.95 Kb Kd 0.55 = 2.387 (a pure number), Pa = 62.4 x 11.5 x 0.0035 x 9 = 22.604
-        // lb/ft/sec, Pc = K^0.75 = 1.9206 kW/m2; 8.42 Pa e^(-0.712 Ys/b) = Pc at Ys/b = 0.5178.
+        // Kb = 20 / 2.73, Kd = 1.5 / 10, K = 3.95 Kb Kd 0.55 = 2.387 (a pure number),
+        // Pa = 62.4 x 11.5 x 0.0035 x 9 = 22.604 lb/ft/sec, Pc = K^0.75 = 1.9206 kW/m2;
+        // 8.42 Pa e^(-0.712 Ys/b) = Pc at Ys/b = 0.5178.
         {"Rock-HEC-18-sample-7.13.2-published.rsf",
          {"Block size factor (Kb): 7.33", "Inter-particle bond shear stress number (Kd): 0.150",
           "Erodability Index based on rock properties(K): 2.39",

@@ -168,8 +168,9 @@ QRect xFrame(const QWidget &w) {
     if (id == window)
         return {};
     const QString info = xwininfo({"-id", id});
-    const QRect frame(field(info, "Absolute upper-left X").toInt(), field(info, "Absolute upper-left Y").toInt(),
-                      field(info, "Width").toInt(), field(info, "Height").toInt());
+    const QRect frame(field(info, "Absolute upper-left X").toInt(),
+                      field(info, "Absolute upper-left Y").toInt(), field(info, "Width").toInt(),
+                      field(info, "Height").toInt());
     return frame.isEmpty() ? QRect() : frame;
 }
 

@@ -207,10 +207,14 @@ TEST_F(WindowKeysF1, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
 
     // F1 on the other inputs opens the input page at the section of that input.
     expectF1Opens(f, {
-                         {"QLEd", "H2200.html#approach"},       {"WSELEd", "H2200.html#downstream"},
-                         {"SetbackLEd", "H2200.html#abutment"}, {"ComboBox5", "H2200.html#abutment"},
-                         {"X1REd", "H2200.html#abutment"},      {"D50BCEd", "H2200.html#layers"},
-                         {"HcLEd", "H2200.html#upstream"},      {"LeftAPtEd", "H2200.html#sections"},
+                         {"QLEd", "H2200.html#approach"},
+                         {"WSELEd", "H2200.html#downstream"},
+                         {"SetbackLEd", "H2200.html#abutment"},
+                         {"ComboBox5", "H2200.html#abutment"},
+                         {"X1REd", "H2200.html#abutment"},
+                         {"D50BCEd", "H2200.html#layers"},
+                         {"HcLEd", "H2200.html#upstream"},
+                         {"LeftAPtEd", "H2200.html#sections"},
                          {"RadioButton12", "H2200.html#units"},
                      });
     f->hide();
@@ -223,14 +227,22 @@ TEST_F(WindowKeysF1, InTheCulvertWindowOpensTheCulvertPageAtTheInput) {
     TCulvertMainForm *f = CulvertMainForm();
     showActive(f);
     expectF1Opens(f, {
-                         {"HdCEd", "H4500.html#crown"},        {"HcCEd", "H4500.html#crownup"},
-                         {"SFEd", "H4500.html#safety"},        {"ComboBox4", "H4500.html#type"},
-                         {"SetbackREd", "H4500.html#setback"}, {"WBCEd", "H4500.html#width"},
-                         {"D50BLEd", "H4500.html#d50"},        {"WSELEd", "H4500.html#wsel"},
-                         {"Q2hCEd", "H4500.html#culvert"},     {"SkewLEd", "H4500.html#culvert"},
-                         {"WSELUEd", "H4500.html#upstream"},   {"MigrateEd", "H4500.html#upstream"},
-                         {"QLEd", "H4500.html#approach"},      {"RadioButton12", "H4500.html#info"},
-                         {"LeftAPtEd", "H4500.html#sections"}, {"DegradeCEd", "H2210.html"},
+                         {"HdCEd", "H4500.html#crown"},
+                         {"HcCEd", "H4500.html#crownup"},
+                         {"SFEd", "H4500.html#safety"},
+                         {"ComboBox4", "H4500.html#type"},
+                         {"SetbackREd", "H4500.html#setback"},
+                         {"WBCEd", "H4500.html#width"},
+                         {"D50BLEd", "H4500.html#d50"},
+                         {"WSELEd", "H4500.html#wsel"},
+                         {"Q2hCEd", "H4500.html#culvert"},
+                         {"SkewLEd", "H4500.html#culvert"},
+                         {"WSELUEd", "H4500.html#upstream"},
+                         {"MigrateEd", "H4500.html#upstream"},
+                         {"QLEd", "H4500.html#approach"},
+                         {"RadioButton12", "H4500.html#info"},
+                         {"LeftAPtEd", "H4500.html#sections"},
+                         {"DegradeCEd", "H2210.html"},
                      });
     for (QWidget *w : f->findChildren<QWidget *>()) {
         if (w->focusPolicy() != Qt::NoFocus) {
