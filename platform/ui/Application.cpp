@@ -48,9 +48,10 @@ bool Application::notify(QObject *receiver, QEvent *event) {
                 fitIntoScreen(*widget);
                 // Again once the window system has framed and placed it: a dialog it centres, or
                 // a frame taller than the usual one, must not put the title bar off the screen.
-                // A window manager frames a window between its showing and its first exposure, so
-                // only then is the frame known: a window moved before it was framed has its client
-                // area where its frame should start, its title bar above.
+                // A window manager frames and places a window between its showing and its first
+                // exposure, and only then is the frame known: its own placement can put the title
+                // bar of a tall window above the screen, and a window moved before it was framed
+                // has its client area where the frame should start.
                 if (QWindow *handle = widget->windowHandle())
                     handle->setProperty(kFitWhenExposed, true);
                 QMetaObject::invokeMethod(
