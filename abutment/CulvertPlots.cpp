@@ -6,6 +6,7 @@
 #include "abutment/ScourPlots.h"
 #include "drawing/GDrawingU.h"
 #include "engineering/MatrixU.h"
+#include "engineering/StringU.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,12 @@ void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, do
     const double xCR = 0.5 * W * lf;
     const double xR = (0.5 * W + s.Setback[3]) * lf;
     const double xM = (xL + xR) / 2.0;
+    // The arched roof is drawn through the crowns of the three parts.
+    for (int i = 1; i <= 3; ++i)
+        if (!s.DeckUp(i))
+            RaiseError("The " + std::string(PartName(i)) +
+                       " of the arched culvert has no crown (its upstream low " +
+                       "chord is blank): the arched roof is drawn through the crowns of all three parts");
     auto crown = [&](int i) { return (s.LowChordUp[i] - s.DownstreamWSEL) * VE * lf; };
     const double yL = crown(1), yC = crown(2), yR = crown(3);
 

@@ -161,6 +161,10 @@ void CulvertEngine::archedDepths(Triple &Depths) {
     // The user's critical velocities gave q2 / Vc, and a rectangular opening has no crown.
     if (!IsArchedCulvert(d.AbutmentType[LeftPart]) || d.CriticalVelocityOption == 1)
         return;
+    if (!d.DeckUp(ChannelPart))
+        RaiseError(
+            "The channel of the arched culvert has no crown (its upstream low chord is blank): the arched "
+            "culvert's scour equations need it");
     // The crown height Hc over the upstream channel bed, so that the same culvert gives the same
     // depths whatever datum its elevations are measured from.
     const double hc = d.LowChordUp[ChannelPart] - d.UpstreamBed[ChannelPart];

@@ -13,6 +13,11 @@ void ResetScourData() {
     Scour() = ScourData{};
 }
 
+const char *PartName(int Part) {
+    static const char *const names[4] = {"", "left overbank", "channel", "right overbank"};
+    return Part >= 1 && Part <= 3 ? names[Part] : names[0];
+}
+
 const std::array<std::string, 2> ScourTypeNames = {"Clear Water", "Live Bed"};
 
 const std::array<std::string, 3> ShearOptionTexts = {

@@ -76,6 +76,11 @@ struct ScourData {
     Triple UpstreamFaceVelocity{};
     Triple LowChordUp{};
     Triple HighChordUp{};
+    // A part whose chord fields are left blank at a face has no deck over it there: the water
+    // flows with a free surface under that part of the face. Its chords then hold NaN, never a
+    // number, so that a reader that does not ask DeckDown / DeckUp gets no silent value.
+    std::array<bool, 4> NoDeckDown{}; // [1..3]: the downstream low chord is blank
+    std::array<bool, 4> NoDeckUp{};   // [1..3]: the upstream low and high chords are blank
     Triple UpstreamBed{};
     Triple BridgeUnitQ{};
     Triple BridgeCriticalVelocity{};
@@ -129,7 +134,14 @@ struct ScourData {
 
     // Project name stored by the input report.
     std::string ReportProjectName;
+
+    // Whether a deck covers part i (1..3) at the downstream / upstream face.
+    bool DeckDown(int Part) const { return !NoDeckDown[static_cast<std::size_t>(Part)]; }
+    bool DeckUp(int Part) const { return !NoDeckUp[static_cast<std::size_t>(Part)]; }
 };
+
+// The name of part i (1..3) as messages give it: "left overbank", "channel", "right overbank".
+const char *PartName(int Part);
 
 // The one instance shared by the abutment and culvert windows, their reports, plots and tools.
 ScourData &Scour();

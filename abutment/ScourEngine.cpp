@@ -24,7 +24,6 @@ const char *const CoarseGrainText =
 
 namespace {
 
-const char *const PartNames[4] = {"", "left overbank", "channel", "right overbank"};
 const char *const SideNames[4] = {"", "left abutment", "channel", "right abutment"};
 constexpr int Sides[2] = {LeftPart, RightPart};
 
@@ -36,7 +35,7 @@ constexpr int MaxSolverPasses = 100;
 constexpr double CohesiveD50Limit = 0.0006561679790026247; // 0.2 mm in feet
 
 std::string partText(const std::string &what, int part) {
-    return what + " of the " + PartNames[part];
+    return what + " of the " + PartName(part);
 }
 
 std::string sideText(const std::string &what, int side) {
@@ -88,8 +87,9 @@ bool withoutBridgeSoil(int part) {
 double liveBedDepthTaken(int part) {
     const ScourResults &r = ScourRun();
     if (!r.LiveBedFault[part].empty())
-        RaiseError("The live bed scour flow depth of the " + std::string(PartNames[part]) + " is out of range (" +
-                   r.LiveBedFault[part] + "): live bed scour does not apply to this part");
+        RaiseError("The live bed scour flow depth of the " + std::string(PartName(part)) +
+                   " is out of range (" + r.LiveBedFault[part] +
+                   "): live bed scour does not apply to this part");
     return r.LiveBedDepth[part];
 }
 
@@ -97,7 +97,7 @@ double liveBedDepthTaken(int part) {
 // is refused.
 double clearWaterDepthTaken(const Triple &depths, int part) {
     if (WithoutClearWaterDepth(part))
-        RaiseError("The clear water scour flow depth of the " + std::string(PartNames[part]) +
+        RaiseError("The clear water scour flow depth of the " + std::string(PartName(part)) +
                    " needs a median particle size under the " +
                    (Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
     return depths[part];
@@ -243,6 +243,10 @@ double BankSlopeExponent(double Z) {
     return clampTo(4.5 - Z, 1.0, 4.0);
 }
 
+bool ReportsAbutmentScour(int RunMode) {
+    return RunMode == 1 || RunMode == 2;
+}
+
 bool AnyOvertopping() {
     const ScourResults &r = ScourRun();
     return r.OvertopFlow[1] || r.OvertopFlow[2] || r.OvertopFlow[3];
@@ -312,9 +316,12 @@ void ScourEngine::ClaimData() {
 
 void ScourEngine::setNchrpSediment() {
     ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    r.K2SetByMethod = true;
+    r.K2GivenSetAside = d.SedimentOption == 1;
     d.SedimentOption = 1;
     for (int i = 1; i <= 3; ++i)
-        d.SedimentParameter[i] = 0.857;
+        d.SedimentParameter[i] = ClearWaterK2;
 }
 
 void ScourEngine::SetNchrpDefaults() {
@@ -425,8 +432,9 @@ void ScourEngine::SetPressureFlags() {
     ScourResults &r = ScourRun();
     BoolTriple pressure{}, overtop{};
     for (int i = 1; i <= 3; ++i) {
-        pressure[i] = d.UpstreamWSEL > d.LowChordUp[i];
-        overtop[i] = d.UpstreamWSEL > d.HighChordUp[i];
+        // A part without a deck at the upstream face has neither: its water surface is free.
+        pressure[i] = d.DeckUp(i) && d.UpstreamWSEL > d.LowChordUp[i];
+        overtop[i] = d.DeckUp(i) && d.UpstreamWSEL > d.HighChordUp[i];
     }
     if (d.OwnerIsAbutment != 0) {
         r.PressureFlow = pressure;
@@ -487,7 +495,7 @@ void ScourEngine::ComputeApproachHydraulics() {
                     0.11 * Power(shearRatio + 0.4, 2.2, partText("sediment transport parameter k2", i)) +
                     0.623;
             } else {
-                d.SedimentParameter[i] = 0.857;
+                d.SedimentParameter[i] = ClearWaterK2;
             }
         }
     }
@@ -536,13 +544,21 @@ void ScourEngine::ComputeFlowSeparation() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
-        r.OpeningHeight[i] = d.LowChordUp[i] - d.UpstreamBed[i];
+        // A part without a deck has no opening height (the report says so) and no pressure flow.
+        r.OpeningHeight[i] = d.DeckUp(i) ? d.LowChordUp[i] - d.UpstreamBed[i] : 0.0;
         if (!r.PressureFlow[i]) {
             r.FlowSeparation[i] = 0.0;
             continue;
         }
         r.WettedDeck[i] = std::max(std::min(d.UpstreamWSEL, d.HighChordUp[i]) - d.LowChordUp[i], 0.0);
         const double hb = d.LowChordUp[i] - d.UpstreamBed[i];
+        // Pressure flow passes between the bed and the low chord: a chord below the bed leaves no
+        // such opening (a deck there is a blank chord, not one typed below the ground).
+        if (hb < 0.0)
+            RaiseError("The " + std::string(PartName(i)) +
+                       " has pressure flow under a low chord below its bed at " +
+                       "the upstream side: the pressure flow separation thickness needs the low chord above "
+                       "the bed");
         const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
         const double ht = d.UpstreamWSEL - d.LowChordUp[i];
         const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);

@@ -20,6 +20,10 @@ using IntTriple = std::array<int, 4>;   // [1..3]
 struct ScourResults {
     int RunMode = 0;           // 1 agency method, 2 NCHRP 24-20, 3 cohesive soil, 4 modified Laursen
     bool ResultsValid = false; // set only when a run's computation has completed
+    // The method set k2 itself (ClearWaterK2 for every part), whatever the project's sediment option;
+    // K2GivenSetAside: the engineer had given k2 and the method did not use it.
+    bool K2SetByMethod = false;
+    bool K2GivenSetAside = false;
 
     // Approach section.
     double TotalApproachQ = 0;    // before the overtopping cut
@@ -108,6 +112,12 @@ bool WithoutClearWaterDepth(int Part);
 
 // The smallest design abutment scour depth, ft.
 inline constexpr double MinimumAbutmentScour = 6.0;
+// The sediment transport parameter k2 of clear-water flow (6/7, rounded); the HEC-18 methods set
+// it for every part.
+inline constexpr double ClearWaterK2 = 0.857;
+// The methods whose results include the scour at the abutments (the agency method and NCHRP
+// 24-20); the others report the contraction scour alone, so their abutment values are not results.
+bool ReportsAbutmentScour(int RunMode);
 
 // Free routines that others read too.
 double FallVelocity(double D50);            // fall velocity (ft/s) of a grain of D50 ft

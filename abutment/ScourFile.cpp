@@ -48,7 +48,12 @@ struct WordField {
     int Row;                  // field-name row for a refusal
     bool BlankIsZero = false; // a blank text reads as 0 (the bridge n without bridge points)
     bool Compact = false;     // blanks inside carry no meaning (soil-layer notation)
+    bool BlankMarked = false; // a blank text means something (a chord: no deck) and is written BlankWord
 };
+
+// The word of a blank chord field: no deck over that part at that face. No number reads as it, and
+// the input check refuses it as typed text, so it never stands for anything else in a file.
+const char *const BlankWord = "-";
 
 class LineWriter {
   public:
@@ -66,6 +71,8 @@ class LineWriter {
                 RemoveBlanks(t);
             if (t.find(' ') != std::string::npos)
                 refuse(f.Row);
+            if (f.BlankMarked && t.empty())
+                t = BlankWord;
             texts.push_back(t);
             specs.push_back(&f);
         }
@@ -198,16 +205,21 @@ std::string writeProjectLines(const ScourFormTexts &Form, const ScourData &d, bo
         w.words({{"KfLEd", 118}, {"KfREd", 119}});
     w.words({{"DegradeLEd", 74}, {"DegradeCEd", 75}, {"DegradeREd", 76}});
     w.words({{"WBLEd", 38}, {"WBCEd", 39}, {"WBREd", 40}});
-    w.words({{"HcLEd", 41},
-             {"HcCEd", 42},
-             {"HcREd", 43},
-             {"HhLEd", 120},
-             {"HhCEd", 121},
-             {"HhREd", 122},
+    w.words({{"HcLEd", 41, false, false, true},
+             {"HcCEd", 42, false, false, true},
+             {"HcREd", 43, false, false, true},
+             {"HhLEd", 120, false, false, true},
+             {"HhCEd", 121, false, false, true},
+             {"HhREd", 122, false, false, true},
              {"UbLEd", 126},
              {"UbCEd", 127},
              {"UbREd", 128}});
-    w.words({{"HdLEd", 78}, {"HdCEd", 79}, {"HdREd", 80}, {"VuLEd", 123}, {"VuCEd", 124}, {"VuREd", 125}});
+    w.words({{"HdLEd", 78, false, false, true},
+             {"HdCEd", 79, false, false, true},
+             {"HdREd", 80, false, false, true},
+             {"VuLEd", 123},
+             {"VuCEd", 124},
+             {"VuREd", 125}});
     w.words({{"D50BLEd", 47, false, true},
              {"D50BCEd", 48, false, true},
              {"D50BREd", 49, false, true},
@@ -262,6 +274,15 @@ void toEdits(ScourFormTexts &f, const std::string &line, std::initializer_list<c
     int n = firstWord;
     for (const char *name : names)
         f.setText(name, GetWord(line, n++));
+}
+
+// The chord fields of a line: the blank word gives back the blank field (no deck).
+void chordsToEdits(ScourFormTexts &f, const std::string &line, std::initializer_list<const char *> names) {
+    int n = 1;
+    for (const char *name : names) {
+        const std::string word = GetWord(line, n++);
+        f.setText(name, word == BlankWord ? std::string() : word);
+    }
 }
 
 void checkCount(int count, int capacity) {
@@ -470,8 +491,11 @@ ScourFormTexts readProjectLines(TextLines &in, bool IsCulvert) {
 
     const std::string l26 = in.next();
     if (newer) {
-        toEdits(f, l26, {"HcLEd", "HcCEd", "HcREd", "HhLEd", "HhCEd", "HhREd", "UbLEd", "UbCEd", "UbREd"});
-        toEdits(f, in.next(), {"HdLEd", "HdCEd", "HdREd", "VuLEd", "VuCEd", "VuREd"});
+        chordsToEdits(f, l26, {"HcLEd", "HcCEd", "HcREd", "HhLEd", "HhCEd", "HhREd"});
+        toEdits(f, l26, {"UbLEd", "UbCEd", "UbREd"}, 7);
+        const std::string l27 = in.next();
+        chordsToEdits(f, l27, {"HdLEd", "HdCEd", "HdREd"});
+        toEdits(f, l27, {"VuLEd", "VuCEd", "VuREd"}, 4);
     } else {
         const char *up[4] = {nullptr, "HcLEd", "HcCEd", "HcREd"};
         const char *down[4] = {nullptr, "HdLEd", "HdCEd", "HdREd"};

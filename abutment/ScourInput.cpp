@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -219,7 +220,47 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
     }
 }
 
+const char *const LowChordUpFields[4] = {nullptr, "HcLEd", "HcCEd", "HcREd"};
+const char *const HighChordUpFields[4] = {nullptr, "HhLEd", "HhCEd", "HhREd"};
+const char *const LowChordDownFields[4] = {nullptr, "HdLEd", "HdCEd", "HdREd"};
+// The chord of a part without a deck: no number at all, so that it can never pass for one.
+constexpr double NoChord = std::numeric_limits<double>::quiet_NaN();
+
 } // namespace
+
+void readDownstreamChords(const ScourFormTexts &Form, const FieldValue &Value) {
+    ScourData &s = Scour();
+    for (int i = 1; i <= 3; ++i) {
+        s.NoDeckDown[i] = IsBlank(Form.text(LowChordDownFields[i]));
+        s.LowChordDown[i] = s.NoDeckDown[i] ? NoChord : Value(LowChordDownFields[i], 77 + i);
+    }
+}
+
+void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, const FieldValue &Value,
+                        bool IsCulvert) {
+    ScourData &s = Scour();
+    const std::string none = IsCulvert ? "no roof" : "no deck";
+    auto blank = [&](const char *const fields[4], int i) { return IsBlank(Form.text(fields[i])); };
+    for (int i = 1; i <= 3; ++i) {
+        s.NoDeckUp[i] = blank(LowChordUpFields, i);
+        if (s.NoDeckUp[i] && !blank(HighChordUpFields, i))
+            Cursor.refuse(40 + i, "may be blank only where the high chord is blank too: both blank mean " +
+                                      none + " over the part");
+        s.LowChordUp[i] = s.NoDeckUp[i] ? NoChord : Value(LowChordUpFields[i], 40 + i);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        if (s.NoDeckUp[i]) {
+            s.HighChordUp[i] = NoChord;
+            continue;
+        }
+        if (blank(HighChordUpFields, i))
+            Cursor.refuse(119 + i, "may be blank only where the low chord is blank too: both blank mean " +
+                                       none + " over the part");
+        s.HighChordUp[i] = Value(HighChordUpFields[i], 119 + i);
+        if (!(s.HighChordUp[i] > s.LowChordUp[i] + 0.0001))
+            RaiseError("Input error at high chord EL");
+    }
+}
 
 std::pair<int, std::string> ApproachFlowFault() {
     const ScourData &s = Scour();
@@ -336,19 +377,19 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
 
     // Bridge widths, chords, face velocities and bed.
     in.triple(s.BridgeWidth, "WBLEd", "WBCEd", "WBREd", 38, L);
-    in.triple(s.LowChordDown, "HdLEd", "HdCEd", "HdREd", 78, L);
+    const FieldValue length = [&in, L](const char *control, int row) { return in.value(control, row, L); };
+    readDownstreamChords(form, length);
     in.triple(s.UpstreamFaceVelocity, "VuLEd", "VuCEd", "VuREd", 123, Quantity::Velocity);
-    in.triple(s.LowChordUp, "HcLEd", "HcCEd", "HcREd", 41, L);
-    const char *highChords[4] = {nullptr, "HhLEd", "HhCEd", "HhREd"};
-    for (int i = 1; i <= 3; ++i) {
-        s.HighChordUp[i] = in.value(highChords[i], 119 + i, L);
-        if (!(s.HighChordUp[i] > s.LowChordUp[i] + 0.0001))
-            RaiseError("Input error at high chord EL");
-    }
+    readUpstreamChords(in, form, length, ctx.IsCulvert);
     in.triple(s.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, L);
     // An arched culvert's equations take the crown height above the upstream channel bed.
-    if (ctx.IsCulvert && std::abs(s.AbutmentType[1]) == 2 && !(s.LowChordUp[2] > s.UpstreamBed[2]))
-        in.refuse(42, "an arched culvert's crown must be above the " + InputFieldName(127, true));
+    if (ctx.IsCulvert && std::abs(s.AbutmentType[1]) == 2) {
+        if (!s.DeckUp(ChannelPart))
+            in.refuse(42,
+                      "may not be blank: an arched culvert's scour equations take the crown of the channel");
+        if (!(s.LowChordUp[2] > s.UpstreamBed[2]))
+            in.refuse(42, "an arched culvert's crown must be above the " + InputFieldName(127, true));
+    }
 
     // Soil layers under the bridge.
     const char *layers[4] = {nullptr, "D50BLEd", "D50BCEd", "D50BREd"};
@@ -455,7 +496,10 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     for (int i = 1; i <= 3; ++i) {
         s.BridgeDepth[i] = s.BridgeWidth[i] <= 0.0001 ? channelDepth : s.BridgeArea[i] / s.BridgeWidth[i];
         s.UpstreamDepth[i] = s.UpstreamWSEL - s.UpstreamBed[i];
-        s.Submergence[i] = s.LowChordDown[i] <= s.DownstreamWSEL ? s.DownstreamWSEL - s.LowChordDown[i] : 0.0;
+        // Under a part without a deck the water surface is free: nothing submerges it.
+        s.Submergence[i] = s.DeckDown(i) && s.LowChordDown[i] <= s.DownstreamWSEL
+                               ? s.DownstreamWSEL - s.LowChordDown[i]
+                               : 0.0;
     }
     if (ctx.IsCulvert) {
         s.Submergence[1] = s.Submergence[2];

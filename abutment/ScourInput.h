@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct InputFieldCursor;
+
 // Cells of a string grid, row 0 being the heading row; cells outside the grid read as empty.
 struct GridTexts {
     std::vector<std::vector<std::string>> Rows;
@@ -69,6 +71,18 @@ void readInput(const ScourFormTexts &Form, const ReadInputContext &Context);
 // impossible: a part carrying a discharge without a width, depth, grain size or (typed) critical
 // shear stress, or with a unit discharge or velocity far beyond any river; row 0 when none.
 std::pair<int, std::string> ApproachFlowFault();
+
+// The value of one numeric field, converted and range-checked the way its reader does it.
+using FieldValue = std::function<double(const char *Control, int Row)>;
+// The downstream low chords of the three parts into the module data. A blank one means no deck
+// over that part at the downstream face (NoDeckDown); a typed value, 0 included, is a chord.
+void readDownstreamChords(const ScourFormTexts &Form, const FieldValue &Value);
+// The upstream low chords and then the high chords of the three parts. A part whose two fields are
+// both blank has no deck over it at the upstream face (NoDeckUp); one of them blank beside a typed
+// one is refused through Cursor, as is a high chord not above its low chord. IsCulvert names the
+// culvert's roof in the refusal.
+void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, const FieldValue &Value,
+                        bool IsCulvert);
 
 // The abutment and scour types of the form, through the given abutment-type parser; raises the
 // parser's own message.

@@ -77,8 +77,9 @@ void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
         if (d.SedimentOption == 1)
             read.triple(d.SedimentParameter, "ThetaLEd", "ThetaCEd", "ThetaREd", 61);
         d.EnergySlope = read.value("SEd", 86);
-        read.triple(d.LowChordUp, "HcLEd", "HcCEd", "HcREd", 41, uqLength);
-        read.triple(d.HighChordUp, "HhLEd", "HhCEd", "HhREd", 120, uqLength);
+        scour::readUpstreamChords(
+            read, Form, [&read](const char *control, int row) { return read.value(control, row, uqLength); },
+            IsCulvert);
         read.triple(d.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, uqLength);
     } catch (const platform::Exception &) {
         RaiseInputError(read.Row, IsCulvert, read.Reason);

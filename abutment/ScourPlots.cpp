@@ -45,10 +45,25 @@ PlotRange rangeOf(double MinX, double MaxX, double MinY, double MaxY) {
 
 double bridgeTop() {
     const ScourData &s = Scour();
-    double top = s.LowChordUp[1] - s.DownstreamWSEL;
-    for (int i = 2; i <= 3; ++i)
-        top = std::max(top, s.LowChordUp[i] - s.DownstreamWSEL);
+    // The highest upstream low chord; with no deck at all, the upstream water surface.
+    bool anyDeck = false;
+    double top = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (s.DeckUp(i)) {
+            top = anyDeck ? std::max(top, s.LowChordUp[i] - s.DownstreamWSEL)
+                          : s.LowChordUp[i] - s.DownstreamWSEL;
+            anyDeck = true;
+        }
+    if (!anyDeck)
+        top = s.UpstreamWSEL - s.DownstreamWSEL;
     return s.BridgeWidth[2] / 30.0 + top;
+}
+
+// Whether the downstream water surface stands above the low chord of part i (pressure flow);
+// never under a part without a deck there.
+bool submergedDownstream(int i) {
+    const ScourData &s = Scour();
+    return s.DeckDown(i) && s.DownstreamWSEL > s.LowChordDown[i];
 }
 
 double bridgeWidthTotal() {
@@ -88,7 +103,7 @@ BridgeParts bridgeParts(double lf, double VE) {
     p.xCR = 0.5 * s.BridgeWidth[2] * lf;
     p.xR = (0.5 * s.BridgeWidth[2] + s.BridgeWidth[3]) * lf;
     for (int i = 1; i <= 3; ++i) {
-        if (s.DownstreamWSEL <= s.LowChordDown[i])
+        if (!submergedDownstream(i))
             p.bed[i] = -s.BridgeDepth[i] * VE * lf;
         else
             p.bed[i] = ((s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
@@ -126,6 +141,22 @@ void actualSectionLabels(TDrawing &D, const TVertList &P, double LeftBank, doubl
     PlotHorzDimension(D, FloatToTextTrim(10, 4, N[3]), right, {last.X, last.Y}, pos, H);
 }
 
+// A spill-through abutment's slope rises from its toe, the setback from the channel's edge, to
+// the water's edge at the end of the overbank's top flow width; a toe at or beyond that edge
+// leaves no slope to draw. Names both inputs with their values.
+std::string spillThroughSetbackWarning(int Side, int Units) {
+    const ScourData &s = Scour();
+    const bool left = Side == 1;
+    const double lf = PlotLengthFactor(Units);
+    const std::string unit = " " + UnitLabels[uqLength][Units];
+    const std::string side = left ? "left" : "right";
+    return "The " + side + " abutment setback data does not match that for spill-through abutment:\n" +
+           InputFieldNames[left ? 27 : 28] + " = " + FloatToText(10, 2, s.Setback[Side] * lf) + unit + "\n" +
+           InputFieldNames[left ? 38 : 40] + " = " + FloatToText(10, 2, s.BridgeWidth[Side] * lf) + unit +
+           "\nThe toe of a spill-through abutment stands inside the waterway and its slope rises to the "
+           "water's edge, so the setback must be less than the top flow width.";
+}
+
 } // namespace
 
 double PlotLengthFactor(int Units) {
@@ -147,9 +178,14 @@ PlotRange BridgeScaleRange() {
 PlotRange ResultsScaleRange() {
     const ScourData &s = Scour();
     const ScourResults &r = ScourRun();
-    const double bottom = std::min(
-        {r.AbutmentScourElevation[1] - s.DownstreamWSEL, r.ContractionScourElevation[2] - s.DownstreamWSEL,
-         r.AbutmentScourElevation[3] - s.DownstreamWSEL, -s.UpstreamDepth[2] - 6.0});
+    // A run without abutment results draws the overbanks' contraction beds at the abutments.
+    const bool abutments = ReportsAbutmentScour(r.RunMode);
+    auto atAbutment = [&](int side) {
+        return (abutments ? r.AbutmentScourElevation[side] : r.ContractionScourElevation[side]) -
+               s.DownstreamWSEL;
+    };
+    const double bottom = std::min({atAbutment(1), r.ContractionScourElevation[2] - s.DownstreamWSEL,
+                                    atAbutment(3), -s.UpstreamDepth[2] - 6.0});
     return {bridgeWidthTotal() + 12.0, bridgeTop() - bottom};
 }
 
@@ -404,36 +440,53 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
     PlotLineStyle(D, 0, 2);
     PlotColor(D, PlotMagenta);
     for (int i = 1; i <= 3; ++i)
-        D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordDown[i]) + YW, side, true);
+        if (s.DeckDown(i))
+            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordDown[i]) + YW, side, true);
     PlotColor(D, PlotYellow);
     for (int i = 1; i <= 3; ++i)
-        D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordUp[i]) + YW, side, true);
+        if (s.DeckUp(i))
+            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordUp[i]) + YW, side, true);
     for (int i = 1; i <= 3; ++i)
-        D.AddTriangle(Layer, true, m[i] + XO, chordY(s.HighChordUp[i]) + YW, side, true);
+        if (s.DeckUp(i))
+            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.HighChordUp[i]) + YW, side, true);
 
-    // The low chord as a fitted line, and the deck depth.
+    // The low chord as a line fitted through the parts with a deck upstream, and the deck depth.
     PlotColor(D, PlotGrey);
-    const double fx[3] = {m[1], 0.0, m[3]};
-    const double fy[3] = {chordY(s.LowChordUp[1]), chordY(s.LowChordUp[2]), chordY(s.LowChordUp[3])};
-    if (std::fabs(fx[0] - fx[1]) < 1e-9 && std::fabs(fx[2] - fx[1]) < 1e-9) {
-        // An opening without width: the deck is drawn level at the mean low chord.
-        A = (fy[0] + fy[1] + fy[2]) / 3.0;
+    const double mx[4] = {0, m[1], 0.0, m[3]};
+    std::vector<double> fx, fy;
+    double depth = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (s.DeckUp(i)) {
+            fx.push_back(mx[i]);
+            fy.push_back(chordY(s.LowChordUp[i]));
+            depth += s.HighChordUp[i] - s.LowChordUp[i];
+        }
+    const int decks = static_cast<int>(fx.size());
+    const double xSpan =
+        decks == 0 ? 0.0 : *std::max_element(fx.begin(), fx.end()) - *std::min_element(fx.begin(), fx.end());
+    if (decks == 0) {
+        // No deck anywhere upstream: the walls stand up to the upstream water surface.
+        A = p.dUS;
+        B = 0.0;
+        R2 = 99.0;
+    } else if (xSpan < 1e-9) {
+        // One deck part, or an opening without width: the deck is drawn level at the mean low chord.
+        A = 0;
+        for (const double y : fy)
+            A += y / decks;
         B = 0.0;
         R2 = 99.0;
     } else {
-        TDoubleArray X(3), Y(3);
-        for (int i = 0; i < 3; ++i) {
-            X.Put(i + 1, fx[i]);
-            Y.Put(i + 1, fy[i]);
+        TDoubleArray X(decks), Y(decks);
+        for (int i = 0; i < decks; ++i) {
+            X.Put(i + 1, fx[static_cast<size_t>(i)]);
+            Y.Put(i + 1, fy[static_cast<size_t>(i)]);
         }
-        LinearFit(A, B, R2, 3, X, Y);
+        LinearFit(A, B, R2, decks, X, Y);
     }
     const double a = A, b = B;
     auto fit = [a, b](double x) { return a + b * x; };
-    double depth = 0;
-    for (int i = 1; i <= 3; ++i)
-        depth += s.HighChordUp[i] - s.LowChordUp[i];
-    const double Dk = depth / 3.0 * lf;
+    const double Dk = decks == 0 ? 0.0 : depth / decks * lf;
 
     // Deck, abutment walls and footings.
     const double yBot = -s.UpstreamDepth[2] * VE * lf;
@@ -441,35 +494,81 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
     const double xl = xLA - LAO * lf; // the deck's left end at the abutment face
     const double xr = xRA + E * lf;   // and its right end
     const double x1 = xLA - (LAO + 3) * lf, x2 = xRA + (E + 3) * lf;
-    PlotLineString(D,
-                   {{x1, fit(x1) + VE * Dk},
-                    {x2, fit(x2) + VE * Dk},
-                    {x2, yBot - s3},
-                    {xRA + (E + 6) * lf, yBot - s3},
-                    {xRA + (E + 6) * lf, yBot - s6},
-                    {xRA + (E - 1) * lf, yBot - s6},
-                    {xRA + (E - 1) * lf, yBot - s3},
-                    {xr, yBot - s3},
-                    {xr, fit(xr)},
-                    {xl, fit(xl)},
-                    {xl, yBot - s3},
-                    {xLA + (1 - LAO) * lf, yBot - s3},
-                    {xLA + (1 - LAO) * lf, yBot - s6},
-                    {xLA - (6 + LAO) * lf, yBot - s6},
-                    {xLA - (6 + LAO) * lf, yBot - s3},
-                    {x1, yBot - s3},
-                    {x1, fit(x1) + VE * Dk}},
-                   XO, YW);
+    // Each abutment's footing, walked from the outer face of its wall round to the inner one.
+    const std::vector<PlotPoint> rightFooting{{x2, yBot - s3},
+                                              {xRA + (E + 6) * lf, yBot - s3},
+                                              {xRA + (E + 6) * lf, yBot - s6},
+                                              {xRA + (E - 1) * lf, yBot - s6},
+                                              {xRA + (E - 1) * lf, yBot - s3},
+                                              {xr, yBot - s3}};
+    const std::vector<PlotPoint> leftFooting{{xl, yBot - s3},
+                                             {xLA + (1 - LAO) * lf, yBot - s3},
+                                             {xLA + (1 - LAO) * lf, yBot - s6},
+                                             {xLA - (6 + LAO) * lf, yBot - s6},
+                                             {xLA - (6 + LAO) * lf, yBot - s3},
+                                             {x1, yBot - s3}};
+    auto outline = [](std::initializer_list<std::vector<PlotPoint>> pieces) {
+        std::vector<PlotPoint> points;
+        for (const std::vector<PlotPoint> &piece : pieces)
+            points.insert(points.end(), piece.begin(), piece.end());
+        return points;
+    };
+    if (decks == 3) {
+        // One outline: the deck top, the right wall and footing, the low chord, the left ones.
+        PlotLineString(D,
+                       outline({{{x1, fit(x1) + VE * Dk}, {x2, fit(x2) + VE * Dk}},
+                                rightFooting,
+                                {{xr, fit(xr)}, {xl, fit(xl)}},
+                                leftFooting,
+                                {{x1, fit(x1) + VE * Dk}}}),
+                       XO, YW);
+    } else {
+        // A deck over some parts only: each abutment wall on its footing up to the low chord line,
+        // and the deck slab over the parts that have one.
+        PlotLineString(D, outline({{{x2, fit(x2)}}, rightFooting, {{xr, fit(xr)}, {x2, fit(x2)}}}), XO, YW);
+        PlotLineString(D, outline({{{xl, fit(xl)}}, leftFooting, {{x1, fit(x1)}, {xl, fit(xl)}}}), XO, YW);
+        // The parts' stretches of the deck, from its left end to its right end; neighbouring
+        // stretches with a deck make one slab.
+        const double lo = std::min(x1, x2), hi = std::max(x1, x2);
+        const double edge[5] = {0, x1, std::clamp(p.xCL, lo, hi), std::clamp(p.xCR, lo, hi), x2};
+        for (int i = 1; i <= 3; ++i) {
+            if (!s.DeckUp(i))
+                continue;
+            int j = i;
+            while (j < 3 && s.DeckUp(j + 1))
+                ++j;
+            const double xa = edge[i], xb = edge[j + 1];
+            if (xb - xa > 1e-9)
+                PlotLineString(D,
+                               {{xa, fit(xa)},
+                                {xb, fit(xb)},
+                                {xb, fit(xb) + VE * Dk},
+                                {xa, fit(xa) + VE * Dk},
+                                {xa, fit(xa)}},
+                               XO, YW);
+            i = j;
+        }
+    }
 
     // Chord labels.
     PlotLineStyle(D, 0, 1);
     PlotColor(D, PlotWhite);
-    const double xlab = xRA > p.xCR + 0.0001 ? xRA - (xRA - p.xCR) / 3.0 : p.xCR - (p.xCR - p.xCL) / 3.0;
-    for (const auto &[text, y] : {std::pair<const char *, double>{"U/S LOW CHORD", fit(xlab)},
-                                  {"U/S HIGH CHORD", fit(xlab) + VE * Dk}}) {
-        const PlotPoint P1 = at(xlab, y);
-        const PlotPoint P2{P1.X, P1.Y + 0.25 * H};
-        PlotLeader(D, text, P1, P2, {P2.X + 0.1 * H, P2.Y}, H, true);
+    // Over the right overbank, or the channel where the right abutment stands at its edge; where
+    // that part has no deck, over the channel's, the left overbank's or the right overbank's deck.
+    const int usual = xRA > p.xCR + 0.0001 ? 3 : 2;
+    const double labelAt[4] = {0, m[1], p.xCR - (p.xCR - p.xCL) / 3.0,
+                               usual == 3 ? xRA - (xRA - p.xCR) / 3.0 : m[3]};
+    for (const int i : {usual, 2, 1, 3}) {
+        if (!s.DeckUp(i))
+            continue;
+        const double xlab = labelAt[i];
+        for (const auto &[text, y] : {std::pair<const char *, double>{"U/S LOW CHORD", fit(xlab)},
+                                      {"U/S HIGH CHORD", fit(xlab) + VE * Dk}}) {
+            const PlotPoint P1 = at(xlab, y);
+            const PlotPoint P2{P1.X, P1.Y + 0.25 * H};
+            PlotLeader(D, text, P1, P2, {P2.X + 0.1 * H, P2.Y}, H, true);
+        }
+        break;
     }
 
     // Spill-through slopes: a toe wall and a slab one unit thick from the toe up through the
@@ -483,9 +582,8 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
         std::vector<PlotPoint> slope{
             {xLs, t}, {xLs, t - 5 * unit}, {xLs - lf, t - 5 * unit}, {xLs - lf, t - unit}};
         const double dx = xLs - xLA;
-        if (std::fabs(dx) <= 0.0001) {
-            ShowWarning("The left abutment setback data does not match that for spill-through abutment",
-                        "Warning");
+        if (dx <= 0.0001) {
+            ShowWarning(spillThroughSetbackWarning(1, Units), "Warning");
         } else {
             const double g = -t / dx;
             slope.push_back({xLA - LAO * lf, t - unit + g * (dx - lf + LAO * lf)});
@@ -499,9 +597,8 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
         std::vector<PlotPoint> slope{
             {xRs, t}, {xRs, t - 5 * unit}, {xRs + lf, t - 5 * unit}, {xRs + lf, t - unit}};
         const double dx = xRA - xRs;
-        if (std::fabs(dx) <= 0.0001) {
-            ShowWarning("The right abutment setback data does not match that for spill-through abutment",
-                        "Warning");
+        if (dx <= 0.0001) {
+            ShowWarning(spillThroughSetbackWarning(3, Units), "Warning");
         } else {
             const double g = -t / dx;
             slope.push_back({xRA + E * lf, t - unit + g * (dx - lf + E * lf)});
@@ -614,7 +711,7 @@ void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, do
 
     // Depths, up to the water line or, under pressure flow, to the low chord mid-part.
     auto top = [&](int i, double x, double middle) {
-        if (s.DownstreamWSEL <= s.LowChordDown[i])
+        if (!submergedDownstream(i))
             return at(x, 0);
         return at(middle, (s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
     };
@@ -746,17 +843,23 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
     const double xLS = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
     const double xRS = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
     const double xLT = s.AbutmentType[1] == 3 ? xL : xLS;
+    // The scoured bed of a part at an elevation of the run, with the part's long-term change.
+    auto bed = [&](int part, double elevation) {
+        return -((s.DownstreamWSEL - elevation) - s.LongTermChange[part]) * lf * VE;
+    };
     double z[4] = {};
     for (int i = 1; i <= 3; ++i)
-        z[i] = -((s.DownstreamWSEL - r.ContractionScourElevation[i]) - s.LongTermChange[i]) * lf * VE;
-    const double zAL =
-        r.SetbackWithinOverbank[1]
-            ? -((s.DownstreamWSEL - r.AbutmentScourElevation[1]) - s.LongTermChange[1]) * lf * VE
-            : z[1];
-    const double zAR =
-        r.SetbackWithinOverbank[3]
-            ? -((s.DownstreamWSEL - r.AbutmentScourElevation[3]) - s.LongTermChange[3]) * lf * VE
-            : z[3];
+        z[i] = bed(i, r.ContractionScourElevation[i]);
+    // A hole only at an abutment whose scour the run reported: the water reaches it, and the
+    // method is one that gives abutment scour (a contraction-scour method reports none). Elsewhere
+    // the overbank's contraction bed runs on to the toe.
+    auto toeElevation = [&](int side) {
+        const bool hole = ReportsAbutmentScour(r.RunMode) && r.SetbackWithinOverbank[side];
+        return hole ? r.AbutmentScourElevation[side] : r.ContractionScourElevation[side];
+    };
+    const double elevationL = toeElevation(1), elevationR = toeElevation(3);
+    const double zAL = bed(1, elevationL);
+    const double zAR = bed(3, elevationR);
     const double xAL = xLS + std::fabs(zAL - z[1]) / VE / Tan30;
     const double xAR = xRS - std::fabs(zAR - z[3]) / VE / Tan30;
 
@@ -886,22 +989,14 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
         const PlotPoint a = at(x - 0.1 * H, y), b = at(x + 0.1 * H, y);
         D.AddLine(Layer, false, a.X, a.Y, b.X, b.Y, true);
     };
-    label(xLS, zAL,
-          (s.LongTermChange[1] +
-           (r.SetbackWithinOverbank[1] ? r.AbutmentScourElevation[1] : r.ContractionScourElevation[1])) *
-              lf,
-          false);
+    label(xLS, zAL, (s.LongTermChange[1] + elevationL) * lf, false);
+    // Where the two holes meet they take the whole channel bed; their crossing is a point of the
+    // drawing, not a result of the run, and has no label.
     if (!meet) {
         tick(xCL / 3.0, z[2]);
         label(xCL / 3.0, z[2], (s.LongTermChange[2] + r.ContractionScourElevation[2]) * lf, false);
-    } else {
-        label(xX, yX, yX / VE + s.DownstreamWSEL * lf, false);
     }
-    label(xRS, zAR,
-          (s.LongTermChange[3] +
-           (r.SetbackWithinOverbank[3] ? r.AbutmentScourElevation[3] : r.ContractionScourElevation[3])) *
-              lf,
-          false);
+    label(xRS, zAR, (s.LongTermChange[3] + elevationR) * lf, false);
     if (xAL < xCL) {
         const double xt = xAL + 2.0 * (xCL - xAL) / 3.0;
         tick(xt, z[1]);

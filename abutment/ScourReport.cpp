@@ -39,6 +39,21 @@ namespace {
 
 const std::string NotApplicable = "N/A";
 
+std::string clearWaterK2Text() {
+    return FloatToTextTrim(10, 3, ClearWaterK2);
+}
+
+// The k2 option of the echo. A method that sets k2 itself says so with its value, and whether it
+// set aside a k2 the engineer gave; "User gives" only where the engineer's k2 was used.
+std::string sedimentOptionLine(int SedimentOption, const ScourResults &Run) {
+    if (!Run.K2SetByMethod)
+        return SedimentOptionTexts.at(SedimentOption);
+    std::string text = "Method sets the sediment transport parameter k2 = " + clearWaterK2Text();
+    if (Run.K2GivenSetAside)
+        text += " (the k2 given is not used)";
+    return text;
+}
+
 // A value right-aligned in its column, which ends at column End of the line. A value (a number
 // or a layer text) is never cut, since a cut one shows wrong digits: one as wide as its column or
 // wider follows the line after one blank, so two values never run together. A text without
@@ -147,6 +162,23 @@ class Writer {
     void editsT(const std::string &label, const char *l, const char *c, const char *r) {
         line(shapeT(label, edit(l), edit(c), edit(r)));
     }
+    // A T row of the chord edits of a face, or of lengths that need a deck at the upstream face:
+    // a part without a deck there shows so in place of its value.
+    std::string noDeck() const { return m_culvert ? "no roof" : "no deck"; }
+    void chordsT(const std::string &label, const char *l, const char *c, const char *r,
+                 const std::array<bool, 4> &none) {
+        const char *names[4] = {nullptr, l, c, r};
+        std::string v[4];
+        for (int i = 1; i <= 3; ++i)
+            v[i] = none[static_cast<size_t>(i)] ? noDeck() : edit(names[i]);
+        line(shapeT(label, v[1], v[2], v[3]));
+    }
+    void deckLengthsT(const std::string &label, const Triple &x) {
+        std::string v[4];
+        for (int i = 1; i <= 3; ++i)
+            v[i] = m_d.DeckUp(i) ? f2(x[i]) : noDeck();
+        line(shapeT(label, v[1], v[2], v[3]));
+    }
     void editsP(const std::string &label, const char *l, const char *r) {
         line(shapeP(label, edit(l), edit(r)));
     }
@@ -208,7 +240,7 @@ void Writer::optionLines() {
     line("  " + ScourTypeOptionTexts.at(m_d.ScourTypeOption));
     line("  " + UnitQOptionTexts.at(m_d.UnitQOption));
     line("  " + CriticalVelocityOptionTexts.at(m_d.CriticalVelocityOption));
-    line("  " + SedimentOptionTexts.at(m_d.SedimentOption));
+    line("  " + sedimentOptionLine(m_d.SedimentOption, m_r));
     line("  " + Flow2DOptionTexts.at(m_d.Flow2DOption));
     line("  " + KfOptionTexts.at(m_d.KfOption));
     line("  " + ClearWaterMethodTexts.at(m_d.ClearWaterMethod));
@@ -232,11 +264,13 @@ void Writer::overrideLines() {
     else
         line("Reserved for override scour type");
     if (m_d.SedimentOption == 1) {
-        if (m_mode == 1)
-            line(shapeO("Sediment transport parameter override:", edit("ThetaLEd"), edit("ThetaCEd"),
-                        edit("ThetaREd")));
-        else
-            line(shapeO("Sediment transport parameter override:", "0.857", "0.857", "0.857"));
+        const std::string label = "Sediment transport parameter override:";
+        if (m_r.K2SetByMethod) {
+            const std::string k2 = clearWaterK2Text();
+            line(shapeO(label, k2, k2, k2));
+        } else {
+            line(shapeO(label, edit("ThetaLEd"), edit("ThetaCEd"), edit("ThetaREd")));
+        }
     } else {
         line("Reserved for override sediment transport parameter");
     }
@@ -343,8 +377,8 @@ void Writer::inputReport(const std::string &timeStamp) {
     else
         line(shapeO("Abutment type:", edit("ComboBox4"), "", edit("ComboBox5")));
     editsP("Setback (- for an abutment in channel) (" + m_len + "):", "SetbackLEd", "SetbackREd");
-    editsT("Low chord elevation downstream side of " + m_bridge + " (" + m_len + "):", "HdLEd", "HdCEd",
-           "HdREd");
+    chordsT("Low chord elevation downstream side of " + m_bridge + " (" + m_len + "):", "HdLEd", "HdCEd",
+            "HdREd", m_d.NoDeckDown);
     m_refs.LineScratch = last();
     const Triple &sub = m_d.Submergence;
     line(shapeT("Correction factor for low chord submergence (#" + num(m_refs.LineWsDown) + "-#" +
@@ -372,10 +406,10 @@ void Writer::inputReport(const std::string &timeStamp) {
     m_refs.LineWsUp = last();
     line(H1);
     line(H2);
-    editsT("High chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HhLEd", "HhCEd",
-           "HhREd");
-    editsT("Low chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HcLEd", "HcCEd",
-           "HcREd");
+    chordsT("High chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HhLEd", "HhCEd",
+            "HhREd", m_d.NoDeckUp);
+    chordsT("Low chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HcLEd", "HcCEd",
+            "HcREd", m_d.NoDeckUp);
     const int n = m_refs.LineScratch = last();
     editsT("Bed elevation at upstream side of " + m_bridge + " (" + m_len + "):", "UbLEd", "UbCEd", "UbREd");
     const Triple &up = m_d.UpstreamDepth;
@@ -383,12 +417,9 @@ void Writer::inputReport(const std::string &timeStamp) {
                     num(n + 1) + ") (" + m_len + "):",
                 f2(up[1]), f2(up[2]), f2(up[3])));
     editsT("Flow velocity at upstream face of " + m_bridge + " (" + m_vel + "):", "VuLEd", "VuCEd", "VuREd");
-    const Triple &open = m_r.OpeningHeight;
-    line(shapeT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):", f2(open[1]),
-                f2(open[2]), f2(open[3])));
-    const Triple &deck = m_r.WettedDeck;
-    line(shapeT("Vertical blockage of flow by superstructure (" + m_len + "):", f2(deck[1]), f2(deck[2]),
-                f2(deck[3])));
+    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):",
+                 m_r.OpeningHeight);
+    deckLengthsT("Vertical blockage of flow by superstructure (" + m_len + "):", m_r.WettedDeck);
     line(shapeT("Pressure flow, Yes or NO: (Yes if #" + num(n + 2) + ">#" + num(n + 4) +
                     (m_culvert ? " at channel" : "") + ")",
                 YesNoText(m_r.PressureFlow[1]), YesNoText(m_r.PressureFlow[2]),
@@ -514,7 +545,7 @@ void Writer::resultsReport() {
         blank();
         marked("WARNING: Grain size larger than cohesive soil! The cohesive soil method may not apply!");
     }
-    if (m_mode == 1 || m_mode == 2)
+    if (ReportsAbutmentScour(m_mode))
         abutmentSection();
     if (m_r.OverbankFaster) {
         blank();

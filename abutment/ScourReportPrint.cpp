@@ -76,12 +76,14 @@ ScourReportPrint prepareScourReportPrint(const std::vector<std::string> &Lines,
     }
     print.options.title = Title;
     print.options.date = Date;
-    print.options.font = fitScourReportFont(Font, Lines, Marked, PageWidth, PageHeight);
+    // Fitted to the paper upright: a landscape sheet prints at the size the portrait one does.
+    print.options.font = fitScourReportFont(Font, Lines, Marked, std::min(PageWidth, PageHeight),
+                                            std::max(PageWidth, PageHeight));
     print.options.font.color = platform::clBlack;
     print.options.font.bold = false;
     print.options.boldLines = Marked;
     // Left margin of four line heights; the fitted font keeps a full page off the pager's own
-    // page-full break, which stays only as a guard.
+    // page-full break on a portrait sheet, which a landscape sheet takes.
     print.options.leftMarginInches = -1.0;
     print.options.breakWhenFull = true;
     return print;

@@ -1,8 +1,9 @@
 // The printout of the abutment and culvert report: the project file name as title, the date and
 // page number at the top right, a new sheet at each page-break line of the report, the marked
 // lines bold and the registered sign left out. The font is the output editor's, made smaller
-// where needed so that a full report page (title row, a free row and 90 lines) fits the sheet's
-// printable height and the widest line its width; so each report page is one sheet.
+// where needed so that a full report page (title row, a free row and 90 lines) fits the paper's
+// printable height upright and the widest line its width; so each report page is one portrait
+// sheet. A landscape sheet keeps that type size, and a report page goes on over the next sheet.
 #pragma once
 
 #include "drawing/ReportPager.h"
@@ -31,7 +32,8 @@ std::string withoutRegisteredSign(const std::string &Text);
 platform::Font fitScourReportFont(platform::Font Font, const std::vector<std::string> &Lines,
                                   const std::vector<int> &Marked, int PageWidth, int PageHeight);
 
-// Lines, page breaks, bold lines, title, date and fitted font of the report's printout.
+// Lines, page breaks, bold lines, title, date and fitted font of the report's printout on pages
+// of PageWidth x PageHeight dots (the font fitted to that paper upright).
 ScourReportPrint prepareScourReportPrint(const std::vector<std::string> &Lines,
                                          const std::vector<int> &Marked, const std::string &Title,
                                          const std::string &Date, const platform::Font &Font, int PageWidth,

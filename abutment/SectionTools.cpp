@@ -93,41 +93,139 @@ double positivePart(double u, double v, double fu, double fv) {
     return wet * wet / (std::fabs(fu) + std::fabs(fv)) * (v - u) / 2;
 }
 
-// The open water area under the deck segment a-b: the depth below both the water surface and the
-// deck, above the ground, over the ground's stations between a and b. Where the deck lies above
-// the ground this is the water area above the ground less that above the deck; where the ground
-// rises above the straight deck line (a wall or a hump between two deck points) it adds nothing
-// rather than a negative area.
-double areaUnderDeck(const TVertList &ground, const TVertix &a, const TVertix &b, double WSE) {
-    if (b.X <= a.X)
+// Length of [u, v] where that line is above 0.
+double positiveLength(double u, double v, double fu, double fv) {
+    if (fu <= 0 && fv <= 0)
         return 0.0;
-    auto deckAt = [&](double x) { return a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X); };
-    double area = 0.0;
-    for (int k = 0; k + 1 < ground.Count(); ++k) {
-        const TVertix &g1 = ground.GetVertix(k), &g2 = ground.GetVertix(k + 1);
-        const double u = std::max(a.X, g1.X), v = std::min(b.X, g2.X);
-        if (v <= u || g2.X <= g1.X)
+    if (fu >= 0 && fv >= 0)
+        return v - u;
+    const double wet = fu > 0 ? fu : fv;
+    return wet / (std::fabs(fu) + std::fabs(fv)) * (v - u);
+}
+
+// Stations of a polyline must not decrease (equal ones are a vertical step, a wall or an
+// abutment face).
+void checkStationsAscending(const TVertList &list, const std::string &what) {
+    for (int i = 1; i < list.Count(); ++i)
+        if (list.GetVertix(i).X < list.GetVertix(i - 1).X)
+            RaiseError("The stations of the " + what + " decrease at point " + std::to_string(i + 1));
+}
+
+// Walks the straight segments of a polyline whose stations do not decrease, for stretches
+// [u, v] taken from left to right: the segment under each one (vertical segments passed over).
+class SegmentWalk {
+  public:
+    explicit SegmentWalk(const TVertList &list) : m_list(list) {}
+    // The line's heights at u and v, for a stretch that lies within one of its segments
+    // (every vertex of the line is a stretch end).
+    void heights(double u, double v, double &hu, double &hv) {
+        while (m_k + 2 < m_list.Count() && m_list.GetVertix(m_k + 1).X <= u)
+            ++m_k;
+        const TVertix &a = m_list.GetVertix(m_k), &b = m_list.GetVertix(m_k + 1);
+        const double slope = (b.Y - a.Y) / (b.X - a.X);
+        hu = a.Y + slope * (u - a.X);
+        hv = a.Y + slope * (v - a.X);
+    }
+
+  private:
+    const TVertList &m_list;
+    int m_k = 0;
+};
+
+} // namespace
+
+SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,
+                              double WSE) {
+    checkStationsAscending(Ground, "section");
+    checkStationsAscending(LowChord, "deck");
+    SectionParts parts;
+    if (Ground.Count() < 2)
+        return parts;
+    const double first = Ground.GetVertix(0).X, last = Ground.GetVertix(Ground.Count() - 1).X;
+    const bool hasDeck = LowChord.Count() > 0;
+    const double deckStart = hasDeck ? LowChord.GetVertix(0).X : 0.0;
+    const double deckEnd = hasDeck ? LowChord.GetVertix(LowChord.Count() - 1).X : 0.0;
+
+    // The stations are split at every vertex of either line and at the banks: between two
+    // neighbouring stations the ground and the deck are straight lines, and the stretch lies in
+    // one part.
+    std::vector<double> cuts;
+    cuts.reserve(static_cast<size_t>(Ground.Count() + LowChord.Count() + 2));
+    for (const TVertix &v : Ground.Vertices())
+        cuts.push_back(v.X);
+    for (const TVertix &v : LowChord.Vertices())
+        if (v.X > first && v.X < last)
+            cuts.push_back(v.X);
+    for (const double bank : {Left, Right})
+        if (bank > first && bank < last)
+            cuts.push_back(bank);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+
+    SegmentWalk ground(Ground), deck(LowChord);
+    // One stretch on which the open height (top less ground) is a straight line.
+    auto add = [&](int part, double u, double v, double hu, double hv) {
+        parts.Area[part] += positivePart(u, v, hu, hv);
+        parts.TopWidth[part] += positiveLength(u, v, hu, hv);
+    };
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double u = cuts[k], v = cuts[k + 1];
+        if (!(v > u))
             continue;
-        auto groundAt = [&](double x) { return g1.Y + (g2.Y - g1.Y) * (x - g1.X) / (g2.X - g1.X); };
-        const double gu = groundAt(u), gv = groundAt(v), du = deckAt(u), dv = deckAt(v);
-        // The top of the water is the lower of the deck and the water surface.
+        const double mid = (u + v) / 2;
+        const int part = mid < Left ? 1 : (mid > Right ? 3 : 2);
+        double gu = 0, gv = 0;
+        ground.heights(u, v, gu, gv);
+        // The top of the water is the lower of the deck's low chord and the water surface;
+        // where there is no deck, the water surface.
+        if (!(hasDeck && LowChord.Count() > 1 && u >= deckStart && v <= deckEnd)) {
+            add(part, u, v, WSE - gu, WSE - gv);
+            continue;
+        }
+        double du = 0, dv = 0;
+        deck.heights(u, v, du, dv);
         if ((du - WSE) * (dv - WSE) < 0) {
-            const double m = u + (v - u) * (du - WSE) / (du - dv), gm = groundAt(m);
-            area += positivePart(u, m, std::min(du, WSE) - gu, WSE - gm);
-            area += positivePart(m, v, WSE - gm, std::min(dv, WSE) - gv);
+            // The low chord crosses the water surface inside the stretch.
+            const double m = u + (v - u) * (du - WSE) / (du - dv);
+            const double gm = gu + (gv - gu) * (m - u) / (v - u);
+            add(part, u, m, std::min(du, WSE) - gu, WSE - gm);
+            add(part, m, v, WSE - gm, std::min(dv, WSE) - gv);
         } else {
-            area += positivePart(u, v, std::min(du, WSE) - gu, std::min(dv, WSE) - gv);
+            add(part, u, v, std::min(du, WSE) - gu, std::min(dv, WSE) - gv);
         }
     }
-    return area;
+
+    // The low chord of a part over the middle of its water, where the Part reads it; a part
+    // with no deck over it has none, and one only partly under the deck takes the deck's nearer
+    // end.
+    const double at[4] = {0, Left - parts.TopWidth[1] / 2 + 0.012, Left + parts.TopWidth[2] / 2,
+                          Right + parts.TopWidth[3] / 2 - 0.012};
+    const double from[4] = {0, first, Left, Right}, to[4] = {0, Left, Right, last};
+    const double tol = 0.0001;
+    for (int i = 1; i <= 3; ++i) {
+        parts.DeckOver[static_cast<size_t>(i)] =
+            hasDeck && std::min(deckEnd, to[i]) - std::max(deckStart, from[i]) > tol;
+        if (parts.DeckOver[static_cast<size_t>(i)])
+            parts.LowChord[i] = lowChordOverGround(Ground, LowChord, std::clamp(at[i], deckStart, deckEnd));
+    }
+    return parts;
 }
+
+double lowChordOverGround(const TVertList &Ground, const TVertList &LowChord, double X) {
+    const double chord = LowChord.Count() == 1 ? LowChord.GetVertix(0).Y : LowChord.InterpolateY(0, X);
+    if (Ground.Count() == 0 || X < Ground.GetVertix(0).X || X > Ground.GetVertix(Ground.Count() - 1).X)
+        return chord;
+    return std::max(chord, Ground.InterpolateY(0, X));
+}
+
+namespace {
 
 // An elevation as the dialogs show it; one that left the range of reals (points typed far out of
 // range) is refused rather than shown.
-std::string elevationText(double value, const std::string &message) {
+std::string elevationText(double value, int decimals, const std::string &message) {
     if (!std::isfinite(value))
         RaiseError(message);
-    return FloatToText(10, 2, value);
+    return FloatToText(10, decimals, value);
 }
 
 // A result that left the range of reals (a water level typed far out of range) is refused
@@ -140,6 +238,10 @@ void checkFinite(const SectionParts &parts, const std::string &message) {
 }
 
 } // namespace
+
+int lengthDecimals(int UnitsOption) {
+    return UnitsOption == 2 ? 3 : 2;
+}
 
 bool readApproachGrid(const ScourFormTexts &Form, bool IsCulvert) {
     return readWithFieldNames(Form, IsCulvert, [&Form](GridReader &in) {
@@ -198,15 +300,9 @@ TVertList deckHighChordPoints() {
     return pointList(s.DeckStation, s.DeckHighChord, s.DeckPointCount);
 }
 
-TVertList deckLowChordOnGround() {
+TVertList deckLowChordPoints() {
     const ScourData &s = Scour();
-    const TVertList ground = bridgeGroundPoints();
-    TVertList low;
-    for (int i = 1; i <= s.DeckPointCount; ++i) {
-        const double x = s.DeckStation[static_cast<size_t>(i)];
-        low.AddPoint(x, std::max(s.DeckLowChord[static_cast<size_t>(i)], ground.InterpolateY(1, x)));
-    }
-    return low;
+    return pointList(s.DeckStation, s.DeckLowChord, s.DeckPointCount);
 }
 
 SectionParts approachFlowGeometry(double WSE) {
@@ -231,82 +327,16 @@ SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
         RaiseError(IsCulvert ? "The culvert section needs at least two points"
                              : "The bridge section needs at least two points");
     const TVertList ground = bridgeGroundPoints();
-    const double first = ground.GetVertix(0).X, last = ground.GetVertix(ground.Count() - 1).X;
-    const double left = s.BridgeLeftBank, right = s.BridgeRightBank;
-    checkSectionBanks(first, last, left, right);
-    TVertList deck = deckLowChordOnGround();
-    const bool hasDeck = deck.Count() > 0;
-    const double deckStart = hasDeck ? deck.GetVertix(0).X : last, deckEnd = hasDeck ? deck.GetVertix(deck.Count() - 1).X : last;
-    // The deck is split at the banks that lie under it.
-    for (const double bank : {left, right})
-        if (hasDeck && bank > deckStart && bank < deckEnd)
-            InsertAtX(deck, bank);
-
-    SectionParts parts;
-    const double tol = 0.0001;
-    // A range between two stations lies in one part: the channel between the banks, an
-    // overbank outside them; a range across a bank counts nowhere.
-    auto partOf = [&](double a, double b) {
-        if (a >= left - tol && b <= right + tol)
-            return 2;
-        if (b <= left + tol)
-            return 1;
-        if (a >= right - tol)
-            return 3;
-        return 0;
-    };
-    // Where no deck covers the ground, the water is open from the ground up to the water
-    // surface; such a range is split at the banks it holds.
-    auto openWater = [&](double from, double to) {
-        if (to - from <= tol)
-            return;
-        std::vector<double> cuts{from};
-        for (const double bank : {left, right})
-            if (bank > from + tol && bank < to - tol && bank > cuts.back())
-                cuts.push_back(bank);
-        cuts.push_back(to);
-        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-            const int part = partOf(cuts[k], cuts[k + 1]);
-            if (part == 0)
-                continue;
-            parts.Area[part] += OpenWaterArea(ground, cuts[k], cuts[k + 1], WSE);
-            parts.TopWidth[part] += OpenWaterTopWidth(ground, cuts[k], cuts[k + 1], WSE);
-        }
-    };
-    openWater(first, std::min(deckStart, last));
-
-    auto touches = [&](const TVertix &v) { return ground.InterpolateY(1, v.X) >= v.Y - tol; };
-    for (int j = 0; j + 1 < deck.Count(); ++j) {
-        const TVertix &a = deck.GetVertix(j), &b = deck.GetVertix(j + 1);
-        if (touches(a) && touches(b))
-            continue;
-        const int part = partOf(a.X, b.X);
-        if (part == 0)
-            continue;
-        parts.Area[part] += areaUnderDeck(ground, a, b, WSE);
-        parts.TopWidth[part] += OpenWaterTopWidth(ground, a.X, b.X, WSE);
-    }
-    if (hasDeck)
-        openWater(std::max(deckEnd, first), last);
-
-    // The low chord of a part over the middle of its water; a part with no deck over it has
-    // none, and one only partly under the deck takes the deck's nearer end.
-    const double at[4] = {0, left - parts.TopWidth[1] / 2 + 0.012, left + parts.TopWidth[2] / 2,
-                          right + parts.TopWidth[3] / 2 - 0.012};
-    const double from[4] = {0, first, left, right}, to[4] = {0, left, right, last};
-    for (int i = 1; i <= 3; ++i) {
-        parts.DeckOver[static_cast<size_t>(i)] =
-            hasDeck && std::min(deckEnd, to[i]) - std::max(deckStart, from[i]) > tol;
-        if (parts.DeckOver[static_cast<size_t>(i)])
-            parts.LowChord[i] = deck.InterpolateY(0, std::clamp(at[i], deckStart, deckEnd));
-    }
-    return parts;
+    checkSectionBanks(ground.GetVertix(0).X, ground.GetVertix(ground.Count() - 1).X, s.BridgeLeftBank,
+                      s.BridgeRightBank);
+    return openingUnderDeck(ground, deckLowChordPoints(), s.BridgeLeftBank, s.BridgeRightBank, WSE);
 }
 
 FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption, bool IsCulvert) {
     const std::string wseError = "Input error in water surface elevation";
     const double lf = lengthFactor(UnitsOption);
     const double af = UnitFactors[uqArea][UnitsOption == 2 ? 2 : 1];
+    const int d = lengthDecimals(UnitsOption); // areas too: 0.001 m^2 is about 0.01 ft^2
     const double wse = textNumber(WSEText, wseError) / lf;
     if (!InputRangeFault(111, wse, UnitsOption, uqLength).empty()) // an elevation
         RaiseError(wseError);
@@ -315,19 +345,19 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
         const SectionParts parts = approachFlowGeometry(wse);
         checkFinite(parts, wseError);
         for (int i = 1; i <= 3; ++i) {
-            texts.Width[i] = FloatToText(10, 2, parts.TopWidth[i] * lf);
+            texts.Width[i] = FloatToText(10, d, parts.TopWidth[i] * lf);
             texts.Value[i] = parts.TopWidth[i] > 0.0001
-                                 ? FloatToText(10, 2, parts.Area[i] / parts.TopWidth[i] * lf)
+                                 ? FloatToText(10, d, parts.Area[i] / parts.TopWidth[i] * lf)
                                  : "0.0";
         }
     } else {
         const SectionParts parts = bridgeWaterwayAreas(wse, IsCulvert);
         checkFinite(parts, wseError);
         for (int i = 1; i <= 3; ++i) {
-            texts.Width[i] = FloatToText(10, 2, parts.TopWidth[i] * lf);
-            texts.Value[i] = FloatToText(10, 2, parts.Area[i] * af);
+            texts.Width[i] = FloatToText(10, d, parts.TopWidth[i] * lf);
+            texts.Value[i] = FloatToText(10, d, parts.Area[i] * af);
             texts.Chord[i] =
-                parts.DeckOver[static_cast<size_t>(i)] ? FloatToText(10, 2, parts.LowChord[i] * lf) : "";
+                parts.DeckOver[static_cast<size_t>(i)] ? FloatToText(10, d, parts.LowChord[i] * lf) : "";
         }
     }
     return texts;
@@ -335,8 +365,10 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
 
 namespace {
 // The elevation of a list at station X as the dialogs show it: blank outside the list's
-// stations (no ground or no deck there), never 0.
-std::string heightText(const TVertList &list, double x, double factor, const std::string &message) {
+// stations (no ground or no deck there), never 0. With Ground, the low chord as the waterway
+// takes it (lowChordOverGround).
+std::string heightText(const TVertList &list, double x, double factor, int decimals,
+                       const std::string &message, const TVertList *ground = nullptr) {
     if (list.Count() == 0)
         return "";
     const double a = list.GetVertix(0).X, b = list.GetVertix(list.Count() - 1).X;
@@ -345,20 +377,25 @@ std::string heightText(const TVertList &list, double x, double factor, const std
     if (!(x >= lo - tol && x <= hi + tol))
         return "";
     const double at = std::clamp(x, lo, hi);
-    return elevationText((list.Count() == 1 ? list.GetVertix(0).Y : list.InterpolateY(0, at)) * factor, message);
+    const double y = ground ? lowChordOverGround(*ground, list, at)
+                            : (list.Count() == 1 ? list.GetVertix(0).Y : list.InterpolateY(0, at));
+    return elevationText(y * factor, decimals, message);
 }
 } // namespace
 
 std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption) {
     const double lf = lengthFactor(UnitsOption);
+    const int d = lengthDecimals(UnitsOption);
     const double x = textNumber(StationText, "Input error in station of ground point") / lf;
     const std::string message = "Input error in the ground and deck elevations";
-    return {heightText(bridgeGroundPoints(), x, lf, message), heightText(deckHighChordPoints(), x, lf, message),
-            heightText(deckLowChordOnGround(), x, lf, message)};
+    const TVertList ground = bridgeGroundPoints();
+    return {heightText(ground, x, lf, d, message), heightText(deckHighChordPoints(), x, lf, d, message),
+            heightText(deckLowChordPoints(), x, lf, d, message, &ground)};
 }
 
 std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
-                                                const GridTexts &Deck) {
+                                                const GridTexts &Deck, int UnitsOption) {
+    const int d = lengthDecimals(UnitsOption);
     const double x = textNumber(StationText, "Input station error");
     TVertList section, high, low;
     for (int r = 1; r < Section.rowCount() && !IsBlank(Section.cell(1, r)); ++r) {
@@ -371,46 +408,49 @@ std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, 
         high.AddPoint(station, textNumber(Deck.cell(2, r), message));
         low.AddPoint(station, textNumber(Deck.cell(3, r), message));
     }
-    return {heightText(section, x, 1.0, "Input upstream section data error"),
-            heightText(high, x, 1.0, "Input Deck Data error"), heightText(low, x, 1.0, "Input Deck Data error")};
+    return {heightText(section, x, 1.0, d, "Input upstream section data error"),
+            heightText(high, x, 1.0, d, "Input Deck Data error"),
+            heightText(low, x, 1.0, d, "Input Deck Data error")};
 }
 
 namespace {
-// A bank station at the precision of the points, 2 decimals (trailing zeros left out). A bank
-// within that rounding (0.005) of an end point is that end point: it then reads back as the very
-// station of the point, never just outside the section.
-std::string importedBankText(const TVertList &Points, double Bank) {
-    constexpr double halfLastDigit = 0.005 + 1e-9;
+// A bank station at the precision of the points, Decimals (trailing zeros left out). A bank
+// within that rounding (half the last digit) of an end point is that end point: it then reads
+// back as the very station of the point, never just outside the section.
+std::string importedBankText(const TVertList &Points, double Bank, int Decimals) {
+    const double halfLastDigit = 0.5 * std::pow(10.0, -Decimals) + 1e-9;
     if (Points.Count() > 0)
         for (const TVertix &end : {Points.GetVertix(0), Points.GetVertix(Points.Count() - 1)})
             if (std::fabs(Bank - end.X) <= halfLastDigit)
-                return FloatToTextTrim(10, 2, end.X);
-    return FloatToTextTrim(10, 2, Bank);
+                return FloatToTextTrim(10, Decimals, end.X);
+    return FloatToTextTrim(10, Decimals, Bank);
 }
 } // namespace
 
 SectionImportTexts sectionImportTexts(const TVertList &Points, double LeftBank, double RightBank, double nL,
-                                      double nC, double nR) {
+                                      double nC, double nR, int UnitsOption) {
+    const int d = lengthDecimals(UnitsOption);
     SectionImportTexts texts;
     texts.Rows.reserve(static_cast<size_t>(Points.Count()));
     for (const TVertix &v : Points.Vertices())
-        texts.Rows.push_back({FloatToText(10, 2, v.X), FloatToText(10, 2, v.Y)});
-    texts.LeftBank = importedBankText(Points, LeftBank);
-    texts.RightBank = importedBankText(Points, RightBank);
+        texts.Rows.push_back({FloatToText(10, d, v.X), FloatToText(10, d, v.Y)});
+    texts.LeftBank = importedBankText(Points, LeftBank, d);
+    texts.RightBank = importedBankText(Points, RightBank, d);
     texts.nL = FloatToTextTrim(12, 4, nL);
     texts.nC = FloatToTextTrim(12, 4, nC);
     texts.nR = FloatToTextTrim(12, 4, nR);
     return texts;
 }
 
-std::vector<std::array<std::string, 3>> deckImportTexts(const TVertList &HighChord,
-                                                        const TVertList &LowChord) {
+std::vector<std::array<std::string, 3>> deckImportTexts(const TVertList &HighChord, const TVertList &LowChord,
+                                                        int UnitsOption) {
+    const int d = lengthDecimals(UnitsOption);
     std::vector<std::array<std::string, 3>> rows;
     rows.reserve(static_cast<size_t>(HighChord.Count()));
     for (int i = 0; i < HighChord.Count(); ++i) {
         const TVertix &h = HighChord.GetVertix(i);
         rows.push_back(
-            {FloatToText(10, 2, h.X), FloatToText(10, 2, h.Y), FloatToText(10, 2, LowChord.GetVertix(i).Y)});
+            {FloatToText(10, d, h.X), FloatToText(10, d, h.Y), FloatToText(10, d, LowChord.GetVertix(i).Y)});
     }
     return rows;
 }

@@ -15,6 +15,12 @@
 
 namespace scour {
 
+// Decimals of the lengths and elevations the section tools write in a project of UnitsOption
+// (imported points, banks and decks, and the dialogs' results): 2 in English units (0.01 ft),
+// 3 in metric (0.001 m, finer than 0.01 ft), so that a metric grid is at least as precise as an
+// English one and keeps the pools and thalweg of the model it was imported from.
+int lengthDecimals(int UnitsOption);
+
 // The approach grid (StringGrid2) with its banks and n, and the bridge grid (StringGrid3) with
 // its banks and n and the deck grid (StringGrid4), into the module data. Options are read first;
 // lengths (points and banks) are divided by the length factor of the units option. Rows are
@@ -28,8 +34,7 @@ bool readBridgeGrid(const ScourFormTexts &Form, bool IsCulvert = false);
 TVertList approachSectionPoints();
 TVertList bridgeGroundPoints();
 TVertList deckHighChordPoints();
-// The deck's low chord raised to the bridge ground wherever it lies below it.
-TVertList deckLowChordOnGround();
+TVertList deckLowChordPoints();
 
 // Flow geometry of the three parts at a water level, in stored units. Index 1 left overbank,
 // 2 channel, 3 right overbank.
@@ -42,47 +47,70 @@ struct SectionParts {
 
 // The approach section (module data) split at its banks, flooded to WSE.
 SectionParts approachFlowGeometry(double WSE);
-// The open area under the bridge deck at WSE: between the bridge ground and the deck's low
-// chord (raised to the ground), wherever the deck does not rest on the ground, per part. Where
-// the deck does not reach (a deck shorter than the section, or none) the water is open, from
-// the ground up to WSE, and counts in its part as well. Banks outside the ground's stations
-// raise the channel model's message. Its messages name the culvert where the culvert window
-// asks (IsCulvert).
+
+// The opening of a bridge or culvert as its geometry draws it, at water level WSE. At each station
+// x of the Ground the open water is the height between the ground and the lower of the water
+// surface and the deck's LowChord (where the deck does not reach, the water surface), when that
+// height is positive; a part's waterway area is its integral over the part's stations, its top
+// width the length of the stations where it is positive. The parts are split at the bank
+// stations Left and Right. Both lines are polylines whose stations do not decrease (equal
+// stations make a vertical step), so the result is exact: the stations are split at every vertex
+// of either line and at the banks, and each stretch where the chord crosses the water surface or
+// the ground is split there. A deck that lies on or below the ground gives no waterway; one
+// shorter than the section leaves the water beyond it open. Each part covered by the deck gets
+// (DeckOver) the low chord the waterway takes (lowChordOverGround) at the station the flow-geometry
+// dialog has always read it: half the part's top width from its bank into the part (0.012
+// nearer the bank for the overbanks), held within the deck's stations. One pass over the
+// stations of both lines. Stations that decrease raise "The stations of the section (deck)
+// decrease at point N".
+SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,
+                              double WSE);
+// The low chord at station X as the waterway takes it: the deck's low chord, or the ground where
+// the chord lies below it (the deck rests on the ground there and leaves no opening). The line
+// of the ground-elevation dialog. Meant for stations the deck covers.
+double lowChordOverGround(const TVertList &Ground, const TVertList &LowChord, double X);
+// The opening under the bridge deck of the module data (openingUnderDeck with the bridge
+// ground, the deck's low chord and the bridge banks). Banks outside the ground's stations raise
+// the channel model's message. Its messages name the culvert where the culvert window asks
+// (IsCulvert).
 SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert = false);
 
 // The flow-geometry dialog's result texts: widths, then average depths (Mode 1) or waterway
 // areas (Mode 2), then low chords (Mode 2 only; empty for Mode 1, and for a part that no deck
-// covers). WSEText is in the project's
-// units (UnitsOption) and so are the results; the module data are in feet.
+// covers). WSEText is in the project's units (UnitsOption) and so are the results, written with
+// its decimals (lengthDecimals); the module data are in feet.
 struct FlowGeometryTexts {
     std::array<std::string, 4> Width, Value, Chord; // [1..3]
 };
 FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption,
                                     bool IsCulvert = false);
 
-// Elevations of the bridge ground, the deck's high chord and its low chord (raised to the
-// ground) at a station, as the ground-elevation dialog shows them; blank outside a list (no
-// ground or no deck there). Station and results are in the project's units.
+// Elevations of the bridge ground, the deck's high chord and its low chord at a station, as the
+// ground-elevation dialog shows them: the lines the waterway areas use, so the low chord where
+// it lies below the ground is the ground (lowChordOverGround); blank outside a list (no ground
+// or no deck there). Station and results are in the project's units.
 std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption);
 
 // The upstream-section dialog: the section from Section (station, elevation in columns 1, 2) and
 // the high and low chords from Deck (columns 1, 2, 3), each down to the first blank station, and
 // their elevations at the station, all as typed (no unit conversion, the low chord not raised);
-// blank outside a list.
+// blank outside a list. Written with the decimals of UnitsOption, the units the grids hold.
 std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
-                                                const GridTexts &Deck);
+                                                const GridTexts &Deck, int UnitsOption = 1);
 
-// Grid and edit texts of an imported section: rows of (station, elevation) and the banks and n.
-// Points and banks keep 2 decimals alike; a bank within 0.005 of an end point takes that point's
+// Grid and edit texts of an imported section, its lengths in the units of UnitsOption: rows of
+// (station, elevation) and the banks and n. Points and banks keep the decimals of the units
+// (lengthDecimals) alike; a bank within that rounding of an end point takes that point's
 // station.
 struct SectionImportTexts {
     std::vector<std::array<std::string, 2>> Rows;
     std::string LeftBank, RightBank, nL, nC, nR;
 };
 SectionImportTexts sectionImportTexts(const TVertList &Points, double LeftBank, double RightBank, double nL,
-                                      double nC, double nR);
-// Rows of (station, high chord, low chord) of an imported deck, one per high-chord vertex.
-std::vector<std::array<std::string, 3>> deckImportTexts(const TVertList &HighChord,
-                                                        const TVertList &LowChord);
+                                      double nC, double nR, int UnitsOption = 1);
+// Rows of (station, high chord, low chord) of an imported deck, one per high-chord vertex, with
+// the decimals of UnitsOption.
+std::vector<std::array<std::string, 3>> deckImportTexts(const TVertList &HighChord, const TVertList &LowChord,
+                                                        int UnitsOption = 1);
 
 } // namespace scour

@@ -1,15 +1,17 @@
 // The abutment module at its largest: a project with every grid full (50 piers, 500 approach and
 // 500 bridge-section points, 500 deck points) and three soil layers under each part. Timed: a run
 // of each method from the input check to the report lines and marks, and opening and saving the
-// project file (file text, control texts, module data and back).
+// project file (file text, control texts, module data and back), and the bridge waterway areas of
+// the flow-geometry dialog over the full bridge section and deck.
 #include "bench/BenchSupport.h"
 
-#include "platform/SafeFile.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourFile.h"
 #include "abutment/ScourInput.h"
 #include "abutment/ScourReport.h"
+#include "abutment/SectionTools.h"
+#include "platform/SafeFile.h"
 #include "tests/abutment/ScourFormFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -151,5 +153,18 @@ void ProjectSave(benchmark::State &state) {
         state.SkipWithError("the saved project does not read back to the same text");
 }
 BENCHMARK(ProjectSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The flow-geometry dialog's bridge waterway areas on 500 ground and 500 deck points, from
+// reading the grids to the result texts: one pass over the stations of both lines.
+void BridgeWaterwayAreas(benchmark::State &state) {
+    const ScourFormTexts form = largestProject();
+    ResetScourData();
+    for (auto _ : state) {
+        scour::readBridgeGrid(form);
+        const scour::FlowGeometryTexts texts = scour::flowGeometryTexts(2, "101", 1);
+        benchmark::DoNotOptimize(texts.Value[2]);
+    }
+}
+BENCHMARK(BridgeWaterwayAreas)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

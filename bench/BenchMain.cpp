@@ -78,7 +78,7 @@ void printFigures(const FigureReporter &r) {
     if (r.has("ProjectSave"))
         row("Save a project file (input check, text, file)", msText(r.ms("ProjectSave")), "", true);
     if (r.has("BM_RefuseOversizeFile"))
-        row("Refuse to open a 200 MB file", msText(r.ms("BM_RefuseOversizeFile")), "< 100 ms",
+        row("Refuse a 200 MB file in three windows' opens", msText(r.ms("BM_RefuseOversizeFile")), "< 100 ms",
             r.ms("BM_RefuseOversizeFile") < 100.0);
 
     if (r.has("WcLines")) {

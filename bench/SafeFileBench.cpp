@@ -1,8 +1,10 @@
 // The checked open of a file far over the size limit: a 200 MB file (sparse, so it costs no disk)
-// must be refused from its size alone, without being read; the figure should stay well under
-// 100 ms.
+// must be refused from its size alone, without being read, by each of the project windows' opens
+// (the abutment project through its document, the pier project with its signature, the rock file
+// without one); the figure, the three refusals together, should stay well under 100 ms.
 #include "bench/BenchSupport.h"
 
+#include "document/ProjectDocument.h"
 #include "platform/SafeFile.h"
 
 #include <benchmark/benchmark.h>
@@ -10,9 +12,23 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
+
+// The abutment window's side of its document: the signature it opens with, nothing loaded.
+struct AbutmentHost : scour::DocumentHost {
+    std::string documentText() override { return ""; }
+    void loadDocument(const std::string &, const std::string &) override {}
+    void clearDocument() override {}
+    void documentStateChanged() override {}
+    std::string documentFileFilter() const override { return ""; }
+    std::string documentDefaultExtension() const override { return "asc"; }
+    std::string documentHistoryFileName() const override { return "HISTORY.HST"; }
+    std::string documentSignature() const override { return "ABUTSCOUR"; }
+    std::string documentSignatureError() const override { return "Not a ABUTMENT SCOUR file"; }
+};
 
 void BM_RefuseOversizeFile(benchmark::State &state) {
     const std::string huge = bench::scratchFolder() + "/huge.asc";
@@ -21,14 +37,23 @@ void BM_RefuseOversizeFile(benchmark::State &state) {
         out << "ABUTSCOUR:V033004\n";
     }
     std::filesystem::resize_file(huge, 200u * 1024 * 1024);
+    AbutmentHost host;
+    scour::ProjectDocument abutment(host);
+    const std::function<void()> opens[] = {
+        [&] { abutment.openFile(huge); },
+        [&] { platform::readFileChecked(huge, "PIERSCOUR", "Not a PIER SCOUR file"); },
+        [&] { platform::readFileChecked(huge); },
+    };
     for (auto _ : state) {
-        bool refused = false;
-        try {
-            platform::readFileChecked(huge, "ABUTSCOUR", "Not a ABUTMENT SCOUR file");
-        } catch (const std::exception &) {
-            refused = true;
+        int refused = 0;
+        for (const auto &open : opens) {
+            try {
+                open();
+            } catch (const std::exception &) {
+                ++refused;
+            }
         }
-        if (!refused)
+        if (refused != 3)
             state.SkipWithError("a 200 MB file was read");
         benchmark::DoNotOptimize(refused);
     }

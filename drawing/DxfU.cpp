@@ -429,10 +429,18 @@ void writeBlocksSection(std::ostream &f) {
     str(f, 0, "ENDSEC");
 }
 
-std::string extentText(double v) {
+// An extent written to four decimals, rounded outward (a lower extent down, an upper one up), so
+// that everything drawn lies inside the stated extents. A value that already has four decimals
+// stays as it is.
+std::string extentText(double v, bool upper) {
     if (!std::isfinite(v))
         RaiseError("Invalid number in DXF output");
-    return FloatToText(15, 4, v);
+    const double units = v * 1e4;
+    const double nearest = std::nearbyint(units);
+    double whole = upper ? std::ceil(units) : std::floor(units);
+    if (std::fabs(units - nearest) <= 1e-12 * std::max(1.0, std::fabs(units)))
+        whole = nearest;
+    return FloatToText(15, 4, whole / 1e4);
 }
 
 // The view's DXF file for the length of an export.
@@ -535,7 +543,8 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
             maxY = std::max(maxY, ink.YMax);
         }
     }
-    WriteDxfHeader(File, extentText(minX), extentText(minY), extentText(maxX), extentText(maxY), "0.0", "0.0");
+    WriteDxfHeader(File, extentText(minX, false), extentText(minY, false), extentText(maxX, true),
+                   extentText(maxY, true), "0.0", "0.0");
     str(File, 0, "SECTION");
     str(File, 2, "ENTITIES");
     DxfFileScope scope(View, File);

@@ -141,14 +141,22 @@ std::string PlotMisfitText(const PlotFit &Fit, double Scale, bool Metric, const 
         "The drawing does not fit the printable page at " + PlotScaleText(Scale, Metric, Ratio);
     if (!(Fit.MinScale > 0.0) || !std::isfinite(Fit.MinScale) || Fit.MinScale > 1e12)
         return text;
-    std::string needed;
-    if (!Ratio.empty()) {
-        const double n = std::ceil(Metric ? Fit.MinScale / 0.0254 : Fit.MinScale * 12.0);
-        needed = "1:" + FloatToTextTrim(15, 0, n);
-    } else {
-        needed = PlotScaleText(RoundedUpScale(Fit.MinScale), Metric);
-    }
+    // The scale FittingScaleText offers, written as the plot's scale is.
+    const std::string needed = Ratio.empty() ? PlotScaleText(RoundedUpScale(Fit.MinScale), Metric)
+                                             : FittingScaleText(Fit, Metric, true);
     return text + " (it needs " + needed + " or more)";
+}
+
+std::string FittingScaleText(const PlotFit &Fit, bool Metric, bool Ratio) {
+    if (!(Fit.MinScale > 0.0) || !std::isfinite(Fit.MinScale) || Fit.MinScale > 1e12)
+        return {};
+    if (Ratio)
+        return "1:" + FloatToTextTrim(15, 0, std::ceil(Metric ? Fit.MinScale / 0.0254 : Fit.MinScale * 12.0));
+    return SuggestedScaleText(RoundedUpScale(Fit.MinScale));
+}
+
+double PlotTurn(double Angle) {
+    return std::isfinite(Angle) ? std::fmod(Angle, 360.0) : 0.0;
 }
 
 double PlotScaleValue(const std::string &Text, bool Metric, std::string *Ratio) {
@@ -598,10 +606,10 @@ void PanelView::RedrawToCanvas() {
 std::unique_ptr<TlmfImage> PanelView::PlotPage(const PlotPageRequest &Request) {
     if (!(Request.Scale > 0.0) || !std::isfinite(Request.Scale))
         RaiseError("The plotting scale must be a number greater than 0");
-    const bool rotate = std::fabs(Request.Angle) > 1.0;
     // Whole turns change nothing on the page; leaving them out keeps the angles of texts and arrows
     // exact when the drawing is turned back (a huge angle would swallow them).
-    const double turn = std::fmod(Request.Angle, 360.0);
+    const double turn = PlotTurn(Request.Angle);
+    const bool rotate = turn != 0.0;
     const double cx = PixelToWorldX(Request.ScreenWidth / 2);
     const double cy = PixelToWorldY(Request.ScreenHeight / 2);
     if (rotate)
@@ -653,10 +661,10 @@ PlotFit PanelView::PlotFitOnPage(double s, double Angle, int PageWidth, int Page
     // plot keeps around itself for the screen's fitted view is not ink, and need not fit.
     TBox ink;
     bool drawn = false;
-    if (std::fabs(Angle) > 1.0) {
+    if (const double turn = PlotTurn(Angle); turn != 0.0) {
         const double cx = PixelToWorldX(ScreenWidth() / 2);
         const double cy = PixelToWorldY(ScreenHeight() / 2);
-        drawn = m_drawing->TurnedCopy(std::fmod(Angle, 360.0), cx, cy)->InkExtents(ink);
+        drawn = m_drawing->TurnedCopy(turn, cx, cy)->InkExtents(ink);
     } else {
         drawn = m_drawing->InkExtents(ink);
     }

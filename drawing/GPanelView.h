@@ -47,7 +47,7 @@ struct PlotPageRequest {
     std::string Note;     // follows the rotation in the header
     std::string Date;     // today, in the short date form
     double Scale = 1.0;   // world units per inch of paper
-    double Angle = 0.0;   // rotation in degrees, counter-clockwise; applied when |Angle| > 1
+    double Angle = 0.0;   // rotation in degrees, counter-clockwise, less whole turns (PlotTurn)
     int PageWidth = 0;    // printable page in dots
     int PageHeight = 0;
     int ScreenWidth = 0;  // the rotation turns about the world point at the centre of a
@@ -89,6 +89,14 @@ std::string SuggestedScaleText(double Scale);
 // The smallest scale at least Scale that SuggestedScaleText writes as it is: above 0.5 the next
 // integer up, otherwise the next ten-thousandth up.
 double RoundedUpScale(double Scale);
+// The smallest scale at which the drawing fits, as the plot dialog takes it and in the form of the
+// plot's scale: "1:<n>" (n rounded up) for a plot given as a ratio, otherwise the number of feet
+// or metres to the inch, rounded up as SuggestedScaleText writes it. PlotMisfitText names the
+// same scale. Empty when no scale fits.
+std::string FittingScaleText(const PlotFit &Fit, bool Metric, bool Ratio);
+// The turn a rotation of Angle degrees makes on the page: the angle less whole turns. Any other
+// turn than 0 turns the drawing (0.5 as much as 720.5).
+double PlotTurn(double Angle);
 // A real from an edit's text; raises "'<text>' is not a valid floating point value" otherwise.
 double TextToReal(const std::string &Text);
 

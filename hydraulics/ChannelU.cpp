@@ -268,9 +268,9 @@ int TgeneralChannel::LowestPointIndex() const {
             index = i;
         }
     }
-    // Of equal lowest points the first between the banks: points rounded to the grids' 2
-    // decimals (0.01 m is 0.033 ft) may make an overbank hollow as low as the channel bed, and
-    // the water must stay in the channel's pool, where the exact section has it.
+    // Of equal lowest points the first between the banks, for ties the model itself has: the
+    // water then stays in the channel's pool. (Imported grids are rounded finer than any pool
+    // depth that matters, 0.01 ft or 0.001 m, so rounding makes no new ties between pools.)
     if (index > 0 && !(index >= LeftBank && index <= RightBank))
         for (int i = std::max(LeftBank, 1); i <= std::min(RightBank, Count); ++i)
             if (Elevations.Get(i) == lowest)

@@ -716,6 +716,9 @@ namespace {
 // indexed while it is still in the processor's cache: a model of 10 MB is then brought from
 // memory once, not three times.
 
+// How a LineSplitter splits: every line as it stands, or compact (below).
+enum class LineSplit { EveryLine, Compact };
+
 // Splits the text of Begin into Lines as more of it becomes available. A model's lines are
 // split Compact: a blank line (nothing but blanks, tabs and CRs, which every reader takes as an
 // empty line) is kept as an empty view only once a line with text follows it, so blank lines at
@@ -725,10 +728,14 @@ namespace {
 class LineSplitter {
   public:
     // Size: the bytes the text will hold (compact), which bound the table's growth.
-    LineSplitter(const char *begin, Lines &lines, bool compact = false, size_t size = 0)
-        : m_begin(begin), m_lines(lines), m_compact(compact), m_most(allowedLines(size)) {}
+    LineSplitter(const char *begin, Lines &lines, LineSplit split = LineSplit::EveryLine, size_t size = 0)
+        : m_begin(begin), m_lines(lines), m_compact(split == LineSplit::Compact), m_most(allowedLines(size)) {
+    }
 
-    // Lines a compact split holds for Bytes of text.
+    // Lines a compact split holds for Bytes of text. The 65,536 beyond one line in 8 bytes let a
+    // small file of short lines pass (a project or plan file, or the first piece of a geometry
+    // file, which is checked as it is read): no file of up to 65,536 lines is refused, at a cost
+    // of at most 1 MB of line views.
     static size_t allowedLines(size_t bytes) { return bytes / 8 + 65536; }
 
     // The lines that end before Available (bytes of text present); a line not yet ended waits.
@@ -989,10 +996,13 @@ GeometryIndex GeometryIndexer::finish() {
     return std::move(m_index);
 }
 
-// What a model file that is no model is told by: more lines than any model of its size has.
+// What a model file that is no model is told by: more lines than any model of its size has
+// (LineSplitter::allowedLines, counted as the file is read). Blank lines count once a line of
+// text follows them; only those at the end of the file do not.
 [[noreturn]] void tooManyLines(const std::string &path) {
     RaiseError("Could not open " + path +
-               ": it is no HEC-RAS model file (more than one line in 8 bytes, blank lines aside)");
+               ": it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 bytes; blank "
+               "lines count unless they end the file)");
 }
 
 // Reads the geometry file at Path through the checked open into Buffer (Size bytes), its lines
@@ -1007,7 +1017,7 @@ void readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size
     size = 0;
     lines.clear();
     lines.reserve(std::min(capacity / 40 + 16, LineSplitter::allowedLines(capacity)));
-    LineSplitter splitter(buffer.get(), lines, true, capacity);
+    LineSplitter splitter(buffer.get(), lines, LineSplit::Compact, capacity);
     GeometryIndexer indexer(lines, path);
     std::exception_ptr fault; // the first fault of the index, raised once the file is read
     constexpr size_t piece = size_t(1) << 18;
@@ -1051,7 +1061,7 @@ void readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size
     }
     if (grew) {
         lines.clear();
-        if (!LineSplitter(buffer.get(), lines, true, size).finish(size))
+        if (!LineSplitter(buffer.get(), lines, LineSplit::Compact, size).finish(size))
             tooManyLines(path);
         index = indexGeometry(lines, path);
         return;
@@ -1073,7 +1083,8 @@ struct ModelText {
 void readModelText(const std::string &path, ModelText &out) {
     out.text = platform::readFileChecked(path, kMaxModelFileSize);
     out.lines.clear();
-    if (!LineSplitter(out.text.data(), out.lines, true, out.text.size()).finish(out.text.size()))
+    if (!LineSplitter(out.text.data(), out.lines, LineSplit::Compact, out.text.size())
+             .finish(out.text.size()))
         tooManyLines(path);
 }
 
@@ -1206,15 +1217,11 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
     int mannLine = findKey(lines, record, record.data + 1, "#MANN=");
     if (mannLine < 0)
         RaiseError("Can not find the Manning's n values of " + recordName(record) + " in : " + FileName);
-    // "#Mann= count , form , ...": form 0 holds the three values of the left overbank, the channel
-    // and the right overbank in that order; any other form (-1: n varying across the section)
-    // gives each value from its station on.
+    // "#Mann= count , form , ...": every form (0: the three parts, -1: n varying across the
+    // section) lists entries of (station, n), each value in force from its station on.
     const std::vector<std::string_view> mannFields =
         commaFields(afterEquals(lines[static_cast<size_t>(mannLine)]));
     int entries = count(mannFields[0], mannLine, FileName);
-    double form = 0;
-    const bool threeParts = entries == 3 && (mannFields.size() < 2 || mannFields[1].empty() ||
-                                             (TryStrToFloat(std::string(mannFields[1]), form) && form == 0));
     if (entries < 1)
         RaiseError(capitalised(recordName(record)) + " has no Manning's n values" +
                    where(mannLine, FileName));
@@ -1233,10 +1240,11 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
                        where(lineNo, FileName));
         n.push_back({number(stationField, lineNo, FileName), number(nField, lineNo, FileName)});
     }
-    // Otherwise each part takes the value in force at its start (the left overbank at the
-    // section's first station), however many entries describe it: the same roughness written
-    // with more or fewer entries gives the same values. Of several entries that start at one
-    // station the last is in force there; the earlier ones cover no width.
+    // Each part takes the value in force at its start (the left overbank at the section's first
+    // station), whatever the form and however many entries describe it: the same roughness
+    // written with more or fewer entries gives the same values, and three entries are read by
+    // their stations like any others. Of several entries that start at one station the last is
+    // in force there; the earlier ones cover no width.
     auto inForceAt = [&n](double station) {
         double value = n.front().elevation;
         for (const StationElevation &entry : n)
@@ -1244,15 +1252,9 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
                 value = entry.elevation;
         return value;
     };
-    if (threeParts) {
-        section.nL = n[0].elevation;
-        section.nC = n[1].elevation;
-        section.nR = n[2].elevation;
-    } else {
-        section.nL = inForceAt(section.points.front().station);
-        section.nC = inForceAt(section.leftBank);
-        section.nR = inForceAt(section.rightBank);
-    }
+    section.nL = inForceAt(section.points.front().station);
+    section.nC = inForceAt(section.leftBank);
+    section.nR = inForceAt(section.rightBank);
     return section;
 }
 
@@ -1286,7 +1288,7 @@ std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint>
 }
 
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
-                                const std::string &FileName, int Units) {
+                                const std::string &FileName, int Units, int GridUnits) {
     if (record.kind != RecordKind::Bridge)
         RaiseError("Can not find the bridge/culvert data in : " + FileName);
     int titles = findKey(lines, record, record.data + 1, "DECK DIST");
@@ -1324,10 +1326,15 @@ std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool u
     }
     if (static_cast<int>(deck.size()) > kMaxPoints) {
         // More points than the grids hold: those on straight lines between their neighbours
-        // add nothing to the deck's shape and are dropped first.
-        const double feet = Units == kMetricUnits ? UnitFactors[uqLength][kMetricUnits] : 1.0;
+        // (within the grids' rounding, in the model's units) add nothing to the deck's shape and
+        // are dropped first.
+        const double metre = UnitFactors[uqLength][kMetricUnits]; // feet to metres
+        const bool metricGrid = (GridUnits == 0 ? Units : GridUnits) == kMetricUnits;
+        const double toleranceFeet =
+            metricGrid ? kDeckStraightToleranceMetres / metre : kDeckStraightToleranceFeet;
         const size_t read = deck.size();
-        deck = withoutPointsOnStraightLines(deck, kDeckStraightTolerance * feet);
+        deck =
+            withoutPointsOnStraightLines(deck, Units == kMetricUnits ? toleranceFeet * metre : toleranceFeet);
         if (static_cast<int>(deck.size()) > kMaxPoints)
             RaiseError("The deck of " + recordName(record) + " has " + std::to_string(read) + " points (" +
                        std::to_string(deck.size()) +
@@ -1411,6 +1418,7 @@ THECRasGeometry::THECRasGeometry(const std::string &ProjectFileName) : ProjectFi
 }
 
 void THECRasGeometry::SetTargetUnits(int UnitsOption) {
+    m_targetUnits = UnitsOption;
     if (UnitsOption == Units)
         m_factor = 1.0;
     else if (Units == kMetricUnits)
@@ -1508,8 +1516,8 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
     if (Index < 1 || Index > static_cast<int>(m_index.bridges.size()))
         RaiseError("Can not find the bridge/culvert data in : " + GeometryFile);
     const int bridge = m_index.bridges[static_cast<size_t>(Index - 1)];
-    const std::vector<DeckPoint> deck =
-        readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)], upstream, GeometryFile, Units);
+    const std::vector<DeckPoint> deck = readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)],
+                                                 upstream, GeometryFile, Units, m_targetUnits);
     for (const DeckPoint &p : deck) {
         HighChord.AddPoint(p.station * m_factor, p.highChord * m_factor);
         LowChord.AddPoint(p.station * m_factor, p.lowChord * m_factor);

@@ -108,18 +108,20 @@ struct DeckPoint {
     double highChord;
     double lowChord;
 };
-// A deck point within this distance (0.005 ft, in the model's units: the rounding of the grids,
-// which hold 2 decimals) of the straight line between its neighbours adds nothing to the deck's
-// shape.
-constexpr double kDeckStraightTolerance = 0.005;
+// A deck point within the rounding of the grids it goes to (half their last digit: 0.005 ft in an
+// English project, 0.0005 m in a metric one) of the straight line between its neighbours adds
+// nothing to the deck's shape.
+constexpr double kDeckStraightToleranceFeet = 0.005;
+constexpr double kDeckStraightToleranceMetres = 0.0005;
 // The deck without the points that lie on the straight line between the points kept on either
 // side of them (both chords within Tolerance); the first and last points always stay.
 std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint> &Deck, double Tolerance);
-// The upstream or downstream deck of a bridge or culvert record, in a model of Units. A deck of
-// more points than the grids hold loses its points on straight lines between their neighbours
-// first; one that still has too many is refused.
+// The upstream or downstream deck of a bridge or culvert record, in a model of Units, for grids
+// in GridUnits (0: the model's own). A deck of more points than the grids hold loses its points
+// on straight lines between their neighbours (within the grids' rounding) first; one that still
+// has too many is refused.
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
-                                const std::string &FileName, int Units = kEnglishUnits);
+                                const std::string &FileName, int Units = kEnglishUnits, int GridUnits = 0);
 
 // The cross sections beside a bridge record (position in index.records): the one that follows
 // it and the one before it, in the same reach with no other record between. Raise "Can not find
@@ -139,8 +141,8 @@ class THECRasGeometry {
     // "Can not find the project file: <name>" (and likewise for the plan and geometry files)
     // when there is no such file, the checked open's message with the system's reason when it
     // cannot be read (a folder, device or pipe; no permission; over kMaxModelFileSize), and
-    // "Could not open <name>: it is no HEC-RAS model file ..." for a file of more than one line
-    // in 8 bytes (blank lines aside).
+    // "Could not open <name>: it is no HEC-RAS model file ..." for a file of more than 65,536
+    // lines plus one for every 8 bytes (blank lines count unless they end the file).
     explicit THECRasGeometry(const std::string &ProjectFileName);
 
     std::string ProjectFile, GeometryFile, PlanFile;
@@ -191,4 +193,5 @@ class THECRasGeometry {
     hecras::Lines m_lines;                // its lines, views into m_text
     hecras::GeometryIndex m_index;
     double m_factor = 1.0; // model lengths to target lengths
+    int m_targetUnits = 0; // the units lengths are given in (0: the model's own)
 };

@@ -1,6 +1,6 @@
 // The drawing surface every picture of the program is drawn on: the plot panel's buffer, the
 // printer page, and the recording canvas of recorded pages. Pen, brush and font are plain
-// state read by each drawing call, as on the original window system's canvas.
+// state, set before the drawing calls and read by each of them.
 #pragma once
 
 #include <cstddef>

@@ -21,6 +21,9 @@ struct PrintRequest {
     int currentPage = 1;  // the page shown, for a current-page choice
     enum Range { AllPages, PageRange, CurrentPage } range = AllPages;
     int copies = 1;
+    // The file offered when the printer writes to a file (the dialog's own question covers a
+    // file that exists).
+    std::string printFile;
 };
 
 class DialogService {
@@ -32,13 +35,19 @@ public:
     // One-line input box; Cancel returns the default text.
     virtual std::string inputBox(const std::string &caption, const std::string &prompt,
                                  const std::string &defaultText) = 0;
-    // Open and save dialogs. `filter` takes the original form
-    // "Scour input file *.asc, *.scf | *.asc;*.scf" (description | patterns, pairs repeated).
+    // Open and save dialogs. `filter` lists the kinds of file offered as pairs of description and
+    // patterns, all separated by '|': "Scour input file *.asc, *.scf | *.asc;*.scf".
     // On OK, fileName holds the chosen path and the result is true.
     virtual bool openFileDialog(const std::string &title, const std::string &filter,
                                 std::string &fileName) = 0;
     virtual bool saveFileDialog(const std::string &title, const std::string &filter,
                                 const std::string &defaultExt, std::string &fileName) = 0;
+    // As saveFileDialog, but a file that exists is not questioned by the dialog: the caller asks
+    // (printing to a file asks the same way whichever service is in force).
+    virtual bool saveFileDialogUnasked(const std::string &title, const std::string &filter,
+                                       const std::string &defaultExt, std::string &fileName) {
+        return saveFileDialog(title, filter, defaultExt, fileName);
+    }
     // Print dialog over the current printer; false when the user cancels.
     virtual bool printDialog(PrintRequest &request) = 0;
     // Printer-setup dialog over the current printer; false when the user cancels.

@@ -96,7 +96,7 @@ void FakePrinter::setOrientation(Orientation o) {
 void FakePrinter::beginDoc() {
     if (m_printing)
         throw std::logic_error("a printer document is already in progress");
-    documents.push_back({m_title, {Sheet{}}, false});
+    documents.push_back({m_title, writesToFile ? documentFile : std::string(), {Sheet{}}, false});
     m_printing = true;
 }
 
@@ -108,12 +108,14 @@ void FakePrinter::endDoc() {
     if (!m_printing)
         throw std::logic_error("no printer document to end");
     m_printing = false;
+    documentFile.clear();
 }
 
 void FakePrinter::abort() {
     if (m_printing) {
         documents.back().aborted = true;
         m_printing = false;
+        documentFile.clear();
     }
 }
 

@@ -58,6 +58,7 @@ class FakePrinter : public Printer {
     };
     struct Document {
         std::string title;
+        std::string file; // the file it went to, for a printer that writes to a file
         std::vector<Sheet> sheets;
         bool aborted = false;
     };
@@ -82,6 +83,16 @@ class FakePrinter : public Printer {
         return m_printing ? static_cast<int>(documents.back().sheets.size()) : 0;
     }
     Canvas &canvas() override { return m_canvas; }
+
+    // Writes to a file as the PDF writer does (no file is written): a document goes to the file
+    // set for it, which then no longer holds.
+    bool writesToFile = false;
+    std::string documentFile;
+    bool printsToFile() const override { return writesToFile; }
+    void setDocumentFile(const std::string &file) override {
+        if (!m_printing)
+            documentFile = file;
+    }
 
     // The sheet in progress; throws std::logic_error outside a document.
     Sheet &currentSheet();

@@ -1,7 +1,12 @@
 // The current printer.
 #include "platform/Printer.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Exception.h"
+#include "platform/Paths.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -21,6 +26,36 @@ Printer *setPrinter(Printer *p) {
     Printer *previous = g_printer;
     g_printer = p;
     return previous;
+}
+
+std::string defaultPrintFile(const std::string &ProjectOrName) {
+    std::string name = baseNamePart(ProjectOrName);
+    if (name.empty())
+        name = "Report";
+    const auto slash = ProjectOrName.find_last_of("/\\");
+    const std::string folder =
+        slash == std::string::npos ? documentsFolder() : ProjectOrName.substr(0, slash + 1);
+    return folder + name + ".pdf";
+}
+
+bool choosePrintFile(Printer &Printer, const std::string &Suggested) {
+    if (!Printer.printsToFile())
+        return true;
+    const std::string caption = "Print to PDF file";
+    std::string file = Suggested;
+    const bool chosen =
+        dialogs().saveFileDialogUnasked(caption, "PDF file *.pdf | *.pdf", "pdf", file) && !file.empty();
+    if (chosen && fileNamePart(file).find('.') == std::string::npos)
+        file += ".pdf";
+    std::error_code error;
+    if (!chosen || (std::filesystem::exists(file, error) &&
+                    !askYesNo(file + " already exists.\nDo you want to replace it?", caption))) {
+        dialogs().messageBox(NothingPrintedToFileText, caption, MsgIcon::Information, MsgButtons::Ok);
+        return false;
+    }
+    rememberFolderFor("pdf", file);
+    Printer.setDocumentFile(file);
+    return true;
 }
 
 } // namespace platform

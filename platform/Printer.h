@@ -31,6 +31,12 @@ public:
     virtual bool printing() const = 0;
     virtual int pageNumber() const = 0; // 1-based page in progress, 0 outside a document
     virtual Canvas &canvas() = 0;
+
+    // A printer that writes its documents to a file (the PDF writer) rather than on paper.
+    virtual bool printsToFile() const { return false; }
+    // The file the next document of a file printer goes to, for that document only; "" gives the
+    // printer its own file again. Ignored while a document is in progress.
+    virtual void setDocumentFile(const std::string &) {}
 };
 
 // The current printer, or an error when none is assigned.
@@ -38,5 +44,18 @@ Printer &printer();
 bool printerAssigned();
 // Installs a printer (not owned) and returns the previous one.
 Printer *setPrinter(Printer *p);
+
+// The file a print to a file offers: the project's own folder and name with ".pdf"; for a name
+// without a folder (an unsaved project's "NONAME", a window's caption) the documents folder.
+std::string defaultPrintFile(const std::string &ProjectOrName);
+
+// Said when the engineer chose no file to print to, or kept the file that was there.
+inline constexpr const char *NothingPrintedToFileText = "Nothing was printed.";
+
+// Before a document on a printer that writes to a file: asks for the file, offering Suggested,
+// and asks before replacing a file that exists; the file chosen is the next document's. True
+// when the document may be printed (at once on a printer on paper); false when the engineer
+// cancelled or kept the file there: nothing is to be printed, and a message has said so.
+bool choosePrintFile(Printer &Printer, const std::string &Suggested);
 
 } // namespace platform

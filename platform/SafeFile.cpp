@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -224,6 +225,71 @@ void removeStaleTemporaries(const std::string &target, const std::string &space,
     ::closedir(dir);
 }
 
+// ---- Who may use the file: owner, group, mode, access list, extended attributes ----
+
+// A file's access list, as the file system keeps it: an extended attribute in the kernel's own
+// form (a version, then one entry for the owner, each named user, the group, each named group,
+// the mask and the others), copied byte for byte.
+constexpr const char *AccessListAttribute = "system.posix_acl_access";
+
+// Error numbers that say the file system keeps no such attribute, or none at all.
+bool noSuchAttribute(int error) {
+    return error == ENODATA || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The extended attributes copied besides the access list: the user's own, those of trusted
+// programs and the security labels. Not copied: the other system attributes (a folder's default
+// access list, which a file has none of), and the integrity measures of the old text, which the
+// system keeps for the new text itself.
+bool copiedAttribute(const std::string &name) {
+    if (name.rfind("user.", 0) == 0 || name.rfind("trusted.", 0) == 0)
+        return true;
+    return name.rfind("security.", 0) == 0 && name != "security.ima" && name != "security.evm";
+}
+
+// Reads what Query (getxattr or listxattr on one file, asked for Size bytes) gives into Value;
+// false with errno set when it fails. A value that grows between asking its size and reading it
+// is asked again.
+template <typename Query> bool readSized(Query query, std::string &value) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = query(nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(static_cast<std::size_t>(size) + 1);
+        const ssize_t n = query(value.data(), value.size());
+        if (n >= 0) {
+            value.resize(static_cast<std::size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    errno = ERANGE;
+    return false;
+}
+
+bool attributeOf(const std::string &path, const std::string &name, std::string &value) {
+    return readSized(
+        [&](char *buffer, std::size_t size) { return ::getxattr(path.c_str(), name.c_str(), buffer, size); },
+        value);
+}
+
+// The names of the extended attributes of Path that the saver may read; none where the file
+// system keeps none.
+std::vector<std::string> attributeNames(const std::string &path) {
+    std::string list;
+    if (!readSized([&](char *buffer, std::size_t size) { return ::listxattr(path.c_str(), buffer, size); },
+                   list))
+        return {};
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t end = list.find('\0', at);
+        names.push_back(list.substr(at, end - at));
+        at = end == std::string::npos ? list.size() : end + 1;
+    }
+    return names;
+}
+
 // The error of a save over something that is not a file (a device, a pipe): no error number
 // says that.
 constexpr int NotRegularFile = -1;
@@ -279,15 +345,9 @@ class Save {
         if (fd.get() < 0)
             return EEXIST;
 
-        if (exists) {
-            // Owner first (a change of owner clears the set-id bits), then the old mode. Both are
-            // kept where the file system allows: a FAT stick or a network folder may refuse to
-            // change either (ENOSYS, EPERM), and the save goes on.
-            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-                (void)!::fchown(fd.get(), old.st_uid, old.st_gid);
-            if (injected(SaveStep::ChangeMode) == 0)
-                (void)!::fchmod(fd.get(), old.st_mode & 07777);
-        }
+        if (exists)
+            if (const int e = keepAccess(fd.get(), old))
+                return e;
 
         const char *data = m_text.data();
         std::size_t left = m_text.size();
@@ -332,6 +392,61 @@ class Save {
     }
 
   private:
+    // Gives the temporary the old file's owner, group, mode, access list and extended attributes
+    // as far as the file system and the saver's rights allow, before any text is in it, and
+    // never more access than the old file gave: where its group or its access list cannot be
+    // kept, the group's bits are cleared (and with them an access list's mask, which limits
+    // every named user and group). Returns 0, or the error with which the file system refused
+    // that restriction (the save then fails: the new file would be more open than the old).
+    int keepAccess(int fd, const struct stat &old) {
+        // Owner and group first: a change of owner clears the set-id bits, which the mode below
+        // restores. The group is set whoever saves: a new file takes the folder's group in a
+        // set-group-id folder, and a saver in the file's group may give it back. A FAT stick or
+        // a network folder may refuse (EPERM, ENOSYS); a saver outside the group is refused.
+        if (old.st_uid == ::geteuid() || ::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        struct stat made {};
+        const bool groupKept = ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
+        const mode_t closed = old.st_mode & 07777 & ~(S_IRWXG | S_ISGID);
+        // Where modes cannot be changed at all, the temporary keeps the old file's bits it was
+        // made with, and the save goes on.
+        if (injected(SaveStep::ChangeMode) == 0)
+            (void)!::fchmod(fd, groupKept ? old.st_mode & 07777 : closed);
+
+        // The access list after the mode: it is written as it was, and the mode the system takes
+        // from it is the old one (the mode's group bits are the list's mask). Missing on the old
+        // file, it is removed from the temporary, which may have taken the folder's default list.
+        std::string list;
+        const bool hasList = attributeOf(m_target, AccessListAttribute, list);
+        const bool noList = !hasList && noSuchAttribute(errno);
+        bool listGiven = false;
+        if (hasList && groupKept)
+            listGiven = injected(SaveStep::CopyAccessList) == 0 &&
+                        ::fsetxattr(fd, AccessListAttribute, list.data(), list.size(), 0) == 0;
+        bool closeGroup = !groupKept;
+        if (!listGiven) {
+            const bool removed = ::fremovexattr(fd, AccessListAttribute) == 0 || noSuchAttribute(errno);
+            // A list that could not be given (or read) leaves its users out, and the group with
+            // them: the group's bits alone may be wider than the list gave the group.
+            closeGroup = closeGroup || !removed || !noList;
+        }
+        if (closeGroup) {
+            if (const int e = injected(SaveStep::ChangeMode))
+                return e;
+            if (::fchmod(fd, closed) != 0)
+                return errno;
+        }
+
+        // The other attributes grant no access: each is copied where it can be (the saver may not
+        // read them, or not set them: trusted and security attributes need privileges).
+        for (const std::string &name : attributeNames(m_target)) {
+            std::string value;
+            if (copiedAttribute(name) && attributeOf(m_target, name, value))
+                (void)::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
+        }
+        return 0;
+    }
+
     std::string m_target;
     const std::string &m_text;
     std::string m_temporary;

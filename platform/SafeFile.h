@@ -3,9 +3,12 @@
 // writeFileSafely replaces a file the way a careful editor does: the text goes to a temporary
 // file of its own, unique to this save, in the target's folder; the data reach the disk before
 // the temporary is renamed over the target, and the folder reaches it after. A symbolic link is
-// written through to the file it names, the file's permission bits and owner are kept where the
-// file system allows (a FAT stick cannot change modes: the save goes on), and a file the user
-// marked read-only is refused, whoever runs the program. The temporary's name fits wherever the
+// written through to the file it names, and who may use the file is kept where the file system
+// and the saver's rights allow: its owner, its group (also in a set-group-id folder), its
+// permission bits, its access list and its extended attributes (a FAT stick has none of these and
+// cannot change modes: the save goes on). The new file is never more open than the old one: where
+// the group or the access list cannot be kept, the group gets no rights. A file the user marked
+// read-only is refused, whoever runs the program. The temporary's name fits wherever the
 // target's name fits. On any failure the old file stays as it was and the temporary is removed.
 // Temporaries left by a killed save are removed by the next save of the same file on this
 // computer; those of another computer sharing the folder only once they are a day old.
@@ -28,7 +31,10 @@ namespace platform {
 // (or no file) otherwise.
 void writeFileSafely(const std::string &fileName, const std::string &text);
 
-// The largest file a reader opens.
+// The largest file a reader opens that names no limit of its own: the abutment, culvert, pier and
+// rock projects, the coarse-bed data, the settings and recent-file lists and the help pages. The
+// HEC-RAS model files and the program's own printed PDF files go to 1 GB, a limit their readers
+// give (MaxSize below).
 constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 
 // A file opened for reading with the checks of readFileChecked and the size limit MaxSize:
@@ -62,9 +68,9 @@ std::string sizeLimitText(std::uintmax_t maxSize);
 
 // The whole text of fileName, without the UTF-8 byte-order mark it may start with. Raises
 // "File <name> does not exists!" when there is no such file, "Could not open <name>: <reason>"
-// when it exists but cannot be read (a folder, no permission), "File <name> is too large to be opened: <size> (at most 16 MB)" above
-// MaxOpenFileSize, and notSignatureMessage when signature is given and the file does not begin
-// with it (after the mark; checked before the rest is read).
+// when it exists but cannot be read (a folder, no permission), "File <name> is too large to be
+// opened: <size> (at most 16 MB)" above MaxOpenFileSize, and notSignatureMessage when signature
+// is given and the file does not begin with it (after the mark; checked before the rest is read).
 std::string readFileChecked(const std::string &fileName, const std::string &signature = std::string(),
                             const std::string &notSignatureMessage = std::string());
 
@@ -77,8 +83,9 @@ std::string systemReason(int error);
 
 // A seam for tests: called before each step of a save with the step; a non-zero result is taken
 // as the error number with which that step failed (ChangeMode: with which the file system
-// refused to copy the old mode). Returns the previous hook.
-enum class SaveStep { CreateTemporary, ChangeMode, WriteData, SyncData, Rename, SyncFolder };
+// refused to change the mode; CopyAccessList: to copy the old file's access list). Returns the
+// previous hook.
+enum class SaveStep { CreateTemporary, ChangeMode, CopyAccessList, WriteData, SyncData, Rename, SyncFolder };
 using SaveFault = std::function<int(SaveStep)>;
 SaveFault setSaveFaultForTesting(SaveFault fault);
 

@@ -115,7 +115,7 @@ bool ScriptedDialogs::saveFileDialog(const std::string &title, const std::string
 }
 
 bool ScriptedDialogs::printDialog(PrintRequest &request) {
-    m_prompts.push_back({Kind::Print, "print", {}});
+    m_prompts.push_back({Kind::Print, "print", {}, MsgIcon::None, MsgButtons::Ok, request.printFile});
     Answer a = next(Kind::Print, "print");
     if (a.ok) {
         request = a.print;

@@ -22,7 +22,7 @@ public:
         std::string caption;  // message caption, input caption, file filter
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
-        std::string suggested = {}; // open and save dialogs: the file name they were offered
+        std::string suggested = {}; // open, save and print dialogs: the file name they offered
     };
 
     // Installs itself as the dialog service for its lifetime.

@@ -27,7 +27,7 @@ void showRunReport(TScourMainForm &Form) {
 }
 
 void printScourReport(const platform::ReportEditor &Memo, const std::string &Title) {
-    platform::Printer &printer = reportPrinter();
+    reportPrinter();
     if (Memo.lines().empty()) {
         ShowWarning(NothingToPrintText, "Warning");
         return;
@@ -35,12 +35,13 @@ void printScourReport(const platform::ReportEditor &Memo, const std::string &Tit
     const double ppi = platform::screenPixelsPerInch();
     const QFont qf = Memo.font();
     const double pixels = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * ppi / 72.0;
-    const platform::Font font =
-        drawing::reportPrintFont(platform::fromQFont(qf, ppi), printer.xDpi(), pixels, ppi);
-    const ScourReportPrint print =
-        prepareScourReportPrint(Memo.lines(), Memo.markedLines(), Title, shortDateText(), font,
-                                printer.pageWidth(), printer.pageHeight());
-    showReportInPreview(print.lines, print.options);
+    const platform::Font editorFont = platform::fromQFont(qf, ppi);
+    auto layout = [Lines = Memo.lines(), Marked = Memo.markedLines(), Title, Date = shortDateText(),
+                   editorFont, pixels, ppi](platform::Printer &Printer) {
+        const platform::Font font = drawing::reportPrintFont(editorFont, Printer.xDpi(), pixels, ppi);
+        return recordScourReport(Lines, Marked, Title, Date, font, Printer.pageWidth(), Printer.pageHeight());
+    };
+    showReportInPreview(layout, Title, platform::defaultPrintFile(Title));
 }
 
 bool saveScourReport(const platform::ReportEditor &Memo, const std::string &ProjectFileName) {

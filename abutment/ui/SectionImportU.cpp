@@ -58,6 +58,11 @@ void fillSection(const SectionControls &c, const scour::SectionImportTexts &text
     c.nR->setText(QString::fromStdString(texts.nR));
 }
 
+// The units the model delivers its lengths in: the target units, or without them its own.
+int deliveredUnits(const THECRasGeometry &model, int targetUnits) {
+    return targetUnits == 1 || targetUnits == 2 ? targetUnits : model.Units;
+}
+
 } // namespace
 
 // Everything is read and turned into texts before the first control changes, so a cancelled or
@@ -74,13 +79,14 @@ bool importApproachSection(const SectionControls &Section, int TargetUnits) {
     TVertList points;
     double left = 0, right = 0, nL = 0, nC = 0, nR = 0;
     model->ReadSectionAt(index, points, left, right, nL, nC, nR);
-    const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR);
+    const scour::SectionImportTexts texts =
+        scour::sectionImportTexts(points, left, right, nL, nC, nR, deliveredUnits(*model, TargetUnits));
     fillSection(Section, texts);
     return true;
 }
 
 bool importBridgeSection(const SectionControls &Section, platform::StringGrid *Deck, bool Upstream,
-                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage) {
+                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage, int *DeliveredUnits) {
     std::optional<THECRasGeometry> model = openProject(TargetUnits);
     if (!model)
         return false;
@@ -101,13 +107,16 @@ bool importBridgeSection(const SectionControls &Section, platform::StringGrid *D
         model->ReadBridgeUpstream(bridge, high, low, points, left, right, nL, nC, nR);
     else
         model->ReadBridge(bridge, high, low, points, left, right, nL, nC, nR);
-    const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR);
-    const std::vector<std::array<std::string, 3>> deck = scour::deckImportTexts(high, low);
+    const int units = deliveredUnits(*model, TargetUnits);
+    const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR, units);
+    const std::vector<std::array<std::string, 3>> deck = scour::deckImportTexts(high, low, units);
     fillSection(Section, texts);
     ClearGridRows(Deck, true);
     fillGrid(Deck, deck);
     if (Pages && SectionPage)
         Pages->setCurrentWidget(SectionPage);
+    if (DeliveredUnits)
+        *DeliveredUnits = units;
     return true;
 }
 

@@ -21,14 +21,17 @@ struct SectionControls {
 };
 
 // Lengths come in the project's units option TargetUnits (1 English, 2 metric), or in the HEC-RAS
-// model's own units when TargetUnits is 0. True when the grids were filled (emptied first); false
+// model's own units when TargetUnits is 0, with the decimals of those units (scour::lengthDecimals:
+// 0.001 m in metric). True when the grids were filled (emptied first); false
 // when the file dialog or the picker was cancelled. Reader faults are raised. Cancelled or failed,
 // the controls keep what they held.
 bool importApproachSection(const SectionControls &Section, int TargetUnits);
 // The bridge section with its deck (grid columns: number, station, high chord, low chord): the
 // downstream deck and the section after the bridge, or with Upstream the upstream deck and the
 // section before it. Pages, when given, then shows SectionPage.
+// DeliveredUnits, when given, receives the units the grids were filled in.
 bool importBridgeSection(const SectionControls &Section, platform::StringGrid *Deck, bool Upstream,
-                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage);
+                         int TargetUnits, QTabWidget *Pages, QWidget *SectionPage,
+                         int *DeliveredUnits = nullptr);
 
 } // namespace scourui

@@ -146,7 +146,7 @@ void TUpstreamForm::FormCreate() {
 
 void TUpstreamForm::Button4Click() {
     importBridgeSection({StringGrid3, LeftBPtEd, RightBPtEd, nLBEd, nCBEd, nRBEd}, StringGrid4, true,
-                        TargetUnits, PageControl2, TabSheet9);
+                        TargetUnits, PageControl2, TabSheet9, &GridUnits);
 }
 
 void TUpstreamForm::Button7Click() {
@@ -159,7 +159,8 @@ void TUpstreamForm::Button8Click() {
 
 void TUpstreamForm::Button2Click() {
     const std::array<std::string, 3> t =
-        scour::upstreamSectionTexts(s(StaEd->text()), gridTexts(StringGrid3), gridTexts(StringGrid4));
+        scour::upstreamSectionTexts(s(StaEd->text()), gridTexts(StringGrid3), gridTexts(StringGrid4),
+                                    TargetUnits != 0 ? TargetUnits : GridUnits);
     GELEd->setText(q(t[0]));
     HELEd->setText(q(t[1]));
     LELEd->setText(q(t[2]));

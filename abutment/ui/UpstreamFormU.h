@@ -35,6 +35,8 @@ class TUpstreamForm : public QDialog {
     // Units an import delivers its lengths in: 1 English, 2 metric (the project of the window
     // that opened the dialog), 0 the HEC-RAS model's own units (opened from the launcher).
     int TargetUnits = 0;
+    // Units the last import filled the grids in (their decimals in Compute's results).
+    int GridUnits = 0;
 
     void FormCreate();
     void Button4Click(); // import

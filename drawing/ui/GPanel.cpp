@@ -172,8 +172,11 @@ bool relayoutPlot(drawing::PlotSheet &Sheet, TPreviewForm::PageList &Pages) {
                                     " on the paper now set up. Choose another scale?",
                                 "Plot info"))
             return false;
+        // The scale offered is the one the question named.
         TGPlot2Form form;
         form.Metric = r.Metric;
+        form.RatioForm = !r.Ratio.empty();
+        form.OfferSmallest = true;
         form.PlotPanel = &Sheet;
         form.SuggestScale(printer.orientation() == platform::Orientation::Landscape ? 1 : 0, r.Angle);
         if (form.exec() != QDialog::Accepted)
@@ -250,6 +253,6 @@ void TGPanel::Plot(const std::string &FileName, const std::string &Note, int Ori
     auto sheet = std::make_shared<drawing::PlotSheet>(*this, request);
     preview.ShowPages(
         std::move(pages), [sheet](TPreviewForm::PageList &Pages) { return relayoutPlot(*sheet, Pages); },
-        drawing::PlotHeaderText(request));
+        drawing::PlotHeaderText(request), platform::defaultPrintFile(FileName));
     orientation.plotted = true;
 }

@@ -90,8 +90,9 @@ void TGPlot2Form::SuggestScale(int Orientation, double Angle) {
         if (TryStrToFloat(text, shown) && shown > 0.0) {
             const drawing::PlotFit fit = PlotPanel->PlotFitOnPage(shown, Angle, printer.pageWidth(),
                                                                   printer.pageHeight(), printer.xDpi());
-            if (!fit.Fits && fit.MinScale > 0.0 && fit.MinScale < 1e12)
-                text = drawing::SuggestedScaleText(drawing::RoundedUpScale(fit.MinScale));
+            const std::string smallest = drawing::FittingScaleText(fit, Metric, RatioForm);
+            if ((OfferSmallest || !fit.Fits) && !smallest.empty())
+                text = smallest;
         }
     }
     ScaleEd->setText(QString::fromStdString(text));

@@ -32,6 +32,11 @@ class TGPlot2Form : public QDialog {
     drawing::PanelView *PlotPanel = nullptr;
     // World units are metres: a ratio ("1:200") is read in metres, and so is the scale's text.
     bool Metric = false;
+    // The plot's scale was given as a ratio ("1:200"): the scale offered is a ratio too.
+    bool RatioForm = false;
+    // Offer the smallest scale at which the drawing fits (a plot that no longer fits the paper now
+    // set up; the message named that scale), not the scale at which the view fills the page.
+    bool OfferSmallest = false;
     // OK was given for a drawing that does not fit the page at the chosen scale, after the
     // warning.
     bool AcceptedUnfit = false;
@@ -40,7 +45,8 @@ class TGPlot2Form : public QDialog {
     void SetPanel(drawing::PanelView *Panel);
     // Turns the printer to Orientation (0 portrait, 1 landscape); ScaleEd gets the scale at
     // which the panel's view fills the page or, when the drawing turned by Angle would not fit
-    // the page at that scale, the smallest scale at which it does; AngleEd gets Angle.
+    // the page at that scale (or OfferSmallest is set), the smallest scale at which it does, in
+    // the plot's form (FittingScaleText); AngleEd gets Angle.
     void SuggestScale(int Orientation, double Angle = 0.0);
 
     // OK; when the drawing at the chosen scale does not fit the printable page, a warning first,

@@ -179,15 +179,18 @@ QString TPreviewForm::statusText() const {
     return statusBar()->currentMessage();
 }
 
-void TPreviewForm::ReplacePages(PageList pages, PageRelayout relayout, const std::string &title) {
+void TPreviewForm::ReplacePages(PageList pages, PageRelayout relayout, const std::string &title,
+                                const std::string &printFile) {
     m_pages = std::move(pages);
     m_relayout = std::move(relayout);
     m_title = title;
+    m_printFile = printFile.empty() ? platform::defaultPrintFile(title) : printFile;
     m_laidOutFor = printerFormat();
 }
 
-void TPreviewForm::ShowPages(PageList pages, PageRelayout relayout, const std::string &title) {
-    ReplacePages(std::move(pages), std::move(relayout), title);
+void TPreviewForm::ShowPages(PageList pages, PageRelayout relayout, const std::string &title,
+                             const std::string &printFile) {
+    ReplacePages(std::move(pages), std::move(relayout), title, printFile);
     SetPageCount(static_cast<int>(m_pages.size()));
     SetCurrentPage(1);
     RepaintPage(); // the first page may be new even when page 1 was shown before
@@ -265,6 +268,14 @@ bool TPreviewForm::FitPagesToPrinter() {
 }
 
 void TPreviewForm::PrintPages(int from, int to) {
+    printPages(from, to, false);
+}
+
+void TPreviewForm::PrintPagesAsked(int from, int to) {
+    printPages(from, to, true);
+}
+
+void TPreviewForm::printPages(int from, int to, bool askFile) {
     if (from < 1 || from > m_pageCount || to < 1 || to > m_pageCount || from > to)
         return;
     // A plot is laid out again for the paper it goes on; never a shrunk page under its scale.
@@ -279,6 +290,8 @@ void TPreviewForm::PrintPages(int from, int to) {
     if (!any)
         return;
     platform::Printer &printer = platform::printer();
+    if (askFile && !platform::choosePrintFile(printer, m_printFile))
+        return;
     printer.setTitle(m_title.empty() ? std::string("LMF Report") : m_title);
     printer.beginDoc();
     try {
@@ -364,7 +377,7 @@ void TPreviewForm::DrawPage(platform::Canvas &canvas, int index, int w, int h) {
 void TPreviewForm::tbtPrintClick() {
     if (platform::printerAssigned() && platform::printer().printing())
         platform::printer().abort();
-    PrintAll();
+    PrintPagesAsked(1, static_cast<int>(m_pages.size()));
 }
 
 void TPreviewForm::tbtPrintDialogClick() {
@@ -376,9 +389,15 @@ void TPreviewForm::tbtPrintDialogClick() {
     request.toPage = last;
     request.currentPage = request.fromPage;
     request.range = platform::PrintRequest::AllPages;
-    platform::printer(); // no dialog without a printer
+    request.printFile = m_printFile;
+    platform::Printer &printer = platform::printer(); // no dialog without a printer
     if (!platform::dialogs().printDialog(request))
         return;
+    // A file chosen in the dialog is this print's only, printed or not.
+    struct ForgetFile {
+        platform::Printer &printer;
+        ~ForgetFile() { printer.setDocumentFile({}); }
+    } forget{printer};
     LayoutPage();
     switch (request.range) {
     case platform::PrintRequest::PageRange:
@@ -448,7 +467,7 @@ void TPreviewForm::btnRefreshClick() {
 }
 
 void TPreviewForm::Button1Click() {
-    PrintCurrent();
+    PrintPagesAsked(m_currentPage, m_currentPage);
 }
 
 void TPreviewForm::sbxMainMouseWheel(int delta) {

@@ -53,14 +53,18 @@ class TPreviewForm : public QMainWindow {
     const PageList &Pages() const { return m_pages; }
     // Replaces (and frees) every page; pages given without a relayout are replayed onto
     // whatever paper the printer has. Title is the printed document's title (the report's or
-    // the plot's); none gives "LMF Report".
-    void ReplacePages(PageList pages, PageRelayout relayout = {}, const std::string &title = {});
+    // the plot's); none gives "LMF Report". PrintFile is the file that "Print" and "Print
+    // Current" offer when the printer writes to a file (platform::defaultPrintFile).
+    void ReplacePages(PageList pages, PageRelayout relayout = {}, const std::string &title = {},
+                      const std::string &printFile = {});
     // ReplacePages, SetPageCount (number of pages), SetCurrentPage (1), and shows the window in
     // front. The usual end of a print path.
-    void ShowPages(PageList pages, PageRelayout relayout = {}, const std::string &title = {});
+    void ShowPages(PageList pages, PageRelayout relayout = {}, const std::string &title = {},
+                   const std::string &printFile = {});
     // The printed document's title from now on (a plot laid out again at another scale).
     void SetDocumentTitle(const std::string &title) { m_title = title; }
     const std::string &DocumentTitle() const { return m_title; }
+    const std::string &PrintFile() const { return m_printFile; }
     // When the printer's page (size, orientation, resolution) is no longer the one the pages
     // were laid out for and they can be laid out again, does so. False when the engineer went
     // back instead; the pages then stay as they were and must not be printed.
@@ -76,6 +80,10 @@ class TPreviewForm : public QMainWindow {
     void PrintPages(int from, int to);
     void PrintAll();
     void PrintCurrent();
+    // What "Print" and "Print Current" do: as PrintPages, but a printer that writes to a file
+    // first asks for the file (offering PrintFile) and before replacing one; a real printer
+    // prints at once.
+    void PrintPagesAsked(int from, int to);
 
     int PageCount() const { return m_pageCount; }
     int CurrentPage() const { return m_currentPage; }
@@ -110,11 +118,13 @@ class TPreviewForm : public QMainWindow {
 
   private:
     void updatePageControls();
+    void printPages(int from, int to, bool askFile);
     drawing::PreviewGeometry geometry() const;
 
     PageList m_pages;
     PageRelayout m_relayout;
     std::string m_title;
+    std::string m_printFile;
     struct PageFormat {
         int width = 0, height = 0, dpi = 0;
         bool operator==(const PageFormat &) const = default;

@@ -37,46 +37,57 @@ std::vector<std::string> editorLines(const QPlainTextEdit &editor) {
     return lines;
 }
 
-void showReportInPreview(const std::vector<std::string> &lines, const drawing::ReportPrintOptions &options) {
+void showReportInPreview(const ReportLayoutRoutine &Layout, const std::string &Title,
+                         const std::string &PrintFile) {
     platform::Printer &printer = reportPrinter();
     TPreviewForm &preview = previewForm();
-    auto pages = drawing::recordReport(printer.pageWidth(), printer.pageHeight(), lines, options);
-    preview.ShowPages(std::move(pages), {}, options.title);
+    auto pages = Layout(printer);
+    preview.ShowPages(
+        std::move(pages),
+        [Layout](TPreviewForm::PageList &Pages) {
+            Pages = Layout(platform::printer());
+            return true;
+        },
+        Title, PrintFile);
 }
 
 namespace {
 
-void printEditor(const QPlainTextEdit &editor, const std::string &title, double margin, bool bySize) {
-    platform::Printer &printer = reportPrinter();
+void printEditor(const QPlainTextEdit &editor, const std::string &title, double margin) {
+    reportPrinter();
     // An empty Output page (new project, nothing run, or a run that stopped) prints nothing.
-    if (editorLines(editor).empty()) {
+    std::vector<std::string> lines = editorLines(editor);
+    if (lines.empty()) {
         ShowWarning(NothingToPrintText, "Warning");
         return;
     }
     const double ppi = platform::screenPixelsPerInch();
     const QFont qf = editor.font();
-    double height; // the editor's font height in pixels, or its size in points
-    if (bySize)
-        height = qf.pixelSize() > 0 ? qf.pixelSize() * 72.0 / ppi : qf.pointSizeF();
-    else
-        height = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * ppi / 72.0;
+    // The editor's font height in pixels, taken to the printer's resolution on every paper.
+    const double height = qf.pixelSize() > 0 ? qf.pixelSize() : qf.pointSizeF() * ppi / 72.0;
+    const platform::Font font = platform::fromQFont(qf, ppi);
     drawing::ReportPrintOptions o;
     o.title = title;
     o.date = shortDateText();
-    o.font = drawing::reportPrintFont(platform::fromQFont(qf, ppi), printer.xDpi(), height, ppi);
     o.leftMarginInches = margin;
-    o.xDpi = printer.xDpi();
-    showReportInPreview(editorLines(editor), o);
+    auto layout = [lines = std::move(lines), o, font, height, ppi](platform::Printer &Printer) {
+        drawing::ReportPrintOptions paper = o;
+        paper.font = drawing::reportPrintFont(font, Printer.xDpi(), height, ppi);
+        paper.xDpi = Printer.xDpi();
+        return drawing::recordReport(Printer.pageWidth(), Printer.pageHeight(), lines, paper);
+    };
+    const std::string named = title.empty() ? editor.window()->windowTitle().toStdString() : title;
+    showReportInPreview(layout, title, platform::defaultPrintFile(named));
 }
 
 } // namespace
 
 void PrintMemo(const QPlainTextEdit &editor, const std::string &title, double leftMarginInches) {
-    printEditor(editor, title, leftMarginInches, false);
+    printEditor(editor, title, leftMarginInches);
 }
 
 void PrintSynMemo(const QPlainTextEdit &editor, const std::string &title, double leftMarginInches) {
-    printEditor(editor, title, leftMarginInches, true);
+    printEditor(editor, title, leftMarginInches);
 }
 
 void PrintMemoDefault(const QPlainTextEdit &editor, const std::string &title) {
@@ -87,7 +98,10 @@ void PrintSynMemoDefault(const QPlainTextEdit &editor, const std::string &title)
     PrintSynMemo(editor, title, -1.0);
 }
 
-void PrintMemoDirect(const std::vector<std::string> &lines) {
-    reportPrinter();
+void PrintMemoDirect(const std::vector<std::string> &lines, const std::string &DocumentTitle) {
+    platform::Printer &printer = reportPrinter();
+    if (!platform::choosePrintFile(printer, platform::defaultPrintFile(DocumentTitle)))
+        return;
+    printer.setTitle(DocumentTitle);
     drawing::printLinesDirect(lines, shortDateText());
 }

@@ -297,7 +297,7 @@ void TCoarsePierForm::Button4Click() {
     report.YsEL = s(YsELEd->text());
     report.AgEL = s(AgELEd->text());
     report.K2 = s(K2ResEd->text());
-    PrintMemoDirect(CoarseReportLines(report, ReportTimeStamp(platform::now())));
+    PrintMemoDirect(CoarseReportLines(report, ReportTimeStamp(platform::now())), windowTitle().toStdString());
 }
 
 void TCoarsePierForm::Button5Click() {

@@ -116,9 +116,12 @@ bool QtDialogService::openFileDialog(const std::string &title, const std::string
     return true;
 }
 
-bool QtDialogService::saveFileDialog(const std::string &title, const std::string &filter,
-                                     const std::string &defaultExt, std::string &fileName) {
+namespace {
+
+bool saveDialog(const std::string &title, const std::string &filter, const std::string &defaultExt,
+                std::string &fileName, bool askReplace) {
     QFileDialog dialog(dialogParent(), qs(title));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !askReplace);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(qtFileFilter(filter));
@@ -136,6 +139,18 @@ bool QtDialogService::saveFileDialog(const std::string &title, const std::string
         return false;
     fileName = dialog.selectedFiles().constFirst().toStdString();
     return true;
+}
+
+} // namespace
+
+bool QtDialogService::saveFileDialog(const std::string &title, const std::string &filter,
+                                     const std::string &defaultExt, std::string &fileName) {
+    return saveDialog(title, filter, defaultExt, fileName, true);
+}
+
+bool QtDialogService::saveFileDialogUnasked(const std::string &title, const std::string &filter,
+                                            const std::string &defaultExt, std::string &fileName) {
+    return saveDialog(title, filter, defaultExt, fileName, false);
 }
 
 bool QtDialogService::printDialog(PrintRequest &request) {

@@ -20,6 +20,8 @@ class QtDialogService : public DialogService {
     bool openFileDialog(const std::string &title, const std::string &filter, std::string &fileName) override;
     bool saveFileDialog(const std::string &title, const std::string &filter, const std::string &defaultExt,
                         std::string &fileName) override;
+    bool saveFileDialogUnasked(const std::string &title, const std::string &filter,
+                               const std::string &defaultExt, std::string &fileName) override;
     // Delegate to the hooks below; false (as if cancelled) while no hook is set.
     bool printDialog(PrintRequest &request) override;
     bool printerSetupDialog() override;

@@ -17,7 +17,7 @@
 namespace platform {
 
 QtPrinter::QtPrinter(const QString &pdfFile)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_ownFile(pdfFile) {
     const bool real = pdfFile.isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
     if (!real) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -68,15 +68,9 @@ void QtPrinter::beginDoc() {
     m_inDoc = true;
     m_page = 1;
     m_canvas.setPainter(nullptr);
-    if (toPdf() && m_printer->outputFileName().isEmpty()) {
-        std::string file = suggestedFileName("pdf", "");
-        if (!dialogs().saveFileDialog("Print to PDF file", "PDF file *.pdf | *.pdf", "pdf", file) ||
-            file.empty())
-            return; // cancelled: the document runs without output
-        rememberFolderFor("pdf", file);
-        m_printer->setOutputFileName(QString::fromStdString(file));
-        m_askedFile = true;
-    }
+    if (toPdf() && m_printer->outputFileName().isEmpty() &&
+        !choosePrintFile(*this, suggestedFileName("pdf", "")))
+        return; // cancelled: the document runs without output
     if (toPdf()) {
         m_pdfTarget = m_printer->outputFileName();
         m_pdfTemporary = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/scour-print-XXXXXX.pdf"));
@@ -136,11 +130,18 @@ void QtPrinter::endDoc() {
         finishPdf(painted);
     } catch (...) {
         if (askedFile)
-            m_printer->setOutputFileName(QString());
+            m_printer->setOutputFileName(m_ownFile);
         throw;
     }
-    if (askedFile) // a file asked for one document only: the next one asks again
-        m_printer->setOutputFileName(QString());
+    if (askedFile) // a file chosen for one document only: the next one is asked for again
+        m_printer->setOutputFileName(m_ownFile);
+}
+
+void QtPrinter::setDocumentFile(const std::string &file) {
+    if (m_inDoc)
+        return; // the document in progress keeps its file
+    m_askedFile = !file.empty();
+    m_printer->setOutputFileName(file.empty() ? m_ownFile : QString::fromStdString(file));
 }
 
 void QtPrinter::abort() {
@@ -155,6 +156,16 @@ void QtPrinter::abort() {
 
 bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
     QPrinter &qp = printer.qprinter();
+    // The file offered for printing to a file: on a PDF printer the request's file; the system's
+    // dialog otherwise names its file after the document, so that is the request's file name
+    // (never the last document's title, a path of its own).
+    const QString ownFile = qp.outputFileName();
+    const QString docName = qp.docName();
+    if (!request.printFile.empty()) {
+        qp.setDocName(QString::fromStdString(baseNamePart(request.printFile)));
+        if (printer.toPdf())
+            qp.setOutputFileName(QString::fromStdString(request.printFile));
+    }
     QPrintDialog dialog(&qp);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintShowPageSize);
@@ -166,8 +177,16 @@ bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
         dialog.setPrintRange(QAbstractPrintDialog::CurrentPage);
     else
         dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
+        qp.setDocName(docName);
+        if (printer.toPdf())
+            qp.setOutputFileName(ownFile);
         return false;
+    }
+    qp.setDocName(docName);
+    // The dialog asked before replacing a file that exists; the file is this document's only.
+    if (printer.toPdf())
+        printer.setDocumentFile(qp.outputFileName().toStdString());
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::PageRange:
         request.range = PrintRequest::PageRange;

@@ -1,9 +1,9 @@
 // The printer on QPrinter: the system's default printer where one is set up, otherwise a PDF
-// file (asked for when a document begins, unless one has been chosen in the print dialog, which
-// always offers printing to a PDF file; it is written through the safe save when the document
-// ends). installQtPrinting() makes it the program's printer,
-// installs the screen text measurer, and fills the print and printer-setup dialogs of the
-// dialog service with Qt's.
+// file. The file is chosen for one document at a time (by choosePrintFile, or in the print
+// dialog, which always offers printing to a PDF file), asked for when a document begins without
+// one, and written through the safe save when the document ends. installQtPrinting() makes it
+// the program's printer, installs the screen text measurer, and fills the print and
+// printer-setup dialogs of the dialog service with Qt's.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -20,7 +20,8 @@ namespace platform {
 
 class QtPrinter : public Printer {
   public:
-    // pdfFile non-empty: print to that PDF file whatever printers exist.
+    // pdfFile non-empty: print to that PDF file whatever printers exist; it is the printer's own
+    // file, which a document's chosen file replaces for that document only.
     explicit QtPrinter(const QString &pdfFile = QString());
     ~QtPrinter() override;
 
@@ -42,6 +43,8 @@ class QtPrinter : public Printer {
     bool printing() const override { return m_painter.isActive(); }
     int pageNumber() const override { return m_inDoc ? m_page : 0; }
     Canvas &canvas() override { return m_canvas; }
+    bool printsToFile() const override { return toPdf(); }
+    void setDocumentFile(const std::string &file) override;
 
     QPrinter &qprinter() { return *m_printer; }
     bool toPdf() const { return m_printer->outputFormat() == QPrinter::PdfFormat; }
@@ -54,14 +57,16 @@ class QtPrinter : public Printer {
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QTemporaryFile> m_pdfTemporary;
     QString m_pdfTarget;
+    QString m_ownFile; // the file given at construction; "" for the system's printer
     QPainter m_painter;
     QtCanvas m_canvas;
     bool m_inDoc = false;
-    bool m_askedFile = false;
+    bool m_askedFile = false; // the file in the printer is the next document's only
     int m_page = 0;
 };
 
-// The Qt print dialog over the printer: page range, current page, print to file.
+// The Qt print dialog over the printer: page range, current page, print to file (offering the
+// request's file; the file chosen there is the next document's only).
 bool qtPrintDialog(QtPrinter &printer, PrintRequest &request);
 // The Qt page-setup dialog over the printer.
 bool qtPrinterSetupDialog(QtPrinter &printer);

@@ -10,6 +10,7 @@
 #include "engineering/StringU.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/drawing/DrawTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,15 @@ TEST_F(CulvertPlots, RoofIsLevelWhereTheCrownGivesNoCurveOrTheWallsNoSpan) {
                   all.end())
             << c.name;
     }
+}
+
+TEST_F(CulvertPlots, ArchedRoofNeedsTheCrownOfEveryPart) {
+    Scour().NoDeckUp[3] = true;
+    Scour().LowChordUp[3] = Scour().HighChordUp[3] = std::nan("");
+    EXPECT_EQ(
+        testsupport::errorOf([&] { draw(1, 2, 8, 5, 200); }),
+        "The right overbank of the arched culvert has no crown (its upstream low chord is blank): the arched "
+        "roof is drawn through the crowns of all three parts");
 }
 
 TEST_F(CulvertPlots, RectangularCulvertIsDrawnAsTheBridgeStructure) {

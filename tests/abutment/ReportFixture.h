@@ -26,9 +26,7 @@ class FormReportEngine : public ScourEngine {
         if (!m_culvert)
             return ScourEngine::SetNchrpDefaults();
         // The culvert keeps its clear-water method and safety factor.
-        Scour().SedimentOption = 1;
-        for (int i = 1; i <= 3; ++i)
-            Scour().SedimentParameter[i] = 0.857;
+        setNchrpSediment();
     }
     void ReadInput() override {
         scour::ReadInputContext context;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,68 @@ TEST(ReportEcho, AbutmentWindowNchrpEchoesItsFixedFactor) {
     EXPECT_TRUE(hasLineWith(runReport(f, 2), "Calibration/safety factor for NCHRP 24-20 method: 1.0"));
     EXPECT_TRUE(hasLineWith(runReport(f, 4), "Calibration/safety factor (See F-1): 1.3"));
     EXPECT_EQ(Scour().ReportProjectName, "Bridge over Mill Creek");
+}
+
+// The k2 option line says who gave k2: the engineer (the agency method with an override), the
+// program (the agency method without one), or the method itself, with its value (the HEC-18
+// methods, which set aside a k2 the engineer gave). The same in the culvert window.
+TEST(ReportEcho, K2OptionLineSaysWhoGaveK2) {
+    platform::ScriptedDialogs dialogs;
+    const std::string user = "User gives the sediment transport parameter k2";
+    const std::string program = "Program calculates sediment transport parameter k2";
+    const std::string method = "Method sets the sediment transport parameter k2 = 0.857";
+    const std::string setAside = method + " (the k2 given is not used)";
+    const std::string reserved = "Reserved for override sediment transport parameter";
+    struct Case {
+        bool culvert;
+        int mode;
+        bool given; // the engineer gave k2
+        std::string option;
+        std::vector<std::string> overrideRow; // its values, or the reserved line alone
+    };
+    const std::vector<std::string> fixed = {"0.857", "0.857", "0.857"};
+    const Case cases[] = {
+        {false, 1, false, program, {reserved}},
+        {false, 1, true, user, {"0.7", "0.75", "0.8"}},
+        {false, 2, false, method, fixed},
+        {false, 2, true, setAside, fixed},
+        {false, 3, false, method, fixed},
+        {false, 3, true, setAside, fixed},
+        {false, 4, false, method, fixed},
+        {false, 4, true, setAside, fixed},
+        {true, 1, false, program, {reserved}},
+        {true, 1, true, user, {"0.7", "0.75", "0.8"}},
+        {true, 2, false, method, fixed},
+        {true, 2, true, setAside, fixed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.culvert ? "culvert, method " : "abutment, method ") + std::to_string(c.mode) +
+                     (c.given ? ", k2 given" : ", no k2 given"));
+        ScourFormTexts f = c.culvert ? validCulvertForm() : c.mode == 3 ? cohesiveForm() : validScourForm();
+        f.Checked[5] = c.given;
+        f.setText("ThetaLEd", "0.7");
+        f.setText("ThetaCEd", "0.75");
+        f.setText("ThetaREd", "0.8");
+        const ReportSink report = c.culvert ? culvertReport(f, c.mode) : runReport(f, c.mode);
+        const int options = indexWith(report, "Project options: ");
+        ASSERT_GE(options, 0);
+        EXPECT_EQ(report.Lines[options + 5].substr(5), "  " + c.option);
+        if (c.overrideRow.size() == 1) {
+            EXPECT_TRUE(hasLineWith(report, c.overrideRow[0]));
+            EXPECT_FALSE(hasLineWith(report, "Sediment transport parameter override:"));
+        } else {
+            const std::string row = lineWith(report, "Sediment transport parameter override:");
+            std::vector<std::string> values;
+            std::istringstream words(row.substr(5 + 57));
+            for (std::string w; words >> w;)
+                values.push_back(w);
+            EXPECT_EQ(values, c.overrideRow) << row;
+        }
+        // The k2 in force is the one the line names.
+        if (c.mode != 1 || c.given) {
+            EXPECT_DOUBLE_EQ(Scour().SedimentParameter[2], c.mode == 1 ? 0.75 : 0.857);
+        }
+    }
 }
 
 TEST(ReportResults, WaterReachingNeitherAbutmentLeavesOnlyTheFloodLine) {

@@ -400,6 +400,79 @@ TEST_F(ScourPlots, PressureFlowAndAMissingOverbankChangeTheSection) {
     EXPECT_TRUE(has(a, "60: -10 106"));
 }
 
+TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {
+    bridgeFixture();
+    ScourData &s = Scour();
+    s.DownstreamWSEL = 105.5; // above the left overbank's low chord (105), under the channel's (106)
+    s.UpstreamWSEL = 106;
+    const double none = std::nan("");
+    s.NoDeckDown[3] = s.NoDeckUp[3] = true;
+    s.LowChordDown[3] = s.LowChordUp[3] = s.HighChordUp[3] = none;
+    scour::DrawBridgeSection(D, 1, 2, nullptr);
+    const Lines all = shapes(D);
+
+    // Chord markers over the left overbank and the channel only; the low chord fitted level at 105
+    // through those two; each abutment wall on its footing up to it (footing tops 10 + 3 under the
+    // water at 105.5), and the deck slab, 5 deep, from the left end of the deck (-53) to the right
+    // edge of the channel (20): nothing over the right overbank.
+    const Lines structure = concat(
+        {{"style 0 2", "color ff00ff", "tri -35 105 0.2 f3", "tri 0 106 0.2 f3", "color 00ffff",
+          "tri -35 105 0.2 f3", "tri 0 105 0.2 f3", "tri -35 110 0.2 f3", "tri 0 110 0.2 f3", "color 808080"},
+         lineString({{53, 105},
+                     {53, 92.5},
+                     {56, 92.5},
+                     {56, 89.5},
+                     {49, 89.5},
+                     {49, 92.5},
+                     {50, 92.5},
+                     {50, 105},
+                     {53, 105}}),
+         lineString({{-50, 105},
+                     {-50, 92.5},
+                     {-49, 92.5},
+                     {-49, 89.5},
+                     {-56, 89.5},
+                     {-56, 92.5},
+                     {-53, 92.5},
+                     {-53, 105},
+                     {-50, 105}}),
+         lineString({{-53, 105}, {20, 105}, {20, 110}, {-53, 110}, {-53, 105}}),
+         {"style 0 1", "color ffffff"}});
+    EXPECT_EQ(find(all, structure), 0);
+    // Beds: the left overbank under pressure (105 - 105.5 - 2), the channel and the right overbank
+    // free (-8 and -3 below the water), although the water stands above the left's chord.
+    EXPECT_GE(find(all, lineString({{-50, 105.5},
+                                    {-50, 103},
+                                    {-20, 103},
+                                    {-20, 97.5},
+                                    {20, 97.5},
+                                    {20, 102.5},
+                                    {50, 102.5},
+                                    {50, 105.5}})),
+              0);
+    // The chord labels over the channel's deck (20 - 40 / 3), the right depth up to the water.
+    const Lines a = arrows(D);
+    EXPECT_EQ(a[0], "60: 6.667 105");
+    EXPECT_EQ(a[1], "60: 6.667 110");
+    EXPECT_TRUE(has(a, "60: 50.7 105.5"));
+    for (const std::string &item : all)
+        EXPECT_EQ(item.find("nan"), std::string::npos) << item;
+
+    // No deck anywhere: the walls stand up to the upstream water surface (106), no slab, no labels.
+    for (int i = 1; i <= 3; ++i) {
+        s.NoDeckDown[static_cast<size_t>(i)] = s.NoDeckUp[static_cast<size_t>(i)] = true;
+        s.LowChordDown[i] = s.LowChordUp[i] = s.HighChordUp[i] = none;
+    }
+    TDrawing bare;
+    scour::DrawBridgeSection(bare, 1, 2, nullptr);
+    const Lines walls = shapes(bare);
+    EXPECT_EQ(find(walls, concat({{"style 0 2", "color ff00ff", "color 00ffff", "color 808080"},
+                                  lineString({{53, 106}, {53, 92.5}})})),
+              0);
+    EXPECT_EQ(texts(bare), (Lines{"ADJUSTED GROUND", "100.00", "30.00", "30.00", "40.00", "2.00", "3.00",
+                                  "8.00", "D/S WATER EL.105.50", "KORVANE X-SECTION", "U/S WATER"}));
+}
+
 TEST_F(ScourPlots, SpillThroughAbutmentsPiersAndDeckAllowance) {
     bridgeFixture();
     ScourData &s = Scour();
@@ -440,9 +513,13 @@ TEST_F(ScourPlots, SpillThroughAbutmentsPiersAndDeckAllowance) {
               0);
     // Right: only the toe wall, and the warning.
     EXPECT_GE(find(all, lineString({{50, 190}, {50, 180}, {51, 180}, {51, 188}})), 0);
+    // The message names both inputs with their values.
     EXPECT_EQ(dialogs.messages(),
-              (Lines{"The right abutment setback data does not match that for spill-through "
-                     "abutment"}));
+              (Lines{"The right abutment setback data does not match that for spill-through abutment:\n"
+                     "Bridge right abutment setback from edge of channel = 30.00 ft\n"
+                     "Under bridge right overbank top flow width = 30.00 ft\n"
+                     "The toe of a spill-through abutment stands inside the waterway and its slope rises to "
+                     "the water's edge, so the setback must be less than the top flow width."}));
     // Piers from the left abutment end: x = -50 + (32 - 2) = -20 and 50; columns to the footings
     // 174 and 168, the named one labelled at mid-height, centred.
     EXPECT_GE(find(all, lineString({{-21, 210},
@@ -542,6 +619,31 @@ TEST_F(ScourPlots, MetricBridgeScalesEveryConstant) {
     EXPECT_EQ(texts(D)[7], "0.61");  // depth 2 x 0.3048
 }
 
+// A spill-through toe beyond the water's edge (the setback longer than the overbank's top flow
+// width) leaves no slope to draw either: only the toe wall, and the warning in the project's units.
+TEST_F(ScourPlots, SpillThroughToeBeyondTheWatersEdgeWarnsInTheProjectsUnits) {
+    bridgeFixture();
+    ScourData &s = Scour();
+    s.UnitsOption = 2;
+    s.AbutmentType = {0, 3, 0, 1};
+    s.Setback = {0, 40, 0, 30};
+    scour::DrawBridgeSection(D, 1, 2, nullptr);
+    EXPECT_EQ(dialogs.messages(),
+              (Lines{"The left abutment setback data does not match that for spill-through abutment:\n"
+                     "Bridge left abutment setback from edge of channel = 12.19 m\n"
+                     "Under bridge left overbank top flow width = 9.14 m\n"
+                     "The toe of a spill-through abutment stands inside the waterway and its slope rises to "
+                     "the water's edge, so the setback must be less than the top flow width."}));
+    // The toe wall at -60 x 0.3048, 2 deep below its top, and nothing beyond it.
+    const double f = 0.3048, x = -60 * f, t = 100 * f + (8 - 10 - 2) * f;
+    const Lines wall = lineString({{x, t}, {x, t - 5 * f}, {x - f, t - 5 * f}, {x - f, t - f}});
+    const Lines all = shapes(D);
+    const int at = find(all, wall);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + wall.size(), all.size());
+    EXPECT_EQ(all[at + wall.size()].rfind("line", 0), std::string::npos); // no slab after the wall
+}
+
 TEST_F(ScourPlots, StructureHookDrawsInsteadOfTheAbutments) {
     bridgeFixture();
     int calls = 0;
@@ -571,6 +673,7 @@ class ScourResultsPlot : public ScourPlots {
         bridgeFixture();
         ScourResults &r = ScourRun();
         r.ResultsValid = true;
+        r.RunMode = 1; // a method that gives abutment scour
         r.ContractionScourElevation = {0, 97, 90, 96};
         r.AbutmentScourElevation = {0, 92, 0, 93};
         r.SetbackWithinOverbank = {false, true, false, true};
@@ -623,6 +726,31 @@ TEST_F(ScourResultsPlot, AbutmentTheWaterDoesNotReachKeepsTheContractionBed) {
     EXPECT_TRUE(has(t, "EL. 89.00"));
 }
 
+// The contraction-scour methods report no abutment scour: the drawing has no hole and no label of
+// the abutment values the run worked out along the way; the overbank beds run to the ends, and
+// the suggested scale reaches down only to what is drawn.
+TEST_F(ScourResultsPlot, ContractionOnlyRunsDrawNoAbutmentScour) {
+    for (int mode : {3, 4}) {
+        SCOPED_TRACE("method " + std::to_string(mode));
+        ScourRun().RunMode = mode;
+        ScourRun().AbutmentScourElevation = {0, 80, 0, 81};
+        D.Clear();
+        scour::DrawScourResults(D, 2, 10, nullptr);
+        EXPECT_EQ(profile(), "poly f2: -53 194, -32.124 194, -20 180, 20 180, 20 192, 53 192,");
+        const Lines t = texts(D);
+        for (const char *unreported : {"EL. 80.00", "EL. 81.00", "EL. 92.00", "EL. 93.00"})
+            EXPECT_FALSE(has(t, unreported)) << unreported;
+        EXPECT_TRUE(has(t, "EL. 90.00"));
+        EXPECT_TRUE(has(shapes(D), "arrow -50 194")); // at the left toe, the overbank's bed
+        EXPECT_TRUE(has(shapes(D), "arrow 50 192"));
+        // Top 40 / 30 + 5 over the water; bottom: the channel bed 10 below it (not the holes 20 and
+        // 19 below).
+        EXPECT_DOUBLE_EQ(scour::ResultsScaleRange().Ry, 40.0 / 30.0 + 5 + 16);
+    }
+    ScourRun().RunMode = 2;
+    EXPECT_DOUBLE_EQ(scour::ResultsScaleRange().Ry, 40.0 / 30.0 + 5 + 20);
+}
+
 TEST_F(ScourResultsPlot, HolesMeetingUnderTheChannelBedGiveOneVertex) {
     ScourData &s = Scour();
     s.BridgeWidth = {0, 10, 40, 10};
@@ -632,9 +760,13 @@ TEST_F(ScourResultsPlot, HolesMeetingUnderTheChannelBedGiveOneVertex) {
     // The hole sides from (-25, -50) and (25, -50) at 30 degrees cross at x 0, 25 tan 30 x 2 up.
     const double y = -50 + 25 * std::tan(30 * M_PI / 180) * 2;
     EXPECT_EQ(profile(), "poly f2: -28 194, -25 150, 0 " + num(200 + y) + ", 25 150, 28 192,");
-    EXPECT_TRUE(has(texts(D), "EL. " + FloatToText(10, 2, y / 2 + 100)));
-    EXPECT_FALSE(has(texts(D), "EL. 90.00")); // no channel label
-    EXPECT_TRUE(has(shapes(D), "arrow 0 " + num(200 + y)));
+    // The crossing is no result of the run: it has no label, and the channel bed the holes took has
+    // none either; the holes keep theirs.
+    const Lines t = texts(D);
+    EXPECT_FALSE(has(t, "EL. " + FloatToText(10, 2, y / 2 + 100)));
+    EXPECT_FALSE(has(t, "EL. 90.00"));
+    EXPECT_FALSE(has(shapes(D), "arrow 0 " + num(200 + y)));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "EL. 75.00"), 2);
 }
 
 TEST_F(ScourResultsPlot, PierHolesAndPiersBeyondTheToes) {
@@ -692,6 +824,7 @@ TEST_F(ScourResultsPlot, OnlyCompleteResultsOfThisWindowAreDrawn) {
 TEST_F(ScourPlots, SuggestedScalesFillThePanel) {
     bridgeFixture();
     approachFixture();
+    ScourRun().RunMode = 1; // a method that gives abutment scour
     ScourRun().ContractionScourElevation = {0, 0, 80, 0};
     ScourRun().AbutmentScourElevation = {0, 90, 0, 85};
     // Approach: 90 wide, 6 deep. Bridge: 100 + 12 wide; top 40 / 30 + 5, bottom -10 - 6.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,8 +193,11 @@ TEST(ApproachFlowDepths, WidthsAndAverageDepthsOfThreeParts) {
         // Water at or below the thalweg: nothing flows.
         {"0", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
         {"-2", 1, {"5", "15"}, {{"0.00", "0.00", "0.00"}, {"0.0", "0.0", "0.0"}, {"", "", ""}}},
-        // Metric: the section typed in metres (the WSE 8 case); 8 ft is 2.4384 m.
-        {"2.4384", 2, {"1.524", "4.572"}, {{"0.91", "3.05", "0.91"}, {"0.46", "1.68", "0.46"}, {"", "", ""}}},
+        // Metric: the section typed in metres (the WSE 8 case); 8 ft is 2.4384 m. 3 decimals.
+        {"2.4384",
+         2,
+         {"1.524", "4.572"},
+         {{"0.914", "3.048", "0.914"}, {"0.457", "1.676", "0.457"}, {"", "", ""}}},
     };
     for (const Case &c : cases) {
         ResetScourData();
@@ -238,27 +242,33 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
     const std::vector<std::vector<std::string>> deck = {
         {"0", "12", "0"}, {"10", "12", "6"}, {"30", "12", "8"}, {"40", "12", "0"}};
     const Case cases[] = {
-        // Pressure flow at 9: left 40.5 above the ground less 11.25 above the deck, channel 180 less
-        // 40, right 40.5 less 2.5. Low chords at 5.512, 20 and 34.488.
+        // Pressure flow at 9. Left overbank: the ground (10 - x) and the low chord (0.6 x) cross at
+        // 6.25, the opening is the triangle from there to the bank, 3.75 wide and 6 high at the
+        // bank: 11.25. Channel: under the chord, 6 to 8 over 20: 140. Right overbank: the ground
+        // (x - 30) and the chord (8 - 0.8 (x - 30)) cross at 30 + 8/1.8: 8 x 4.444 / 2 = 17.78.
+        // Low chords read at 8.137 (0.6 x 8.137), 20 and 32.210 (8 - 0.8 x 2.210).
         {"under the deck",
          "9",
          1,
          deck,
-         {{"9.00", "20.00", "9.00"}, {"29.25", "140.00", "38.00"}, {"7.80", "7.00", "8.90"}}},
-        // Below the low chord only the ground counts: 12.5, 100 and 12.5; low chords at 7.512, 20 and
-        // 32.488.
+         {{"3.75", "20.00", "4.44"}, {"11.25", "140.00", "17.78"}, {"4.88", "7.00", "6.23"}}},
+        // At 5 the chord rises above the water at 8.333 on the left and 33.75 on the right. Left:
+        // 3.333 x 2.083 / 2 under the chord, then (3.333 + 5) / 2 x 1.667 under the water: 10.42.
+        // Channel 5 x 20. Right: (5 + 1.25) / 2 x 3.75 under the water, then 1.25 x 0.694 / 2
+        // under the chord: 12.15.
         {"free surface",
          "5",
          1,
          deck,
-         {{"5.00", "20.00", "5.00"}, {"12.50", "100.00", "12.50"}, {"7.00", "7.00", "8.50"}}},
-        // Metric: 9 ft is 2.7432 m; areas times 0.0929, lengths times 0.3048.
+         {{"3.75", "20.00", "4.44"}, {"10.42", "100.00", "12.15"}, {"4.88", "7.00", "6.23"}}},
+        // Metric: 9 ft is 2.7432 m; areas times 0.0929, lengths times 0.3048, 3 decimals.
         {"metric",
          "2.7432",
          2,
          deck,
-         {{"2.74", "6.10", "2.74"}, {"2.72", "13.01", "3.53"}, {"2.38", "2.13", "2.71"}}},
-        // A deck that rests on the ground over its whole length leaves no waterway.
+         {{"1.143", "6.096", "1.355"}, {"1.045", "13.006", "1.652"}, {"1.488", "2.134", "1.899"}}},
+        // A deck that rests on the ground over its whole length leaves no waterway; its low chord
+        // is the ground.
         {"deck on the ground",
          "9",
          1,
@@ -271,7 +281,7 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
          "9",
          1,
          {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}},
-         {{"9.00", "20.00", "9.00"}, {"29.25", "146.25", "40.50"}, {"7.80", "7.00", ""}}},
+         {{"3.75", "20.00", "9.00"}, {"11.25", "146.25", "40.50"}, {"4.88", "7.00", ""}}},
         // A deck over the channel only (15 to 25): open water over both overbanks and over the
         // channel's ends, 45 + 70 + 45 in the channel.
         {"deck over the channel only",
@@ -281,15 +291,14 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
          {{"9.00", "20.00", "9.00"}, {"40.50", "160.00", "40.50"}, {"", "7.00", ""}}},
         // No deck at all: the open section, with no low chord anywhere.
         {"no deck", "9", 1, {}, {{"9.00", "20.00", "9.00"}, {"40.50", "180.00", "40.50"}, {"", "", ""}}},
-        // A channel walled at its banks under a deck typed at 8: raised to the wall top (10) at
-        // station 10, so the deck slopes to 8 at 30 over the channel (90 + 85 below 9); right of 30
-        // the deck line runs below the wall top, which leaves no waterway there (not a negative
-        // area).
+        // A channel walled at its banks under a deck at 8 between the wall tops (10): the opening is
+        // the channel under the chord, 8 x 20; outside it the chord runs below the ground, which
+        // leaves no waterway (not a negative area). Every part reads the chord over the channel.
         {"deck below a wall top",
          "9",
          1,
          {{"0", "12", "0"}, {"10", "12", "8"}, {"30", "12", "8"}, {"40", "12", "0"}},
-         {{"0.00", "20.00", "0.00"}, {"0.00", "175.00", "0.00"}, {"10.00", "9.00", "8.00"}},
+         {{"0.00", "20.00", "0.00"}, {"0.00", "160.00", "0.00"}, {"8.00", "8.00", "8.00"}},
          {{"0", "10"}, {"10", "10"}, {"10", "0"}, {"30", "0"}, {"30", "10"}, {"40", "10"}}},
     };
     for (const Case &c : cases) {
@@ -325,7 +334,7 @@ TEST(BridgeWaterwayAreas, RefusedSections) {
               "Input error in water surface elevation");
 }
 
-TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
+TEST(GroundElevation, GroundHighChordAndTheLowChordTheWaterwayTakesAtAStation) {
     struct Case {
         const char *station;
         int units;
@@ -333,11 +342,14 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
     };
     const Case cases[] = {
         {"20", 1, {"0.00", "12.00", "7.00"}},
-        // The low chord, 0 at station 0, is raised to the ground (10) there: 8 at station 5.
-        {"5", 1, {"5.00", "12.00", "8.00"}},
+        // The low chord, 3 at station 5, lies below the ground (5) there: the deck rests on the
+        // ground, and the line the waterway takes is the ground.
+        {"5", 1, {"5.00", "12.00", "5.00"}},
+        // At 8 the chord (4.8) lies above the ground (2): the chord itself.
+        {"8", 1, {"2.00", "12.00", "4.80"}},
         {"40", 1, {"10.00", "12.00", "10.00"}},
         {"50", 1, {"", "", ""}}, // outside every list: no ground, no deck (not elevation 0)
-        {"6.096", 2, {"0.00", "3.66", "2.13"}},
+        {"6.096", 2, {"0.000", "3.658", "2.134"}},
     };
     for (const Case &c : cases) {
         ResetScourData();
@@ -352,8 +364,9 @@ TEST(GroundElevation, GroundHighChordAndRaisedLowChordAtAStation) {
     scour::readBridgeGrid(shortDeck);
     EXPECT_EQ(scour::groundElevationTexts("35", 1), (std::array<std::string, 3>{"5.00", "", ""}));
     EXPECT_EQ(scour::groundElevationTexts("25", 1), (std::array<std::string, 3>{"0.00", "12.00", "7.50"}));
-    EXPECT_EQ(scour::groundElevationTexts("7.62", 2), (std::array<std::string, 3>{"0.00", "3.66", "2.29"}));
-    EXPECT_EQ(scour::groundElevationTexts("7.63", 2), (std::array<std::string, 3>{"0.00", "", ""}));
+    EXPECT_EQ(scour::groundElevationTexts("7.62", 2),
+              (std::array<std::string, 3>{"0.000", "3.658", "2.286"}));
+    EXPECT_EQ(scour::groundElevationTexts("7.63", 2), (std::array<std::string, 3>{"0.000", "", ""}));
     EXPECT_EQ(errorOf([] { scour::groundElevationTexts("20m", 1); }),
               "Input error in station of ground point");
     // Elevations far beyond the earth's are refused when the grid is read, naming the field.
@@ -557,4 +570,412 @@ TEST(ApproachFlowDepths, MetricRoundingKeepsTheWaterInTheChannel) {
                                                      Scour().ApproachRightBank, 0.05, 0.05, 0.05, wse, 100);
     EXPECT_EQ(split.QL, 0);
     EXPECT_NEAR(split.QC, 100, 0.01);
+}
+
+namespace {
+TVertList polyline(const std::vector<std::pair<double, double>> &points) {
+    TVertList list;
+    for (const auto &[x, y] : points)
+        list.AddPoint(x, y);
+    return list;
+}
+} // namespace
+
+TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
+    struct Case {
+        const char *what;
+        std::vector<std::pair<double, double>> ground, chord;
+        double left, right, wse;
+        std::array<double, 3> area, width;
+        std::array<double, 3> lowChord; // NaN: no deck over the part
+    };
+    const double none = std::nan("");
+    // The example: ground at 10 from 0 to 100, an embankment (low chord 0, below the
+    // ground) from 0 to 40 and from 60 to 100, an opening from 40 to 60 under a low chord of 19.
+    const std::vector<std::pair<double, double>> flat = {{0, 10}, {100, 10}};
+    const std::vector<std::pair<double, double>> embankment = {{0, 0},   {40, 0}, {40, 19},
+                                                               {60, 19}, {60, 0}, {100, 0}};
+    // Abutment tops at 20 (stations 20 and 60) over a channel bed at 10 from 30 to 50; the deck's
+    // low chord runs in one segment from one abutment top to the other, its approaches (low
+    // chord rising from 0) lie in the embankments.
+    const std::vector<std::pair<double, double>> abutments = {{0, 20},  {20, 20}, {30, 10},
+                                                              {50, 10}, {60, 20}, {80, 20}};
+    const std::vector<std::pair<double, double>> oneSpan = {{0, 0}, {20, 20}, {60, 20}, {80, 0}};
+    // A V from 10 down to 0 at 50 and up to 10 at 100 under a straight low chord at 5 from 0 to
+    // 100: the chord crosses the ground at 25 and 75, between its two points.
+    const std::vector<std::pair<double, double>> vee = {{0, 10}, {50, 0}, {100, 10}};
+    const std::vector<std::pair<double, double>> level5 = {{0, 5}, {100, 5}};
+    const Case cases[] = {
+        // Left bank at 30 under the embankment: at 19.5 the opening holds 20 x (19 - 10) under the
+        // chord, all of it in the channel; the embankment opens nothing. The low chords are read
+        // at 30.012, 40 and 69.988, where the deck rests on the ground (10).
+        {"bank under an embankment", flat, embankment, 30, 70, 19.5, {0, 180, 0}, {0, 20, 0}, {10, 10, 10}},
+        {"bank under an embankment, free surface",
+         flat,
+         embankment,
+         30,
+         70,
+         15,
+         {0, 100, 0},
+         {0, 20, 0},
+         {10, 10, 10}},
+        // A bank inside the opening splits it: 10 x 9 on either side. The left overbank's chord is
+        // read at 50 - 5 + 0.012, under the opening (19); the channel's at 55.
+        {"bank inside the opening", flat, embankment, 50, 70, 19.5, {90, 90, 0}, {10, 10, 0}, {19, 19, 10}},
+        // At 25 the opening is 10 deep over the channel (200) and a triangle of 10 x 10 / 2 on
+        // each side slope; the approaches give nothing.
+        {"one deck segment between abutment tops",
+         abutments,
+         oneSpan,
+         30,
+         50,
+         25,
+         {50, 200, 50},
+         {10, 20, 10},
+         {20, 20, 20}},
+        // At 15: 5 x 20 over the channel, 5 x 5 / 2 on each slope.
+        {"one deck segment, free surface",
+         abutments,
+         oneSpan,
+         30,
+         50,
+         15,
+         {12.5, 100, 12.5},
+         {5, 20, 5},
+         {20, 20, 20}},
+        // Above the chord (at 8) the opening is the triangle of the V under 5, 50 wide: 125, all in
+        // the channel (banks 20 and 80); the overbanks' ground lies above the chord.
+        // The overbanks' chords are read 0.012 inside their banks, where the chord lies below the
+        // ground (10 - 0.2 x 20.012).
+        {"low chord crossing the ground between deck points",
+         vee,
+         level5,
+         20,
+         80,
+         8,
+         {0, 125, 0},
+         {0, 50, 0},
+         {5.9976, 5, 5.9976}},
+        // Below the chord (at 3): the water's triangle, 30 wide, 45.
+        {"low chord crossing the ground, water below it",
+         vee,
+         level5,
+         20,
+         80,
+         3,
+         {0, 45, 0},
+         {0, 30, 0},
+         {5.9976, 5, 5.9976}},
+        // Ground at 0 from 0 to 100, a deck from 20 to 60 with its low chord at 5, banks at 30 and
+        // 70, water at 8. Left: 8 x 20 open and 5 x 10 under the deck; channel 5 x 30 under the
+        // deck and 8 x 10 open; right 8 x 30 open, no deck over it.
+        {"deck shorter than the section",
+         {{0, 0}, {100, 0}},
+         {{20, 5}, {60, 5}},
+         30,
+         70,
+         8,
+         {210, 230, 240},
+         {30, 40, 30},
+         {5, 5, none}},
+        // A deck that lies on the ground over its whole length gives nothing; its chord is the
+        // ground.
+        {"deck on the ground", vee, vee, 20, 80, 8, {0, 0, 0}, {0, 0, 0}, {5.9976, 6, 5.9976}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TVertList ground = polyline(c.ground), chord = polyline(c.chord);
+        const scour::SectionParts parts = scour::openingUnderDeck(ground, chord, c.left, c.right, c.wse);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_NEAR(parts.Area[i], c.area[static_cast<size_t>(i - 1)], 1e-9) << "part " << i;
+            EXPECT_NEAR(parts.TopWidth[i], c.width[static_cast<size_t>(i - 1)], 1e-9) << "part " << i;
+            const double lc = c.lowChord[static_cast<size_t>(i - 1)];
+            EXPECT_EQ(parts.DeckOver[static_cast<size_t>(i)], !std::isnan(lc)) << "part " << i;
+            if (!std::isnan(lc)) {
+                EXPECT_NEAR(parts.LowChord[i], lc, 1e-9) << "part " << i;
+            }
+        }
+    }
+}
+
+TEST(BridgeOpening, TheDialogsShowTheLinesTheAreasUse) {
+    // The example through the grids: the flow-geometry dialog's areas, and the
+    // ground-elevation dialog's low chord, which is the ground where the embankment lies below it
+    // and the deck's low chord over the opening.
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    f.StringGrid3 = GridTexts{};
+    setRows(f.StringGrid3, {{"0", "10"}, {"100", "10"}});
+    f.StringGrid4 = GridTexts{};
+    setRows(f.StringGrid4, {{"0", "25", "0"},
+                            {"40", "25", "0"},
+                            {"40", "25", "19"},
+                            {"60", "25", "19"},
+                            {"60", "25", "0"},
+                            {"100", "25", "0"}});
+    f.setText("LeftBPtEd", "30");
+    f.setText("RightBPtEd", "70");
+    scour::readBridgeGrid(f);
+    expectTexts(scour::flowGeometryTexts(2, "19.5", 1),
+                {{"0.00", "20.00", "0.00"}, {"0.00", "180.00", "0.00"}, {"10.00", "10.00", "10.00"}}, "19.5");
+    EXPECT_EQ(scour::groundElevationTexts("30", 1), (std::array<std::string, 3>{"10.00", "25.00", "10.00"}));
+    EXPECT_EQ(scour::groundElevationTexts("50", 1), (std::array<std::string, 3>{"10.00", "25.00", "19.00"}));
+    // Stations that go back are refused, naming the line.
+    setRows(f.StringGrid4, {{"0", "25", "0"}, {"40", "25", "0"}, {"30", "25", "19"}});
+    scour::readBridgeGrid(f);
+    EXPECT_EQ(errorOf([] { scour::flowGeometryTexts(2, "19.5", 1); }),
+              "The stations of the deck decrease at point 3");
+}
+
+namespace {
+using Points = std::vector<std::pair<double, double>>;
+
+Points pointsOf(const TVertList &list) {
+    Points out;
+    for (const TVertix &v : list.Vertices())
+        out.emplace_back(v.X, v.Y);
+    return out;
+}
+
+// The reference: the opening the model draws, sampled (not the program's routine). The stations
+// between neighbouring vertices of either line or a bank are sampled at the middles of
+// PerStretch equal steps; at each sample the water between the ground and the lower of the water
+// surface and the low chord (the water surface beyond the deck), when positive, counts in the
+// part the sample lies in. A vertical step of a line lies between two stretches and is met
+// exactly; only where the lines cross each other or the water surface inside a step is the
+// sample off, by a fraction of that step.
+struct Opening {
+    std::array<double, 3> area{}, width{};
+};
+Opening sampledOpening(const Points &ground, const Points &chord, double left, double right, double wse,
+                       int perStretch = 2000) {
+    Opening out;
+    std::vector<double> ends = {left, right};
+    for (const auto &p : ground)
+        ends.push_back(p.first);
+    for (const auto &p : chord)
+        ends.push_back(p.first);
+    std::sort(ends.begin(), ends.end());
+    // The height of a line at x, strictly inside one of its segments (x growing from call to
+    // call: K follows it).
+    auto heightAt = [](const Points &p, size_t &k, double x) {
+        while (k + 2 < p.size() && !(x < p[k + 1].first))
+            ++k;
+        return p[k].second +
+               (p[k + 1].second - p[k].second) * (x - p[k].first) / (p[k + 1].first - p[k].first);
+    };
+    size_t g = 0, c = 0;
+    for (size_t e = 0; e + 1 < ends.size(); ++e) {
+        const double a = std::max(ends[e], ground.front().first),
+                     b = std::min(ends[e + 1], ground.back().first);
+        if (!(b > a))
+            continue;
+        const double step = (b - a) / perStretch;
+        for (int i = 0; i < perStretch; ++i) {
+            const double x = a + (i + 0.5) * step;
+            double top = wse;
+            if (chord.size() > 1 && x > chord.front().first && x < chord.back().first)
+                top = std::min(top, heightAt(chord, c, x));
+            const double open = top - heightAt(ground, g, x);
+            if (!(open > 0))
+                continue;
+            const size_t part = x < left ? 0 : (x > right ? 2 : 1);
+            out.area[part] += open * step;
+            out.width[part] += step;
+        }
+    }
+    return out;
+}
+
+// The grids of a bridge face as the import fills them (English project), read into the module
+// data.
+void importFace(const TVertList &points, const TVertList &high, const TVertList &low, double left,
+                double right) {
+    const scour::SectionImportTexts section =
+        scour::sectionImportTexts(points, left, right, 0.05, 0.04, 0.05);
+    ScourFormTexts f;
+    scour::setGridHeadings(f);
+    for (size_t r = 0; r < section.Rows.size(); ++r)
+        for (int c = 0; c < 2; ++c)
+            f.StringGrid3.setCell(c + 1, static_cast<int>(r + 1), section.Rows[r][static_cast<size_t>(c)]);
+    const auto deck = scour::deckImportTexts(high, low);
+    for (size_t r = 0; r < deck.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            f.StringGrid4.setCell(c + 1, static_cast<int>(r + 1), deck[r][static_cast<size_t>(c)]);
+    f.setText("LeftBPtEd", section.LeftBank);
+    f.setText("RightBPtEd", section.RightBank);
+    f.setText("nLBEd", section.nL);
+    f.setText("nCBEd", section.nC);
+    f.setText("nRBEd", section.nR);
+    ResetScourData();
+    scour::readBridgeGrid(f);
+}
+
+// Every face of every bridge of a model, at five levels from near its lowest ground to over its
+// deck, against the sampled reference: the opening of the model's own lines (openingUnderDeck),
+// and the waterway areas and top widths of the three parts as the flow-geometry dialog gives
+// them from the imported grids, each within 1 % (0.01 ft^2 and 0.01 ft for the smallest parts,
+// where the samples' steps matter). The grids (2 decimals) may move a line of the model by
+// 0.005 ft: against the model's own lines, the dialog's areas are also allowed 0.01 ft of height
+// over the part's width, and its widths 0.02 ft. Gives the number of faces checked.
+int expectFacesAsDrawn(const std::string &project) {
+    THECRasGeometry model(project);
+    int faces = 0;
+    for (int bridge = 1; bridge <= model.BridgeStations.Count(); ++bridge)
+        for (const bool upstream : {false, true}) {
+            TVertList high, low, points;
+            double left = 0, right = 0, nL = 0, nC = 0, nR = 0;
+            if (upstream)
+                model.ReadBridgeUpstream(bridge, high, low, points, left, right, nL, nC, nR);
+            else
+                model.ReadBridge(bridge, high, low, points, left, right, nL, nC, nR);
+            importFace(points, high, low, left, right);
+            const TVertList grid = scour::bridgeGroundPoints(), gridChord = scour::deckLowChordPoints();
+            ++faces;
+            double lowest = 1e20, top = -1e20;
+            for (const TVertix &p : points.Vertices())
+                lowest = std::min(lowest, p.Y);
+            for (const TVertix &p : high.Vertices())
+                top = std::max(top, p.Y);
+            top = std::max(top, lowest + 1);
+            for (const double level : {0.1, 0.3, 0.6, 0.9, 1.1}) {
+                const double wse = lowest + level * (top - lowest) + (level > 1 ? 1 : 0);
+                const std::string what = project.substr(project.rfind('/') + 1) + " bridge " +
+                                         std::to_string(bridge) + (upstream ? " upstream" : " downstream") +
+                                         " at " + std::to_string(wse);
+                auto expectNear = [&](const scour::SectionParts &got, const Opening &want, double areaSlack,
+                                      double widthSlack, const char *which) {
+                    for (int i = 1; i <= 3; ++i) {
+                        const size_t k = static_cast<size_t>(i - 1);
+                        EXPECT_NEAR(got.Area[i], want.area[k],
+                                    std::max(0.01 * want.area[k], 0.01 + areaSlack * want.width[k]))
+                            << which << ": " << what << " part " << i;
+                        EXPECT_NEAR(got.TopWidth[i], want.width[k],
+                                    std::max(0.01 * want.width[k], 0.01 + widthSlack))
+                            << which << ": " << what << " part " << i;
+                    }
+                };
+                const Opening drawn = sampledOpening(pointsOf(points), pointsOf(low), left, right, wse);
+                expectNear(scour::openingUnderDeck(points, low, left, right, wse), drawn, 0, 0,
+                           "model's lines");
+                const scour::SectionParts dialog = scour::bridgeWaterwayAreas(wse);
+                expectNear(dialog,
+                           sampledOpening(pointsOf(grid), pointsOf(gridChord), Scour().BridgeLeftBank,
+                                          Scour().BridgeRightBank, wse),
+                           0, 0, "grids");
+                expectNear(dialog, drawn, 0.01, 0.02, "grids against the model");
+            }
+        }
+    return faces;
+}
+} // namespace
+
+TEST(BridgeOpening, EveryFaceOfTheRealModelsAsTheModelDrawsIt) {
+    SKIP_WITHOUT_SHARED_DATA();
+    EXPECT_EQ(expectFacesAsDrawn(testsupport::sharedData("hecras/patuxent-river/PatuxentRiver.prj")), 32);
+    EXPECT_EQ(expectFacesAsDrawn(testsupport::sharedData("hecras/bridge-scour-example/SCOUR.PRJ")), 2);
+}
+
+namespace {
+// A model of one cross section, in English or SI units, written as HEC-RAS writes it (pairs of
+// 8-column fields, five a line); the project file's name.
+std::string oneSectionModel(const std::vector<std::pair<double, double>> &points, double left, double right,
+                            bool metric) {
+    const std::string dir = testsupport::tempFolder();
+    testsupport::writeFile(dir + "pools.prj",
+                           std::string("Current Plan=p01\n") + (metric ? "SI Units\n" : ""));
+    testsupport::writeFile(dir + "pools.p01", "Geom File=g01\n");
+    std::string g = "River Reach=Pools,Main\nType RM Length L Ch R = 1 ,7 ,0,0,0\n#Sta/Elev= " +
+                    std::to_string(points.size()) + "\n";
+    char field[32];
+    for (size_t i = 0; i < points.size(); ++i) {
+        for (const double v : {points[i].first, points[i].second}) {
+            std::snprintf(field, sizeof field, metric ? "%8.4f" : "%8.2f", v);
+            g += field;
+        }
+        if (i % 5 == 4 || i + 1 == points.size())
+            g += "\n";
+    }
+    std::snprintf(field, sizeof field, "%8.4g", left);
+    g += "#Mann= 3 , 0 , 0 \n       0     .05       0";
+    g += field;
+    g += "    .035       0";
+    std::snprintf(field, sizeof field, "%8.4g", right);
+    g += field;
+    g += "     .05       0\nBank Sta=" + FloatToTextTrim(12, 4, left) + "," + FloatToTextTrim(12, 4, right) +
+         "\n";
+    testsupport::writeFile(dir + "pools.g01", g);
+    return dir + "pools.prj";
+}
+
+// The section of Project imported into a project of Units (the grid texts as the import writes
+// them, read back), and its flow geometry at WSE (feet).
+scour::SectionParts importedFlowGeometry(const std::string &project, int units, double wseFeet,
+                                         scour::SectionImportTexts *shown = nullptr) {
+    THECRasGeometry model(project);
+    model.SetTargetUnits(units);
+    TVertList points;
+    double left = 0, right = 0, nL = 0, nC = 0, nR = 0;
+    model.ReadSectionAt(0, points, left, right, nL, nC, nR);
+    const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR, units);
+    if (shown)
+        *shown = texts;
+    ResetScourData();
+    ScourFormTexts f = vSection(units == 2);
+    f.StringGrid2 = GridTexts{};
+    for (size_t r = 0; r < texts.Rows.size(); ++r)
+        for (int c = 0; c < 2; ++c)
+            f.StringGrid2.setCell(c + 1, static_cast<int>(r + 1), texts.Rows[r][static_cast<size_t>(c)]);
+    f.setText("LeftAPtEd", texts.LeftBank);
+    f.setText("RightAPtEd", texts.RightBank);
+    scour::readApproachGrid(f);
+    return scour::approachFlowGeometry(wseFeet);
+}
+} // namespace
+
+TEST(MetricImport, TwoPoolsOfOneChannelKeepTheirWaterInBothUnits) {
+    // A channel (banks 20 and 100) with a narrow pool at 100.00 ft (25 to 35) and a wide one
+    // 0.01 ft lower, at 99.99 ft (55 to 95), a hump at 104 ft between them. Water at 101 ft
+    // stands in the wide pool, the deepest. At 0.01 m both pools would read 30.48 m and the water
+    // would fill the narrow one; at 0.001 m they stay 30.480 and 30.477 m.
+    const std::vector<std::pair<double, double>> feet = {{0, 110},    {20, 106}, {25, 103},  {30, 100},
+                                                         {35, 103},   {45, 104}, {55, 103},  {60, 99.99},
+                                                         {90, 99.99}, {95, 103}, {100, 106}, {120, 110}};
+    std::vector<std::pair<double, double>> metres;
+    for (const auto &[x, y] : feet)
+        metres.emplace_back(x * 0.3048, y * 0.3048);
+    const std::string english = oneSectionModel(feet, 20, 100, false);
+    const std::string metric = oneSectionModel(metres, 20 * 0.3048, 100 * 0.3048, true);
+    const double wse = 101;
+
+    const scour::SectionParts reference = importedFlowGeometry(english, 1, wse);
+    // By hand: the water meets the slopes of the wide pool 2/3.01 x 5 from 55 and from 95, and
+    // fills 30 ft of bed 1.01 ft deep and two triangles 3.322 ft wide.
+    const double edge = 2.0 / 3.01 * 5;
+    EXPECT_NEAR(reference.TopWidth[2], 40 - 2 * edge, 1e-9);
+    EXPECT_NEAR(reference.Area[2], 30 * 1.01 + (5 - edge) * 1.01, 1e-9);
+    EXPECT_EQ(reference.Area[1], 0);
+    EXPECT_EQ(reference.Area[3], 0);
+
+    scour::SectionImportTexts shown;
+    struct Import {
+        const char *what;
+        const std::string &project;
+        int units;
+    };
+    for (const Import &i : {Import{"English model, metric project", english, 2},
+                            Import{"metric model, metric project", metric, 2},
+                            Import{"metric model, English project", metric, 1}}) {
+        SCOPED_TRACE(i.what);
+        const scour::SectionParts got = importedFlowGeometry(i.project, i.units, wse, &shown);
+        for (int part = 1; part <= 3; ++part) {
+            EXPECT_NEAR(got.Area[part], reference.Area[part], 0.01 * reference.Area[part]) << part;
+            EXPECT_NEAR(got.TopWidth[part], reference.TopWidth[part], 0.01 * reference.TopWidth[part])
+                << part;
+        }
+        if (i.units == 2) {
+            EXPECT_EQ(shown.Rows[3][1], "30.480");
+            EXPECT_EQ(shown.Rows[7][1], "30.477");
+        }
+    }
 }

@@ -157,6 +157,31 @@ TEST_F(Dxf, ExtentsOfTheDrawingInTheHeader) {
     EXPECT_EQ(extents, (std::vector<std::string>{"-2.5000", "1.0000", "1234.5679", "7.0000"}));
 }
 
+// The extents are rounded outward to their four decimals, so that every point drawn lies inside
+// them; a value with four decimals or fewer stays as it is.
+TEST_F(Dxf, ExtentsAreRoundedOutward) {
+    struct Case {
+        double x1, y1, x2, y2;
+        std::vector<std::string> expected; // $EXTMIN x, y, $EXTMAX x, y
+    };
+    const Case cases[] = {
+        {-2.50004, 1.00004, 1234.56781, 6.99996, {"-2.5001", "1.0000", "1234.5679", "7.0000"}},
+        {0.00005, -0.00005, 0.1, 1.1, {"0.0000", "-0.0001", "0.1000", "1.1000"}},
+        {-3.25, 2.5, 17.125, 1e5 + 0.00001, {"-3.2500", "2.5000", "17.1250", "100000.0001"}},
+    };
+    for (const Case &c : cases) {
+        TDrawing d;
+        d.AddLine(1, false, c.x1, c.y1, c.x2, c.y2, false);
+        TestView view(&d, 0, 0, 1);
+        const auto groups = groupsOf(exportText(d, view));
+        std::vector<std::string> extents;
+        for (std::size_t i = 0; i + 2 < groups.size(); ++i)
+            if (groups[i].value == "$EXTMIN" || groups[i].value == "$EXTMAX")
+                extents.insert(extents.end(), {groups[i + 1].value, groups[i + 2].value});
+        EXPECT_EQ(extents, c.expected) << c.x1;
+    }
+}
+
 // A small drawing with every entity kind, written out group by group. The attribute objects at
 // its head give the start state (colour 7, continuous, width 1); later ones change it.
 TEST_F(Dxf, EntitiesOfASmallDrawing) {

@@ -497,11 +497,21 @@ TEST_F(PlotPageTest, PageShowsTheViewCentreInBlackWithPrinterWidthPens) {
 }
 
 TEST_F(PlotPageTest, RotationTurnsThePageAndTheDrawingComesBack) {
-    for (double angle : {1.0, -1.0}) {
+    // Whole turns leave the drawing as it is; any other angle turns it, however small.
+    for (double angle : {0.0, 360.0, -720.0}) {
         request.Angle = angle;
         const auto page = panel().PlotPage(request);
         EXPECT_EQ(withPrefix(pageRecords(*page), "move"), (std::vector<std::string>{"move 0 1440"})) << angle;
         EXPECT_EQ(&panel().Drawing().Item(3), line) << "no rotation at " << angle;
+    }
+    for (auto [angle, move] : {std::pair{0.5, "move 31 1440"}, std::pair{1.0, "move 61 1440"},
+                               std::pair{-1.0, "move 0 1409"}, std::pair{720.5, "move 31 1440"}}) {
+        request.Angle = angle;
+        const auto page = panel().PlotPage(request);
+        EXPECT_EQ(withPrefix(pageRecords(*page), "move"), (std::vector<std::string>{move})) << angle;
+        const auto &back = dynamic_cast<const TLine &>(panel().Drawing().Item(3));
+        EXPECT_NEAR(back.X, 50, 1e-9) << angle;
+        EXPECT_NEAR(back.Y2, 75, 1e-9) << angle;
     }
 
     request.Angle = 90;

@@ -442,9 +442,11 @@ def show_abutment(title, mode, P, culvert=False):
         print(f"    {k:14s} {x}")
 
 
+# The left abutment is spill-through: its toe stands 5 ft inside the water's edge (setback 120 ft on
+# a 125 ft overbank), where its slope begins.
 CEDAR = dict(Qa=(2400, 9000, 1800), Wa=(160, 110, 130), ya=(4.0, 11, 3.5), Da=(0.002, 0.003, 0.002),
              Qb=(2400, 9000, 1800), Wb=(125, 100, 100), Ab=(525, 1150, 400), Db=(0.002, 0.003, 0.002),
-             S=0.0012, B=(125, 0, 100), Z=(2, 0, 2), SF=1.0, angle=(75, 0, 90), X1=(0.5, 0, 0),
+             S=0.0012, B=(120, 0, 100), Z=(2, 0, 2), SF=1.0, angle=(75, 0, 90), X1=(0.5, 0, 0),
              X2=(1, 0, 1), types=("spill", "", "wall"), WSEL=100.0)
 
 

@@ -209,8 +209,11 @@ TEST_F(CreekModel, ValuesThatTouchAreReadByTheirColumns) {
                                     {-12.5, 104.2}, {1000.125, 99.87412}, {1200.255, 100.3331}}));
     EXPECT_EQ(s.left, -12.5);
     EXPECT_EQ(s.right, 1200.255);
+    // The n entries start at -12.5 (0.04), 1000.125 (0.03) and 1200.255 (0.045), their stations
+    // touching the values before them. The left bank lies on the first station: the channel
+    // starts there and takes the n in force there, 0.04; the right overbank the n from 1200.255.
     EXPECT_EQ(s.nL, 0.04);
-    EXPECT_EQ(s.nC, 0.03);
+    EXPECT_EQ(s.nC, 0.04);
     EXPECT_EQ(s.nR, 0.045);
 }
 
@@ -461,7 +464,8 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         int points;
         std::function<double(int)> low; // the low chord at station i; the high chord is 25 + i / 1000
         int units;
-        int kept; // -1: refused
+        int kept;          // -1: refused
+        int gridUnits = 0; // the grids' units (0: the model's)
     };
     const std::vector<Case> cases = {
         {"two straight runs", 600, [](int i) { return i <= 300 ? 15 + 0.01 * i : 18 - 0.005 * (i - 300); },
@@ -474,10 +478,15 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
          hecras::kEnglishUnits, -2},
         {"zigzag of 0.01 ft", 600, [](int i) { return 15 + 0.01 * (i % 2); }, hecras::kEnglishUnits, -1},
         // 0.003 off the line: within the grids' 0.005 ft, but not within 0.005 ft in metres.
-        {"zigzag of 0.003, feet", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kEnglishUnits,
-         -2},
+        {"zigzag of 0.003, feet", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kEnglishUnits, -2},
         {"zigzag of 0.003, metres", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kMetricUnits,
          -1},
+        // Into a metric project, whose grids hold 0.001 m: 0.003 ft (0.0009 m) is beyond their
+        // rounding (0.0005 m), and 0.0015 ft (0.00046 m) within it.
+        {"zigzag of 0.003 ft into metric grids", 600, [](int i) { return 15 + 0.003 * (i % 2); },
+         hecras::kEnglishUnits, -1, hecras::kMetricUnits},
+        {"zigzag of 0.0015 ft into metric grids", 600, [](int i) { return 15 + 0.0015 * (i % 2); },
+         hecras::kEnglishUnits, -2, hecras::kMetricUnits},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -489,14 +498,16 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         ASSERT_EQ(index.bridges.size(), 1u);
         if (c.kept == -1) {
             EXPECT_EQ(
-                errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units); }),
+                errorOf([&] {
+                    hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units, c.gridUnits);
+                }),
                 "The deck of the bridge/culvert at river station 7 has 600 points (600 without those on "
                 "straight lines between their neighbours), more than the 500 the program can hold (line 4 "
                 "of deck.g01)");
             continue;
         }
         const std::vector<hecras::DeckPoint> read =
-            hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units);
+            hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units, c.gridUnits);
         if (c.kept >= 0) {
             EXPECT_EQ(read.size(), static_cast<size_t>(c.kept));
         }
@@ -516,12 +527,13 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
     EXPECT_EQ(hecras::readDeck(views(lines), index.records[0], false, "deck.g01").size(), 1u);
 }
 
-TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
-    // Banks at 100 and 200 of a section from 0 to 300.
+TEST(HecRasLines, EveryFormGivesEachPartTheNInForceAtItsStart) {
+    // Banks at 100 and 200 (unless a case says otherwise) of a section from 0 to 300.
     struct Case {
         const char *name;
         std::vector<std::string> manning; // the "#Mann=" line and its entries
         double nL, nC, nR;
+        const char *banks = "100,200";
     };
     const std::vector<Case> cases = {
         // n 0.05 from 0 and 0.06 from 200, and a change to 0.035 at 150 inside the channel: the
@@ -556,6 +568,23 @@ TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
          0.06,
          0.035,
          0.06},
+        // Three entries of form 0 are read by their stations like any others. Two of them start at
+        // the first station (the first covers no width): taken in order they put the overbank's
+        // 0.06 in the channel and the channel's 0.035 in the right overbank; by station the
+        // channel takes 0.035 from 100, and so does the right overbank, no entry starting at 200.
+        {"three entries of form 0, two at the first station",
+         {"#Mann= 3 , 0 , 0 ", "       0     .06       0       0     .06       0     100    .035       0"},
+         0.06,
+         0.035,
+         0.035},
+        // A left overbank of no width (the left bank on the first station) as HEC-RAS writes it:
+        // 0.06 and then 0.04 from the first station, 0.06 from the right bank.
+        {"three entries of form 0, left bank on the first station",
+         {"#Mann= 3 , 0 , 0 ", "       0     .06       0       0     .04       0     200     .06       0"},
+         0.04,
+         0.04,
+         0.06,
+         "0,200"},
         {"five entries, -1",
          {"#Mann= 5 ,-1 , 0 ", "       0     .05       0      50     .05       0     100    .035       0",
           "     180    .035       0     200     .06       0"},
@@ -568,7 +597,7 @@ TEST(HecRasLines, SameRoughnessWrittenTwoWaysGivesTheSameN) {
         std::vector<std::string> lines = {"Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 4",
                                           "       0      20     100      10     200      10     300      20"};
         lines.insert(lines.end(), c.manning.begin(), c.manning.end());
-        lines.push_back("Bank Sta=100,200");
+        lines.push_back(std::string("Bank Sta=") + c.banks);
         const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "n.g01");
         const hecras::SectionData s = hecras::readSection(views(lines), index.records[0], "n.g01");
         EXPECT_EQ(s.nL, c.nL);
@@ -758,10 +787,34 @@ TEST(HecRasFiles, BlankAndJunkLinesCostMemoryInProportion) {
         testsupport::writeFile(dir + "x.g01", text);
     }
     const auto [refused, refusedMessage] = peakMemoryGain([&] { THECRasGeometry g(prj); });
-    EXPECT_EQ(refusedMessage, "Could not open " + dir +
-                                  "x.g01: it is no HEC-RAS model file (more than one line in 8 bytes, blank lines aside)");
+    EXPECT_EQ(refusedMessage,
+              "Could not open " + dir +
+                  "x.g01: it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 "
+                  "bytes; blank lines count unless they end the file)");
     EXPECT_LT(refused, 100ll << 20) << "bytes gained: " << refused;
     std::filesystem::remove(dir + "x.g01");
+}
+
+TEST(HecRasFiles, TheLineLimitIsTheRuleItsMessageNames) {
+    // More than 65,536 lines plus one for every 8 bytes: blank lines count once a line of text
+    // follows them; at the end of the file they do not.
+    std::string dir;
+    const std::string prj = oneSectionModel(dir);
+    const std::string message =
+        "Could not open " + dir +
+        "x.g01: it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 "
+        "bytes; blank lines count unless they end the file)";
+    const size_t blanks = 200000; // 200,000 bytes allow 25,000 + 65,536 lines
+    testsupport::writeFile(dir + "x.g01", OneSection + std::string(blanks, '\n') + "END\n");
+    EXPECT_EQ(errorOf([&] { THECRasGeometry g(prj); }), message);
+    testsupport::writeFile(dir + "x.g01", OneSection + std::string(blanks, '\n'));
+    EXPECT_EQ(THECRasGeometry(prj).RiverStations.Count(), 1);
+    // 65,000 one-letter lines (130,000 bytes, more than one line in 8) are within the 65,536.
+    std::string shortLines = OneSection;
+    for (int i = 0; i < 65000; ++i)
+        shortLines += "x\n";
+    testsupport::writeFile(dir + "x.g01", shortLines);
+    EXPECT_EQ(THECRasGeometry(prj).RiverStations.Count(), 1);
 }
 
 TEST(HecRasFiles, ControlBytesInFieldsAreShownEscaped) {

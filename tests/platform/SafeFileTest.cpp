@@ -1,8 +1,10 @@
 // The safe save and the checked open: a failure at any step of a save leaves the old file whole
-// and no temporary behind, links and modes survive, the save goes on where modes cannot be
-// changed and with the longest names, a killed save's temporary goes with the next save while a
-// fresh one of another computer stays, and an open drops a byte-order mark and refuses a
-// missing, unreadable, oversized or foreign file with the reason.
+// and no temporary behind, links and modes survive, access lists, extended attributes and the
+// group survive (in a set-group-id folder too) and a file never ends up more open than it was,
+// the save goes on where modes cannot be changed and with the longest names, a killed save's
+// temporary goes with the next save while a fresh one of another computer stays, and an open
+// drops a byte-order mark and refuses a missing, unreadable, oversized or foreign file with the
+// reason.
 #include "platform/SafeFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,13 +13,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -281,6 +286,168 @@ TEST(SafeSave, FileSystemsLongNamesAndSharedFolders) {
         EXPECT_EQ(filesIn(folder), expected) << c.behaviour;
     }
     ::umask(mask);
+}
+
+// Who may use a file after a save, as getfacl and getfattr show it: a colleague named in the
+// file's access list keeps that access and the user's attributes stay; the group's bits do not
+// become the list's mask for the whole group. Where the list cannot be given, or the folder's
+// default list would give more than the old file had, the new file is never more open.
+TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
+    using testsupport::AclEntry;
+    std::string reason;
+    if (testsupport::folderWithAccessLists(reason).empty())
+        GTEST_SKIP() << reason;
+    // A colleague may read and write, the group only read: the mode shows the mask (rw) as the
+    // group's bits.
+    const std::string colleague = testsupport::accessList({{testsupport::AclOwner, 6},
+                                                           {testsupport::AclUser, 6, 1001},
+                                                           {testsupport::AclGroupOwner, 4},
+                                                           {testsupport::AclMask, 6},
+                                                           {testsupport::AclOthers, 0}});
+    // A folder's default list that names someone the file does not.
+    const std::string stranger = testsupport::accessList({{testsupport::AclOwner, 7},
+                                                          {testsupport::AclUser, 7, 1002},
+                                                          {testsupport::AclGroupOwner, 5},
+                                                          {testsupport::AclMask, 7},
+                                                          {testsupport::AclOthers, 5}});
+    struct Case {
+        const char *behaviour;
+        bool fileList;      // the old file has the colleague's list (else mode 0640)
+        bool folderDefault; // the folder has the default list naming another user
+        bool copyFails;     // the file system refuses to copy the list
+        unsigned mode;      // after the save
+        bool listKept;
+    };
+    const Case cases[] = {
+        {"a list naming a colleague", true, false, false, 0660, true},
+        {"a list, in a folder with a default list", true, true, false, 0660, true},
+        {"no list, in a folder with a default list", false, true, false, 0640, false},
+        {"a list that cannot be copied", true, false, true, 0600, false},
+        {"a list that cannot be copied, in a folder with a default list", true, true, true, 0600, false},
+    };
+    for (const Case &c : cases) {
+        const std::string folder = testsupport::folderWithAccessLists(reason), file = folder + "bridge.asc";
+        writeFile(file, "old");
+        ::chmod(file.c_str(), 0640);
+        ASSERT_EQ(::setxattr(file.c_str(), "user.project", "Mill Creek", 10, 0), 0);
+        ASSERT_EQ(::setxattr(file.c_str(), "user.checked-by", "", 0, 0), 0) << "an empty value";
+        if (c.fileList) {
+            ASSERT_EQ(
+                ::setxattr(file.c_str(), "system.posix_acl_access", colleague.data(), colleague.size(), 0),
+                0);
+        }
+        if (c.folderDefault) {
+            ASSERT_EQ(
+                ::setxattr(folder.c_str(), "system.posix_acl_default", stranger.data(), stranger.size(), 0),
+                0);
+        }
+        std::map<std::string, std::string> expected = testsupport::accessAttributesOf(file);
+        ASSERT_EQ(expected.size(), c.fileList ? 3u : 2u) << c.behaviour;
+        if (!c.listKept)
+            expected.erase("system.posix_acl_access");
+        if (c.copyFails)
+            setSaveFaultForTesting([](SaveStep s) { return s == SaveStep::CopyAccessList ? EIO : 0; });
+        EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), "") << c.behaviour;
+        setSaveFaultForTesting(nullptr);
+        EXPECT_EQ(readFile(file), "new") << c.behaviour;
+        EXPECT_EQ(testsupport::accessAttributesOf(file), expected) << c.behaviour;
+        EXPECT_EQ(modeOf(file), c.mode) << c.behaviour;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
+    }
+}
+
+namespace {
+
+// An ordinary user for the saves below, and the groups of its world (ids no one else uses).
+constexpr uid_t Engineer = 60001, Colleague = 60005;
+constexpr gid_t EngineersGroup = 60001, Team = 60002, Staff = 60003, OtherTeam = 60004;
+
+// Saves text to file in a child process that runs as the engineer (group EngineersGroup, also in
+// Team); the message of the save, empty when it saved.
+std::string saveAsEngineer(const std::string &file, const std::string &text) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const gid_t groups[] = {Team};
+        std::string message;
+        if (::setgroups(1, groups) != 0 || ::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
+            message = "could not become the engineer";
+        else
+            message = errorOf([&] { writeFileSafely(file, text); });
+        (void)!::write(pipeEnds[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return message;
+}
+
+} // namespace
+
+// An engineer saves in a shared folder with the set-group-id bit (root:staff 2777), where a new
+// file takes the folder's group: the file keeps its own group whenever the engineer may set it,
+// and where the engineer may not, the folder's group gets no rights to it.
+TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to save as an ordinary user in a folder of a group that user is not in";
+    const std::string top = tempFolder(), folder = top + "shared/";
+    ::chmod(top.c_str(), 0755);
+    fs::create_directory(folder);
+    // The ids of this world may be foreign to the system (a container maps only some).
+    const std::string probe = folder + "probe";
+    writeFile(probe, "");
+    const std::pair<uid_t, gid_t> owners[] = {
+        {Colleague, OtherTeam}, {Colleague, Team}, {Engineer, EngineersGroup}};
+    for (const auto &[user, group] : owners)
+        if (::chown(probe.c_str(), user, group) != 0)
+            GTEST_SKIP() << "user " << user << " and group " << group
+                         << " cannot own a file here: " << std::strerror(errno);
+    if (::chown(folder.c_str(), 0, Staff) != 0 || ::chmod(folder.c_str(), 02777) != 0)
+        GTEST_SKIP() << "group " << Staff
+                     << " cannot own a set-group-id folder here: " << std::strerror(errno);
+    const std::string refused = saveAsEngineer(probe, "");
+    if (!refused.empty())
+        GTEST_SKIP() << "an ordinary user cannot save in " << folder << ": " << refused;
+    fs::remove(probe);
+    struct Case {
+        const char *behaviour;
+        uid_t owner;
+        gid_t group;
+        unsigned mode;
+        uid_t ownerAfter;
+        gid_t groupAfter;
+        unsigned modeAfter;
+    };
+    const Case cases[] = {
+        {"the engineer's own group", Engineer, EngineersGroup, 0640, Engineer, EngineersGroup, 0640},
+        {"another group of the engineer", Engineer, Team, 0640, Engineer, Team, 0640},
+        {"a colleague's file the team may write", Colleague, Team, 0660, Engineer, Team, 0660},
+        // The old group cannot be kept: the folder's group is given nothing.
+        {"a group the engineer has left", Engineer, OtherTeam, 0660, Engineer, Staff, 0600},
+    };
+    for (const Case &c : cases) {
+        const std::string file = folder + "bridge.asc";
+        writeFile(file, "old");
+        ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        EXPECT_EQ(saveAsEngineer(file, "new"), "") << c.behaviour;
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(readFile(file), "new") << c.behaviour;
+        EXPECT_EQ(st.st_uid, c.ownerAfter) << c.behaviour;
+        EXPECT_EQ(st.st_gid, c.groupAfter) << c.behaviour;
+        EXPECT_EQ(st.st_mode & 07777, c.modeAfter) << c.behaviour;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
+        fs::remove(file);
+    }
 }
 
 TEST(CheckedOpen, MissingFolderUnreadableAndPipe) {

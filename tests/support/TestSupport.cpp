@@ -11,7 +11,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
 
 namespace testsupport {
 
@@ -48,14 +54,84 @@ bool haveSharedData() {
     return fs::is_directory(sharedData("hecras"), ec);
 }
 
-std::string tempFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "scourtest-XXXXXX").string();
+namespace {
+std::string folderIn(const fs::path &parent) {
+    std::string tmpl = (parent / "scourtest-XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (!mkdtemp(buf.data()))
-        throw std::runtime_error("cannot make a temporary folder");
+        throw std::runtime_error("cannot make a temporary folder in " + parent.string());
     g_temps.made.emplace_back(buf.data());
     return std::string(buf.data()) + "/";
+}
+
+// The reason Folder's file system keeps no access lists or no user attributes; empty when it
+// keeps both.
+std::string withoutAccessLists(const std::string &folder) {
+    const std::string probe = folder + "probe";
+    writeFile(probe, "");
+    std::string reason;
+    const std::string list =
+        accessList({{AclOwner, 6}, {AclUser, 6, 1001}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
+    if (::setxattr(probe.c_str(), "user.probe", "1", 1, 0) != 0)
+        reason = std::string("no user extended attributes (") + std::strerror(errno) + ")";
+    else if (::setxattr(probe.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        reason = std::string("no access lists (") + std::strerror(errno) + ")";
+    fs::remove(probe);
+    if (reason.empty())
+        return reason;
+    struct statfs system {};
+    char type[32] = "unknown";
+    if (::statfs(folder.c_str(), &system) == 0)
+        std::snprintf(type, sizeof type, "type 0x%lx", static_cast<unsigned long>(system.f_type));
+    return folder + " is on a file system (" + type + ") with " + reason;
+}
+} // namespace
+
+std::string tempFolder() {
+    return folderIn(fs::temp_directory_path());
+}
+
+std::string folderWithAccessLists(std::string &reason) {
+    reason.clear();
+    for (const fs::path &parent : {fs::temp_directory_path(), fs::current_path()}) {
+        const std::string folder = folderIn(parent);
+        const std::string why = withoutAccessLists(folder);
+        if (why.empty())
+            return folder;
+        reason += (reason.empty() ? "" : "; ") + why;
+    }
+    return "";
+}
+
+std::string accessList(const std::vector<AclEntry> &entries) {
+    std::string value;
+    auto put = [&value](std::uint32_t n, int bytes) { // little-endian, as the kernel keeps it
+        for (int i = 0; i < bytes; ++i)
+            value += static_cast<char>((n >> (8 * i)) & 0xFF);
+    };
+    put(2, 4); // the form's version
+    for (const AclEntry &e : entries) {
+        put(e.tag, 2);
+        put(e.permissions, 2);
+        put(e.id, 4);
+    }
+    return value;
+}
+
+std::map<std::string, std::string> accessAttributesOf(const std::string &path) {
+    std::map<std::string, std::string> found;
+    char names[4096];
+    const ssize_t size = ::listxattr(path.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+        const std::string name = names + at;
+        if (name.rfind("user.", 0) != 0 && name != "system.posix_acl_access")
+            continue;
+        char value[4096];
+        const ssize_t n = ::getxattr(path.c_str(), name.c_str(), value, sizeof value);
+        found[name] = n >= 0 ? std::string(value, static_cast<std::size_t>(n)) : "(unreadable)";
+    }
+    return found;
 }
 
 std::string readFile(const std::string &path) {

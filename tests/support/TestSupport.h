@@ -2,7 +2,9 @@
 // folder holds, the message of a raised error.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,31 @@ void writeFile(const std::string &path, const std::string &text);
 unsigned modeOf(const std::string &path);
 // Names of the entries of a folder, sorted.
 std::vector<std::string> filesIn(const std::string &folder);
+// A fresh empty folder, with a trailing '/', on a file system that keeps access lists and user
+// extended attributes: a temporary folder, or else one in the current folder (the build folder;
+// the system's temporary folder may be a tmpfs, which keeps user attributes only since Linux 6.6).
+// Empty where neither does, and Reason then says why.
+std::string folderWithAccessLists(std::string &reason);
+// One entry of an access list: its kind (AclUser for a named user, AclGroup for a named group,
+// and so on), its permission bits (4 read, 2 write, 1 execute) and the user or group it names.
+enum AclTag : std::uint16_t {
+    AclOwner = 0x01,
+    AclUser = 0x02,
+    AclGroupOwner = 0x04,
+    AclGroup = 0x08,
+    AclMask = 0x10,
+    AclOthers = 0x20
+};
+struct AclEntry {
+    AclTag tag;
+    unsigned permissions;
+    std::uint32_t id = 0xFFFFFFFFu; // none for the owner, owning group, mask and others
+};
+// An access list as the file system keeps it (the value of "system.posix_acl_access" or, on a
+// folder, "system.posix_acl_default"); entries in the order the system wants: by kind, then id.
+std::string accessList(const std::vector<AclEntry> &entries);
+// The access list and the user extended attributes of a file, name to raw value.
+std::map<std::string, std::string> accessAttributesOf(const std::string &path);
 // Runs f and gives the message of the program's exception (platform::Exception) it raises; None
 // when it raises none. Any other exception passes on to the test.
 std::string errorOf(const std::function<void()> &f, const std::string &None = "");

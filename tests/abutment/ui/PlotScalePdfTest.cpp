@@ -57,6 +57,9 @@ struct Svg {
     double width = 0, height = 0; // page, in points
     // Lengths in points of every level (horizontal) straight segment drawn.
     std::vector<double> levelSegments;
+    // The box of every point the stroked paths (the lines drawn, not the glyphs) go through, in
+    // points on the page.
+    double inkLeft = 1e9, inkTop = 1e9, inkRight = -1e9, inkBottom = -1e9;
 };
 
 // Reads the page size and the straight segments of the paths that pdftocairo writes. Each path
@@ -94,6 +97,10 @@ Svg readSvg(const std::string &text) {
                 continue;
             const double x = tokens[i + 1].toDouble(), y = tokens[i + 2].toDouble();
             const double X = a * x + c * y + e, Y = b * x + dd * y + f;
+            if (!attrs.contains("stroke:none")) {
+                svg.inkLeft = std::min(svg.inkLeft, X), svg.inkRight = std::max(svg.inkRight, X);
+                svg.inkTop = std::min(svg.inkTop, Y), svg.inkBottom = std::max(svg.inkBottom, Y);
+            }
             if (cmd == "L" && have && std::fabs(Y - py) < 0.01)
                 svg.levelSegments.push_back(std::fabs(X - px));
             px = X;
@@ -103,6 +110,24 @@ Svg readSvg(const std::string &text) {
         }
     }
     return svg;
+}
+
+// Length of the longest level straight line of a drawing, in world units.
+double longestLevelLine(const TDrawing &D) {
+    double longest = 0;
+    auto level = [&](double x1, double y1, double x2, double y2) {
+        if (std::fabs(y1 - y2) < 1e-9)
+            longest = std::max(longest, std::fabs(x2 - x1));
+    };
+    for (const auto &o : D.Items()) {
+        if (auto *l = dynamic_cast<const TLine *>(o.get()))
+            level(l->X, l->Y, l->X2, l->Y2);
+        else if (auto *p = dynamic_cast<const TPolyLine *>(o.get()))
+            for (int i = 1; i < p->Vertices.Count(); ++i)
+                level(p->Vertices.GetVertix(i - 1).X, p->Vertices.GetVertix(i - 1).Y,
+                      p->Vertices.GetVertix(i).X, p->Vertices.GetVertix(i).Y);
+    }
+    return longest;
 }
 
 class PlotPdf : public ::testing::Test {
@@ -149,6 +174,18 @@ class PlotPdf : public ::testing::Test {
         });
     }
 
+    // Draws the approach section at the plotting scales H and V and plots it at Scale on the
+    // printer set up; returns the longest level line of the drawing, in world units.
+    double plotApproach(const std::string &H, const std::string &V, const std::string &Scale) {
+        answerScale(H, V);
+        form->Approachsection1Click();
+        const double world = longestLevelLine(form->PlotPanel->Drawing());
+        answerPlot(Scale);
+        form->SpeedButton6Click();
+        EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+        return world;
+    }
+
     // Takes the scale the plot dialog suggests; Suggested gets it.
     void acceptSuggestion(std::string *Suggested) {
         QTimer::singleShot(0, [Suggested] {
@@ -159,30 +196,28 @@ class PlotPdf : public ::testing::Test {
         });
     }
 
+    // A small metric project, so that 1:200 fits a landscape sheet.
+    static ScourFormTexts metricForm() {
+        ScourFormTexts texts = validScourForm();
+        texts.MetricUnits = true;
+        for (auto [name, text] : {std::pair<const char *, const char *>{"WLEd", "15"},
+                                  {"WCEd", "10"},
+                                  {"WREd", "15"},
+                                  {"WBLEd", "12"},
+                                  {"WBCEd", "10"},
+                                  {"WBREd", "12"},
+                                  {"SetbackLEd", "6"},
+                                  {"SetbackREd", "6"}})
+            texts.setText(name, text);
+        return texts;
+    }
+
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TScourMainForm> form;
     platform::QtTextMeasurer m_measurer;
     platform::TextMeasurer *m_previousMeasurer = nullptr;
     bool m_measuring = false;
 };
-
-// Length of the longest level straight line of a drawing, in world units.
-double longestLevelLine(const TDrawing &D) {
-    double longest = 0;
-    auto level = [&](double x1, double y1, double x2, double y2) {
-        if (std::fabs(y1 - y2) < 1e-9)
-            longest = std::max(longest, std::fabs(x2 - x1));
-    };
-    for (const auto &o : D.Items()) {
-        if (auto *l = dynamic_cast<const TLine *>(o.get()))
-            level(l->X, l->Y, l->X2, l->Y2);
-        else if (auto *p = dynamic_cast<const TPolyLine *>(o.get()))
-            for (int i = 1; i < p->Vertices.Count(); ++i)
-                level(p->Vertices.GetVertix(i - 1).X, p->Vertices.GetVertix(i - 1).Y,
-                      p->Vertices.GetVertix(i).X, p->Vertices.GetVertix(i).Y);
-    }
-    return longest;
-}
 
 double longest(const std::vector<double> &v) {
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
@@ -225,20 +260,7 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
         SCOPED_TRACE(c.name);
         ResetScourData();
         ResetScourRun();
-        ScourFormTexts texts = validScourForm();
-        if (c.metric) { // a small project, so that 1:200 fits the sheet
-            texts.MetricUnits = true;
-            for (auto [name, text] : {std::pair<const char *, const char *>{"WLEd", "15"},
-                                      {"WCEd", "10"},
-                                      {"WREd", "15"},
-                                      {"WBLEd", "12"},
-                                      {"WBCEd", "10"},
-                                      {"WBREd", "12"},
-                                      {"SetbackLEd", "6"},
-                                      {"SetbackREd", "6"}})
-                texts.setText(name, text);
-        }
-        form->SetFormTexts(texts);
+        form->SetFormTexts(c.metric ? metricForm() : validScourForm());
         if (c.plot == Plot::Results) {
             form->RunMenu1Click();
             dialogs.clear(); // the run's own warnings
@@ -312,12 +334,7 @@ TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
     platform::QtPrinter printer(pdf);
     printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
     platform::setPrinter(&printer);
-    answerScale("20", "2");
-    form->Approachsection1Click();
-    const double world = longestLevelLine(form->PlotPanel->Drawing());
-    answerPlot("50");
-    form->SpeedButton6Click();
-    ASSERT_TRUE(dialogs.messages().empty());
+    const double world = plotApproach("20", "2", "50");
     TPreviewForm &preview = previewForm();
     const TlmfImage *plotted = preview.GetPage(0);
 
@@ -363,6 +380,146 @@ TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_NE(QString::fromUtf8(info.readAllStandardOutput()).indexOf("Horiz. Scale: 1\"=" + QString::fromStdString(suggested)),
               -1);
+}
+
+// Turned to portrait after plotting, a plot that no longer fits is offered the scale the question
+// named, the smallest that fits, in the form the plot's scale had: a metric ratio stays a ratio,
+// an English scale stays feet to the inch. Taken as offered, it prints without a second question,
+// its ink inside the sheet, at the scale the header states.
+TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
+    struct Offer {
+        const char *name;
+        bool metric;
+        const char *scale;
+        const char *needs;  // how the question names the scale needed, up to the number
+        const char *header; // how the header states the scale offered, up to the number
+        int panelHeight;    // a taller view fills a portrait page at a larger scale than it needs
+    };
+    for (const Offer c : {Offer{"metric ratio", true, "1:200", "(it needs 1:", "Horiz. Scale: 1:", 260},
+                          Offer{"English", false, "50", "(it needs 1\"=", "Horiz. Scale: 1\"=", 700}}) {
+        SCOPED_TRACE(c.name);
+        form->PlotPanel->resize(520, c.panelHeight);
+        ResetScourData();
+        ResetScourPlot();
+        form->SetFormTexts(c.metric ? metricForm() : validScourForm());
+        const std::string folder = testsupport::tempFolder();
+        const QString pdf = QString::fromStdString(folder + "offered.pdf");
+        std::filesystem::remove(pdf.toStdString());
+        platform::QtPrinter printer(pdf);
+        printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+        platform::setPrinter(&printer);
+        const double world = plotApproach(c.metric ? "1:200" : "20", c.metric ? "1:200" : "2", c.scale);
+
+        dialogs
+            .answerPrinterSetup(true, [&] { printer.qprinter().setPageOrientation(QPageLayout::Portrait); })
+            .answer(platform::MsgResult::Yes);
+        std::string offered;
+        acceptSuggestion(&offered);
+        previewForm().tbtPrinterSetupDialogClick();
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const std::string question = dialogs.messages()[0];
+        const std::size_t at = question.find(c.needs);
+        ASSERT_NE(at, std::string::npos) << question;
+        const std::string needed = question.substr(at + std::string(c.needs).size());
+        const std::string number = needed.substr(0, needed.find_first_not_of("0123456789."));
+        if (c.metric) {
+            EXPECT_EQ(offered, "1:" + number) << question;
+        } else {
+            EXPECT_EQ(offered, number) << question;
+        }
+
+        dialogs.clear();
+        previewForm().PrintAll();
+        EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+        EXPECT_TRUE(dialogs.scriptDone());
+        const std::string svgFile = folder + "offered.svg";
+        run("pdftocairo", {"-svg", pdf, QString::fromStdString(svgFile)});
+        const Svg svg = readSvg(testsupport::readFile(svgFile));
+        EXPECT_NEAR(svg.width, 612, 1);
+        EXPECT_NEAR(svg.height, 792, 1);
+        EXPECT_GE(svg.inkLeft, 0);
+        EXPECT_GE(svg.inkTop, 0);
+        EXPECT_LE(svg.inkRight, svg.width);
+        EXPECT_LE(svg.inkBottom, svg.height);
+        for (const PdfWord &w : pdfWords(pdf)) {
+            EXPECT_GE(w.xMin, 0) << w.text.toStdString();
+            EXPECT_LE(w.xMax, svg.width) << w.text.toStdString();
+            EXPECT_LE(w.yMax, svg.height) << w.text.toStdString();
+        }
+        double perInch = 0.0;
+        ASSERT_TRUE(drawing::TryPlotScale(offered, c.metric, perInch));
+        const double expected = world / perInch * 72.0;
+        EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected);
+        const std::string text = run("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_NE(text.find(c.header + number + (c.metric ? "," : "',")), std::string::npos)
+            << text.substr(0, 120);
+        platform::setPrinter(nullptr);
+        dialogs.clear();
+    }
+}
+
+// Whichever way the engineer goes back from a plot that no longer fits the paper, the print says
+// that nothing was printed: No to another scale, or Yes and then Cancel in the plot dialog (also
+// after declining to plot it anyway).
+TEST_F(PlotPdf, GoingBackFromAnotherScaleSaysNothingWasPrinted) {
+    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "back.pdf");
+    std::filesystem::remove(pdf.toStdString());
+    platform::QtPrinter printer(pdf);
+    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+    platform::setPrinter(&printer);
+    plotApproach("20", "2", "50");
+    printer.qprinter().setPageOrientation(QPageLayout::Portrait);
+    TPreviewForm &preview = previewForm();
+
+    auto cancel = [](bool tryAnUnfitScale) {
+        QTimer::singleShot(0, [tryAnUnfitScale] {
+            auto *dialog = qobject_cast<TGPlot2Form *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (tryAnUnfitScale) {
+                dialog->ScaleEd->setText("50");
+                dialog->BitBtn1->click(); // "Plot it anyway?" No: the dialog stays
+            }
+            dialog->BitBtn2->click();
+        });
+    };
+    struct Way {
+        const char *name;
+        std::function<void()> script;
+    };
+    const Way ways[] = {
+        {"No", [&] { dialogs.answer(platform::MsgResult::No); }},
+        {"Yes, then Cancel",
+         [&] {
+             dialogs.answer(platform::MsgResult::Yes);
+             cancel(false);
+         }},
+        {"Yes, No to plotting anyway, then Cancel",
+         [&] {
+             dialogs.answer(platform::MsgResult::Yes).answer(platform::MsgResult::No);
+             cancel(true);
+         }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        dialogs.clear();
+        way.script();
+        preview.PrintAll();
+        EXPECT_TRUE(dialogs.scriptDone());
+        ASSERT_FALSE(dialogs.messages().empty());
+        EXPECT_EQ(dialogs.messages().back(), NothingPrintedText);
+        EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+    }
+    // Print Setup is no print: going back there says nothing, and the print after it asks again.
+    for (const Way &way : ways) {
+        SCOPED_TRACE(std::string("Print Setup: ") + way.name);
+        dialogs.clear();
+        dialogs.answerPrinterSetup(true);
+        way.script();
+        preview.tbtPrinterSetupDialogClick();
+        EXPECT_TRUE(dialogs.scriptDone());
+        for (const std::string &m : dialogs.messages())
+            EXPECT_NE(m, NothingPrintedText);
+    }
 }
 
 // "Plot it anyway" holds for the paper it was given for: on other paper the drawing that does not

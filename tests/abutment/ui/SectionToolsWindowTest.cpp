@@ -4,7 +4,10 @@
 // discharge-distribution, ground-elevation and upstream-section dialogs with their "Use as Input".
 #include "abutment/ui/ScourMain.h"
 
+#include "../ScourFormFixture.h"
+
 #include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/FlowDepthFormU.h"
 #include "abutment/ui/GroundELFormU.h"
@@ -15,6 +18,7 @@
 #include "hydraulics/ui/HECRasStationFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -225,16 +230,17 @@ TEST(SectionImport, EnglishModelIntoAMetricProject) {
     w.form->Button3Click();
     const Rows rows = gridRows(w.form->StringGrid2);
     ASSERT_EQ(rows.size(), 17u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.00", "7.33"}));   // 24.06 ft
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"30.48", "6.11"}));  // 100 ft, 20.06 ft
-    EXPECT_EQ(rows[8], (std::vector<std::string>{"396.24", "2.47"})); // 1300 ft, 8.11 ft
+    // To the millimetre, finer than the model's 0.01 ft.
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0.000", "7.333"}));   // 24.06 ft
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"30.480", "6.114"}));  // 100 ft, 20.06 ft
+    EXPECT_EQ(rows[8], (std::vector<std::string>{"396.240", "2.472"})); // 1300 ft, 8.11 ft
     EXPECT_EQ(w.edit("LeftAPtEd"), "335.28");
     EXPECT_EQ(w.edit("RightAPtEd"), "457.2");
     EXPECT_EQ(w.edit("nCAEd"), "0.032");
 
     // Read back, the metric points are the file's feet again.
     ASSERT_TRUE(w.form->ReadApproachGrid());
-    EXPECT_NEAR(Scour().ApproachStation[9], 1300, 0.02);
+    EXPECT_NEAR(Scour().ApproachStation[9], 1300, 0.002);
     EXPECT_NEAR(Scour().ApproachRightBank, 1500, 1e-9);
 }
 
@@ -250,9 +256,13 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
         EXPECT_EQ(picker.items[4], "100   Creek, Lower");
     }
     EXPECT_EQ(gridRows(w.form->StringGrid2),
-              (Rows{{"0.00", "10.00"}, {"10.00", "2.00"}, {"20.00", "10.00"}}));
+              (Rows{{"0.000", "10.000"}, {"10.000", "2.000"}, {"20.000", "10.000"}}));
     EXPECT_EQ(w.edit("RightAPtEd"), "20");
-    EXPECT_EQ(w.edit("nLAEd"), "0.06");
+    // The n entries start at 0 (0.06), at 0 again (0.04) and at 20: the left bank lies on the
+    // first station, and the left overbank, of no width, takes the n in force there, 0.04 (the
+    // first entry covers no width), as the channel does.
+    EXPECT_EQ(w.edit("nLAEd"), "0.04");
+    EXPECT_EQ(w.edit("nCAEd"), "0.04");
 
     dialogs.answerFile(testData("hydraulics/Creek.prj"));
     {
@@ -261,12 +271,13 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
         EXPECT_EQ(picker.prompt, "Select Bridge Station:");
         EXPECT_EQ(picker.items, (std::vector<std::string>{"5.5   Creek, Upper", "50   Creek, Lower"}));
     }
-    EXPECT_EQ(gridRows(w.form->StringGrid3),
-              (Rows{{"0.00", "21.00"}, {"100.00", "16.00"}, {"200.00", "16.00"}, {"300.00", "21.00"}}));
-    EXPECT_EQ(gridRows(w.form->StringGrid4), (Rows{{"0.00", "22.40", "17.00"},
-                                                   {"100.25", "22.40", "0.00"},
-                                                   {"150.75", "22.40", "17.50"},
-                                                   {"300.00", "22.40", "17.00"}}));
+    EXPECT_EQ(
+        gridRows(w.form->StringGrid3),
+        (Rows{{"0.000", "21.000"}, {"100.000", "16.000"}, {"200.000", "16.000"}, {"300.000", "21.000"}}));
+    EXPECT_EQ(gridRows(w.form->StringGrid4), (Rows{{"0.000", "22.400", "17.000"},
+                                                   {"100.250", "22.400", "0.000"},
+                                                   {"150.750", "22.400", "17.500"},
+                                                   {"300.000", "22.400", "17.000"}}));
 
     // The second bridge is followed by an inline structure: its error reaches the engineer and
     // the grids keep the first bridge.
@@ -305,19 +316,19 @@ std::string importAndCompute(Window &w, const std::string &project, int index, c
 
 TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
     // An SI model whose banks lie on the first and last of points written to the millimetre:
-    // points and banks reach the grid alike, to 2 decimals, and the section computes.
+    // points and banks reach a metric grid alike, to the millimetre, and the section computes.
     Window w;
     w.form->RadioButton12->setChecked(true);
     EXPECT_EQ(importAndCompute(w, testData(DecimalsProject), 0, "100"), "");
     const Rows rows = gridRows(w.form->StringGrid2);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"376.89", "101.23"}));
-    EXPECT_EQ(rows[5], (std::vector<std::string>{"979.72", "102.00"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"376.889", "101.234"}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"979.724", "101.995"}));
     EXPECT_EQ(texts({w.form->Edit("LeftAPtEd"), w.form->Edit("RightAPtEd")}),
-              (std::vector<std::string>{"376.89", "979.72"}));
+              (std::vector<std::string>{"376.889", "979.724"}));
     // Water at 100 m meets the ground at 388.50 and 934.72: all of it in the channel.
     EXPECT_EQ(texts({FlowDepthForm->FWLEd, FlowDepthForm->FWCEd, FlowDepthForm->FWREd}),
-              (std::vector<std::string>{"0.00", "546.23", "0.00"}));
+              (std::vector<std::string>{"0.000", "546.218", "0.000"}));
     EXPECT_EQ(texts({DischargeForm->QLEd, DischargeForm->QCEd, DischargeForm->QREd}),
               (std::vector<std::string>{"0.00", "100.00", "0.00"}));
 
@@ -330,10 +341,10 @@ TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
 
     // Banks on the first point and inside, n varying across the section by station.
     EXPECT_EQ(importAndCompute(w, testData(DecimalsProject), 1, "11"), "");
-    EXPECT_EQ(gridRows(w.form->StringGrid2)[0], (std::vector<std::string>{"-3.13", "12.35"}));
+    EXPECT_EQ(gridRows(w.form->StringGrid2)[0], (std::vector<std::string>{"-3.125", "12.345"}));
     EXPECT_EQ(texts({w.form->Edit("LeftAPtEd"), w.form->Edit("RightAPtEd"), w.form->Edit("nLAEd"),
                      w.form->Edit("nCAEd"), w.form->Edit("nRAEd")}),
-              (std::vector<std::string>{"-3.13", "150.12", "0.05", "0.05", "0.06"}));
+              (std::vector<std::string>{"-3.125", "150.115", "0.05", "0.05", "0.06"}));
 }
 
 TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
@@ -529,13 +540,14 @@ TEST(SectionImport, ImportOverATypedSectionReplacesItWhole) {
                     EXPECT_EQ(g->Rows(r).join(""), QString::number(r)) << r;
             }
             if (kind == ImportKind::Approach) {
-                EXPECT_EQ(gridRows(target.grids[0]), (Rows{{"0.00", "20.00"},
-                                                           {"50.00", "15.00"},
-                                                           {"100.00", "12.00"},
-                                                           {"150.00", "5.00"},
-                                                           {"200.00", "12.00"},
-                                                           {"250.00", "15.00"},
-                                                           {"300.50", "20.00"}}));
+                // A metric project, in the abutment and the culvert window alike: to the millimetre.
+                EXPECT_EQ(gridRows(target.grids[0]), (Rows{{"0.000", "20.000"},
+                                                           {"50.000", "15.000"},
+                                                           {"100.000", "12.000"},
+                                                           {"150.000", "5.000"},
+                                                           {"200.000", "12.000"},
+                                                           {"250.000", "15.000"},
+                                                           {"300.500", "20.000"}}));
                 EXPECT_EQ(texts({target.edits[0], target.edits[1]}), (std::vector<std::string>{"100", "200"}));
             } else {
                 EXPECT_EQ(target.pages->currentWidget(), target.sectionPage);
@@ -631,8 +643,8 @@ TEST(FlowGeometryDialog, BridgeWaterwayAreasAndUseAsInput) {
     EXPECT_EQ(texts({w.form->Edit("WSELEd"), w.form->Edit("WBLEd"), w.form->Edit("WBCEd"),
                      w.form->Edit("WBREd"), w.form->Edit("ALEd"), w.form->Edit("AcEd"), w.form->Edit("ArEd"),
                      w.form->Edit("HdLEd"), w.form->Edit("HdCEd"), w.form->Edit("HdREd")}),
-              (std::vector<std::string>{"9", "9.00", "20.00", "9.00", "29.25", "140.00", "38.00", "7.80",
-                                        "7.00", "8.90"}));
+              (std::vector<std::string>{"9", "3.75", "20.00", "4.44", "11.25", "140.00", "17.78", "4.88",
+                                        "7.00", "6.23"}));
     EXPECT_EQ(w.edit("WSELAEd"), "");
 }
 
@@ -646,8 +658,9 @@ TEST(FlowGeometryDialog, DeckShortOfTheRightBankHasOpenWaterAndNoLowChordThere) 
     TFlowDepthForm &f = *FlowDepthForm;
     f.WSEd->setText("9");
     f.Button1Click();
-    EXPECT_EQ(texts({f.FWLEd, f.FWCEd, f.FWREd, f.FDLEd, f.FDCEd, f.FDREd, f.ChordLEd, f.ChordCed, f.ChordREd}),
-              (std::vector<std::string>{"9.00", "20.00", "9.00", "29.25", "146.25", "40.50", "7.80", "7.00", ""}));
+    EXPECT_EQ(
+        texts({f.FWLEd, f.FWCEd, f.FWREd, f.FDLEd, f.FDCEd, f.FDREd, f.ChordLEd, f.ChordCed, f.ChordREd}),
+        (std::vector<std::string>{"3.75", "20.00", "9.00", "11.25", "146.25", "40.50", "4.88", "7.00", ""}));
     f.Button3Click();
     EXPECT_EQ(texts({w.form->Edit("ArEd"), w.form->Edit("HdCEd"), w.form->Edit("HdREd")}),
               (std::vector<std::string>{"40.50", "7.00", ""}));
@@ -658,6 +671,129 @@ TEST(FlowGeometryDialog, DeckShortOfTheRightBankHasOpenWaterAndNoLowChordThere) 
     g.Button1->click();
     EXPECT_EQ(texts({g.GELEd, g.HELEd, g.LELEd}), (std::vector<std::string>{"5.00", "", ""}));
     g.Button2->click();
+}
+
+namespace {
+
+// After "Use as Input" of the bridge's waterway at Level: discharges of 2 ft/s through each part's
+// waterway (the approach carrying 100 cfs more in each part), the upstream side half a foot higher with the
+// downstream chords (blank where they are blank, the high chords 5 above) over the lowest ground
+// of each part, the abutments at the water's edge, and every method run. Returns the first refusal, empty
+// when all four ran.
+std::string useAsInputAndRun(Window &w, double Level, const std::string &What) {
+    w.form->Flow1->trigger();
+    TFlowDepthForm &f = *FlowDepthForm;
+    f.WSEd->setText(QString::fromStdString(FloatToTextTrim(12, 2, Level)));
+    f.Button1Click();
+    f.Button3Click();
+    f.hide();
+    if (std::stod(w.edit("WBCEd")) <= 0.0001)
+        return "no water in the channel"; // nothing to run at this level
+    // The lowest ground of each part of the imported section.
+    const double left = std::stod(w.edit("LeftBPtEd")), right = std::stod(w.edit("RightBPtEd"));
+    double lowest[4] = {0, 1e20, 1e20, 1e20};
+    for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3)) {
+        const double x = std::stod(p[0]), y = std::stod(p[1]);
+        // A bank point belongs to both parts beside it.
+        for (int part = 1; part <= 3; ++part)
+            if ((part == 1 && x <= left) || (part == 2 && x >= left && x <= right) ||
+                (part == 3 && x >= right))
+                lowest[part] = std::min(lowest[part], y);
+    }
+    const char *parts[4] = {nullptr, "L", "C", "R"};
+    const char *areas[4] = {nullptr, "ALEd", "AcEd", "ArEd"};
+    for (int i = 1; i <= 3; ++i) {
+        auto name = [&](const char *prefix, const char *suffix = "Ed") {
+            return std::string(prefix) + parts[i] + suffix;
+        };
+        const double q = 2 * std::stod(w.edit(areas[i]));
+        w.setEdit(name("Q2h").c_str(), FloatToTextTrim(12, 2, q).c_str());
+        w.setEdit(name("Q").c_str(), FloatToTextTrim(12, 2, q + 100).c_str());
+        const std::string chord = w.edit(name("Hd").c_str());
+        w.setEdit(name("Hc").c_str(), chord.c_str());
+        const std::string high = chord.empty() ? "" : FloatToTextTrim(12, 2, std::stod(chord) + 5);
+        w.setEdit(name("Hh").c_str(), high.c_str());
+        const double bed = lowest[i] < 1e19 ? lowest[i] : lowest[2];
+        w.setEdit(name("Ub").c_str(), FloatToTextTrim(12, 2, bed).c_str());
+    }
+    w.setEdit("WSELUEd", FloatToTextTrim(12, 2, Level + 0.5).c_str());
+    // Each abutment at the water's edge of its overbank.
+    w.setEdit("SetbackLEd", w.edit("WBLEd").c_str());
+    w.setEdit("SetbackREd", w.edit("WBREd").c_str());
+    for (int mode = 1; mode <= 4; ++mode) {
+        const std::string message = errorOf([&] { w.form->RunMethod(mode); });
+        if (!message.empty())
+            return What + " method " + std::to_string(mode) + ": " + message;
+        EXPECT_TRUE(ScourRun().ResultsValid) << What << " method " << mode;
+    }
+    return "";
+}
+
+std::string reportLineOf(const TScourMainForm &form, const std::string &label) {
+    for (const std::string &line : form.Memo1->lines())
+        if (line.size() > 5 && line.compare(5, label.size(), label) == 0)
+            return line.substr(5);
+    return "no line " + label;
+}
+
+} // namespace
+
+TEST(FlowGeometryDialog, UseAsInputOfADeckShortOfTheSectionRunsEveryMethod) {
+    // The deck ends at 25, short of the right bank (30): the right overbank has no low chord, which
+    // the run takes as no deck over it, at both faces.
+    platform::ScriptedDialogs dialogs;
+    Window w;
+    w.form->SetFormTexts(validScourForm());
+    typeBridge(w);
+    typeRows(w.form->StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}, {"", "", ""}});
+    EXPECT_EQ(useAsInputAndRun(w, 9, "short deck"), "");
+    EXPECT_EQ(w.edit("HdREd"), "");
+    EXPECT_EQ(Scour().NoDeckDown, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(Scour().NoDeckUp, (std::array<bool, 4>{false, false, false, true}));
+    // Water at 9.5 upstream stands above the channel's low chord (7): pressure flow there only.
+    EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, true, true, false}));
+    const std::string echo = reportLineOf(*w.form, "Low chord elevation downstream side");
+    EXPECT_EQ(echo.substr(echo.size() - 15), PadLeft("no deck", 15)) << echo;
+}
+
+TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
+    // The Patuxent River model: decks shorter than their sections, decks on the ground beyond the
+    // opening. Each bridge at a level 5 ft over its lowest ground and at one above its deck, as
+    // imported and without a deck over its right overbank.
+    platform::ScriptedDialogs dialogs;
+    SKIP_WITHOUT_SHARED_DATA();
+    const std::string project = sharedData("hecras/patuxent-river/PatuxentRiver.prj");
+    THECRasGeometry model(project);
+    const int bridges = model.BridgeStations.Count();
+    ASSERT_EQ(bridges, 16);
+    Window w;
+    w.form->SetFormTexts(validScourForm());
+    int ran = 0;
+    for (int b = 0; b < bridges; ++b) {
+        dialogs.answerFile(project);
+        PickerAnswer picker(b);
+        w.form->Button4Click();
+        double lowest = 1e20, top = -1e20;
+        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3))
+            lowest = std::min(lowest, std::stod(p[1]));
+        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid4))
+            top = std::max(top, std::stod(p[1]));
+        for (const double level : {lowest + 5, top + 1}) {
+            const std::string what = "bridge " + std::to_string(b + 1) + " at " + std::to_string(level);
+            const std::string message = useAsInputAndRun(w, level, what);
+            if (message == "no water in the channel")
+                continue;
+            EXPECT_EQ(message, "") << what;
+            ++ran;
+            // The same bridge without a deck over its right overbank runs too.
+            for (const char *edit : {"HdREd", "HcREd", "HhREd"})
+                w.setEdit(edit, "");
+            for (int mode = 1; mode <= 4; ++mode)
+                EXPECT_EQ(errorOf([&] { w.form->RunMethod(mode); }), "") << what << " without a right deck";
+            EXPECT_FALSE(ScourRun().PressureFlow[3]) << what;
+        }
+    }
+    EXPECT_GE(ran, 28);
 }
 
 TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
@@ -765,7 +901,9 @@ TEST(GroundElevationDialog, ElevationsAtAStation) {
     EXPECT_EQ(f.windowTitle(), "Ground Eevation");
     f.StaEd->setText("5");
     f.Button1->click();
-    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"5.00", "12.00", "8.00"}));
+    // The low chord (3 at station 5) lies below the ground there: the line the waterway takes
+    // is the ground.
+    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"5.00", "12.00", "5.00"}));
     f.StaEd->setText("");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error in station of ground point");
     f.Button2->click();
@@ -831,8 +969,13 @@ TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
     SKIP_WITHOUT_SHARED_DATA();
     dialogs.answerFile(sharedData(ExampleProject));
     UpstreamForm->Button4Click();
-    EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0], (std::vector<std::string>{"0.00", "6.22"})); // 20.42 ft
-    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.89"); // 1515.4 ft, as the points
+    EXPECT_EQ(gridRows(UpstreamForm->StringGrid3)[0],
+              (std::vector<std::string>{"0.000", "6.224"})); // 20.42 ft
+    EXPECT_EQ(UpstreamForm->RightBPtEd->text(), "461.894");  // 1515.4 ft, as the points
+    // The dialog's elevations at a station, to the millimetre too.
+    UpstreamForm->StaEd->setText("0");
+    UpstreamForm->Button2Click();
+    EXPECT_EQ(UpstreamForm->GELEd->text(), "6.224");
     UpstreamForm->hide();
 }
 

@@ -230,6 +230,7 @@ TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     EXPECT_EQ(preview.PageCount(), 1);
     EXPECT_EQ(preview.CurrentPage(), 1);
     EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.PrintFile(), "/projects/abut.pdf"); // what printing to a file offers
 
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     EXPECT_EQ(drawing::drawGlobals().PrintPixelFactor, 1);

@@ -4,7 +4,9 @@
 
 #include "platform/Exception.h"
 #include "platform/FakePrinter.h"
+#include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +183,70 @@ TEST_F(Preview, PrintDialogRangeIsHonouredAndCancelPrintsNothing) {
     ASSERT_EQ(printer.documents.size(), 2u);
     EXPECT_EQ(printer.documents[1].sheets.size(), 3u);
     EXPECT_TRUE(dialogs.scriptDone());
+}
+
+// On a printer that writes to a file, "Print" and "Print Current" ask for the file, offering the
+// one the print path named, and ask before replacing a file that exists: no answer, no print. The
+// file chosen holds for that print only. A printer on paper prints at once.
+TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
+    const std::string folder = testsupport::tempFolder();
+    const std::string mill = folder + "mill.pdf";
+    printer.writesToFile = true;
+    form.ShowPages(makePages(3), {}, "Mill Creek", mill);
+    QAction *print = form.findChild<QAction *>("tbtPrint");
+    QPushButton *printCurrent = form.findChild<QPushButton *>("Button1");
+
+    dialogs.cancelFile();
+    print->trigger();
+    EXPECT_TRUE(printer.documents.empty());
+    ASSERT_EQ(dialogs.prompts().size(), 2u);
+    EXPECT_EQ(dialogs.prompts()[0].kind, platform::ScriptedDialogs::Kind::Save);
+    EXPECT_EQ(dialogs.prompts()[0].text, "Print to PDF file");
+    EXPECT_EQ(dialogs.prompts()[0].suggested, mill);
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{platform::NothingPrintedToFileText}));
+
+    dialogs.clear();
+    dialogs.answerFile(folder + "new"); // a new file: no question, ".pdf" added
+    print->trigger();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printer.documents[0].file, folder + "new.pdf");
+    EXPECT_EQ(printer.documents[0].sheets.size(), 3u);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(printer.documentFile, "") << "a file chosen for one print only";
+
+    testsupport::writeFile(mill, "the engineer's file");
+    dialogs.clear();
+    dialogs.answerFile(mill).answer(platform::MsgResult::No);
+    printCurrent->click();
+    EXPECT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{mill + " already exists.\nDo you want to replace it?",
+                                        platform::NothingPrintedToFileText}));
+    dialogs.clear();
+    dialogs.answerFile(mill).answer(platform::MsgResult::Yes);
+    form.SetCurrentPage(2);
+    printCurrent->click();
+    ASSERT_EQ(printer.documents.size(), 2u);
+    EXPECT_EQ(printer.documents[1].file, mill);
+    EXPECT_EQ(sheetTexts(printer.documents[1]), (std::vector<std::string>{"page 2"}));
+
+    // The print dialog offers the same file and asks for it itself.
+    dialogs.clear();
+    dialogs.answerPrint(platform::PrintRequest{});
+    form.findChild<QAction *>("tbtPrintDialog")->trigger();
+    EXPECT_EQ(printer.documents.size(), 3u);
+    ASSERT_EQ(dialogs.prompts().size(), 1u);
+    EXPECT_EQ(dialogs.prompts()[0].suggested, mill);
+
+    // Without a file of its own, the offer is the documents folder and the title's name.
+    form.ShowPages(makePages(1), {}, "NONAME");
+    EXPECT_EQ(form.PrintFile(), platform::documentsFolder() + "NONAME.pdf");
+
+    printer.writesToFile = false;
+    dialogs.clear();
+    print->trigger();
+    EXPECT_EQ(printer.documents.size(), 4u);
+    EXPECT_TRUE(dialogs.prompts().empty());
 }
 
 TEST_F(Preview, TurnedPaperKeepsThePageUndistorted) {

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/FakePrinter.h"
+#include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/QtCanvas.h"
 #include "platform/ui/ReportEditor.h"
@@ -104,14 +105,16 @@ TEST_F(PrintMemoTest, EditorLinesBecomePreviewPages) {
     EXPECT_EQ(pageTexts(printer, *preview.Pages()[0])[2].x, 600);
 }
 
-TEST_F(PrintMemoTest, HighlightingEditorPrintsBySize) {
+// The pier window's report prints at the size of every other report: its 12 pixels taken to the
+// printer's 600 dots per inch (not its 9 points taken as pixels, 9/12 of that).
+TEST_F(PrintMemoTest, HighlightingEditorPrintsAtTheSizeOfTheOthers) {
     editor.setLines({"x"});
     PrintSynMemoDefault(editor, "PIER.psf");
     auto texts = pageTexts(printer, *previewForm().Pages()[0]);
-    // 12 pixels are 9 points at 96 pixels per inch: 600 x 9 / 96 dots, 9/12 of the pixel form.
-    const double points = 12 * 72.0 / platform::screenPixelsPerInch();
     EXPECT_EQ(texts[2].font.height,
-              static_cast<int>(std::nearbyint(600 * points / platform::screenPixelsPerInch())));
+              static_cast<int>(std::nearbyint(600 * 12 / platform::screenPixelsPerInch())));
+    PrintMemoDefault(editor, "PIER.psf");
+    EXPECT_EQ(pageTexts(printer, *previewForm().Pages()[0])[2].font.height, texts[2].font.height);
 }
 
 TEST_F(PrintMemoTest, SecondReportReplacesFirstAndAFailedOneKeepsIt) {
@@ -134,7 +137,7 @@ TEST_F(PrintMemoTest, SecondReportReplacesFirstAndAFailedOneKeepsIt) {
 
     platform::setPrinter(nullptr);
     EXPECT_THROW(PrintMemoDefault(editor, "four"), platform::Exception);
-    EXPECT_THROW(PrintMemoDirect({"x"}), platform::Exception);
+    EXPECT_THROW(PrintMemoDirect({"x"}, "Coarse"), platform::Exception);
     EXPECT_EQ(preview.Pages().size(), 1u);
 }
 
@@ -150,6 +153,8 @@ TEST_F(PrintMemoTest, OutputWindowPrintsWithoutTitle) {
     EXPECT_EQ(texts[0].text, "");
     EXPECT_EQ(texts[1].text, shortDateText() + " Page:1");
     EXPECT_EQ(texts[2].text, "Channel movement report");
+    // Printed to a file, the report without a title is named after its window.
+    EXPECT_EQ(previewForm().PrintFile(), platform::documentsFolder() + "Output.pdf");
     out.show();
     out.Close1->trigger();
     EXPECT_FALSE(out.isVisible());
@@ -161,7 +166,7 @@ TEST_F(PrintMemoTest, ReportsAfterALandscapePlotPrintPortrait) {
     const std::pair<const char *, std::function<void()>> reports[] = {
         {"PrintMemo", [&] { PrintMemoDefault(editor, "t"); }},
         {"PrintSynMemo", [&] { PrintSynMemoDefault(editor, "t"); }},
-        {"PrintMemoDirect", [&] { PrintMemoDirect({"x"}); }}};
+        {"PrintMemoDirect", [&] { PrintMemoDirect({"x"}, "Coarse"); }}};
     for (const auto &[name, report] : reports) {
         printer.setOrientation(platform::Orientation::Landscape);
         report();
@@ -175,7 +180,7 @@ TEST_F(PrintMemoTest, ReportsAfterALandscapePlotPrintPortrait) {
 TEST_F(PrintMemoTest, DirectPrintoutLeavesThePreviewAlone) {
     editor.setLines({"kept"});
     PrintMemoDefault(editor, "t");
-    PrintMemoDirect({"coarse bed"});
+    PrintMemoDirect({"coarse bed"}, "Coarse");
     ASSERT_EQ(printer.documents.size(), 1u);
     const auto &texts = printer.documents[0].sheets[0].texts;
     ASSERT_EQ(texts.size(), 2u);

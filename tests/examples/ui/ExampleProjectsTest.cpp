@@ -3,11 +3,16 @@
 // is meant for without an error or a warning, and its key results agree with values worked out
 // independently of the program. Those values come from tests/examples/independent_results.py,
 // which evaluates the published equations (HEC-18 fifth edition and the methods its help pages
-// cite) directly; the comment beside each value names the quantity.
+// cite) directly; the comment beside each value names the quantity. The abutment and culvert
+// examples also draw every plot without a message, and their results drawings label only
+// elevations that the run's report gives.
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
+#include "drawing/GDrawingU.h"
+#include "drawing/ui/GPanel.h"
+#include "drawing/ui/ScaleFormU.h"
 #include "pier/PierData.h"
 #include "pier/PierScour.h"
 #include "pier/ui/CoarsePierFormU.h"
@@ -18,8 +23,11 @@
 #include "platform/ui/ReportEditor.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -239,6 +248,163 @@ TEST_F(Examples, AbutmentAndCulvertProjectsRunTheirMethods) {
         for (const Pinned &p : c.pinned)
             EXPECT_NEAR((ScourRun().*p.result)[p.part], p.expected, 0.0005) << p.what << ", part " << p.part;
         dialogs.clear();
+    }
+}
+
+// ---- Plots of the abutment and culvert examples --------------------------------------------------
+
+// Accepts the plotting-scale dialog with the scales it suggests, once it is up.
+void acceptSuggestedScales() {
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<TScaleForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->BitBtn1->click();
+    });
+}
+
+// The numbers of the words of a text that read whole as numbers.
+std::vector<double> numbersIn(const std::string &text) {
+    std::vector<double> out;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        std::size_t used = 0;
+        try {
+            const double v = std::stod(word, &used);
+            if (used == word.size())
+                out.push_back(v);
+        } catch (const std::exception &) {
+        }
+    }
+    return out;
+}
+
+// The elevations a results drawing or its DXF file labels: the numbers after "EL. ".
+std::vector<double> labelledElevations(const std::vector<std::string> &texts) {
+    std::vector<double> out;
+    for (const std::string &t : texts)
+        if (t.rfind("EL. ", 0) == 0)
+            for (double v : numbersIn(t.substr(4)))
+                out.push_back(v);
+    return out;
+}
+
+std::vector<std::string> drawingTexts(const TDrawing &D) {
+    std::vector<std::string> out;
+    for (const auto &o : D.Items())
+        if (auto *t = dynamic_cast<const TText *>(o.get()))
+            out.push_back(t->Text);
+    return out;
+}
+
+std::vector<std::string> fileLines(const std::string &path) {
+    std::vector<std::string> out;
+    std::istringstream in(testsupport::readFile(path));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The scour elevations the report gives: the values of its "scour EL." rows (contraction scour
+// of the three parts and, where the method gives it, abutment scour).
+std::vector<double> reportedElevations(const std::vector<std::string> &report) {
+    std::vector<double> out;
+    for (const std::string &line : report) {
+        if (line.find(" scour EL.") == std::string::npos)
+            continue;
+        const auto values = line.rfind("):");
+        for (double v : numbersIn(line.substr(values + 2)))
+            out.push_back(v);
+    }
+    return out;
+}
+
+// Every labelled elevation is one of the report's (to the two decimals of the label).
+void expectOnlyReportedElevations(const std::vector<double> &labels, const std::vector<double> &reported,
+                                  const std::string &where) {
+    for (double label : labels) {
+        const bool found = std::any_of(reported.begin(), reported.end(),
+                                       [label](double v) { return std::fabs(v - label) <= 0.0051; });
+        EXPECT_TRUE(found) << where << ": EL. " << label << " is in no line of the report";
+    }
+}
+
+TEST_F(Examples, AbutmentAndCulvertProjectsDrawEveryPlotWithoutAMessage) {
+    struct PlotCase {
+        const char *file;
+        bool culvert;
+        int methods;
+    };
+    const PlotCase cases[] = {
+        {"Abutment-agency-method-Cedar-Run-own-project.asc", false, 4},
+        {"Abutment-NCHRP-24-20-Cedar-Run-own-project.asc", false, 4},
+        {"Abutment-cohesive-soil-Cedar-Run-own-project.asc", false, 4},
+        {"Abutment-modified-Laursen-clear-water-contraction-SI-published.asc", false, 4},
+        {"Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf", true, 2},
+    };
+    // Abutment scour elevations that the contraction-only methods work out along the way and
+    // report nowhere (the SI problem's 6 ft minimum, the cohesive run's abutment holes).
+    struct Unreported {
+        const char *file;
+        int method;
+        std::vector<std::string> labels;
+    };
+    const Unreported unreported[] = {
+        {"Abutment-modified-Laursen-clear-water-contraction-SI-published.asc", 4, {"EL. 27.87"}},
+        {"Abutment-cohesive-soil-Cedar-Run-own-project.asc", 3, {"EL. 83.66", "EL. 85.92"}},
+    };
+    const std::string dxf = folder + "results.dxf";
+    for (const PlotCase &c : cases) {
+        SCOPED_TRACE(c.file);
+        ResetScourData();
+        ResetScourRun();
+        std::unique_ptr<TScourMainForm> w(c.culvert ? new TCulvertMainForm : new TScourMainForm);
+        w->init();
+        dialogs.answerFile(examplePath(c.file));
+        w->Open1Click();
+        // The sections of the input, and the measured sections (none in these examples).
+        for (auto plot : {&TScourMainForm::Approachsection1Click, &TScourMainForm::Bridgesection1Click}) {
+            acceptSuggestedScales();
+            (w.get()->*plot)();
+            EXPECT_GT(w->PlotPanel->Drawing().Count(), 2);
+            expectNoMessages();
+        }
+        w->Draw2Click();
+        w->DrawSection1Click();
+        expectNoMessages();
+
+        for (int method = 1; method <= c.methods; ++method) {
+            SCOPED_TRACE("method " + std::to_string(method));
+            w->RunMethod(method);
+            dialogs.clear(); // what the run says about the method's fit is the run's own business
+            const std::vector<double> reported = reportedElevations(w->Memo1->lines());
+            ASSERT_FALSE(reported.empty());
+
+            acceptSuggestedScales();
+            w->ScourResults1Click();
+            expectNoMessages();
+            const std::vector<std::string> texts = drawingTexts(w->PlotPanel->Drawing());
+            const std::vector<double> labels = labelledElevations(texts);
+            EXPECT_GE(labels.size(), 2u); // at least the two abutments (or the overbanks beside them)
+            expectOnlyReportedElevations(labels, reported, "drawing");
+
+            dialogs.answerFile(dxf);
+            w->SpeedButton7Click();
+            expectNoMessages();
+            const std::vector<std::string> dxfLines = fileLines(dxf);
+            expectOnlyReportedElevations(labelledElevations(dxfLines), reported, "DXF");
+
+            for (const Unreported &u : unreported)
+                if (u.file == std::string(c.file) && u.method == method)
+                    for (const std::string &label : u.labels) {
+                        EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 0) << label;
+                        EXPECT_EQ(std::count(dxfLines.begin(), dxfLines.end(), label), 0) << label;
+                    }
+            dialogs.clear();
+        }
     }
 }
 

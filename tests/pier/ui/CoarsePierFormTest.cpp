@@ -211,6 +211,23 @@ TEST_F(CoarseWindow, PrintsStraightToThePrinter) {
     EXPECT_TRUE(has("Override angle of attack correction factor (Leave blank for deafult)(K2): "));
     EXPECT_TRUE(has("Angle of attack correction factor used (K2): 1.000"));
     EXPECT_TRUE(has("Aggr/Degr + total pier scour elevation: 91.83 ft"));
+    // The printed document (a PDF's title) is named after the window.
+    EXPECT_EQ(printer.documents[0].title, "Pier Scour In Coarse Bed Materials");
+
+    // Printing to a file asks for it, offering the documents folder and the window's caption;
+    // unanswered, nothing is printed and the window says so.
+    printer.writesToFile = true;
+    dialogs.cancelFile();
+    f.Button4->click();
+    EXPECT_EQ(printer.documents.size(), 1u);
+    ASSERT_FALSE(dialogs.prompts().empty());
+    EXPECT_EQ(dialogs.prompts()[0].suggested,
+              platform::documentsFolder() + "Pier Scour In Coarse Bed Materials.pdf");
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{platform::NothingPrintedToFileText}));
+    dialogs.answerFile(platform::documentsFolder() + "coarse.pdf");
+    f.Button4->click();
+    ASSERT_EQ(printer.documents.size(), 2u);
+    EXPECT_EQ(printer.documents[1].file, platform::documentsFolder() + "coarse.pdf");
     platform::setPrinter(nullptr);
     platform::setClock({});
 }

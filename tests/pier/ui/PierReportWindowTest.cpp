@@ -106,6 +106,7 @@ TEST(PierReportWindow, PrintLaysTheReportOutUnderTheFileNameWithoutBold) {
     w.form->print1Click();
     TPreviewForm &preview = previewForm();
     EXPECT_EQ(preview.PageCount(), 1);
+    EXPECT_EQ(preview.PrintFile(), platform::documentsFolder() + "NONAME.pdf");
     preview.PrintAll();
     preview.hide();
     platform::setPrinter(nullptr);

@@ -244,6 +244,7 @@ TEST_F(RockWindow, PrintsTheReportThroughThePreview) {
     f.Run1->trigger();
     f.Print1->trigger();
     EXPECT_EQ(previewForm().PageCount(), 1);
+    EXPECT_EQ(previewForm().PrintFile(), platform::documentsFolder() + "NONAME.pdf");
     previewForm().hide();
     platform::setPrinter(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/DocumentWindow.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/QtPrinter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -153,4 +155,31 @@ TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(d.prompts()[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(d.prompts()[2].text, "out of memory");
     EXPECT_TRUE(control.isVisible());
+}
+
+// The print dialog on a printer that writes to a file offers the file the print named, never the
+// home folder with the last document's title (another project's whole path) after it; cancelled,
+// the printer keeps its own file.
+TEST(QtPrintDialog, OffersThePrintsOwnFile) {
+    const std::string folder = testsupport::tempFolder();
+    for (const std::string &own : {folder + "own.pdf", std::string()}) {
+        platform::QtPrinter printer(QString::fromStdString(own)); // "": the system's printer
+        if (!printer.toPdf())
+            continue; // a printer on paper: its dialog names no file
+        printer.setTitle("/home/engineer/other/Pile group.asc");
+        platform::PrintRequest request;
+        request.printFile = folder + "mill/Mill Creek.pdf";
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            if (auto *file = dialog->findChild<QLineEdit *>("filename"))
+                offered = file->text();
+            dialog->close();
+        });
+        EXPECT_FALSE(platform::qtPrintDialog(printer, request));
+        EXPECT_EQ(offered.toStdString(), request.printFile);
+        EXPECT_EQ(printer.qprinter().outputFileName().toStdString(), own);
+        EXPECT_EQ(printer.title(), "/home/engineer/other/Pile group.asc");
+    }
 }

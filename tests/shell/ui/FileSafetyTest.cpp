@@ -1,9 +1,10 @@
-// Every kind of file the program writes, saved by its own window's (or the printer's) path over the file system as
-// users leave it: a file marked read-only, a symbolic link, a private (0600) file, a read-only
-// folder and a full disk. The old file stays byte for byte or is replaced whole, modes and links
-// survive, the message names the file and the system's reason, and no temporary stays behind.
-// Every reader reads a file that an editor began with a UTF-8 byte-order mark as if the mark
-// were not there.
+// Every kind of file the program writes, saved by its own window's (or the printer's) path over
+// the file system as users leave it: a file marked read-only, a symbolic link, a private (0600)
+// file, a file with an access list and extended attributes, a read-only folder and a full disk.
+// The old file stays byte for byte or is replaced whole, modes, access lists, attributes and
+// links survive, the message names the file and the system's reason, and no temporary stays
+// behind. Every reader reads a file that an editor began with a UTF-8 byte-order mark as if the
+// mark were not there.
 #include "abutment/ScourData.h"
 #include "abutment/ui/AbutRipFormU.h"
 #include "abutment/ui/CulvertFormU.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +37,7 @@
 #include <QLineEdit>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -205,6 +206,31 @@ TEST_F(FileSafety, PrivateFileStaysPrivate) {
     }
 }
 
+TEST_F(FileSafety, AccessListAndAttributesAreKept) {
+    std::string reason;
+    if (testsupport::folderWithAccessLists(reason).empty())
+        GTEST_SKIP() << reason;
+    // A colleague (user 1001) may read and write, the group only read.
+    const std::string list = testsupport::accessList({{testsupport::AclOwner, 6},
+                                                      {testsupport::AclUser, 6, 1001},
+                                                      {testsupport::AclGroupOwner, 4},
+                                                      {testsupport::AclMask, 6},
+                                                      {testsupport::AclOthers, 0}});
+    for (const Kind &k : kinds) {
+        const std::string folder = testsupport::folderWithAccessLists(reason), path = folder + k.fileName;
+        writeFile(path, OldText);
+        ASSERT_EQ(::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0)
+            << k.what;
+        ASSERT_EQ(::setxattr(path.c_str(), "user.project", "Mill Creek", 10, 0), 0) << k.what;
+        const auto before = testsupport::accessAttributesOf(path);
+        EXPECT_EQ(k.save(path), "") << k.what;
+        EXPECT_NE(readFile(path), OldText) << k.what;
+        EXPECT_EQ(testsupport::accessAttributesOf(path), before) << k.what;
+        EXPECT_EQ(modeOf(path), 0660u) << k.what;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{k.fileName}) << k.what;
+    }
+}
+
 TEST_F(FileSafety, FullDiskKeepsTheOldFile) {
     platform::setSaveFaultForTesting(
         [](platform::SaveStep s) { return s == platform::SaveStep::WriteData ? ENOSPC : 0; });
@@ -243,11 +269,10 @@ TEST_F(FileSafety, HugeOrForeignFileIsRefusedBeforeItIsRead) {
     const std::string tooLarge =
         "File " + huge + " is too large to be opened: 200.0 MB (209715200 bytes) (at most 16 MB)";
     const std::string name = abutment->Document().fileName();
-    const auto start = std::chrono::steady_clock::now();
+    // (How quickly: scour_bench BM_RefuseOversizeFile.)
     EXPECT_EQ(errorOf([&] { abutment->Document().openFile(huge); }), tooLarge);
     EXPECT_EQ(errorOf([&] { pier->ReadPierFile(huge); }), tooLarge);
     EXPECT_EQ(errorOf([&] { rock->ReadRockFile(huge); }), tooLarge);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_EQ(abutment->Document().fileName(), name);
     EXPECT_EQ(abutment->FormTexts().text("PRNameEd"), "Bridge over Mill Creek");
 

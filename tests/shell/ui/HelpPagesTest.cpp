@@ -210,5 +210,8 @@ TEST(HelpPages, NoFormulaNestsASuperscript) {
                 --depth;
             }
         }
+        // A page that does not parse to its end has not been looked at whole.
+        EXPECT_FALSE(xml.hasError()) << "line " << xml.lineNumber() << ": "
+                                     << xml.errorString().toStdString();
     }
 }
