@@ -14,7 +14,7 @@ jobs="${JOBS:-$(nproc)}"
 build_dir="${BUILD_DIR:-build}"
 
 packages=(g++ cmake make qt6-base-dev qt6-svg-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 clang xvfb xauth poppler-utils)
+          fonts-liberation2 clang xvfb xauth poppler-utils icewm x11-utils)
 
 install_missing() {
   local missing=()

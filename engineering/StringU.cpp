@@ -208,6 +208,27 @@ std::string FloatToTextTrim(int Precision, int Digits, double Value) {
     return t;
 }
 
+namespace {
+
+// Decimals that show a value below 1 to three significant digits, never fewer than Digits.
+int factorDecimals(int Precision, int Digits, double Value) {
+    const double a = std::fabs(Value);
+    if (!(a > 0 && a < 1))
+        return Digits;
+    const int needed = 2 - static_cast<int>(std::floor(std::log10(a)));
+    return std::max(Digits, std::min(needed, std::clamp(Precision, 1, 40)));
+}
+
+} // namespace
+
+std::string FactorToText(int Precision, int Digits, double Value) {
+    return FloatToText(Precision, factorDecimals(Precision, Digits, Value), Value);
+}
+
+std::string FactorToTextTrim(int Precision, int Digits, double Value) {
+    return FloatToTextTrim(Precision, factorDecimals(Precision, Digits, Value), Value);
+}
+
 std::string GetWord(const std::string &S, int N) {
     size_t start = 0, length = 0;
     if (!findWord(S, N, start, length))

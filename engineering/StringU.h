@@ -19,6 +19,11 @@ void ShowError(const std::string &Text);
 std::string FloatToText(int Precision, int Digits, double Value);
 // FloatToText without trailing zeros of the fraction and without a trailing point; never empty.
 std::string FloatToTextTrim(int Precision, int Digits, double Value);
+// FloatToText and FloatToTextTrim for a factor that a report prints and a later line uses: a
+// value below 1 gets the more decimals it needs to show three significant digits (0.0118 at 2
+// decimals is "0.0118", not "0.01"), at most Precision decimals; a larger value is as before.
+std::string FactorToText(int Precision, int Digits, double Value);
+std::string FactorToTextTrim(int Precision, int Digits, double Value);
 
 // Words are maximal runs of characters other than the blank (code 32).
 std::string GetWord(const std::string &S, int N);

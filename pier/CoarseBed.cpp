@@ -286,7 +286,7 @@ void CheckCoarseWarnings() {
 }
 
 std::string CoarseK2Text() {
-    return FloatToText(10, 3, Coarse.K2);
+    return FactorToText(10, 3, Coarse.K2);
 }
 
 CoarseResults ComputeCoarseScour() {

@@ -82,7 +82,7 @@ struct CoarseResults {
     std::string Ys1, Ys2, YsEL, AgEL;
     std::string WarnLab, VcWarnLab;
 };
-// The K2 used, FloatToText (10, 3), after ReadCoarseInput.
+// The K2 used, to 3 decimals (three significant digits below 1), after ReadCoarseInput.
 std::string CoarseK2Text();
 // Both passes and the totals over the data ReadCoarseInput stored; a status label is N.G. when
 // the check failed in either pass.

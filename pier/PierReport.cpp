@@ -31,9 +31,10 @@ double lengthFactor() {
     return UnitFactors[uqLength][units()];
 }
 
-// Trimmed: no trailing zeros.
+// The factors and ratios: trimmed (no trailing zeros), three significant digits below 1 so that
+// the lines that use them can be recomputed from the page.
 std::string number(double v, int d) {
-    return FloatToTextTrim(10, d, v);
+    return FactorToTextTrim(10, d, v);
 }
 
 std::string length(double v, int d) {
@@ -44,9 +45,9 @@ std::string velocity(double v, int d) {
     return FloatToTextTrim(10, d, v * UnitFactors[uqVelocity][units()]) + " " + velocityLabel();
 }
 
-// Fixed: trailing zeros kept.
+// Fixed: trailing zeros kept; three significant digits below 1 as above.
 std::string numberF(double v, int d) {
-    return FloatToText(10, d, v);
+    return FactorToText(10, d, v);
 }
 
 std::string lengthF(double v, int d) {

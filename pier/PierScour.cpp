@@ -485,11 +485,14 @@ void PileCapGroupScour() {
             k.Ksp = 1.0;
             k.Km = 1.0;
         } else {
+            // Both factors were fitted on spacings up to 7 pile widths: a wider group takes the
+            // factors of the widest spacing fitted. The rows factor is a quadratic in the ratio
+            // that, taken further, turns negative (a group 100 widths apart had no width at all).
             const double rLimited = ratio > 7.0001 ? 7.0 : ratio;
             k.Ksp = 1.0 - 4.0 / 3.0 *
                               (1.0 - divide(d.Pa, k.a_proj, "the pile spacing factor (projected width)")) *
                               (1.0 - Power(rLimited, -0.6, "the pile spacing factor"));
-            const double spacing = 2.4 - 1.1 * ratio + 0.1 * ratio * ratio;
+            const double spacing = 2.4 - 1.1 * rLimited + 0.1 * rLimited * rLimited;
             k.Km = d.NL <= 6 ? 0.9 + 0.1 * d.NL - 0.0714 * (d.NL - 1) * spacing : 1.5 - 0.357 * spacing;
             if (d.theta > 0.0001)
                 k.Km = 1.0;

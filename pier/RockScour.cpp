@@ -220,10 +220,10 @@ void WriteRockReport(std::vector<std::string> &Lines, const RockFormTexts &Form)
                                "Flow velocity: " + Form.text("VEd") + " (" + velocity + ")",
                                "Pier width: " + Form.text("WEd") + " (" + length + ")",
                                "",
-                               "Rock mass strength number Ms: " + FloatToText(10, 2, r.Ms),
+                               "Rock mass strength number Ms: " + FactorToText(10, 2, r.Ms),
                                "Rock RQD(%): " + Form.text("RQDEd"),
-                               "Rock joint set number Jn: " + FloatToText(10, 2, r.Jn),
-                               "Rock joint roghness number Jr: " + FloatToText(10, 2, r.Jr),
+                               "Rock joint set number Jn: " + FactorToText(10, 2, r.Jn),
+                               "Rock joint roghness number Jr: " + FactorToText(10, 2, r.Jr),
                                "Rock joint alternation number Ja: " + Form.text("JaEd"),
                                "Rock relative ground structure number Js: " + Form.text("JsEd"),
                                "",
@@ -236,18 +236,20 @@ void WriteRockResults(std::vector<std::string> &Lines) {
     const double c = powerFactor(r.UnitsOption);
     const std::string power = " (" + UnitLabels[uqStreamPower][r.UnitsOption] + ")";
     const std::string length = " (" + UnitLabels[uqLength][r.UnitsOption] + ")";
-    Lines.push_back("Block size factor (Kb): " + FloatToText(10, 2, r.Kb));
-    Lines.push_back("Inter-particle bond shear stress number (Kd): " + FloatToText(10, 2, r.Kd));
+    // Every number of the chain Kb, Kd -> K -> Pc, with Pa -> Ys, keeps three significant digits
+    // below 1, so each line can be recomputed from the ones above it.
+    Lines.push_back("Block size factor (Kb): " + FactorToText(10, 2, r.Kb));
+    Lines.push_back("Inter-particle bond shear stress number (Kd): " + FactorToText(10, 2, r.Kd));
     // K is a pure number: neither scaled nor labelled like the stream powers.
-    Lines.push_back("Erodability Index based on rock properties(K): " + FloatToText(10, 2, r.K));
-    Lines.push_back("Stream power of the approaching flow (Pa): " + FloatToText(10, 3, r.Pa / c) + power);
-    Lines.push_back("Critical stream power required to initiate scour (Pc): " + FloatToText(10, 3, r.Pc / c) +
-                    power);
+    Lines.push_back("Erodability Index based on rock properties(K): " + FactorToText(10, 2, r.K));
+    Lines.push_back("Stream power of the approaching flow (Pa): " + FactorToText(10, 3, r.Pa / c) + power);
+    Lines.push_back(
+        "Critical stream power required to initiate scour (Pc): " + FactorToText(10, 3, r.Pc / c) + power);
     Lines.push_back("Estimated rock scour depth (Ys): " + FloatToText(10, 2, r.Ys) + length);
     if (r.Scour)
-        Lines.push_back("Stream power at bottom of scour hole (P): " + FloatToText(10, 3, r.P / c) + power);
+        Lines.push_back("Stream power at bottom of scour hole (P): " + FactorToText(10, 3, r.P / c) + power);
     else
-        Lines.push_back("Stream power at the streambed at pier (P): " + FloatToText(10, 3, r.P / c) + power +
+        Lines.push_back("Stream power at the streambed at pier (P): " + FactorToText(10, 3, r.P / c) + power +
                         " is less than (Pc), No scour.");
 }
 

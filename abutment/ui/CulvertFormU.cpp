@@ -9,8 +9,9 @@
 #include "drawing/ui/GPanel.h"
 #include "platform/Exception.h"
 #include "platform/Help.h"
-#include "platform/ui/StringGrid.h"
 #include "platform/ui/DialogParts.h"
+#include "platform/ui/KeywordHelp.h"
+#include "platform/ui/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace {
 
@@ -44,6 +47,33 @@ void hideAndDisable(QWidget *w) {
     w->setVisible(false);
     w->setEnabled(false);
 }
+
+// F1 in the culvert window opens the culvert's page, never the abutment window's: each section
+// of the abutment input page that the inherited layout names becomes the culvert page's section
+// for the same page or input.
+const std::pair<const char *, const char *> kCulvertSections[] = {
+    {"HTML/H2200.html#info", "HTML/H4500.html#info"},
+    {"HTML/H2200.html#units", "HTML/H4500.html#info"},
+    {"HTML/H2200.html#approach", "HTML/H4500.html#approach"},
+    {"HTML/H2200.html#downstream", "HTML/H4500.html#culvert"},
+    {"HTML/H2200.html#layers", "HTML/H4500.html#d50"},
+    {"HTML/H2200.html#abutment", "HTML/H4500.html#culvert"},
+    {"HTML/H2200.html#upstream", "HTML/H4500.html#upstream"},
+    {"HTML/H2200.html#piers", "HTML/H4500.html#pages"},
+    {"HTML/H2200.html#sections", "HTML/H4500.html#sections"},
+};
+
+// The culvert's own inputs open their row of the culvert page.
+const std::pair<const char *, const char *> kCulvertInputs[] = {
+    {"WSELEd", "HTML/H4500.html#wsel"},        {"WBLEd", "HTML/H4500.html#width"},
+    {"WBCEd", "HTML/H4500.html#width"},        {"WBREd", "HTML/H4500.html#width"},
+    {"HdLEd", "HTML/H4500.html#crown"},        {"HdCEd", "HTML/H4500.html#crown"},
+    {"HdREd", "HTML/H4500.html#crown"},        {"HcLEd", "HTML/H4500.html#crownup"},
+    {"HcCEd", "HTML/H4500.html#crownup"},      {"HcREd", "HTML/H4500.html#crownup"},
+    {"UbLEd", "HTML/H4500.html#crownup"},      {"UbCEd", "HTML/H4500.html#crownup"},
+    {"UbREd", "HTML/H4500.html#crownup"},      {"SetbackLEd", "HTML/H4500.html#setback"},
+    {"SetbackREd", "HTML/H4500.html#setback"}, {"SFEd", "HTML/H4500.html#safety"},
+};
 
 } // namespace
 
@@ -118,6 +148,17 @@ TCulvertMainForm::TCulvertMainForm(QWidget *parent) : TScourMainForm(parent) {
         hideAndDisable(Edit(name));
     for (const char *name : {"Label19", "Label20", "Label42", "Label43"})
         hideAndDisable(Label(name));
+
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const std::string keyword = platform::helpKeyword(w);
+        for (auto [abutment, culvert] : kCulvertSections)
+            if (keyword == abutment)
+                platform::setHelpKeyword(w, culvert);
+    }
+    for (auto [name, keyword] : kCulvertInputs)
+        if (QLineEdit *e = Edit(name))
+            platform::setHelpKeyword(e, keyword);
+    platform::setHelpKeyword(ComboBox4, "HTML/H4500.html#type");
 
     Button10->setText("Import HEC-RAS Upstream Culvert Section");
     Panel3->setVisible(false);

@@ -8,8 +8,23 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
+
+namespace {
+
+// Set on a window's native window when the window is shown, cleared when it is first exposed.
+const char *const kFitWhenExposed = "fitIntoScreenWhenExposed";
+
+QWidget *windowWidget(const QWindow *window) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window)
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     setProgramName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
@@ -33,6 +48,12 @@ bool Application::notify(QObject *receiver, QEvent *event) {
                 fitIntoScreen(*widget);
                 // Again once the window system has framed and placed it: a dialog it centres, or
                 // a frame taller than the usual one, must not put the title bar off the screen.
+                // A window manager frames and places a window between its showing and its first
+                // exposure, and only then is the frame known: its own placement can put the title
+                // bar of a tall window above the screen, and a window moved before it was framed
+                // has its client area where the frame should start.
+                if (QWindow *handle = widget->windowHandle())
+                    handle->setProperty(kFitWhenExposed, true);
                 QMetaObject::invokeMethod(
                     widget,
                     [widget] {
@@ -40,6 +61,14 @@ bool Application::notify(QObject *receiver, QEvent *event) {
                             fitIntoScreen(*widget);
                     },
                     Qt::QueuedConnection);
+            }
+        } else if (event->type() == QEvent::Expose && receiver->isWindowType() &&
+                   receiver->property(kFitWhenExposed).toBool()) {
+            auto *window = static_cast<QWindow *>(receiver);
+            if (window->isExposed()) {
+                window->setProperty(kFitWhenExposed, false);
+                if (QWidget *widget = windowWidget(window); widget && widget->isVisible())
+                    fitIntoScreen(*widget);
             }
         }
         return QApplication::notify(receiver, event);

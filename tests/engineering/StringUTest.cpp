@@ -66,6 +66,24 @@ TEST(StringU, FloatToTextTrim) {
             << c.precision << "," << c.digits << " " << c.value;
 }
 
+// Below 1, as many decimals as three significant digits need (the erodibility index 0.011844 once
+// printed as "0.01"), never fewer than asked (0.0123456 at 4) nor more than the precision (1e-12);
+// a value that rounds up to 1 keeps them; 1 and above as FloatToText.
+TEST(StringU, FactorToTextShowsThreeSignificantDigitsBelowOne) {
+    const FloatCase cases[] = {
+        {10, 2, 0.011844, "0.0118"},    {10, 2, 0.5, "0.500"},          {10, 2, 0.9996, "1.000"},
+        {10, 4, 0.0123456, "0.0123"},   {10, 4, 0.00456789, "0.00457"}, {10, 3, 0.001, "0.00100"},
+        {10, 2, -0.02778, "-0.0278"},   {10, 2, 2.387, "2.39"},         {10, 2, 0.0, "0.00"},
+        {10, 2, 1e-12, "0.0000000000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FactorToText(c.precision, c.digits, c.value), c.text)
+            << c.precision << "," << c.digits << " " << c.value;
+    EXPECT_EQ(FactorToTextTrim(10, 4, 0.00450001), "0.0045");
+    EXPECT_EQ(FactorToTextTrim(10, 4, 0.00456789), "0.00457");
+    EXPECT_EQ(FactorToTextTrim(10, 4, 1.25), "1.25");
+}
+
 TEST(StringU, Words) {
     const std::string line = "  abc   def ghi ";
     EXPECT_EQ(WordCount(line), 3);

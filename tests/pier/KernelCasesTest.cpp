@@ -306,6 +306,43 @@ TEST_F(PileGroupTest, ProjectedWidthAndSpacingFactors) {
     EXPECT_DOUBLE_EQ(values().a_pg, 3.0);
 }
 
+TEST_F(PileGroupTest, PilesFarApartTakeTheFactorsOfTheWidestFittedSpacing) {
+    // Sa / Pa = 100 with 1 ft piles once failed with a negative power in the group component: the
+    // rows factor, a quadratic in the ratio, is -189.9 there. With the ratio taken at 7 as for Ksp:
+    // Ksp = 1 - 4/3 (1 - 1/3)(1 - 7^-0.6) = 0.387671, Km = 1.3 - 0.0714 x 3 x (2.4 - 7.7 + 4.9)
+    // = 1.38568, a*pg = 3 Ksp Km = 1.611562.
+    piles(3, 4, 100, 4, 1, 1, 1.0);
+    flowAsEntered();
+    ASSERT_EQ(raisedMessage([] { PileCapGroupScour(); }), "");
+    const PierKernelValues far = values();
+    EXPECT_NEAR(far.Ksp, 0.3876706571, 1e-9);
+    EXPECT_NEAR(far.Km, 1.38568, 1e-12);
+    EXPECT_NEAR(far.a_pg, 1.6115624283, 1e-9);
+    // In line with the flow the spacing enters only through the ratio: the same scour as at 7.
+    piles(3, 4, 7, 4, 1, 1, 1.0);
+    flowAsEntered();
+    PileCapGroupScour();
+    EXPECT_DOUBLE_EQ(far.ys, values().ys);
+    // More than six rows: Km = 1.5 - 0.357 x (-0.4) = 1.6428.
+    piles(3, 8, 100, 4, 1, 1, 1.0);
+    flowAsEntered();
+    PileCapGroupScour();
+    EXPECT_NEAR(values().Km, 1.6428, 1e-12);
+
+    // A group of any spacing runs, in line with the flow or skewed.
+    for (double theta : {0.0, 20.0})
+        for (int NL : {2, 6, 8})
+            for (double Sa : {1.5, 6.9, 7.0, 7.5, 20.0, 60.0, 100.0, 1e4}) {
+                Pier().theta = theta;
+                piles(3, NL, Sa, 4, 1, 1, 1.0);
+                flowAsEntered();
+                EXPECT_EQ(raisedMessage([] { PileCapGroupScour(); }), "")
+                    << "theta " << theta << ", " << NL << " rows, Sa " << Sa;
+                EXPECT_GT(values().a_pg, 0.0) << Sa;
+                EXPECT_TRUE(std::isfinite(values().ys)) << Sa;
+            }
+}
+
 TEST_F(PileGroupTest, ComponentsOutOfTheWater) {
     // Stem out of the water, cap in it.
     Pier().y1 = 5;

@@ -50,26 +50,28 @@ TEST(RockScour, MetricWorkedExampleWholeReport) {
         "Flow velocity: 3 (mps)",
         "Pier width: 1 (m)",
         "",
-        "Rock mass strength number Ms: 0.87",
+        "Rock mass strength number Ms: 0.870",
         "Rock RQD(%): 5",
         "Rock joint set number Jn: 5.00",
-        "Rock joint roghness number Jr: 0.50",
+        "Rock joint roghness number Jr: 0.500",
         "Rock joint alternation number Ja: 18",
         "Rock relative ground structure number Js: 0.49",
         "",
         "Output Results: ",
         "",
-        // Kb = 5/5, Kd = 0.5/18, K = 0.87 x 1 x 0.02778 x 0.49 = 0.01184
+        // Kb = 5/5, Kd = 0.5/18, K = 0.87 x 1 x 0.02778 x 0.49 = 0.01184: below 1, to three
+        // significant digits, so that Pc below can be recomputed from the page (0.48 x 0.0118^0.44
+        // = 0.0681; K once printed as 0.01, which gives 0.063)
         "Block size factor (Kb): 1.00",
-        "Inter-particle bond shear stress number (Kd): 0.03",
+        "Inter-particle bond shear stress number (Kd): 0.0278",
         // K is a pure number: no unit
-        "Erodability Index based on rock properties(K): 0.01",
+        "Erodability Index based on rock properties(K): 0.0118",
         // Pa = 3 x 9.8 x 0.002 x 3; Pc = 0.48 K^0.44 = 0.06816
         "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
-        "Critical stream power required to initiate scour (Pc): 0.068 (KW/m^2)",
+        "Critical stream power required to initiate scour (Pc): 0.0682 (KW/m^2)",
         // Ys/b = ln(8.42 Pa / Pc) / 0.712 = 4.3279; 10 halvings of [0, 10] give 4.32617
         "Estimated rock scour depth (Ys): 4.33 (m)",
-        "Stream power at bottom of scour hole (P): 0.068 (KW/m^2)",
+        "Stream power at bottom of scour hole (P): 0.0682 (KW/m^2)",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(Rock.Cycles, 10);
@@ -94,8 +96,8 @@ TEST(RockScour, EnglishPowersShownInPoundUnits) {
     // Pc = 0.48 K^0.44 = 0.14606 kW/m^2 = 10.010 lb/ft/sec; Ys/b = ln(8.42 Pa / Pc) / 0.712 = 4.59
     EXPECT_EQ(results(f), std::vector<std::string>({
                               "Block size factor (Kb): 2.00",
-                              "Inter-particle bond shear stress number (Kd): 0.08",
-                              "Erodability Index based on rock properties(K): 0.07",
+                              "Inter-particle bond shear stress number (Kd): 0.0769",
+                              "Erodability Index based on rock properties(K): 0.0669",
                               "Stream power of the approaching flow (Pa): 31.200 (lb/ft/sec)",
                               "Critical stream power required to initiate scour (Pc): 10.010 (lb/ft/sec)",
                               "Estimated rock scour depth (Ys): 18.36 (ft)",
@@ -137,7 +139,8 @@ TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
     const std::vector<std::string> r = results(f);
     EXPECT_EQ(r[4], "Critical stream power required to initiate scour (Pc): 0.174 (KW/m^2)");
     EXPECT_EQ(r[5], "Estimated rock scour depth (Ys): 0.00 (m)");
-    EXPECT_EQ(r[6], "Stream power at the streambed at pier (P): 0.083 (KW/m^2) is less than (Pc), No scour.");
+    EXPECT_EQ(r[6],
+              "Stream power at the streambed at pier (P): 0.0825 (KW/m^2) is less than (Pc), No scour.");
     EXPECT_FALSE(Rock.Scour);
 
     // The threshold is continuous at K = 0.1: just below, at and just above it the critical
@@ -153,7 +156,8 @@ TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
 }
 
 // No column cuts a text value: with every entry of the three pick lists (the longest included)
-// the report prints the entry's number whole, and the shape, units and typed texts stand whole.
+// the report prints the entry's number whole (three significant digits below 1), and the shape,
+// units and typed texts stand whole.
 TEST(RockScour, TextValuesPrintedWhole) {
     struct List {
         const char *control, *label;
@@ -172,7 +176,7 @@ TEST(RockScour, TextValuesPrintedWhole) {
             std::vector<std::string> lines;
             RunRock(f, lines);
             const std::string number = entry.substr(0, entry.find(':'));
-            const std::string value = FloatToText(10, 2, std::stod(number));
+            const std::string value = FactorToText(10, 2, std::stod(number));
             for (const std::string &whole :
                  {list.label + value, "Project: " + std::string(150, 'P'), std::string("Pier Shape: Rectangular"),
                   std::string("Unit option: Metric SI Units"), std::string("Rock joint alternation number Ja: 13.000"),

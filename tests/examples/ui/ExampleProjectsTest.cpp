@@ -502,21 +502,24 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         std::vector<std::string> results; // the report's result lines
     };
     const RockCase cases[] = {
-        // Kb = 20 / 2.73, Kd = 1.5 / 10, K = 3.95 Kb Kd 0.55 = 2.387 (a pure number), Pa = 62.4 x 11.5 x 0.0035 x 9 = 22.604
-        // lb/ft/sec, Pc = K^0.75 = 1.9206 kW/m2; 8.42 Pa e^(-0.712 Ys/b) = Pc at Ys/b = 0.5178.
+        // Kb = 20 / 2.73, Kd = 1.5 / 10, K = 3.95 Kb Kd 0.55 = 2.387 (a pure number),
+        // Pa = 62.4 x 11.5 x 0.0035 x 9 = 22.604 lb/ft/sec, Pc = K^0.75 = 1.9206 kW/m2;
+        // 8.42 Pa e^(-0.712 Ys/b) = Pc at Ys/b = 0.5178.
         {"Rock-HEC-18-sample-7.13.2-published.rsf",
-         {"Block size factor (Kb): 7.33", "Inter-particle bond shear stress number (Kd): 0.15",
+         {"Block size factor (Kb): 7.33", "Inter-particle bond shear stress number (Kd): 0.150",
           "Erodability Index based on rock properties(K): 2.39",
           "Stream power of the approaching flow (Pa): 22.604 (lb/ft/sec)",
           "Critical stream power required to initiate scour (Pc): 131.639 (lb/ft/sec)",
           "Estimated rock scour depth (Ys): 3.11 (ft)"}},
         // K = 0.87 x 1 x 0.0278 x 0.49 = 0.01184, Pc = 0.48 K^0.44 = 0.0682, Pa = 0.1764 kW/m2,
-        // Ys/b = ln(8.42 x 0.1764 / 0.0682) / 0.712 = 4.328.
+        // Ys/b = ln(8.42 x 0.1764 / 0.0682) / 0.712 = 4.328. K and Kd below 1 print to three
+        // significant digits, so that Pc can be recomputed from the page (from K printed as "0.01"
+        // it could not: 0.48 x 0.01^0.44 = 0.063).
         {"Rock-metric-worked-example.rsf",
-         {"Block size factor (Kb): 1.00", "Inter-particle bond shear stress number (Kd): 0.03",
-          "Erodability Index based on rock properties(K): 0.01",
+         {"Block size factor (Kb): 1.00", "Inter-particle bond shear stress number (Kd): 0.0278",
+          "Erodability Index based on rock properties(K): 0.0118",
           "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
-          "Critical stream power required to initiate scour (Pc): 0.068 (KW/m^2)",
+          "Critical stream power required to initiate scour (Pc): 0.0682 (KW/m^2)",
           "Estimated rock scour depth (Ys): 4.33 (m)"}},
     };
     for (const RockCase &c : cases) {

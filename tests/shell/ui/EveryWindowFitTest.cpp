@@ -41,10 +41,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -69,28 +72,8 @@ template <class T> std::function<QWidget *()> owned() {
     return [] { return static_cast<QWidget *>(new T); };
 }
 
-void expectWhole(QWidget &w, const std::string &name) {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize room(screen.width() - kFrame.width(), screen.height() - kTaskBar - kFrame.height());
-    w.show();
-    QApplication::processEvents();
-    // What the window's layout needs once shown (pick lists size themselves to their entries then).
-    const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
-    EXPECT_LE(need.width(), room.width()) << name << " needs " << need.width() << " pixels across";
-    EXPECT_LE(need.height(), room.height()) << name << " needs " << need.height() << " pixels down";
-    EXPECT_GE(w.frameGeometry().top(), screen.top()) << name << ": its title bar is above the screen";
-    EXPECT_TRUE(screen.contains(w.frameGeometry())) << name;
-    EXPECT_GE(w.width(), need.width()) << name << " is cut";
-    EXPECT_GE(w.height(), need.height()) << name << " is cut";
-}
-
-} // namespace
-
-TEST(WindowFit, EveryWindowOpensWholeOnASmallScreen) {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    if (screen.height() != 768 || screen.width() > 1366)
-        GTEST_SKIP() << "the screen is " << screen.width() << " x " << screen.height()
-                     << "; ctest runs this test at 1024 x 768 and 1366 x 768";
+// Opens every window of the program in turn, shows it, has it checked, and closes it again.
+void forEveryWindow(const std::function<void(QWidget &, const std::string &)> &check) {
     platform::setProgramFolder(testsupport::tempFolder());
     platform::ScriptedDialogs dialogs;
     ResetScourData();
@@ -128,11 +111,77 @@ TEST(WindowFit, EveryWindowOpensWholeOnASmallScreen) {
     for (const Window &entry : windows) {
         SCOPED_TRACE(entry.name);
         QWidget *w = entry.open();
-        expectWhole(*w, entry.name);
+        w->show();
+        check(*w, entry.name);
         w->hide();
         if (entry.owned)
             delete w;
     }
+}
+
+void expectWhole(QWidget &w, const std::string &name) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize room(screen.width() - kFrame.width(), screen.height() - kTaskBar - kFrame.height());
+    QApplication::processEvents();
+    // What the window's layout needs once shown (pick lists size themselves to their entries then).
+    const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
+    EXPECT_LE(need.width(), room.width()) << name << " needs " << need.width() << " pixels across";
+    EXPECT_LE(need.height(), room.height()) << name << " needs " << need.height() << " pixels down";
+    EXPECT_GE(w.frameGeometry().top(), screen.top()) << name << ": its title bar is above the screen";
+    EXPECT_TRUE(screen.contains(w.frameGeometry())) << name;
+    EXPECT_GE(w.width(), need.width()) << name << " is cut";
+    EXPECT_GE(w.height(), need.height()) << name << " is cut";
+}
+
+// What xwininfo says of a window, as text; empty when it cannot be run or says nothing in time.
+QString xwininfo(const QStringList &arguments) {
+    QProcess p;
+    p.start("xwininfo", arguments);
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString field(const QString &text, const QString &label) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QRegularExpression::escape(label) + R"(:\s*(\S+))").match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The window manager's frame around a shown window, as the X server has it: the window's outermost
+// ancestor below the root window. Empty while the window is not framed or when it cannot be read.
+QRect xFrame(const QWidget &w) {
+    const QString window = "0x" + QString::number(w.winId(), 16);
+    QString id = window;
+    for (int level = 0; level < 8; ++level) {
+        const QString tree = xwininfo({"-children", "-id", id});
+        const QString parent = field(tree, "Parent window id"), root = field(tree, "Root window id");
+        if (parent.isEmpty() || root.isEmpty())
+            return {};
+        if (parent == root)
+            break;
+        id = parent;
+    }
+    if (id == window)
+        return {};
+    const QString info = xwininfo({"-id", id});
+    const QRect frame(field(info, "Absolute upper-left X").toInt(),
+                      field(info, "Absolute upper-left Y").toInt(), field(info, "Width").toInt(),
+                      field(info, "Height").toInt());
+    return frame.isEmpty() ? QRect() : frame;
+}
+
+} // namespace
+
+TEST(WindowFit, EveryWindowOpensWholeOnASmallScreen) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.height() != 768 || screen.width() > 1366)
+        GTEST_SKIP() << "the screen is " << screen.width() << " x " << screen.height()
+                     << "; ctest runs this test at 1024 x 768 and 1366 x 768";
+    forEveryWindow(expectWhole);
 }
 
 TEST(WindowFit, ActualSectionsPageNeedsNoSidewaysScrolling) {
@@ -159,4 +208,35 @@ TEST(WindowFit, ActualSectionsPageNeedsNoSidewaysScrolling) {
         EXPECT_EQ(f->StringGrid2->horizontalScrollBar()->maximum(), 0);
         f->hide();
     }
+}
+
+// Under a window manager on a virtual X screen (ctest's shell_ui_frames_* tests run this through
+// under-window-manager.sh with icewm): every window, once the window manager has framed and placed
+// it, has its frame, title bar included, on the screen's work area, as the X server has it, and
+// its contents whole. Elsewhere (Qt's offscreen platform) the test is skipped.
+TEST(WindowFrame, EveryWindowsFrameStartsOnTheScreenUnderAWindowManager) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "runs under a window manager on an X screen (ctest: shell_ui_frames_*), not on the "
+                     << QGuiApplication::platformName().toStdString() << " platform";
+    forEveryWindow([](QWidget &w, const std::string &name) {
+        // Framed by the window manager and placed: a bounded wait for the frame to lie on the
+        // screen, then what it is.
+        const QRect area = w.screen()->availableGeometry();
+        QRect frame;
+        const bool placed = QTest::qWaitFor(
+            [&] {
+                frame = xFrame(w);
+                return frame.isValid() && area.contains(frame);
+            },
+            5000);
+        ASSERT_TRUE(frame.isValid()) << name << " was not framed by the window manager";
+        EXPECT_GE(frame.top(), area.top())
+            << name << ": its title bar starts " << area.top() - frame.top() << " px above the screen";
+        EXPECT_TRUE(placed) << name << ": frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                            << " x " << frame.height() << " on the work area " << area.x() << "," << area.y()
+                            << " " << area.width() << " x " << area.height();
+        const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
+        EXPECT_GE(w.width(), need.width()) << name << " is cut";
+        EXPECT_GE(w.height(), need.height()) << name << " is cut";
+    });
 }

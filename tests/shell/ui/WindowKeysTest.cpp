@@ -1,7 +1,7 @@
 // The standard keys of every window with a File menu: each menu item carries its key and the
 // platform's own standard keys for it, a key press reaches its item, Ctrl+Q quits the program from
 // any window (each asking to save) while Ctrl+W closes one, and F1 still opens an input's own help
-// page, in the abutment window at the section of that input.
+// page, in the abutment and culvert windows at the section of that input.
 #include "abutment/ScourData.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "abutment/ui/ScourMain.h"
@@ -140,25 +140,54 @@ TEST(WindowKeys, CtrlQQuitsTheProgramAskingEachWindowAndCtrlWClosesOne) {
     launcher.hide();
 }
 
-TEST(WindowKeys, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
-    const std::string folder = testsupport::tempFolder();
-    platform::setProgramFolder(folder);
-    std::filesystem::create_directory(folder + "help");
-    for (const char *page : {"H2200.html", "H2210.html", "Doruz10.html"})
-        testsupport::writeFile(folder + "help/" + page, "<html></html>");
-    ResetScourData();
-    platform::ScriptedDialogs dialogs;
-    platform::installKeywordHelp();
-    std::vector<std::string> opened;
-    auto previous = platform::setDocumentOpener([&](const std::string &p) {
-        opened.push_back(std::filesystem::path(p).filename().string());
-        return true;
-    });
+// F1 in a window: the help pages in a program folder of the test's own, and the pages opened
+// recorded by name (with the section asked, "H2200.html#layers").
+class WindowKeysF1 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string folder = testsupport::tempFolder();
+        platform::setProgramFolder(folder);
+        std::filesystem::create_directory(folder + "help");
+        for (const char *page : {"H2200.html", "H2210.html", "H4500.html", "Doruz10.html"})
+            testsupport::writeFile(folder + "help/" + page, "<html></html>");
+        ResetScourData();
+        platform::installKeywordHelp();
+        m_previous = platform::setDocumentOpener([this](const std::string &p) {
+            opened.push_back(std::filesystem::path(p).filename().string());
+            return true;
+        });
+    }
+    void TearDown() override { platform::setDocumentOpener(m_previous); }
 
+    static void showActive(QWidget *window) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // F1 on each named input of the window opens the page (and section) paired with it.
+    void expectF1Opens(QWidget *window, std::initializer_list<std::pair<const char *, const char *>> pages) {
+        for (const auto &[name, page] : pages) {
+            SCOPED_TRACE(name);
+            auto *input = window->findChild<QWidget *>(name);
+            ASSERT_NE(input, nullptr);
+            opened.clear();
+            QTest::keyClick(input, Qt::Key_F1);
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened.back(), page);
+        }
+    }
+
+    platform::ScriptedDialogs dialogs;
+    std::vector<std::string> opened;
+
+  private:
+    platform::DocumentOpener m_previous;
+};
+
+TEST_F(WindowKeysF1, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
     TScourMainForm *f = ScourMainForm();
-    f->show();
-    QApplication::setActiveWindow(f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    showActive(f);
     int news = 0;
     QObject::connect(f->New1, &QAction::triggered, [&] { ++news; });
     QTest::keyClick(f, Qt::Key_N, Qt::ControlModifier);
@@ -177,23 +206,49 @@ TEST(WindowKeys, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
     EXPECT_EQ(opened.back(), "H2210.html");
 
     // F1 on the other inputs opens the input page at the section of that input.
-    const std::pair<const char *, const char *> sections[] = {
-        {"QLEd", "H2200.html#approach"},       {"WSELEd", "H2200.html#downstream"},
-        {"SetbackLEd", "H2200.html#abutment"}, {"ComboBox5", "H2200.html#abutment"},
-        {"X1REd", "H2200.html#abutment"},      {"D50BCEd", "H2200.html#layers"},
-        {"HcLEd", "H2200.html#upstream"},      {"LeftAPtEd", "H2200.html#sections"},
-        {"RadioButton12", "H2200.html#units"},
-    };
-    for (const auto &[name, page] : sections) {
-        SCOPED_TRACE(name);
-        auto *input = f->findChild<QWidget *>(name);
-        ASSERT_NE(input, nullptr);
-        opened.clear();
-        QTest::keyClick(input, Qt::Key_F1);
-        ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened.back(), page);
-    }
+    expectF1Opens(f, {
+                         {"QLEd", "H2200.html#approach"},
+                         {"WSELEd", "H2200.html#downstream"},
+                         {"SetbackLEd", "H2200.html#abutment"},
+                         {"ComboBox5", "H2200.html#abutment"},
+                         {"X1REd", "H2200.html#abutment"},
+                         {"D50BCEd", "H2200.html#layers"},
+                         {"HcLEd", "H2200.html#upstream"},
+                         {"LeftAPtEd", "H2200.html#sections"},
+                         {"RadioButton12", "H2200.html#units"},
+                     });
+    f->hide();
+}
 
-    platform::setDocumentOpener(previous);
+// F1 in the culvert window opens the culvert page, at the row of a culvert input (the crown, the
+// calibration/safety factor whose label sends the engineer to F1) or at the section of the page
+// the input stands on; no input of the window opens the abutment page.
+TEST_F(WindowKeysF1, InTheCulvertWindowOpensTheCulvertPageAtTheInput) {
+    TCulvertMainForm *f = CulvertMainForm();
+    showActive(f);
+    expectF1Opens(f, {
+                         {"HdCEd", "H4500.html#crown"},
+                         {"HcCEd", "H4500.html#crownup"},
+                         {"SFEd", "H4500.html#safety"},
+                         {"ComboBox4", "H4500.html#type"},
+                         {"SetbackREd", "H4500.html#setback"},
+                         {"WBCEd", "H4500.html#width"},
+                         {"D50BLEd", "H4500.html#d50"},
+                         {"WSELEd", "H4500.html#wsel"},
+                         {"Q2hCEd", "H4500.html#culvert"},
+                         {"SkewLEd", "H4500.html#culvert"},
+                         {"WSELUEd", "H4500.html#upstream"},
+                         {"MigrateEd", "H4500.html#upstream"},
+                         {"QLEd", "H4500.html#approach"},
+                         {"RadioButton12", "H4500.html#info"},
+                         {"LeftAPtEd", "H4500.html#sections"},
+                         {"DegradeCEd", "H2210.html"},
+                     });
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            EXPECT_EQ(platform::helpKeywordFor(w).rfind("HTML/H2200.html", 0), std::string::npos)
+                << w->objectName().toStdString() << " opens " << platform::helpKeywordFor(w);
+        }
+    }
     f->hide();
 }
