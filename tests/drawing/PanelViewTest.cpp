@@ -515,7 +515,7 @@ TEST_F(PlotPageTest, RotationTurnsThePageAndTheDrawingComesBack) {
     }
 
     request.Angle = 90;
-    const int handle = line->Handle;
+    const int handle = panel().Drawing().Item(3).Handle; // the turns above replaced the first line
     panel().Drawing().CurrentLineStyle = 4;
     const auto page = panel().PlotPage(request);
     // Turned about (100, 50): the line runs from (125, 0) to (75, 100), cut to y 25..75.
