@@ -659,6 +659,16 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
          30,
          70,
          {{8, {210, 230, 240}, {30, 40, 30}, {5, 5, none}}}},
+        // A channel between vertical walls at its banks (ground 20 down to 10 at 30 and back up at
+        // 50) under a level low chord at 15: 20 x 5 under the chord at 18 and 20 x 2 at 12; the
+        // overbanks' ground stands above the water. Their chords are read just inside the walls,
+        // over the channel bed.
+        {"vertical walls at the banks",
+         {{0, 20}, {30, 20}, {30, 10}, {50, 10}, {50, 20}, {80, 20}},
+         {{0, 15}, {80, 15}},
+         30,
+         50,
+         {{18, {0, 100, 0}, {0, 20, 0}, {15, 15, 15}}, {12, {0, 40, 0}, {0, 20, 0}, {15, 15, 15}}}},
         // A deck that lies on the ground over its whole length gives nothing; its chord is the
         // ground.
         {"deck on the ground", vee, vee, 20, 80, {{8, {0, 0, 0}, {0, 0, 0}, {5.9976, 6, 5.9976}}}},
