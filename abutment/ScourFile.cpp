@@ -69,7 +69,9 @@ class LineWriter {
             std::string t = trimmed(m_form.text(f.Control));
             if (f.Compact)
                 RemoveBlanks(t);
-            if (t.find(' ') != std::string::npos)
+            // A text of several words, or a chord typed as the blank chord's word (which would
+            // come back as a blank, no deck), cannot be read back as it stands.
+            if (t.find(' ') != std::string::npos || (f.BlankMarked && t == BlankWord))
                 refuse(f.Row);
             if (f.BlankMarked && t.empty())
                 t = BlankWord;

@@ -4,6 +4,7 @@
 #include "CulvertFormFixture.h"
 #include "ReportFixture.h"
 
+#include "abutment/AbutRip.h"
 #include "abutment/ScourFile.h"
 #include "abutment/ScourParam.h"
 #include "engineering/StringU.h"
@@ -209,6 +210,12 @@ TEST_F(NoDeck, ProjectFileKeepsTheBlankChords) {
     EXPECT_EQ(back.text("HcREd"), "");
     EXPECT_EQ(back.text("HhREd"), "");
     EXPECT_EQ(back.text("HdREd"), "");
+    // The riprap importer reads the file alike: the same texts as from the project with its chords.
+    ScourFormTexts typed = millCreek("102", "102", "105");
+    typed.setText("HdLEd", "102");
+    const std::string withChords = scour::writeProjectText(typed, Scour(), false);
+    EXPECT_EQ(scour::importRiprapProject(text, true, "blank.asc").Texts,
+              scour::importRiprapProject(withChords, true, "chords.asc").Texts);
 }
 
 TEST_F(NoDeck, ScourParameterTableTakesTheBlankChordsAsTheRun) {

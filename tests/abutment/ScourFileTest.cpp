@@ -169,12 +169,16 @@ TEST(ProjectFile, TextsThatWouldShiftTheFollowingFieldsAreRefused) {
         const char *control, *text, *error;
     } cases[] = {{"MigrateEd", "No change", "Error in input: Future lateral migration"},
                  {"WSELAEd", "101 ft", "Error in input: Approach section water surface elevation"},
-                 {"LAbutOffEd", "", nullptr}};
+                 {"LAbutOffEd", "", nullptr},
+                 // The word of a blank chord (no deck) typed as a chord would come back blank.
+                 {"HdREd", "-", "Error in input: Right overbank low chord elevation at downstream side"},
+                 {"HhLEd", "-", "Error in input: Left overbank high chord elevation at upstream side"}};
     for (auto c : cases) {
+        // The options and point counts come from the project as run; the text is typed after.
         ScourFormTexts f = validScourForm();
-        f.setText(c.control, c.text);
         ResetScourData();
         scour::readInput(f, {});
+        f.setText(c.control, c.text);
         const std::string error = errorOf([&] { scour::writeProjectText(f, Scour(), false); });
         EXPECT_EQ(error, c.error ? c.error : "") << c.control;
     }

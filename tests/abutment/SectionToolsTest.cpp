@@ -582,12 +582,17 @@ TVertList polyline(const std::vector<std::pair<double, double>> &points) {
 } // namespace
 
 TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
+    // One level of a shape: its water surface and, per part, the area, the top width and the low
+    // chord (NaN: no deck over the part).
+    struct Level {
+        double wse;
+        std::array<double, 3> area, width, lowChord;
+    };
     struct Case {
         const char *what;
         std::vector<std::pair<double, double>> ground, chord;
-        double left, right, wse;
-        std::array<double, 3> area, width;
-        std::array<double, 3> lowChord; // NaN: no deck over the part
+        double left, right;
+        std::vector<Level> levels;
     };
     const double none = std::nan("");
     // The example: ground at 10 from 0 to 100, an embankment (low chord 0, below the
@@ -607,65 +612,44 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
     const std::vector<std::pair<double, double>> level5 = {{0, 5}, {100, 5}};
     const Case cases[] = {
         // Left bank at 30 under the embankment: at 19.5 the opening holds 20 x (19 - 10) under the
-        // chord, all of it in the channel; the embankment opens nothing. The low chords are read
-        // at 30.012, 40 and 69.988, where the deck rests on the ground (10).
-        {"bank under an embankment", flat, embankment, 30, 70, 19.5, {0, 180, 0}, {0, 20, 0}, {10, 10, 10}},
-        {"bank under an embankment, free surface",
+        // chord, all of it in the channel, and at 15 (free surface) 20 x 5; the embankment opens
+        // nothing. The low chords are read at 30.012, 40 and 69.988, where the deck rests on the
+        // ground (10).
+        {"bank under an embankment",
          flat,
          embankment,
          30,
          70,
-         15,
-         {0, 100, 0},
-         {0, 20, 0},
-         {10, 10, 10}},
+         {{19.5, {0, 180, 0}, {0, 20, 0}, {10, 10, 10}}, {15, {0, 100, 0}, {0, 20, 0}, {10, 10, 10}}}},
         // A bank inside the opening splits it: 10 x 9 on either side. The left overbank's chord is
         // read at 50 - 5 + 0.012, under the opening (19); the channel's at 55.
-        {"bank inside the opening", flat, embankment, 50, 70, 19.5, {90, 90, 0}, {10, 10, 0}, {19, 19, 10}},
+        {"bank inside the opening",
+         flat,
+         embankment,
+         50,
+         70,
+         {{19.5, {90, 90, 0}, {10, 10, 0}, {19, 19, 10}}}},
         // At 25 the opening is 10 deep over the channel (200) and a triangle of 10 x 10 / 2 on
-        // each side slope; the approaches give nothing.
+        // each side slope; at 15 (free surface) 5 x 20 over the channel, 5 x 5 / 2 on each slope.
+        // The approaches give nothing.
         {"one deck segment between abutment tops",
          abutments,
          oneSpan,
          30,
          50,
-         25,
-         {50, 200, 50},
-         {10, 20, 10},
-         {20, 20, 20}},
-        // At 15: 5 x 20 over the channel, 5 x 5 / 2 on each slope.
-        {"one deck segment, free surface",
-         abutments,
-         oneSpan,
-         30,
-         50,
-         15,
-         {12.5, 100, 12.5},
-         {5, 20, 5},
-         {20, 20, 20}},
+         {{25, {50, 200, 50}, {10, 20, 10}, {20, 20, 20}},
+          {15, {12.5, 100, 12.5}, {5, 20, 5}, {20, 20, 20}}}},
         // Above the chord (at 8) the opening is the triangle of the V under 5, 50 wide: 125, all in
-        // the channel (banks 20 and 80); the overbanks' ground lies above the chord.
-        // The overbanks' chords are read 0.012 inside their banks, where the chord lies below the
-        // ground (10 - 0.2 x 20.012).
+        // the channel (banks 20 and 80); the overbanks' ground lies above the chord. Below the
+        // chord (at 3): the water's triangle, 30 wide, 45. The overbanks' chords are read 0.012
+        // inside their banks, where the chord lies below the ground (10 - 0.2 x 20.012).
         {"low chord crossing the ground between deck points",
          vee,
          level5,
          20,
          80,
-         8,
-         {0, 125, 0},
-         {0, 50, 0},
-         {5.9976, 5, 5.9976}},
-        // Below the chord (at 3): the water's triangle, 30 wide, 45.
-        {"low chord crossing the ground, water below it",
-         vee,
-         level5,
-         20,
-         80,
-         3,
-         {0, 45, 0},
-         {0, 30, 0},
-         {5.9976, 5, 5.9976}},
+         {{8, {0, 125, 0}, {0, 50, 0}, {5.9976, 5, 5.9976}},
+          {3, {0, 45, 0}, {0, 30, 0}, {5.9976, 5, 5.9976}}}},
         // Ground at 0 from 0 to 100, a deck from 20 to 60 with its low chord at 5, banks at 30 and
         // 70, water at 8. Left: 8 x 20 open and 5 x 10 under the deck; channel 5 x 30 under the
         // deck and 8 x 10 open; right 8 x 30 open, no deck over it.
@@ -674,28 +658,36 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
          {{20, 5}, {60, 5}},
          30,
          70,
-         8,
-         {210, 230, 240},
-         {30, 40, 30},
-         {5, 5, none}},
+         {{8, {210, 230, 240}, {30, 40, 30}, {5, 5, none}}}},
+        // A channel between vertical walls at its banks (ground 20 down to 10 at 30 and back up at
+        // 50) under a level low chord at 15: 20 x 5 under the chord at 18 and 20 x 2 at 12; the
+        // overbanks' ground stands above the water. Their chords are read just inside the walls,
+        // over the channel bed.
+        {"vertical walls at the banks",
+         {{0, 20}, {30, 20}, {30, 10}, {50, 10}, {50, 20}, {80, 20}},
+         {{0, 15}, {80, 15}},
+         30,
+         50,
+         {{18, {0, 100, 0}, {0, 20, 0}, {15, 15, 15}}, {12, {0, 40, 0}, {0, 20, 0}, {15, 15, 15}}}},
         // A deck that lies on the ground over its whole length gives nothing; its chord is the
         // ground.
-        {"deck on the ground", vee, vee, 20, 80, 8, {0, 0, 0}, {0, 0, 0}, {5.9976, 6, 5.9976}},
+        {"deck on the ground", vee, vee, 20, 80, {{8, {0, 0, 0}, {0, 0, 0}, {5.9976, 6, 5.9976}}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const TVertList ground = polyline(c.ground), chord = polyline(c.chord);
-        const scour::SectionParts parts = scour::openingUnderDeck(ground, chord, c.left, c.right, c.wse);
-        for (int i = 1; i <= 3; ++i) {
-            EXPECT_NEAR(parts.Area[i], c.area[static_cast<size_t>(i - 1)], 1e-9) << "part " << i;
-            EXPECT_NEAR(parts.TopWidth[i], c.width[static_cast<size_t>(i - 1)], 1e-9) << "part " << i;
-            const double lc = c.lowChord[static_cast<size_t>(i - 1)];
-            EXPECT_EQ(parts.DeckOver[static_cast<size_t>(i)], !std::isnan(lc)) << "part " << i;
-            if (!std::isnan(lc)) {
-                EXPECT_NEAR(parts.LowChord[i], lc, 1e-9) << "part " << i;
+    for (const Case &c : cases)
+        for (const Level &l : c.levels) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(l.wse));
+            const TVertList ground = polyline(c.ground), chord = polyline(c.chord);
+            const scour::SectionParts parts = scour::openingUnderDeck(ground, chord, c.left, c.right, l.wse);
+            for (int i = 1; i <= 3; ++i) {
+                const size_t k = static_cast<size_t>(i - 1);
+                EXPECT_NEAR(parts.Area[i], l.area[k], 1e-9) << "part " << i;
+                EXPECT_NEAR(parts.TopWidth[i], l.width[k], 1e-9) << "part " << i;
+                EXPECT_EQ(parts.DeckOver[static_cast<size_t>(i)], !std::isnan(l.lowChord[k])) << "part " << i;
+                if (!std::isnan(l.lowChord[k])) {
+                    EXPECT_NEAR(parts.LowChord[i], l.lowChord[k], 1e-9) << "part " << i;
+                }
             }
         }
-    }
 }
 
 TEST(BridgeOpening, TheDialogsShowTheLinesTheAreasUse) {
