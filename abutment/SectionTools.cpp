@@ -195,16 +195,14 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
         }
     }
 
-    // The low chord of a part over the middle of its water, where the Part reads it; a part
-    // with no deck over it has none, and one only partly under the deck takes the deck's nearer
-    // end.
+    // The low chord of a part is read over the middle of its water (just inside the overbanks'
+    // outer ends); where no deck covers that station the part has no deck over it and no low chord.
     const double at[4] = {0, Left - parts.TopWidth[1] / 2 + 0.012, Left + parts.TopWidth[2] / 2,
                           Right + parts.TopWidth[3] / 2 - 0.012};
-    const double from[4] = {0, first, Left, Right}, to[4] = {0, Left, Right, last};
     const double tol = 0.0001;
     for (int i = 1; i <= 3; ++i) {
         parts.DeckOver[static_cast<size_t>(i)] =
-            hasDeck && std::min(deckEnd, to[i]) - std::max(deckStart, from[i]) > tol;
+            hasDeck && at[i] >= deckStart - tol && at[i] <= deckEnd + tol;
         if (parts.DeckOver[static_cast<size_t>(i)])
             parts.LowChord[i] = lowChordOverGround(Ground, LowChord, std::clamp(at[i], deckStart, deckEnd));
     }

@@ -42,7 +42,7 @@ struct SectionParts {
     Triple TopWidth{};
     Triple Area{};
     Triple LowChord{}; // bridge waterway areas only
-    std::array<bool, 4> DeckOver{}; // [1..3]: the deck covers some of the part (else no low chord)
+    std::array<bool, 4> DeckOver{}; // [1..3]: the deck covers the part's chord station (else no low chord)
 };
 
 // The approach section (module data) split at its banks, flooded to WSE.
@@ -57,10 +57,11 @@ SectionParts approachFlowGeometry(double WSE);
 // stations make a vertical step), so the result is exact: the stations are split at every vertex
 // of either line and at the banks, and each stretch where the chord crosses the water surface or
 // the ground is split there. A deck that lies on or below the ground gives no waterway; one
-// shorter than the section leaves the water beyond it open. Each part covered by the deck gets
-// (DeckOver) the low chord the waterway takes (lowChordOverGround) at the station the flow-geometry
-// dialog has always read it: half the part's top width from its bank into the part (0.012
-// nearer the bank for the overbanks), held within the deck's stations. One pass over the
+// shorter than the section leaves the water beyond it open. A part's low chord is read at the
+// station the flow-geometry dialog has always read it: half the part's top width from its bank
+// into the part (0.012 nearer the bank for the overbanks). Where the deck covers that station
+// the part gets (DeckOver) the low chord the waterway takes there (lowChordOverGround); where it
+// does not, the part has no deck over it and no low chord. One pass over the
 // stations of both lines. Stations that decrease raise "The stations of the section (deck)
 // decrease at point N".
 SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,

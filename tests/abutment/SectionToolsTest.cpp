@@ -652,13 +652,15 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
           {3, {0, 45, 0}, {0, 30, 0}, {5.9976, 5, 5.9976}}}},
         // Ground at 0 from 0 to 100, a deck from 20 to 60 with its low chord at 5, banks at 30 and
         // 70, water at 8. Left: 8 x 20 open and 5 x 10 under the deck; channel 5 x 30 under the
-        // deck and 8 x 10 open; right 8 x 30 open, no deck over it.
+        // deck and 8 x 10 open; right 8 x 30 open, no deck over it. The left overbank's chord
+        // station (15.012, over the middle of its water) lies beyond the deck: no low chord there,
+        // although a third of its water is under the deck.
         {"deck shorter than the section",
          {{0, 0}, {100, 0}},
          {{20, 5}, {60, 5}},
          30,
          70,
-         {{8, {210, 230, 240}, {30, 40, 30}, {5, 5, none}}}},
+         {{8, {210, 230, 240}, {30, 40, 30}, {none, 5, none}}}},
         // A channel between vertical walls at its banks (ground 20 down to 10 at 30 and back up at
         // 50) under a level low chord at 15: 20 x 5 under the chord at 18 and 20 x 2 at 12; the
         // overbanks' ground stands above the water. Their chords are read just inside the walls,
