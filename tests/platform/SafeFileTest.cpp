@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -293,7 +293,8 @@ TEST(SafeSave, FileSystemsLongNamesAndSharedFolders) {
 // Who may use a file after a save, as getfacl and getfattr show it: a colleague named in the
 // file's access list keeps that access and the user's attributes stay; the group's bits do not
 // become the list's mask for the whole group. Where the list cannot be given, or the folder's
-// default list would give more than the old file had, the new file is never more open.
+// default list would give more than the old file had, the new file is never more open, nor is
+// the temporary before it has the old file's access.
 TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
     using testsupport::AclEntry;
     std::string reason;
@@ -341,10 +342,23 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         ASSERT_EQ(expected.size(), c.fileList ? 3u : 2u) << c.behaviour;
         if (!c.listKept)
             expected.erase("system.posix_acl_access");
-        if (c.copyFails)
-            setSaveFaultForTesting([](SaveStep s) { return s == SaveStep::CopyAccessList ? EIO : 0; });
+        // The temporary as it is made, before it is given the old file's access.
+        std::vector<unsigned> made;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::ChangeMode && made.empty())
+                for (const std::string &name : filesIn(folder))
+                    if (name != "bridge.asc")
+                        made.push_back(modeOf(folder + name));
+            return s == SaveStep::CopyAccessList && c.copyFails ? EIO : 0;
+        });
         EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), "") << c.behaviour;
         setSaveFaultForTesting(nullptr);
+        // Made for the users of the folder's list (its mask the group's bits), it is the saver's
+        // alone until then: no one can open it and read the text once it is written.
+        ASSERT_EQ(made.size(), 1u) << c.behaviour;
+        if (c.folderDefault) {
+            EXPECT_EQ(made[0] & 0077, 0u) << c.behaviour;
+        }
         EXPECT_EQ(readFile(file), "new") << c.behaviour;
         EXPECT_EQ(testsupport::accessAttributesOf(file), expected) << c.behaviour;
         EXPECT_EQ(modeOf(file), c.mode) << c.behaviour;
@@ -389,12 +403,13 @@ std::string saveAsEngineer(const std::string &file, const std::string &text) {
     std::error_code error;
     const std::string program = fs::read_symlink("/proc/self/exe", error).string();
     const std::string filter = std::string("--gtest_filter=") + EngineerSaveTest;
-    std::vector<std::string> environment = {std::string(EngineerSavesFile) + "=" + file,
-                                            std::string(EngineerSavesText) + "=" + text,
-                                            std::string(EngineerReportsTo) + "=" + std::to_string(pipeEnds[1])};
+    std::vector<std::string> environment = {
+        std::string(EngineerSavesFile) + "=" + file, std::string(EngineerSavesText) + "=" + text,
+        std::string(EngineerReportsTo) + "=" + std::to_string(pipeEnds[1])};
     for (char **e = environ; *e; ++e)
         environment.emplace_back(*e);
-    std::vector<char *> envp, argv = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
+    std::vector<char *> envp,
+        argv = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
     for (std::string &e : environment)
         envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -425,7 +440,8 @@ std::string saveAsEngineer(const std::string &file, const std::string &text) {
         message.append(buffer, static_cast<std::size_t>(n));
     ::close(pipeEnds[0]);
     int status = 0;
-    if (child > 0 && (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) &&
+    if (child > 0 &&
+        (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) &&
         message.empty())
         message = "the engineer's save ended abnormally";
     return message;

@@ -269,9 +269,9 @@ TEST_F(Preview, APrintThatFailsHalfwayIsAbandoned) {
     EXPECT_TRUE(failing.documents[0].aborted);
     EXPECT_FALSE(failing.printing());
     // The same for the report printed straight to the printer.
-    EXPECT_EQ(testsupport::errorOf(
-                  [&] { PrintMemoDirect(std::vector<std::string>(200, "line"), "Coarse bed"); }),
-              "The printer can not start a new page");
+    EXPECT_EQ(
+        testsupport::errorOf([&] { PrintMemoDirect(std::vector<std::string>(200, "line"), "Coarse bed"); }),
+        "The printer can not start a new page");
     ASSERT_EQ(failing.documents.size(), 2u);
     EXPECT_TRUE(failing.documents[1].aborted);
     platform::setPrinter(&printer);
