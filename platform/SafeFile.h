@@ -10,9 +10,9 @@
 // the group or the access list cannot be kept, the group gets no rights; and the temporary is the
 // saver's alone until it has the old file's access wherever it may be made for others. A file
 // the user marked read-only is refused, whoever runs the program. The temporary's name fits
-// wherever the target's name fits. On any failure the old file stays as it was and the temporary is removed.
-// Temporaries left by a killed save are removed by the next save of the same file on this
-// computer; those of another computer sharing the folder only once they are a day old.
+// wherever the target's name fits. On any failure the old file stays as it was and the temporary
+// is removed. Temporaries left by a killed save are removed by the next save of the same file on
+// this computer; those of another computer sharing the folder only once they are a day old.
 //
 // readFileChecked opens a file for a reader: a file larger than any real one is refused before
 // it is read, a UTF-8 byte-order mark at its start is dropped, a signature is checked on the
