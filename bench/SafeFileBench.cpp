@@ -6,6 +6,7 @@
 
 #include "document/ProjectDocument.h"
 #include "platform/SafeFile.h"
+#include "tests/support/QuietDocumentHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +18,6 @@
 
 namespace {
 
-// The abutment window's side of its document: the signature it opens with, nothing loaded.
-struct AbutmentHost : scour::DocumentHost {
-    std::string documentText() override { return ""; }
-    void loadDocument(const std::string &, const std::string &) override {}
-    void clearDocument() override {}
-    void documentStateChanged() override {}
-    std::string documentFileFilter() const override { return ""; }
-    std::string documentDefaultExtension() const override { return "asc"; }
-    std::string documentHistoryFileName() const override { return "HISTORY.HST"; }
-    std::string documentSignature() const override { return "ABUTSCOUR"; }
-    std::string documentSignatureError() const override { return "Not a ABUTMENT SCOUR file"; }
-};
-
 void BM_RefuseOversizeFile(benchmark::State &state) {
     const std::string huge = bench::scratchFolder() + "/huge.asc";
     {
@@ -37,7 +25,8 @@ void BM_RefuseOversizeFile(benchmark::State &state) {
         out << "ABUTSCOUR:V033004\n";
     }
     std::filesystem::resize_file(huge, 200u * 1024 * 1024);
-    AbutmentHost host;
+    // The abutment window's side of its document: the signature it opens with, nothing loaded.
+    testsupport::QuietDocumentHost host("ABUTSCOUR", "Not a ABUTMENT SCOUR file");
     scour::ProjectDocument abutment(host);
     const std::function<void()> opens[] = {
         [&] { abutment.openFile(huge); },

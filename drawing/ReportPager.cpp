@@ -198,7 +198,7 @@ void printLinesDirect(const std::vector<std::string> &lines, const std::string &
         PrinterPages target(printer);
         layOutReport(target, lines, o);
     } catch (...) {
-        printer.endDoc();
+        printer.abort(); // never a file of the pages drawn before the failure
         throw;
     }
     printer.endDoc();

@@ -33,8 +33,12 @@ std::string defaultPrintFile(const std::string &ProjectOrName) {
     if (name.empty())
         name = "Report";
     const auto slash = ProjectOrName.find_last_of("/\\");
-    const std::string folder =
-        slash == std::string::npos ? documentsFolder() : ProjectOrName.substr(0, slash + 1);
+    std::string folder = slash == std::string::npos ? std::string() : ProjectOrName.substr(0, slash + 1);
+    // A project whose folder is gone (a stick taken out, a share no longer there) offers the
+    // documents folder: the file offered can be written where it is offered.
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error))
+        folder = documentsFolder();
     return folder + name + ".pdf";
 }
 

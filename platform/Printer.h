@@ -46,7 +46,8 @@ bool printerAssigned();
 Printer *setPrinter(Printer *p);
 
 // The file a print to a file offers: the project's own folder and name with ".pdf"; for a name
-// without a folder (an unsaved project's "NONAME", a window's caption) the documents folder.
+// without a folder (an unsaved project's "NONAME", a window's caption), or in a folder that no
+// longer exists, the documents folder.
 std::string defaultPrintFile(const std::string &ProjectOrName);
 
 // Said when the engineer chose no file to print to, or kept the file that was there.

@@ -326,8 +326,11 @@ class Save {
         const std::size_t nameLimit = nameLimitOf(folderPart(m_target));
         removeStaleTemporaries(m_target, space, nameLimit);
         // Made with the old file's permissions, so the temporary is never more open than the
-        // file even where the exact mode cannot be copied below.
-        const mode_t creation = exists ? (old.st_mode & 0777) | S_IRUSR | S_IWUSR : 0666;
+        // file even where the exact mode cannot be copied below; with the owner's alone where it
+        // may be made for others than the old file was, until its access is set.
+        mode_t creation = exists ? (old.st_mode & 0777) | S_IRUSR | S_IWUSR : 0666;
+        if (exists && mayBeMadeWider(old))
+            creation &= S_IRWXU;
         Descriptor fd;
         for (int attempt = 0; attempt < 100; ++attempt) {
             if (const int e = injected(SaveStep::CreateTemporary))
@@ -392,6 +395,23 @@ class Save {
     }
 
   private:
+    // Whether a file made in the target's folder may be open to others than the old file was:
+    // to another group (the folder's, in a set-group-id folder, or the saver's, for a file of
+    // another group) or to the users of the folder's default access list. Such a file, open to
+    // them from its making until its access is set, could be opened by them then and read once
+    // the text is in it.
+    bool mayBeMadeWider(const struct stat &old) const {
+        const std::string folder = folderPart(m_target).empty() ? std::string(".") : folderPart(m_target);
+        struct stat dir {};
+        if (::stat(folder.c_str(), &dir) != 0)
+            return true;
+        const gid_t madeIn = (dir.st_mode & S_ISGID) != 0 ? dir.st_gid : ::getegid();
+        if (madeIn != old.st_gid)
+            return true;
+        return ::getxattr(folder.c_str(), "system.posix_acl_default", nullptr, 0) >= 0 ||
+               !noSuchAttribute(errno);
+    }
+
     // Gives the temporary the old file's owner, group, mode, access list and extended attributes
     // as far as the file system and the saver's rights allow, before any text is in it, and
     // never more access than the old file gave: where its group or its access list cannot be

@@ -7,11 +7,12 @@
 // and the saver's rights allow: its owner, its group (also in a set-group-id folder), its
 // permission bits, its access list and its extended attributes (a FAT stick has none of these and
 // cannot change modes: the save goes on). The new file is never more open than the old one: where
-// the group or the access list cannot be kept, the group gets no rights. A file the user marked
-// read-only is refused, whoever runs the program. The temporary's name fits wherever the
-// target's name fits. On any failure the old file stays as it was and the temporary is removed.
-// Temporaries left by a killed save are removed by the next save of the same file on this
-// computer; those of another computer sharing the folder only once they are a day old.
+// the group or the access list cannot be kept, the group gets no rights; and the temporary is the
+// saver's alone until it has the old file's access wherever it may be made for others. A file
+// the user marked read-only is refused, whoever runs the program. The temporary's name fits
+// wherever the target's name fits. On any failure the old file stays as it was and the temporary
+// is removed. Temporaries left by a killed save are removed by the next save of the same file on
+// this computer; those of another computer sharing the folder only once they are a day old.
 //
 // readFileChecked opens a file for a reader: a file larger than any real one is refused before
 // it is read, a UTF-8 byte-order mark at its start is dropped, a signature is checked on the

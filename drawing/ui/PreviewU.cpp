@@ -306,7 +306,7 @@ void TPreviewForm::printPages(int from, int to, bool askFile) {
             page->Draw(printer.canvas(), {0, 0, printer.pageWidth(), printer.pageHeight()});
         }
     } catch (...) {
-        printer.endDoc();
+        printer.abort(); // never a file of the pages drawn before the failure
         throw;
     }
     printer.endDoc();

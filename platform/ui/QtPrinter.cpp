@@ -77,7 +77,7 @@ void QtPrinter::beginDoc() {
         if (!m_pdfTemporary->open()) {
             const std::string reason = m_pdfTemporary->errorString().toStdString();
             finishPdf(false);
-            m_inDoc = false;
+            forgetDocument();
             raise("Could not save " + m_pdfTarget.toStdString() + ": " + reason);
         }
         m_pdfTemporary->close();
@@ -85,7 +85,7 @@ void QtPrinter::beginDoc() {
     }
     if (!m_painter.begin(m_printer.get())) {
         finishPdf(false);
-        m_inDoc = false;
+        forgetDocument();
         raise("The printer can not start the document");
     }
     m_canvas.setPainter(&m_painter);
@@ -135,6 +135,14 @@ void QtPrinter::endDoc() {
     }
     if (askedFile) // a file chosen for one document only: the next one is asked for again
         m_printer->setOutputFileName(m_ownFile);
+}
+
+void QtPrinter::forgetDocument() {
+    m_inDoc = false;
+    m_page = 0;
+    if (m_askedFile) // the file was the document's that did not start: not the next one's
+        m_printer->setOutputFileName(m_ownFile);
+    m_askedFile = false;
 }
 
 void QtPrinter::setDocumentFile(const std::string &file) {

@@ -50,6 +50,8 @@ class QtPrinter : public Printer {
     bool toPdf() const { return m_printer->outputFormat() == QPrinter::PdfFormat; }
 
   private:
+    // After a document that could not start: no document, and the file chosen for it dropped.
+    void forgetDocument();
     // A PDF document is painted into a temporary file and saved over the chosen file, as every
     // file the program writes, when the document ends.
     void finishPdf(bool save);

@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -291,19 +293,14 @@ TEST(SafeSave, FileSystemsLongNamesAndSharedFolders) {
 // Who may use a file after a save, as getfacl and getfattr show it: a colleague named in the
 // file's access list keeps that access and the user's attributes stay; the group's bits do not
 // become the list's mask for the whole group. Where the list cannot be given, or the folder's
-// default list would give more than the old file had, the new file is never more open.
+// default list would give more than the old file had, the new file is never more open, nor is
+// the temporary before it has the old file's access.
 TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
     using testsupport::AclEntry;
     std::string reason;
     if (testsupport::folderWithAccessLists(reason).empty())
         GTEST_SKIP() << reason;
-    // A colleague may read and write, the group only read: the mode shows the mask (rw) as the
-    // group's bits.
-    const std::string colleague = testsupport::accessList({{testsupport::AclOwner, 6},
-                                                           {testsupport::AclUser, 6, 1001},
-                                                           {testsupport::AclGroupOwner, 4},
-                                                           {testsupport::AclMask, 6},
-                                                           {testsupport::AclOthers, 0}});
+    const std::string colleague = testsupport::colleagueAccessList();
     // A folder's default list that names someone the file does not.
     const std::string stranger = testsupport::accessList({{testsupport::AclOwner, 7},
                                                           {testsupport::AclUser, 7, 1002},
@@ -345,10 +342,23 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         ASSERT_EQ(expected.size(), c.fileList ? 3u : 2u) << c.behaviour;
         if (!c.listKept)
             expected.erase("system.posix_acl_access");
-        if (c.copyFails)
-            setSaveFaultForTesting([](SaveStep s) { return s == SaveStep::CopyAccessList ? EIO : 0; });
+        // The temporary as it is made, before it is given the old file's access.
+        std::vector<unsigned> made;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::ChangeMode && made.empty())
+                for (const std::string &name : filesIn(folder))
+                    if (name != "bridge.asc")
+                        made.push_back(modeOf(folder + name));
+            return s == SaveStep::CopyAccessList && c.copyFails ? EIO : 0;
+        });
         EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), "") << c.behaviour;
         setSaveFaultForTesting(nullptr);
+        // Made for the users of the folder's list (its mask the group's bits), it is the saver's
+        // alone until then: no one can open it and read the text once it is written.
+        ASSERT_EQ(made.size(), 1u) << c.behaviour;
+        if (c.folderDefault) {
+            EXPECT_EQ(made[0] & 0077, 0u) << c.behaviour;
+        }
         EXPECT_EQ(readFile(file), "new") << c.behaviour;
         EXPECT_EQ(testsupport::accessAttributesOf(file), expected) << c.behaviour;
         EXPECT_EQ(modeOf(file), c.mode) << c.behaviour;
@@ -362,31 +372,78 @@ namespace {
 constexpr uid_t Engineer = 60001, Colleague = 60005;
 constexpr gid_t EngineersGroup = 60001, Team = 60002, Staff = 60003, OtherTeam = 60004;
 
-// Saves text to file in a child process that runs as the engineer (group EngineersGroup, also in
-// Team); the message of the save, empty when it saved.
+// The environment by which saveAsEngineer asks this test program, run again as the engineer, to
+// save one file: the file, its text, and the descriptor that takes the save's message.
+constexpr const char *EngineerSavesFile = "SCOUR_TEST_ENGINEER_SAVES";
+constexpr const char *EngineerSavesText = "SCOUR_TEST_ENGINEER_TEXT";
+constexpr const char *EngineerReportsTo = "SCOUR_TEST_ENGINEER_REPORT";
+constexpr const char *EngineerSaveTest = "SafeSave.GroupIsKeptInASetGroupIdFolder";
+
+// In the program run by saveAsEngineer: saves as asked, writes the message (empty when it saved)
+// and ends the process. Nothing when the program was not run so.
+void saveAsAskedAndExit() {
+    const char *file = std::getenv(EngineerSavesFile);
+    if (!file)
+        return;
+    const char *text = std::getenv(EngineerSavesText);
+    const std::string message = errorOf([&] { writeFileSafely(file, text ? text : ""); });
+    (void)!::write(std::atoi(std::getenv(EngineerReportsTo)), message.data(), message.size());
+    ::_exit(0);
+}
+
+// Saves text to file as the engineer (group EngineersGroup, also in Team): this test program run
+// again under the engineer's ids, which saves and reports; the message of the save, empty when it
+// saved. Everything the child needs is made before the fork: after it, the child only changes its
+// ids and starts the program (async-signal-safe calls only, safe whatever threads this process has).
 std::string saveAsEngineer(const std::string &file, const std::string &text) {
     int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return "no pipe";
+    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::error_code error;
+    const std::string program = fs::read_symlink("/proc/self/exe", error).string();
+    const std::string filter = std::string("--gtest_filter=") + EngineerSaveTest;
+    std::vector<std::string> environment = {
+        std::string(EngineerSavesFile) + "=" + file, std::string(EngineerSavesText) + "=" + text,
+        std::string(EngineerReportsTo) + "=" + std::to_string(pipeEnds[1])};
+    for (char **e = environ; *e; ++e)
+        environment.emplace_back(*e);
+    std::vector<char *> envp,
+        argv = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
+    for (std::string &e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const gid_t groups[] = {Team};
+    static const char cannotBecome[] = "could not become the engineer";
+    static const char cannotRun[] = "could not run the test program as the engineer";
+
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(pipeEnds[0]);
-        const gid_t groups[] = {Team};
-        std::string message;
-        if (::setgroups(1, groups) != 0 || ::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
-            message = "could not become the engineer";
-        else
-            message = errorOf([&] { writeFileSafely(file, text); });
-        (void)!::write(pipeEnds[1], message.data(), message.size());
-        ::_exit(0);
+        // The report's descriptor stays open in the program; its output goes nowhere.
+        if (::fcntl(pipeEnds[1], F_SETFD, 0) != 0 || (quiet >= 0 && ::dup2(quiet, STDOUT_FILENO) < 0) ||
+            ::setgroups(1, groups) != 0 || ::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0) {
+            (void)!::write(pipeEnds[1], cannotBecome, sizeof cannotBecome - 1);
+            ::_exit(1);
+        }
+        ::execve(program.c_str(), argv.data(), envp.data());
+        (void)!::write(pipeEnds[1], cannotRun, sizeof cannotRun - 1);
+        ::_exit(1);
     }
     ::close(pipeEnds[1]);
+    if (quiet >= 0)
+        ::close(quiet);
     std::string message;
+    if (child < 0)
+        message = "no child process";
     char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; child > 0 && (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
         message.append(buffer, static_cast<std::size_t>(n));
     ::close(pipeEnds[0]);
-    ::waitpid(child, nullptr, 0);
+    int status = 0;
+    if (child > 0 &&
+        (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) &&
+        message.empty())
+        message = "the engineer's save ended abnormally";
     return message;
 }
 
@@ -396,6 +453,7 @@ std::string saveAsEngineer(const std::string &file, const std::string &text) {
 // file takes the folder's group: the file keeps its own group whenever the engineer may set it,
 // and where the engineer may not, the folder's group gets no rights to it.
 TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
+    saveAsAskedAndExit(); // this program run as the engineer, by saveAsEngineer
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to save as an ordinary user in a folder of a group that user is not in";
     const std::string top = tempFolder(), folder = top + "shared/";

@@ -119,6 +119,10 @@ std::string accessList(const std::vector<AclEntry> &entries) {
     return value;
 }
 
+std::string colleagueAccessList() {
+    return accessList({{AclOwner, 6}, {AclUser, 6, 1001}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
+}
+
 std::map<std::string, std::string> accessAttributesOf(const std::string &path) {
     std::map<std::string, std::string> found;
     char names[4096];

@@ -48,6 +48,9 @@ struct AclEntry {
 // An access list as the file system keeps it (the value of "system.posix_acl_access" or, on a
 // folder, "system.posix_acl_default"); entries in the order the system wants: by kind, then id.
 std::string accessList(const std::vector<AclEntry> &entries);
+// The access list of a shared project: a colleague (user 1001) may read and write, the group only
+// read, others nothing; the mode shows the mask (read and write) as the group's bits.
+std::string colleagueAccessList();
 // The access list and the user extended attributes of a file, name to raw value.
 std::map<std::string, std::string> accessAttributesOf(const std::string &path);
 // Runs f and gives the message of the program's exception (platform::Exception) it raises; None

@@ -212,8 +212,20 @@ class PlotPdf : public ::testing::Test {
         return texts;
     }
 
+    // The PDF writer as the program's printer, on Size paper, writing File (removed first): the
+    // printer of the previous call goes.
+    platform::QtPrinter &pdfPrinter(const QString &File, QPageSize::PageSizeId Size = QPageSize::Letter) {
+        std::filesystem::remove(File.toStdString());
+        auto printer = std::make_unique<platform::QtPrinter>(File);
+        printer->qprinter().setPageSize(QPageSize(Size));
+        platform::setPrinter(printer.get());
+        m_printer = std::move(printer);
+        return *m_printer;
+    }
+
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<TScourMainForm> form;
+    std::unique_ptr<platform::QtPrinter> m_printer;
     platform::QtTextMeasurer m_measurer;
     platform::TextMeasurer *m_previousMeasurer = nullptr;
     bool m_measuring = false;
@@ -268,10 +280,7 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
 
         const std::string folder = testsupport::tempFolder();
         const QString pdf = QString::fromStdString(folder + "plot.pdf");
-        std::filesystem::remove(pdf.toStdString());
-        platform::QtPrinter printer(pdf);
-        printer.qprinter().setPageSize(QPageSize(c.before));
-        platform::setPrinter(&printer);
+        platform::QtPrinter &printer = pdfPrinter(pdf, c.before);
 
         // The plotting scales of the drawing: VE 1 in metres, 10 in feet.
         answerScale(c.metric ? "1:200" : "20", c.metric ? "1:200" : "2");
@@ -330,10 +339,7 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
 TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
     const std::string folder = testsupport::tempFolder();
     const QString pdf = QString::fromStdString(folder + "portrait.pdf");
-    std::filesystem::remove(pdf.toStdString());
-    platform::QtPrinter printer(pdf);
-    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
-    platform::setPrinter(&printer);
+    platform::QtPrinter &printer = pdfPrinter(pdf);
     const double world = plotApproach("20", "2", "50");
     TPreviewForm &preview = previewForm();
     const TlmfImage *plotted = preview.GetPage(0);
@@ -404,10 +410,7 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         form->SetFormTexts(c.metric ? metricForm() : validScourForm());
         const std::string folder = testsupport::tempFolder();
         const QString pdf = QString::fromStdString(folder + "offered.pdf");
-        std::filesystem::remove(pdf.toStdString());
-        platform::QtPrinter printer(pdf);
-        printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
-        platform::setPrinter(&printer);
+        platform::QtPrinter &printer = pdfPrinter(pdf);
         const double world = plotApproach(c.metric ? "1:200" : "20", c.metric ? "1:200" : "2", c.scale);
 
         dialogs
@@ -463,10 +466,7 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
 // after declining to plot it anyway).
 TEST_F(PlotPdf, GoingBackFromAnotherScaleSaysNothingWasPrinted) {
     const QString pdf = QString::fromStdString(testsupport::tempFolder() + "back.pdf");
-    std::filesystem::remove(pdf.toStdString());
-    platform::QtPrinter printer(pdf);
-    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
-    platform::setPrinter(&printer);
+    platform::QtPrinter &printer = pdfPrinter(pdf);
     plotApproach("20", "2", "50");
     printer.qprinter().setPageOrientation(QPageLayout::Portrait);
     TPreviewForm &preview = previewForm();
@@ -526,9 +526,7 @@ TEST_F(PlotPdf, GoingBackFromAnotherScaleSaysNothingWasPrinted) {
 // fit is asked about again.
 TEST_F(PlotPdf, PlotItAnywayIsAskedAgainOnOtherPaper) {
     const QString pdf = QString::fromStdString(testsupport::tempFolder() + "anyway.pdf");
-    platform::QtPrinter printer(pdf);
-    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
-    platform::setPrinter(&printer);
+    platform::QtPrinter &printer = pdfPrinter(pdf);
     answerScale("20", "2");
     form->Approachsection1Click();
     dialogs.answer(platform::MsgResult::Yes); // plot it anyway
@@ -561,11 +559,8 @@ TEST_F(PlotPdf, LongFileNameInThePlotHeaderEndsBeforeTheDate) {
     for (auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
         SCOPED_TRACE(orientation == QPageLayout::Portrait ? "portrait" : "landscape");
         const QString pdf = QString::fromStdString(folder + "/header.pdf");
-        std::filesystem::remove(pdf.toStdString());
-        platform::QtPrinter printer(pdf);
-        printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+        platform::QtPrinter &printer = pdfPrinter(pdf);
         printer.qprinter().setPageOrientation(orientation);
-        platform::setPrinter(&printer);
         dialogs.clear();
         dialogs.answer(platform::MsgResult::Yes); // a portrait sheet may need plotting anyway
         answerPlot("100");

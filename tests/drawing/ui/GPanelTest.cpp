@@ -212,7 +212,8 @@ TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     });
     drawing::drawGlobals().Monochrome = true; // as the abutment window sets it
     const int handle = panel->Drawing().Item(2).Handle;
-    panel->Plot("/projects/abut.asc", " Vert. Exaggerate: 10", 1);
+    const std::string projects = testsupport::tempFolder();
+    panel->Plot(projects + "abut.asc", " Vert. Exaggerate: 10", 1);
 
     // The view fills the page at 36 (800 / 3300 x 0.5 x 300 = 36.4, more than 476 / 2550 x 0.5 x
     // 300), but the line, off the view's centre, runs off the page there: 42 is the scale that fits.
@@ -230,7 +231,7 @@ TEST_F(PlotFixture, PlotRecordsOneLandscapePageAndShowsIt) {
     EXPECT_EQ(preview.PageCount(), 1);
     EXPECT_EQ(preview.CurrentPage(), 1);
     EXPECT_TRUE(preview.isVisible());
-    EXPECT_EQ(preview.PrintFile(), "/projects/abut.pdf"); // what printing to a file offers
+    EXPECT_EQ(preview.PrintFile(), projects + "abut.pdf"); // what printing to a file offers
 
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     EXPECT_EQ(drawing::drawGlobals().PrintPixelFactor, 1);

@@ -1,6 +1,7 @@
 // The print preview: page count and navigation, zoom, painting, and printing its pages on a
 // fake printer.
 #include "drawing/ui/PreviewU.h"
+#include "drawing/ui/PrintMemo.h"
 
 #include "platform/Exception.h"
 #include "platform/FakePrinter.h"
@@ -238,15 +239,42 @@ TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     ASSERT_EQ(dialogs.prompts().size(), 1u);
     EXPECT_EQ(dialogs.prompts()[0].suggested, mill);
 
-    // Without a file of its own, the offer is the documents folder and the title's name.
+    // Without a file of its own, the offer is the project's folder and name, or the documents
+    // folder: for a title without a folder, and for a project whose folder is gone.
     form.ShowPages(makePages(1), {}, "NONAME");
     EXPECT_EQ(form.PrintFile(), platform::documentsFolder() + "NONAME.pdf");
+    form.ShowPages(makePages(1), {}, folder + "Mill Creek.asc");
+    EXPECT_EQ(form.PrintFile(), folder + "Mill Creek.pdf");
+    form.ShowPages(makePages(1), {}, folder + "gone/Mill Creek.asc");
+    EXPECT_EQ(form.PrintFile(), platform::documentsFolder() + "Mill Creek.pdf");
 
     printer.writesToFile = false;
     dialogs.clear();
     print->trigger();
     EXPECT_EQ(printer.documents.size(), 4u);
     EXPECT_TRUE(dialogs.prompts().empty());
+}
+
+// A print that fails halfway is abandoned, not finished: on a printer that writes to a file, a
+// finished document would replace the engineer's file with the pages drawn before the failure.
+TEST_F(Preview, APrintThatFailsHalfwayIsAbandoned) {
+    struct FailingPrinter : platform::FakePrinter {
+        using FakePrinter::FakePrinter;
+        void newPage() override { platform::raise("The printer can not start a new page"); }
+    } failing{5100, 6600, 600};
+    platform::setPrinter(&failing);
+    form.ShowPages(makePages(2));
+    EXPECT_EQ(testsupport::errorOf([&] { form.PrintAll(); }), "The printer can not start a new page");
+    ASSERT_EQ(failing.documents.size(), 1u);
+    EXPECT_TRUE(failing.documents[0].aborted);
+    EXPECT_FALSE(failing.printing());
+    // The same for the report printed straight to the printer.
+    EXPECT_EQ(
+        testsupport::errorOf([&] { PrintMemoDirect(std::vector<std::string>(200, "line"), "Coarse bed"); }),
+        "The printer can not start a new page");
+    ASSERT_EQ(failing.documents.size(), 2u);
+    EXPECT_TRUE(failing.documents[1].aborted);
+    platform::setPrinter(&printer);
 }
 
 TEST_F(Preview, TurnedPaperKeepsThePageUndistorted) {

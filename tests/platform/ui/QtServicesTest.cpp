@@ -183,3 +183,25 @@ TEST(QtPrintDialog, OffersThePrintsOwnFile) {
         EXPECT_EQ(printer.title(), "/home/engineer/other/Pile group.asc");
     }
 }
+
+// A file chosen for one document holds for that document only, also when the document cannot
+// start: the next document goes to the printer's own file, never over the chosen one unasked.
+TEST(QtPrinter, AFileChosenForADocumentThatCannotStartIsNotKept) {
+    const std::string folder = testsupport::tempFolder();
+    const std::string own = folder + "own.pdf", chosen = folder + "chosen.pdf";
+    platform::QtPrinter printer(QString::fromStdString(own));
+    printer.setDocumentFile(chosen);
+    const QByteArray temporaries = qgetenv("TMPDIR");
+    testsupport::writeFile(folder + "not-a-folder", ""); // the temporary's folder, which cannot hold one
+    qputenv("TMPDIR", QByteArray::fromStdString(folder + "not-a-folder"));
+    EXPECT_NE(testsupport::errorOf([&] { printer.beginDoc(); }), "");
+    qputenv("TMPDIR", temporaries);
+    if (temporaries.isNull())
+        qunsetenv("TMPDIR");
+    EXPECT_FALSE(printer.printing());
+    printer.beginDoc();
+    printer.canvas().textOut(100, 100, "page 1");
+    printer.endDoc();
+    EXPECT_TRUE(std::filesystem::exists(own));
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+}

@@ -24,6 +24,7 @@
 #include "tests/abutment/CulvertFormFixture.h"
 #include "tests/abutment/ScourFormFixture.h"
 #include "tests/pier/PierFormFixture.h"
+#include "tests/support/QuietDocumentHost.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +54,7 @@ using testsupport::filesIn;
 using testsupport::modeOf;
 
 // A document host for the recent-file list of a project window.
-struct ListHost : scour::DocumentHost {
-    std::string documentText() override { return ""; }
-    void loadDocument(const std::string &, const std::string &) override {}
-    void clearDocument() override {}
-    void documentStateChanged() override {}
-    std::string documentFileFilter() const override { return ""; }
-    std::string documentDefaultExtension() const override { return "asc"; }
-    std::string documentHistoryFileName() const override { return "HISTORY.HST"; }
-};
+using ListHost = testsupport::QuietDocumentHost;
 
 // One kind of file: its name (fixed for the files that live beside the program) and the window
 // path that saves it; the result is the message shown, empty when the save succeeded.
@@ -210,12 +203,7 @@ TEST_F(FileSafety, AccessListAndAttributesAreKept) {
     std::string reason;
     if (testsupport::folderWithAccessLists(reason).empty())
         GTEST_SKIP() << reason;
-    // A colleague (user 1001) may read and write, the group only read.
-    const std::string list = testsupport::accessList({{testsupport::AclOwner, 6},
-                                                      {testsupport::AclUser, 6, 1001},
-                                                      {testsupport::AclGroupOwner, 4},
-                                                      {testsupport::AclMask, 6},
-                                                      {testsupport::AclOthers, 0}});
+    const std::string list = testsupport::colleagueAccessList();
     for (const Kind &k : kinds) {
         const std::string folder = testsupport::folderWithAccessLists(reason), path = folder + k.fileName;
         writeFile(path, OldText);
