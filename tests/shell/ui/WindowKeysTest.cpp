@@ -185,7 +185,8 @@ class WindowKeysF1 : public ::testing::Test {
             if (w->focusPolicy() == Qt::NoFocus)
                 continue;
             const std::string keyword = platform::helpKeywordFor(w);
-            const std::string name = w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+            const std::string name =
+                w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
             EXPECT_FALSE(keyword.empty()) << name << " opens no page";
             EXPECT_EQ(keyword.rfind(otherPage, 0), std::string::npos) << name << " opens " << keyword;
         }
