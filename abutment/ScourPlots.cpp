@@ -142,8 +142,8 @@ void actualSectionLabels(TDrawing &D, const TVertList &P, double LeftBank, doubl
 }
 
 // A spill-through abutment's slope rises from its toe, the setback from the channel's edge, to
-// the water's edge at the end of the overbank's top flow width; a toe at or beyond that edge
-// leaves no slope to draw. Names both inputs with their values.
+// the water's edge at the end of the overbank's top flow width; a toe at that edge leaves no slope
+// to draw. Names both inputs with their values.
 std::string spillThroughSetbackWarning(int Side, int Units) {
     const ScourData &s = Scour();
     const bool left = Side == 1;
@@ -153,8 +153,8 @@ std::string spillThroughSetbackWarning(int Side, int Units) {
     return "The " + side + " abutment setback data does not match that for spill-through abutment:\n" +
            InputFieldNames[left ? 27 : 28] + " = " + FloatToText(10, 2, s.Setback[Side] * lf) + unit + "\n" +
            InputFieldNames[left ? 38 : 40] + " = " + FloatToText(10, 2, s.BridgeWidth[Side] * lf) + unit +
-           "\nThe toe of a spill-through abutment stands inside the waterway and its slope rises to the "
-           "water's edge, so the setback must be less than the top flow width.";
+           "\nThe toe of a spill-through abutment that the water reaches stands inside the waterway and "
+           "its slope rises to the water's edge, so the setback must be less than the top flow width.";
 }
 
 } // namespace
@@ -582,9 +582,11 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
         std::vector<PlotPoint> slope{
             {xLs, t}, {xLs, t - 5 * unit}, {xLs - lf, t - 5 * unit}, {xLs - lf, t - unit}};
         const double dx = xLs - xLA;
-        if (dx <= 0.0001) {
+        // A toe beyond the water's edge stands dry (the water never reaches the abutment, as the
+        // report says): its toe wall alone, without a message.
+        if (std::fabs(dx) <= 0.0001) {
             ShowWarning(spillThroughSetbackWarning(1, Units), "Warning");
-        } else {
+        } else if (dx > 0) {
             const double g = -t / dx;
             slope.push_back({xLA - LAO * lf, t - unit + g * (dx - lf + LAO * lf)});
             slope.push_back({xLA - LAO * lf, t + g * (dx + LAO * lf)});
@@ -597,9 +599,9 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
         std::vector<PlotPoint> slope{
             {xRs, t}, {xRs, t - 5 * unit}, {xRs + lf, t - 5 * unit}, {xRs + lf, t - unit}};
         const double dx = xRA - xRs;
-        if (dx <= 0.0001) {
+        if (std::fabs(dx) <= 0.0001) {
             ShowWarning(spillThroughSetbackWarning(3, Units), "Warning");
-        } else {
+        } else if (dx > 0) {
             const double g = -t / dx;
             slope.push_back({xRA + E * lf, t - unit + g * (dx - lf + E * lf)});
             slope.push_back({xRA + E * lf, t + g * (dx + E * lf)});

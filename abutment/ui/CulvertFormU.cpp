@@ -52,6 +52,7 @@ void hideAndDisable(QWidget *w) {
 // of the abutment input page that the inherited layout names becomes the culvert page's section
 // for the same page or input.
 const std::pair<const char *, const char *> kCulvertSections[] = {
+    {"HTML/H2200.html", "HTML/H4500.html"},
     {"HTML/H2200.html#info", "HTML/H4500.html#info"},
     {"HTML/H2200.html#units", "HTML/H4500.html#info"},
     {"HTML/H2200.html#approach", "HTML/H4500.html#approach"},
@@ -149,7 +150,9 @@ TCulvertMainForm::TCulvertMainForm(QWidget *parent) : TScourMainForm(parent) {
     for (const char *name : {"Label19", "Label20", "Label42", "Label43"})
         hideAndDisable(Label(name));
 
-    for (QWidget *w : findChildren<QWidget *>()) {
+    QList<QWidget *> helped = findChildren<QWidget *>();
+    helped.append(this);
+    for (QWidget *w : helped) {
         const std::string keyword = platform::helpKeyword(w);
         for (auto [abutment, culvert] : kCulvertSections)
             if (keyword == abutment)

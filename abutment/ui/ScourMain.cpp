@@ -153,6 +153,12 @@ TScourMainForm::TScourMainForm(QWidget *parent) : QMainWindow(parent), m_documen
     buildOutputPages();
     watchInputs();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TScourMainForm::pageShown);
+    // F1 anywhere in the window opens a page: a page's scroll area (a click between its rows) the
+    // page's section, the tabs, the plot's buttons and the report the window's page.
+    platform::setHelpKeyword(this, "HTML/H2200.html");
+    for (QScrollArea *scroll : findChildren<QScrollArea *>())
+        if (scroll->widget() && platform::helpKeyword(scroll).empty())
+            platform::setHelpKeyword(scroll, platform::helpKeyword(scroll->widget()));
 }
 
 TScourMainForm::~TScourMainForm() {

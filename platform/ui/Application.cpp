@@ -40,8 +40,10 @@ void Application::showException(const std::exception &e) {
 
 bool Application::notify(QObject *receiver, QEvent *event) {
     try {
-        // Every window, main window or dialog, opens within the screen.
-        if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+        // Every window, main window or dialog, opens within the screen. Only when the program
+        // shows it: a window the window system shows again (restored after being minimised) stays
+        // where the engineer put it, on the screen or partly off it.
+        if (event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(receiver);
             const Qt::WindowType type = widget->windowType();
             if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {

@@ -518,8 +518,9 @@ TEST_F(ScourPlots, SpillThroughAbutmentsPiersAndDeckAllowance) {
               (Lines{"The right abutment setback data does not match that for spill-through abutment:\n"
                      "Bridge right abutment setback from edge of channel = 30.00 ft\n"
                      "Under bridge right overbank top flow width = 30.00 ft\n"
-                     "The toe of a spill-through abutment stands inside the waterway and its slope rises to "
-                     "the water's edge, so the setback must be less than the top flow width."}));
+                     "The toe of a spill-through abutment that the water reaches stands inside the waterway "
+                     "and its slope rises to the water's edge, so the setback must be less than the top flow "
+                     "width."}));
     // Piers from the left abutment end: x = -50 + (32 - 2) = -20 and 50; columns to the footings
     // 174 and 168, the named one labelled at mid-height, centred.
     EXPECT_GE(find(all, lineString({{-21, 210},
@@ -620,28 +621,32 @@ TEST_F(ScourPlots, MetricBridgeScalesEveryConstant) {
 }
 
 // A spill-through toe beyond the water's edge (the setback longer than the overbank's top flow
-// width) leaves no slope to draw either: only the toe wall, and the warning in the project's units.
-TEST_F(ScourPlots, SpillThroughToeBeyondTheWatersEdgeWarnsInTheProjectsUnits) {
+// width) stands dry, the water never reaching the abutment: only its toe wall, and no message. A
+// toe at the water's edge warns, in the project's units.
+TEST_F(ScourPlots, SpillThroughToeBeyondTheWatersEdgeStandsDryAndAtItWarnsInTheProjectsUnits) {
     bridgeFixture();
     ScourData &s = Scour();
     s.UnitsOption = 2;
-    s.AbutmentType = {0, 3, 0, 1};
+    s.AbutmentType = {0, 3, 0, 3};
     s.Setback = {0, 40, 0, 30};
     scour::DrawBridgeSection(D, 1, 2, nullptr);
     EXPECT_EQ(dialogs.messages(),
-              (Lines{"The left abutment setback data does not match that for spill-through abutment:\n"
-                     "Bridge left abutment setback from edge of channel = 12.19 m\n"
-                     "Under bridge left overbank top flow width = 9.14 m\n"
-                     "The toe of a spill-through abutment stands inside the waterway and its slope rises to "
-                     "the water's edge, so the setback must be less than the top flow width."}));
-    // The toe wall at -60 x 0.3048, 2 deep below its top, and nothing beyond it.
+              (Lines{"The right abutment setback data does not match that for spill-through abutment:\n"
+                     "Bridge right abutment setback from edge of channel = 9.14 m\n"
+                     "Under bridge right overbank top flow width = 9.14 m\n"
+                     "The toe of a spill-through abutment that the water reaches stands inside the waterway "
+                     "and its slope rises to the water's edge, so the setback must be less than the top flow "
+                     "width."}));
+    // The left toe wall at -60 x 0.3048, 2 deep below its top, and nothing beyond it.
     const double f = 0.3048, x = -60 * f, t = 100 * f + (8 - 10 - 2) * f;
     const Lines wall = lineString({{x, t}, {x, t - 5 * f}, {x - f, t - 5 * f}, {x - f, t - f}});
     const Lines all = shapes(D);
     const int at = find(all, wall);
     ASSERT_GE(at, 0);
     ASSERT_LT(at + wall.size(), all.size());
-    EXPECT_EQ(all[at + wall.size()].rfind("line", 0), std::string::npos); // no slab after the wall
+    // No slab after the wall: what follows does not go on from the wall's last point.
+    const std::string fromWallEnd = "line " + num(x - f) + " " + num(t - f) + " ";
+    EXPECT_NE(all[at + wall.size()].rfind(fromWallEnd, 0), 0u) << all[at + wall.size()];
 }
 
 TEST_F(ScourPlots, StructureHookDrawsInsteadOfTheAbutments) {

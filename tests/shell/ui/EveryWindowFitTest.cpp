@@ -240,3 +240,22 @@ TEST(WindowFrame, EveryWindowsFrameStartsOnTheScreenUnderAWindowManager) {
         EXPECT_GE(w.height(), need.height()) << name << " is cut";
     });
 }
+
+// A window the engineer has put partly off the screen, then minimised, comes back where it was:
+// only the program's own showing of a window fits it into the screen.
+TEST(WindowFit, AWindowMovedPartlyOffTheScreenComesBackWhereItWasAfterMinimising) {
+    platform::setProgramFolder(testsupport::tempFolder());
+    TAmpForm w;
+    w.show();
+    QApplication::processEvents();
+    const QRect area = w.screen()->availableGeometry();
+    const QPoint moved(area.right() - 100, area.top() + 60);
+    w.move(moved);
+    QApplication::processEvents();
+    ASSERT_EQ(w.pos(), moved);
+    w.showMinimized();
+    QApplication::processEvents();
+    w.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(w.pos(), moved);
+}

@@ -178,6 +178,20 @@ class WindowKeysF1 : public ::testing::Test {
         }
     }
 
+    // F1 on every control of the window that can take the keyboard (a page between its rows, the
+    // tabs, the plot's buttons, the report) opens a page, and none opens the other window's page.
+    static void expectEveryControlOpensAPage(QWidget *window, const std::string &otherPage) {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->focusPolicy() == Qt::NoFocus)
+                continue;
+            const std::string keyword = platform::helpKeywordFor(w);
+            const std::string name =
+                w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+            EXPECT_FALSE(keyword.empty()) << name << " opens no page";
+            EXPECT_EQ(keyword.rfind(otherPage, 0), std::string::npos) << name << " opens " << keyword;
+        }
+    }
+
     platform::ScriptedDialogs dialogs;
     std::vector<std::string> opened;
 
@@ -216,7 +230,10 @@ TEST_F(WindowKeysF1, KeyPressesReachTheirItemsAndF1KeepsAnInputsOwnPage) {
                          {"HcLEd", "H2200.html#upstream"},
                          {"LeftAPtEd", "H2200.html#sections"},
                          {"RadioButton12", "H2200.html#units"},
+                         {"TabSheet2Scroll", "H2200.html#approach"},
+                         {"SpeedButton1", "H2200.html"},
                      });
+    expectEveryControlOpensAPage(f, "HTML/H4500.html");
     f->hide();
 }
 
@@ -243,12 +260,9 @@ TEST_F(WindowKeysF1, InTheCulvertWindowOpensTheCulvertPageAtTheInput) {
                          {"RadioButton12", "H4500.html#info"},
                          {"LeftAPtEd", "H4500.html#sections"},
                          {"DegradeCEd", "H2210.html"},
+                         {"TabSheet2Scroll", "H4500.html#approach"},
+                         {"Memo1", "H4500.html"},
                      });
-    for (QWidget *w : f->findChildren<QWidget *>()) {
-        if (w->focusPolicy() != Qt::NoFocus) {
-            EXPECT_EQ(platform::helpKeywordFor(w).rfind("HTML/H2200.html", 0), std::string::npos)
-                << w->objectName().toStdString() << " opens " << platform::helpKeywordFor(w);
-        }
-    }
+    expectEveryControlOpensAPage(f, "HTML/H2200.html");
     f->hide();
 }
