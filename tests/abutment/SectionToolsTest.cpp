@@ -460,6 +460,29 @@ TEST(ImportTexts, PointsWithTwoDecimalsBanksAndNTrimmed) {
 }
 
 namespace {
+// The grids of a bridge face as the import fills them, read into the module data.
+void importFace(const TVertList &points, const TVertList &high, const TVertList &low, double left,
+                double right, double nL = 0.05, double nC = 0.04, double nR = 0.05, bool metric = false) {
+    const scour::SectionImportTexts section = scour::sectionImportTexts(points, left, right, nL, nC, nR);
+    ScourFormTexts f;
+    scour::setGridHeadings(f);
+    f.MetricUnits = metric;
+    for (size_t r = 0; r < section.Rows.size(); ++r)
+        for (int c = 0; c < 2; ++c)
+            f.StringGrid3.setCell(c + 1, static_cast<int>(r + 1), section.Rows[r][static_cast<size_t>(c)]);
+    const auto deck = scour::deckImportTexts(high, low);
+    for (size_t r = 0; r < deck.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            f.StringGrid4.setCell(c + 1, static_cast<int>(r + 1), deck[r][static_cast<size_t>(c)]);
+    f.setText("LeftBPtEd", section.LeftBank);
+    f.setText("RightBPtEd", section.RightBank);
+    f.setText("nLBEd", section.nL);
+    f.setText("nCBEd", section.nC);
+    f.setText("nRBEd", section.nR);
+    ResetScourData();
+    scour::readBridgeGrid(f);
+}
+
 // Every bridge and culvert of a model, both faces, as the import puts them in the grids: each
 // gives its waterway areas at a water level over its lowest ground and at one over its deck.
 void expectWaterwayAreasOfEveryBridge(const std::string &project, int units) {
@@ -474,24 +497,7 @@ void expectWaterwayAreasOfEveryBridge(const std::string &project, int units) {
                 model.ReadBridgeUpstream(bridge, high, low, points, left, right, nL, nC, nR);
             else
                 model.ReadBridge(bridge, high, low, points, left, right, nL, nC, nR);
-            const scour::SectionImportTexts section = scour::sectionImportTexts(points, left, right, nL, nC, nR);
-            ScourFormTexts f;
-            scour::setGridHeadings(f);
-            f.MetricUnits = units == 2;
-            for (size_t r = 0; r < section.Rows.size(); ++r)
-                for (int c = 0; c < 2; ++c)
-                    f.StringGrid3.setCell(c + 1, static_cast<int>(r + 1), section.Rows[r][static_cast<size_t>(c)]);
-            const auto deck = scour::deckImportTexts(high, low);
-            for (size_t r = 0; r < deck.size(); ++r)
-                for (int c = 0; c < 3; ++c)
-                    f.StringGrid4.setCell(c + 1, static_cast<int>(r + 1), deck[r][static_cast<size_t>(c)]);
-            f.setText("LeftBPtEd", section.LeftBank);
-            f.setText("RightBPtEd", section.RightBank);
-            f.setText("nLBEd", section.nL);
-            f.setText("nCBEd", section.nC);
-            f.setText("nRBEd", section.nR);
-            ResetScourData();
-            scour::readBridgeGrid(f);
+            importFace(points, high, low, left, right, nL, nC, nR, units == 2);
             double lowest = 1e20, top = -1e20;
             for (const TVertix &p : points.Vertices())
                 lowest = std::min(lowest, p.Y);
@@ -781,29 +787,6 @@ Opening sampledOpening(const Points &ground, const Points &chord, double left, d
     return out;
 }
 
-// The grids of a bridge face as the import fills them (English project), read into the module
-// data.
-void importFace(const TVertList &points, const TVertList &high, const TVertList &low, double left,
-                double right) {
-    const scour::SectionImportTexts section =
-        scour::sectionImportTexts(points, left, right, 0.05, 0.04, 0.05);
-    ScourFormTexts f;
-    scour::setGridHeadings(f);
-    for (size_t r = 0; r < section.Rows.size(); ++r)
-        for (int c = 0; c < 2; ++c)
-            f.StringGrid3.setCell(c + 1, static_cast<int>(r + 1), section.Rows[r][static_cast<size_t>(c)]);
-    const auto deck = scour::deckImportTexts(high, low);
-    for (size_t r = 0; r < deck.size(); ++r)
-        for (int c = 0; c < 3; ++c)
-            f.StringGrid4.setCell(c + 1, static_cast<int>(r + 1), deck[r][static_cast<size_t>(c)]);
-    f.setText("LeftBPtEd", section.LeftBank);
-    f.setText("RightBPtEd", section.RightBank);
-    f.setText("nLBEd", section.nL);
-    f.setText("nCBEd", section.nC);
-    f.setText("nRBEd", section.nR);
-    ResetScourData();
-    scour::readBridgeGrid(f);
-}
 
 // Every face of every bridge of a model, at five levels from near its lowest ground to over its
 // deck, against the sampled reference: the opening of the model's own lines (openingUnderDeck),
