@@ -408,7 +408,7 @@ std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, 
     }
     return {heightText(section, x, 1.0, d, "Input upstream section data error"),
             heightText(high, x, 1.0, d, "Input Deck Data error"),
-            heightText(low, x, 1.0, d, "Input Deck Data error")};
+            heightText(low, x, 1.0, d, "Input Deck Data error", &section)};
 }
 
 namespace {

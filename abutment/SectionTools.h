@@ -94,8 +94,10 @@ std::array<std::string, 3> groundElevationTexts(const std::string &StationText, 
 
 // The upstream-section dialog: the section from Section (station, elevation in columns 1, 2) and
 // the high and low chords from Deck (columns 1, 2, 3), each down to the first blank station, and
-// their elevations at the station, all as typed (no unit conversion, the low chord not raised);
-// blank outside a list. Written with the decimals of UnitsOption, the units the grids hold.
+// their elevations at the station, as typed (no unit conversion); blank outside a list. The low
+// chord is the line the opening sees, as in the ground-elevation dialog: where it lies below the
+// section's ground (an embankment, whose chord HEC-RAS writes as 0) it is the ground. Written with
+// the decimals of UnitsOption, the units the grids hold.
 std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
                                                 const GridTexts &Deck, int UnitsOption = 1);
 

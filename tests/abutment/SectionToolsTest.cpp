@@ -390,12 +390,28 @@ TEST(GroundElevation, GroundHighChordAndTheLowChordTheWaterwayTakesAtAStation) {
               "The culvert section needs at least two points");
 }
 
-TEST(UpstreamSection, ElevationsAsTypedWithoutRaisingTheLowChord) {
+TEST(UpstreamSection, TheDeckAsTheOpeningSeesIt) {
     GridTexts section, deck;
     setRows(section, {{"0", "10"}, {"10", "0"}, {"30", "0"}, {"40", "10"}, {" ", "junk"}, {"50", "junk"}});
     setRows(deck, {{"0", "12", "0"}, {"40", "14", "8"}, {"", ""}, {"x", "y", "z"}});
+    // At 5 the low chord (1) lies below the ground (5): the deck rests on the ground there. At 20
+    // the chord (4) stands over the channel's bed (0) and is shown as typed.
     EXPECT_EQ(scour::upstreamSectionTexts("5", section, deck),
-              (std::array<std::string, 3>{"5.00", "12.25", "1.00"}));
+              (std::array<std::string, 3>{"5.00", "12.25", "5.00"}));
+    EXPECT_EQ(scour::upstreamSectionTexts("20", section, deck),
+              (std::array<std::string, 3>{"0.00", "13.00", "4.00"}));
+    // An embankment over the bank, its low chord written 0 as HEC-RAS writes it, reads as the
+    // ground; with no section at that station the chord is shown as it stands.
+    GridTexts embankment;
+    setRows(embankment, {{"0", "12", "0"}, {"10", "12", "0"}, {"10", "12", "8"}, {"30", "12", "8"},
+                         {"30", "12", "0"}, {"40", "12", "0"}});
+    for (const char *station : {"0", "5", "35", "40"})
+        EXPECT_EQ(scour::upstreamSectionTexts(station, section, embankment)[2],
+                  scour::upstreamSectionTexts(station, section, embankment)[0])
+            << station;
+    EXPECT_EQ(scour::upstreamSectionTexts("20", section, embankment)[2], "8.00");
+    EXPECT_EQ(scour::upstreamSectionTexts("20", GridTexts{}, embankment)[2], "8.00");
+    EXPECT_EQ(scour::upstreamSectionTexts("35", GridTexts{}, embankment)[2], "0.00");
     EXPECT_EQ(scour::upstreamSectionTexts("45", section, deck), (std::array<std::string, 3>{"", "", ""}));
     EXPECT_EQ(scour::upstreamSectionTexts("5", GridTexts{}, GridTexts{}), (std::array<std::string, 3>{"", "", ""}));
 

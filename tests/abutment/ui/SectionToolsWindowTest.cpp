@@ -937,13 +937,13 @@ TEST(UpstreamDialog, ImportsTheUpstreamDeckAndSectionAndComputes) {
     EXPECT_EQ(f.PageControl2->currentWidget(), f.TabSheet9);
 
     // At 1300 the ground is the point 4.47; the low chord is 18 over the opening. At 100 the
-    // low chord, 0 in the file, is shown as it stands.
+    // low chord, 0 in the file under the embankment, is the ground the deck rests on.
     f.StaEd->setText("1300");
     f.Button2->click();
     EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"4.47", "22.00", "18.00"}));
     f.StaEd->setText("100");
     f.Button2Click();
-    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"16.42", "22.00", "0.00"}));
+    EXPECT_EQ(texts({f.GELEd, f.HELEd, f.LELEd}), (std::vector<std::string>{"16.42", "22.00", "16.42"}));
 
     // Rows are inserted in the grid of the page shown.
     f.PageControl2->setCurrentWidget(f.TabSheet10);
