@@ -1288,7 +1288,7 @@ std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint>
 }
 
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
-                                const std::string &FileName, int Units, int GridUnits) {
+                                const std::string &FileName, int Units) {
     if (record.kind != RecordKind::Bridge)
         RaiseError("Can not find the bridge/culvert data in : " + FileName);
     int titles = findKey(lines, record, record.data + 1, "DECK DIST");
@@ -1326,15 +1326,11 @@ std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool u
     }
     if (static_cast<int>(deck.size()) > kMaxPoints) {
         // More points than the grids hold: those on straight lines between their neighbours
-        // (within the grids' rounding, in the model's units) add nothing to the deck's shape and
-        // are dropped first.
+        // add nothing to the deck's shape and are dropped first.
         const double metre = UnitFactors[uqLength][kMetricUnits]; // feet to metres
-        const bool metricGrid = (GridUnits == 0 ? Units : GridUnits) == kMetricUnits;
-        const double toleranceFeet =
-            metricGrid ? kDeckStraightToleranceMetres / metre : kDeckStraightToleranceFeet;
         const size_t read = deck.size();
-        deck =
-            withoutPointsOnStraightLines(deck, Units == kMetricUnits ? toleranceFeet * metre : toleranceFeet);
+        deck = withoutPointsOnStraightLines(deck, Units == kMetricUnits ? kDeckStraightToleranceFeet * metre
+                                                                        : kDeckStraightToleranceFeet);
         if (static_cast<int>(deck.size()) > kMaxPoints)
             RaiseError("The deck of " + recordName(record) + " has " + std::to_string(read) + " points (" +
                        std::to_string(deck.size()) +
@@ -1517,7 +1513,7 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
         RaiseError("Can not find the bridge/culvert data in : " + GeometryFile);
     const int bridge = m_index.bridges[static_cast<size_t>(Index - 1)];
     const std::vector<DeckPoint> deck = readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)],
-                                                 upstream, GeometryFile, Units, m_targetUnits);
+                                                 upstream, GeometryFile, Units);
     for (const DeckPoint &p : deck) {
         HighChord.AddPoint(p.station * m_factor, p.highChord * m_factor);
         LowChord.AddPoint(p.station * m_factor, p.lowChord * m_factor);

@@ -108,20 +108,18 @@ struct DeckPoint {
     double highChord;
     double lowChord;
 };
-// A deck point within the rounding of the grids it goes to (half their last digit: 0.005 ft in an
-// English project, 0.0005 m in a metric one) of the straight line between its neighbours adds
-// nothing to the deck's shape.
+// A deck point within 0.005 ft (1.5 mm: half the last digit of an English grid) of the straight
+// line between its neighbours adds nothing to the deck's shape. The same length in every model and
+// project, so that a deck reads alike into an English and a metric project.
 constexpr double kDeckStraightToleranceFeet = 0.005;
-constexpr double kDeckStraightToleranceMetres = 0.0005;
 // The deck without the points that lie on the straight line between the points kept on either
 // side of them (both chords within Tolerance); the first and last points always stay.
 std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint> &Deck, double Tolerance);
-// The upstream or downstream deck of a bridge or culvert record, in a model of Units, for grids
-// in GridUnits (0: the model's own). A deck of more points than the grids hold loses its points
-// on straight lines between their neighbours (within the grids' rounding) first; one that still
-// has too many is refused.
+// The upstream or downstream deck of a bridge or culvert record, in a model of Units. A deck of
+// more points than the grids hold loses its points on straight lines between their neighbours
+// (within kDeckStraightToleranceFeet) first; one that still has too many is refused.
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
-                                const std::string &FileName, int Units = kEnglishUnits, int GridUnits = 0);
+                                const std::string &FileName, int Units = kEnglishUnits);
 
 // The cross sections beside a bridge record (position in index.records): the one that follows
 // it and the one before it, in the same reach with no other record between. Raise "Can not find

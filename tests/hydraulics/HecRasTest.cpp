@@ -464,8 +464,7 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         int points;
         std::function<double(int)> low; // the low chord at station i; the high chord is 25 + i / 1000
         int units;
-        int kept;          // -1: refused
-        int gridUnits = 0; // the grids' units (0: the model's)
+        int kept; // -1: refused
     };
     const std::vector<Case> cases = {
         {"two straight runs", 600, [](int i) { return i <= 300 ? 15 + 0.01 * i : 18 - 0.005 * (i - 300); },
@@ -477,16 +476,12 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         {"gentle curve", 600, [](int i) { return 15 + 0.0045 * (i - 300) * (i - 300); },
          hecras::kEnglishUnits, -2},
         {"zigzag of 0.01 ft", 600, [](int i) { return 15 + 0.01 * (i % 2); }, hecras::kEnglishUnits, -1},
-        // 0.003 off the line: within the grids' 0.005 ft, but not within 0.005 ft in metres.
+        // 0.003 off the line: within 0.005 ft, but 0.003 m is not; 0.0015 m (0.0049 ft) is.
         {"zigzag of 0.003, feet", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kEnglishUnits, -2},
         {"zigzag of 0.003, metres", 600, [](int i) { return 15 + 0.003 * (i % 2); }, hecras::kMetricUnits,
          -1},
-        // Into a metric project, whose grids hold 0.001 m: 0.003 ft (0.0009 m) is beyond their
-        // rounding (0.0005 m), and 0.0015 ft (0.00046 m) within it.
-        {"zigzag of 0.003 ft into metric grids", 600, [](int i) { return 15 + 0.003 * (i % 2); },
-         hecras::kEnglishUnits, -1, hecras::kMetricUnits},
-        {"zigzag of 0.0015 ft into metric grids", 600, [](int i) { return 15 + 0.0015 * (i % 2); },
-         hecras::kEnglishUnits, -2, hecras::kMetricUnits},
+        {"zigzag of 0.0015, metres", 600, [](int i) { return 15 + 0.0015 * (i % 2); }, hecras::kMetricUnits,
+         -2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,7 +494,7 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         if (c.kept == -1) {
             EXPECT_EQ(
                 errorOf([&] {
-                    hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units, c.gridUnits);
+                    hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units);
                 }),
                 "The deck of the bridge/culvert at river station 7 has 600 points (600 without those on "
                 "straight lines between their neighbours), more than the 500 the program can hold (line 4 "
@@ -507,7 +502,7 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
             continue;
         }
         const std::vector<hecras::DeckPoint> read =
-            hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units, c.gridUnits);
+            hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units);
         if (c.kept >= 0) {
             EXPECT_EQ(read.size(), static_cast<size_t>(c.kept));
         }
@@ -517,14 +512,65 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         // The same shape: every point of the file lies on the deck read, within 0.005 ft.
         for (const hecras::DeckPoint &p : deck) {
             const auto [high, low] = chordsAt(read, p.station);
-            ASSERT_NEAR(high, p.highChord, 0.005 + 1e-9) << p.station;
-            ASSERT_NEAR(low, std::round(p.lowChord * 1e4) / 1e4, 0.005 + 1e-9) << p.station;
+            const double tolerance = c.units == hecras::kMetricUnits ? 0.001524 : 0.005;
+            ASSERT_NEAR(high, p.highChord, tolerance + 1e-9) << p.station;
+            ASSERT_NEAR(low, std::round(p.lowChord * 1e4) / 1e4, tolerance + 1e-9) << p.station;
         }
     }
     // The downstream deck of one point is read as it stands.
     const std::vector<std::string> lines = deckLines({{0, 25, 15}});
     const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "deck.g01");
     EXPECT_EQ(hecras::readDeck(views(lines), index.records[0], false, "deck.g01").size(), 1u);
+}
+
+namespace {
+// A model in Folder: project M.prj (Units), plan m.p01 and geometry m.g01 of Geometry's lines.
+std::string writeModel(const std::string &folder, const std::vector<std::string> &geometry,
+                       int units = hecras::kEnglishUnits) {
+    testsupport::writeFile(folder + "M.prj", std::string("Proj Title=M\nCurrent Plan=p01\n") +
+                                                 (units == hecras::kMetricUnits ? "SI Units\n" : "English Units\n"));
+    testsupport::writeFile(folder + "m.p01", "Plan Title=P\nGeom File=g01\n");
+    std::string text;
+    for (const std::string &line : geometry)
+        text += line + "\n";
+    testsupport::writeFile(folder + "m.g01", text);
+    return folder + "M.prj";
+}
+
+// A cross section at river station Station from 0 to 300, banks at 100 and 200.
+std::vector<std::string> sectionLines(const std::string &station) {
+    return {"Type RM Length L Ch R = 1 ," + station + " ,0,0,0", "#Sta/Elev= 4",
+            "       0      20     100      10     200      10     300      20", "#Mann= 3 , 0 , 0 ",
+            "       0     .05       0     100    .035       0     200     .06       0", "Bank Sta=100,200"};
+}
+} // namespace
+
+TEST(HecRasProject, ADeckReadsAlikeIntoBothUnits) {
+    // 520 points, every other one 0.003 ft off the straight line (0.9 mm): in feet it thins to
+    // the points at the ends of its straight runs, into an English project and a metric one
+    // alike, and so does the same deck written in metres.
+    for (int units : {hecras::kEnglishUnits, hecras::kMetricUnits}) {
+        std::vector<hecras::DeckPoint> deck;
+        const double zigzag = units == hecras::kMetricUnits ? 0.0009 : 0.003;
+        for (int i = 0; i < 520; ++i)
+            deck.push_back({static_cast<double>(i), 25, (i < 260 ? 15 + 0.01 * i : 17.6) + zigzag * (i % 2)});
+        std::vector<std::string> lines = sectionLines("8");
+        const std::vector<std::string> bridge = deckLines(deck);
+        lines.insert(lines.end(), bridge.begin(), bridge.end());
+        const std::vector<std::string> after = sectionLines("6");
+        lines.insert(lines.end(), after.begin(), after.end());
+        THECRasGeometry model(writeModel(testsupport::tempFolder(), lines, units));
+        std::vector<size_t> counts;
+        for (int target : {hecras::kEnglishUnits, hecras::kMetricUnits}) {
+            model.SetTargetUnits(target);
+            Bridge b;
+            model.ReadBridgeUpstream(1, b.high, b.low, b.section.points, b.section.left, b.section.right,
+                                     b.section.nL, b.section.nC, b.section.nR);
+            counts.push_back(static_cast<size_t>(b.low.Count()));
+        }
+        EXPECT_EQ(counts[0], counts[1]) << units;
+        EXPECT_LE(counts[0], 500u) << units;
+    }
 }
 
 TEST(HecRasLines, EveryFormGivesEachPartTheNInForceAtItsStart) {
