@@ -499,6 +499,61 @@ std::string recordName(const Record &record) {
            stationText(record.station);
 }
 
+// An n entry of a section: from its station on, the section has roughness n. Precision: half the
+// last digit its station's field holds.
+struct NEntry {
+    double station;
+    double n;
+    double precision;
+};
+
+// Half the last digit of Value written in a field of 8 columns, as HEC-RAS writes the stations of
+// the n entries: as many decimals as its whole part, its sign and the point leave room for.
+double halfLastDigitOfField(double value) {
+    int whole = 1;
+    for (double a = std::fabs(value); a >= 10 && whole < 8; a /= 10)
+        ++whole;
+    const int decimals = std::max(0, 8 - whole - (value < 0 ? 1 : 0) - 1);
+    return 0.5 / kPow10[decimals];
+}
+
+// The n in force at Station: that of the last entry that starts at or before it (within the
+// precision of the entry's station), else the first.
+double nInForceAt(const std::vector<NEntry> &entries, double station) {
+    double value = entries.front().n;
+    for (const NEntry &entry : entries)
+        if (entry.station <= station + entry.precision)
+            value = entry.n;
+    return value;
+}
+
+// The n values in force from From to To, each with the length it covers there.
+std::vector<NLength> nOver(const std::vector<NEntry> &entries, double from, double to) {
+    std::vector<NLength> out;
+    auto add = [&out](double n, double length) {
+        if (!(length > 0))
+            return;
+        for (NLength &v : out)
+            if (v.n == n) {
+                v.length += length;
+                return;
+            }
+        out.push_back({n, length});
+    };
+    double n = nInForceAt(entries, from), at = from;
+    for (const NEntry &entry : entries) {
+        if (!(entry.station > from + entry.precision && entry.station < to - entry.precision))
+            continue;
+        if (entry.station > at) {
+            add(n, entry.station - at);
+            at = entry.station;
+        }
+        n = entry.n; // of several at one station, the last
+    }
+    add(n, to - at);
+    return out;
+}
+
 // The first line in (from, record.end) that begins with Key, outside descriptions; -1 if none.
 int findKey(const Lines &lines, const Record &record, int from, std::string_view key) {
     for (int i = std::max(from, record.header + 1); i < record.end; ++i)
@@ -1229,7 +1284,7 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
     if (mannLine + entryLines >= record.end)
         RaiseError("The Manning's n values of " + recordName(record) + " end early" +
                    where(mannLine, FileName));
-    std::vector<StationElevation> n; // (station, n)
+    std::vector<NEntry> n;
     for (int e = 0; e < entries; ++e) {
         const int lineNo = mannLine + 1 + e / 3;
         const std::string_view line = lines[static_cast<size_t>(lineNo)];
@@ -1238,24 +1293,70 @@ SectionData readSection(const Lines &lines, const Record &record, const std::str
         if (!fixedField(line, col, stationField) || !fixedField(line, col + 8, nField) || isBlank(nField))
             RaiseError("A Manning's n value of " + recordName(record) + " is missing" +
                        where(lineNo, FileName));
-        n.push_back({number(stationField, lineNo, FileName), number(nField, lineNo, FileName)});
+        const double station = number(stationField, lineNo, FileName);
+        n.push_back({station, number(nField, lineNo, FileName), halfLastDigitOfField(station)});
     }
     // Each part takes the value in force at its start (the left overbank at the section's first
     // station), whatever the form and however many entries describe it: the same roughness
     // written with more or fewer entries gives the same values, and three entries are read by
     // their stations like any others. Of several entries that start at one station the last is
     // in force there; the earlier ones cover no width.
-    auto inForceAt = [&n](double station) {
-        double value = n.front().elevation;
-        for (const StationElevation &entry : n)
-            if (entry.station <= station + 1e-4)
-                value = entry.elevation;
-        return value;
-    };
-    section.nL = inForceAt(section.points.front().station);
-    section.nC = inForceAt(section.leftBank);
-    section.nR = inForceAt(section.rightBank);
+    const double first = section.points.front().station, last = section.points.back().station;
+    section.nL = nInForceAt(n, first);
+    section.nC = nInForceAt(n, section.leftBank);
+    section.nR = nInForceAt(n, section.rightBank);
+    section.nOverParts = {nOver(n, first, section.leftBank), nOver(n, section.leftBank, section.rightBank),
+                          nOver(n, section.rightBank, last)};
     return section;
+}
+
+std::string bridgeKindName(const Record &record) {
+    switch (record.type) {
+    case kCulvertType:
+        return "culvert";
+    case kBridgeType:
+        return "bridge";
+    case kMultipleOpeningType:
+        return "multiple opening";
+    default:
+        return "bridge or culvert";
+    }
+}
+
+std::string bridgeImportNote(const Record &record) {
+    const std::string which = "The record at river station " + stationText(record.station);
+    if (record.type == kCulvertType)
+        return which +
+               " is a culvert: its barrels are not read. The deck imported is the road over them, which "
+               "leaves no opening where its low chord lies on the ground; give the opening under it from "
+               "the culvert's own span and crown before running a method.";
+    if (record.type == kMultipleOpeningType)
+        return which +
+               " is a multiple opening: its deck and the sections beside it are read, but not how its "
+               "openings are divided nor any culvert among them; check the opening under the deck "
+               "before running a method.";
+    return {};
+}
+
+std::vector<std::string> severalNNotes(const SectionData &Section, const Record &record, double Factor,
+                                       const std::string &Unit) {
+    static const char *const parts[3] = {"left overbank", "channel", "right overbank"};
+    const double taken[3] = {Section.nL, Section.nC, Section.nR};
+    std::vector<std::string> notes;
+    for (size_t p = 0; p < 3; ++p) {
+        const std::vector<NLength> &values = Section.nOverParts[p];
+        if (values.size() < 2)
+            continue;
+        std::string list;
+        for (const NLength &v : values)
+            list += (list.empty() ? "" : ", ") + FloatToTextTrim(12, 4, v.n) + " over " +
+                    FloatToTextTrim(12, 2, v.length * Factor) + " " + Unit;
+        notes.push_back("The " + std::string(parts[p]) + " of " + recordName(record) +
+                        " holds several Manning n values: " + list + ". The import takes " +
+                        FloatToTextTrim(12, 4, taken[p]) +
+                        ", the n at the start of the part: type the n that stands for the whole part.");
+    }
+    return notes;
 }
 
 std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint> &Deck, double Tolerance) {
@@ -1458,6 +1559,8 @@ std::vector<std::string> labels(const GeometryIndex &index, const std::vector<in
     for (int r : which) {
         const Record &record = index.records[static_cast<size_t>(r)];
         std::string label = FloatToTextTrim(12, 4, record.station);
+        if (record.kind == RecordKind::Bridge)
+            label += "   " + bridgeKindName(record);
         if (index.severalReaches)
             label += "   " + record.place.river + ", " + record.place.reach;
         out.push_back(label);
@@ -1474,8 +1577,14 @@ std::vector<std::string> THECRasGeometry::BridgeLabels() const {
 }
 
 void THECRasGeometry::deliverSection(const Record &record, TVertList &Points, double &LeftBank,
-                                     double &RightBank, double &nL, double &nC, double &nR) const {
+                                     double &RightBank, double &nL, double &nC, double &nR,
+                                     std::vector<std::string> *Notes) const {
     const SectionData section = readSection(m_lines, record, GeometryFile);
+    if (Notes) {
+        const int units = m_targetUnits != 0 ? m_targetUnits : Units;
+        for (std::string &note : severalNNotes(section, record, m_factor, units == kMetricUnits ? "m" : "ft"))
+            Notes->push_back(std::move(note));
+    }
     for (const StationElevation &p : section.points)
         Points.AddPoint(p.station * m_factor, p.elevation * m_factor);
     LeftBank = section.leftBank * m_factor;
@@ -1486,11 +1595,11 @@ void THECRasGeometry::deliverSection(const Record &record, TVertList &Points, do
 }
 
 void THECRasGeometry::ReadSection(double Station, TVertList &Points, double &LeftBank, double &RightBank,
-                                  double &nL, double &nC, double &nR) const {
+                                  double &nL, double &nC, double &nR, std::vector<std::string> *Notes) const {
     for (int r : m_index.sections) {
         const Record &record = m_index.records[static_cast<size_t>(r)];
         if (std::fabs(record.station - Station) <= kStationTolerance) {
-            deliverSection(record, Points, LeftBank, RightBank, nL, nC, nR);
+            deliverSection(record, Points, LeftBank, RightBank, nL, nC, nR, Notes);
             return;
         }
     }
@@ -1499,16 +1608,16 @@ void THECRasGeometry::ReadSection(double Station, TVertList &Points, double &Lef
 }
 
 void THECRasGeometry::ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank,
-                                    double &nL, double &nC, double &nR) const {
+                                    double &nL, double &nC, double &nR, std::vector<std::string> *Notes) const {
     if (Index < 0 || Index >= static_cast<int>(m_index.sections.size()))
         RaiseError("Index " + std::to_string(Index) + " out of bound");
     deliverSection(m_index.records[static_cast<size_t>(m_index.sections[static_cast<size_t>(Index)])], Points,
-                   LeftBank, RightBank, nL, nC, nR);
+                   LeftBank, RightBank, nL, nC, nR, Notes);
 }
 
 void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &HighChord, TVertList &LowChord,
                                          TVertList &Points, double &LeftBank, double &RightBank, double &nL,
-                                         double &nC, double &nR) const {
+                                         double &nC, double &nR, std::vector<std::string> *Notes) const {
     if (Index < 1 || Index > static_cast<int>(m_index.bridges.size()))
         RaiseError("Can not find the bridge/culvert data in : " + GeometryFile);
     const int bridge = m_index.bridges[static_cast<size_t>(Index - 1)];
@@ -1520,17 +1629,20 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
     }
     const Record &downstream = downstreamSection(m_index, bridge, GeometryFile);
     deliverSection(upstream ? upstreamSection(m_index, bridge, GeometryFile) : downstream, Points, LeftBank,
-                   RightBank, nL, nC, nR);
+                   RightBank, nL, nC, nR, Notes);
+    const std::string note = bridgeImportNote(m_index.records[static_cast<size_t>(bridge)]);
+    if (Notes && !note.empty())
+        Notes->insert(Notes->begin(), note);
 }
 
 void THECRasGeometry::ReadBridge(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
-                                 double &LeftBank, double &RightBank, double &nL, double &nC,
-                                 double &nR) const {
-    readDeckAndSection(Index, false, HighChord, LowChord, Points, LeftBank, RightBank, nL, nC, nR);
+                                 double &LeftBank, double &RightBank, double &nL, double &nC, double &nR,
+                                 std::vector<std::string> *Notes) const {
+    readDeckAndSection(Index, false, HighChord, LowChord, Points, LeftBank, RightBank, nL, nC, nR, Notes);
 }
 
 void THECRasGeometry::ReadBridgeUpstream(int Index, TVertList &HighChord, TVertList &LowChord,
                                          TVertList &Points, double &LeftBank, double &RightBank, double &nL,
-                                         double &nC, double &nR) const {
-    readDeckAndSection(Index, true, HighChord, LowChord, Points, LeftBank, RightBank, nL, nC, nR);
+                                         double &nC, double &nR, std::vector<std::string> *Notes) const {
+    readDeckAndSection(Index, true, HighChord, LowChord, Points, LeftBank, RightBank, nL, nC, nR, Notes);
 }

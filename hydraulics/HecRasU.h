@@ -13,6 +13,7 @@
 
 #include "engineering/ListU.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,11 @@ struct Place {
 
 enum class RecordKind { CrossSection, Bridge, Other };
 
+// Record types HEC-RAS writes in a header line.
+constexpr int kCulvertType = 2;
+constexpr int kBridgeType = 3;
+constexpr int kMultipleOpeningType = 4;
+
 // One record of the geometry file: a header line "Type RM Length L Ch R = ..." and the lines
 // up to the next record, reach, storage area, connection or junction.
 struct Record {
@@ -95,12 +101,22 @@ struct StationElevation {
     double station;
     double elevation;
 };
+// A Manning's n and the length of a part of a section it covers.
+struct NLength {
+    double n;
+    double length;
+};
 struct SectionData {
     std::vector<StationElevation> points;
     double leftBank = 0, rightBank = 0;
     double nL = 0, nC = 0, nR = 0;
+    // The n values in force over the left overbank, the channel and the right overbank, each with
+    // the length it covers there (equal values summed), in the order met from the left.
+    std::array<std::vector<NLength>, 3> nOverParts;
 };
-// The points, bank stations and Manning's n of a cross-section record.
+// The points, bank stations and Manning's n of a cross-section record. An n entry's station is
+// matched to a bank within the precision of its field: a bank written 1099.9996 beside an entry
+// written 1100 (the 8 columns hold no more) starts that entry's n.
 SectionData readSection(const Lines &lines, const Record &record, const std::string &FileName);
 
 struct DeckPoint {
@@ -120,6 +136,19 @@ std::vector<DeckPoint> withoutPointsOnStraightLines(const std::vector<DeckPoint>
 // (within kDeckStraightToleranceFeet) first; one that still has too many is refused.
 std::vector<DeckPoint> readDeck(const Lines &lines, const Record &record, bool upstream,
                                 const std::string &FileName, int Units = kEnglishUnits);
+
+// What a bridge or culvert record is, as the picker names it: "bridge", "culvert", "multiple
+// opening", or "bridge or culvert" for a record whose header gives no type.
+std::string bridgeKindName(const Record &record);
+// What the engineer must know of a record imported as a bridge: a culvert's barrels are not read
+// (its road closes the section), nor how a multiple opening divides its openings. Empty for a
+// bridge.
+std::string bridgeImportNote(const Record &record);
+// Where a part of Section holds several n values: which, and over what length, in the units
+// Unit after Factor (model lengths to those units). One text per such part; none when each part
+// holds one n.
+std::vector<std::string> severalNNotes(const SectionData &Section, const Record &record, double Factor,
+                                       const std::string &Unit);
 
 // The cross sections beside a bridge record (position in index.records): the one that follows
 // it and the one before it, in the same reach with no other record between. Raise "Can not find
@@ -158,34 +187,40 @@ class THECRasGeometry {
     bool HasSeveralReaches() const { return m_index.severalReaches; }
     const hecras::Place &SectionPlace(int Index) const;
     const hecras::Place &BridgePlace(int Index) const;
-    // The picker's texts: the station (FloatToTextTrim(12, 4)) and, in a model of several
-    // reaches, its river and reach after it.
+    // The picker's texts: the station (FloatToTextTrim(12, 4)), for a bridge or culvert record
+    // what it is (hecras::bridgeKindName), and, in a model of several reaches, its river and reach.
     std::vector<std::string> StationLabels() const;
     std::vector<std::string> BridgeLabels() const;
+
+    // The readers below add to Notes, when given, what the engineer must know of what was read:
+    // a part of the section that holds several n values (hecras::severalNNotes), a record read as
+    // a bridge that is a culvert or a multiple opening (hecras::bridgeImportNote).
 
     // The first cross section whose river station lies within 5e-4 of Station; its points are
     // appended to Points.
     void ReadSection(double Station, TVertList &Points, double &LeftBank, double &RightBank, double &nL,
-                     double &nC, double &nR) const;
+                     double &nC, double &nR, std::vector<std::string> *Notes = nullptr) const;
     // The cross section at 0-based Index of RiverStations (tells apart equal stations of two
     // reaches).
     void ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank, double &nL,
-                       double &nC, double &nR) const;
+                       double &nC, double &nR, std::vector<std::string> *Notes = nullptr) const;
     // The downstream deck of the Index-th (1-based) bridge or culvert as (station, high chord)
     // and (station, low chord) points, and the cross section that follows it.
     void ReadBridge(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points, double &LeftBank,
-                    double &RightBank, double &nL, double &nC, double &nR) const;
+                    double &RightBank, double &nL, double &nC, double &nR,
+                    std::vector<std::string> *Notes = nullptr) const;
     // The upstream deck of the Index-th record and the cross section just upstream of it.
     void ReadBridgeUpstream(int Index, TVertList &HighChord, TVertList &LowChord, TVertList &Points,
-                            double &LeftBank, double &RightBank, double &nL, double &nC, double &nR) const;
+                            double &LeftBank, double &RightBank, double &nL, double &nC, double &nR,
+                            std::vector<std::string> *Notes = nullptr) const;
 
   private:
     void fillIndexLists();
     void deliverSection(const hecras::Record &record, TVertList &Points, double &LeftBank, double &RightBank,
-                        double &nL, double &nC, double &nR) const;
+                        double &nL, double &nC, double &nR, std::vector<std::string> *Notes) const;
     void readDeckAndSection(int Index, bool upstream, TVertList &HighChord, TVertList &LowChord,
                             TVertList &Points, double &LeftBank, double &RightBank, double &nL, double &nC,
-                            double &nR) const;
+                            double &nR, std::vector<std::string> *Notes) const;
 
     std::shared_ptr<const char[]> m_text; // the geometry file, read once (shared by copies)
     hecras::Lines m_lines;                // its lines, views into m_text

@@ -58,6 +58,16 @@ void fillSection(const SectionControls &c, const scour::SectionImportTexts &text
     c.nR->setText(QString::fromStdString(texts.nR));
 }
 
+// What the engineer must know of the record read (several n values in a part, a culvert or a
+// multiple opening read as a bridge), told once the grids are filled.
+void tellNotes(const std::vector<std::string> &notes) {
+    std::string text;
+    for (const std::string &note : notes)
+        text += (text.empty() ? "" : "\n\n") + note;
+    if (!text.empty())
+        platform::showMessage(text);
+}
+
 // The units the model delivers its lengths in: the target units, or without them its own.
 int deliveredUnits(const THECRasGeometry &model, int targetUnits) {
     return targetUnits == 1 || targetUnits == 2 ? targetUnits : model.Units;
@@ -78,10 +88,12 @@ bool importApproachSection(const SectionControls &Section, int TargetUnits) {
     // By position, so that equal stations of two reaches are told apart.
     TVertList points;
     double left = 0, right = 0, nL = 0, nC = 0, nR = 0;
-    model->ReadSectionAt(index, points, left, right, nL, nC, nR);
+    std::vector<std::string> notes;
+    model->ReadSectionAt(index, points, left, right, nL, nC, nR, &notes);
     const scour::SectionImportTexts texts =
         scour::sectionImportTexts(points, left, right, nL, nC, nR, deliveredUnits(*model, TargetUnits));
     fillSection(Section, texts);
+    tellNotes(notes);
     return true;
 }
 
@@ -103,10 +115,11 @@ bool importBridgeSection(const SectionControls &Section, platform::StringGrid *D
     }
     TVertList high, low, points;
     double left = 0, right = 0, nL = 0, nC = 0, nR = 0;
+    std::vector<std::string> notes;
     if (Upstream)
-        model->ReadBridgeUpstream(bridge, high, low, points, left, right, nL, nC, nR);
+        model->ReadBridgeUpstream(bridge, high, low, points, left, right, nL, nC, nR, &notes);
     else
-        model->ReadBridge(bridge, high, low, points, left, right, nL, nC, nR);
+        model->ReadBridge(bridge, high, low, points, left, right, nL, nC, nR, &notes);
     const int units = deliveredUnits(*model, TargetUnits);
     const scour::SectionImportTexts texts = scour::sectionImportTexts(points, left, right, nL, nC, nR, units);
     const std::vector<std::array<std::string, 3>> deck = scour::deckImportTexts(high, low, units);
@@ -117,6 +130,7 @@ bool importBridgeSection(const SectionControls &Section, platform::StringGrid *D
         Pages->setCurrentWidget(SectionPage);
     if (DeliveredUnits)
         *DeliveredUnits = units;
+    tellNotes(notes);
     return true;
 }
 

@@ -24,7 +24,9 @@ struct SectionControls {
 // model's own units when TargetUnits is 0, with the decimals of those units (scour::lengthDecimals:
 // 0.001 m in metric). True when the grids were filled (emptied first); false
 // when the file dialog or the picker was cancelled. Reader faults are raised. Cancelled or failed,
-// the controls keep what they held.
+// the controls keep what they held. Once the grids are filled, one message tells what the engineer
+// must know of what was read: a part that holds several Manning n values (which, over what
+// length), a culvert or a multiple opening read as a bridge.
 bool importApproachSection(const SectionControls &Section, int TargetUnits);
 // The bridge section with its deck (grid columns: number, station, high chord, low chord): the
 // downstream deck and the section after the bridge, or with Upstream the upstream deck and the

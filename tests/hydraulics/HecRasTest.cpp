@@ -89,7 +89,7 @@ TEST_F(RealModel, IndexListsEverySectionAndTheBridge) {
     EXPECT_EQ(values(geometry().BridgeStations), std::vector<double>{10.36});
     EXPECT_FALSE(geometry().HasSeveralReaches());
     EXPECT_EQ(geometry().StationLabels()[0], "10.9");
-    EXPECT_EQ(geometry().BridgeLabels(), std::vector<std::string>{"10.36"});
+    EXPECT_EQ(geometry().BridgeLabels(), std::vector<std::string>{"10.36   bridge"});
 }
 
 TEST_F(RealModel, ApproachSectionAsTheFileHoldsIt) {
@@ -524,19 +524,6 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
 }
 
 namespace {
-// A model in Folder: project M.prj (Units), plan m.p01 and geometry m.g01 of Geometry's lines.
-std::string writeModel(const std::string &folder, const std::vector<std::string> &geometry,
-                       int units = hecras::kEnglishUnits) {
-    testsupport::writeFile(folder + "M.prj", std::string("Proj Title=M\nCurrent Plan=p01\n") +
-                                                 (units == hecras::kMetricUnits ? "SI Units\n" : "English Units\n"));
-    testsupport::writeFile(folder + "m.p01", "Plan Title=P\nGeom File=g01\n");
-    std::string text;
-    for (const std::string &line : geometry)
-        text += line + "\n";
-    testsupport::writeFile(folder + "m.g01", text);
-    return folder + "M.prj";
-}
-
 // A cross section at river station Station from 0 to 300, banks at 100 and 200.
 std::vector<std::string> sectionLines(const std::string &station) {
     return {"Type RM Length L Ch R = 1 ," + station + " ,0,0,0", "#Sta/Elev= 4",
@@ -559,7 +546,8 @@ TEST(HecRasProject, ADeckReadsAlikeIntoBothUnits) {
         lines.insert(lines.end(), bridge.begin(), bridge.end());
         const std::vector<std::string> after = sectionLines("6");
         lines.insert(lines.end(), after.begin(), after.end());
-        THECRasGeometry model(writeModel(testsupport::tempFolder(), lines, units));
+        THECRasGeometry model(
+            testsupport::writeHecRasModel(testsupport::tempFolder(), lines, units == hecras::kMetricUnits));
         std::vector<size_t> counts;
         for (int target : {hecras::kEnglishUnits, hecras::kMetricUnits}) {
             model.SetTargetUnits(target);
@@ -650,6 +638,104 @@ TEST(HecRasLines, EveryFormGivesEachPartTheNInForceAtItsStart) {
         EXPECT_EQ(s.nC, c.nC);
         EXPECT_EQ(s.nR, c.nR);
     }
+}
+
+TEST(HecRasLines, BanksMatchTheNEntriesWithinThePrecisionOfTheirFields) {
+    // An n station in 8 columns holds 1100 to 0.001 (1100.000 written without its zeros), 25.5
+    // to 0.00001: a bank within half that last digit starts the entry's n, one beyond it does not.
+    struct Case {
+        const char *banks;
+        const char *entries;
+        double nL, nC, nR;
+    };
+    const Case cases[] = {
+        {"1099.9996,1500", "       0    .042       0    1100    .032       0    1500    .042       0", 0.042,
+         0.032, 0.042},
+        {"1099.9994,1500", "       0    .042       0    1100    .032       0    1500    .042       0", 0.042,
+         0.042, 0.042},
+        {"1100.0004,1499.9996", "       0    .042       0    1100    .032       0    1500    .042       0",
+         0.042, 0.032, 0.042},
+        {"25.499996,1500", "       0    .042       0    25.5    .032       0    1500    .042       0", 0.042,
+         0.032, 0.042},
+        {"25.49999,1500", "       0    .042       0    25.5    .032       0    1500    .042       0", 0.042,
+         0.042, 0.042},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.banks);
+        const std::vector<std::string> lines = {
+            "Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 4",
+            "       0      20    1100      10    1500      10    2000      20", "#Mann= 3 ,-1 , 0 ", c.entries,
+            std::string("Bank Sta=") + c.banks};
+        const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "n.g01");
+        const hecras::SectionData s = hecras::readSection(views(lines), index.records[0], "n.g01");
+        EXPECT_EQ((std::vector<double>{s.nL, s.nC, s.nR}), (std::vector<double>{c.nL, c.nC, c.nR}));
+        // Each part then holds the one n it takes: nothing to tell.
+        if (c.nC == 0.032) {
+            EXPECT_TRUE(hecras::severalNNotes(s, index.records[0], 1.0, "ft").empty());
+        }
+    }
+}
+
+TEST(HecRasLines, PartsOfSeveralNValuesAreNamedWithTheirLengths) {
+    // The left overbank (0 to 873) holds 0.06 over its first 131 ft and 0.045 over the rest; the
+    // channel one n; the right overbank 0.05, 0.07 and 0.05 again (equal values summed).
+    const std::vector<std::string> lines = {
+        "Type RM Length L Ch R = 1 ,7.25 ,0,0,0",
+        "#Sta/Elev= 4",
+        "       0      20     873      10    1000      10    1500      20",
+        "#Mann= 6 ,-1 , 0 ",
+        "       0     .06       0     131    .045       0     873    .035       0",
+        "    1000     .05       0    1200     .07       0    1300     .05       0",
+        "Bank Sta=873,1000"};
+    const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "n.g01");
+    const hecras::SectionData s = hecras::readSection(views(lines), index.records[0], "n.g01");
+    EXPECT_EQ((std::vector<double>{s.nL, s.nC, s.nR}), (std::vector<double>{0.06, 0.035, 0.05}));
+    EXPECT_EQ(hecras::severalNNotes(s, index.records[0], 1.0, "ft"),
+              (std::vector<std::string>{
+                  "The left overbank of the section at river station 7.25 holds several Manning n values: "
+                  "0.06 over 131 ft, 0.045 over 742 ft. The import takes 0.06, the n at the start of the "
+                  "part: type the n that stands for the whole part.",
+                  "The right overbank of the section at river station 7.25 holds several Manning n values: "
+                  "0.05 over 400 ft, 0.07 over 100 ft. The import takes 0.05, the n at the start of the "
+                  "part: type the n that stands for the whole part."}));
+    // Into metres, the lengths too.
+    EXPECT_NE(hecras::severalNNotes(s, index.records[0], 0.3048, "m")[0].find(
+                  "values: 0.06 over 39.93 m, 0.045 over 226.16 m. "),
+              std::string::npos);
+}
+
+TEST(HecRasProject, CulvertsAndMultipleOpeningsAreNamedAndTold) {
+    // A culvert (type 2), a bridge (3) and a multiple opening (4), each between two sections.
+    std::vector<std::string> lines;
+    const std::vector<hecras::DeckPoint> deck = {{0, 25, 15}, {300, 25, 15}};
+    int station = 9;
+    for (const char *type : {"2", "3", "4"}) {
+        const std::vector<std::string> before = sectionLines(std::to_string(station--));
+        lines.insert(lines.end(), before.begin(), before.end());
+        std::vector<std::string> record = deckLines(deck);
+        record[0] = "Type RM Length L Ch R = " + std::string(type) + " ," + std::to_string(station--) + " ,,,";
+        lines.insert(lines.end(), record.begin(), record.end());
+    }
+    const std::vector<std::string> last = sectionLines("1");
+    lines.insert(lines.end(), last.begin(), last.end());
+    THECRasGeometry model(testsupport::writeHecRasModel(testsupport::tempFolder(), lines));
+    EXPECT_EQ(model.BridgeLabels(),
+              (std::vector<std::string>{"8   culvert", "6   bridge", "4   multiple opening"}));
+    std::vector<std::string> notes[3];
+    for (int b = 1; b <= 3; ++b) {
+        Bridge bridge;
+        model.ReadBridge(b, bridge.high, bridge.low, bridge.section.points, bridge.section.left,
+                         bridge.section.right, bridge.section.nL, bridge.section.nC, bridge.section.nR,
+                         &notes[b - 1]);
+    }
+    EXPECT_EQ(notes[0], (std::vector<std::string>{
+                            "The record at river station 8 is a culvert: its barrels are not read. The deck "
+                            "imported is the road over them, which leaves no opening where its low chord lies "
+                            "on the ground; give the opening under it from the culvert's own span and crown "
+                            "before running a method."}));
+    EXPECT_TRUE(notes[1].empty());
+    ASSERT_EQ(notes[2].size(), 1u);
+    EXPECT_EQ(notes[2][0].substr(0, 53), "The record at river station 4 is a multiple opening: ");
 }
 
 TEST(HecRasFiles, FilesThatAreNoModelAreRefusedByName) {

@@ -154,6 +154,17 @@ void writeFile(const std::string &path, const std::string &text) {
     out << text;
 }
 
+std::string writeHecRasModel(const std::string &folder, const std::vector<std::string> &geometry, bool metric) {
+    writeFile(folder + "M.prj",
+              std::string("Proj Title=M\nCurrent Plan=p01\n") + (metric ? "SI Units\n" : "English Units\n"));
+    writeFile(folder + "m.p01", "Plan Title=P\nGeom File=g01\n");
+    std::string text;
+    for (const std::string &line : geometry)
+        text += line + "\n";
+    writeFile(folder + "m.g01", text);
+    return folder + "M.prj";
+}
+
 unsigned modeOf(const std::string &path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;

@@ -21,6 +21,10 @@ bool haveSharedData();
 std::string tempFolder();
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &text);
+// A HEC-RAS model in Folder written from the lines of its geometry file: project M.prj (in SI
+// units when Metric), plan m.p01 and geometry m.g01. Returns the project's path.
+std::string writeHecRasModel(const std::string &folder, const std::vector<std::string> &geometry,
+                             bool metric = false);
 // Permission bits of a file or folder (07777); 0 when it is not there.
 unsigned modeOf(const std::string &path);
 // Names of the entries of a folder, sorted.
