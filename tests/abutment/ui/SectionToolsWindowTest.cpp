@@ -5,6 +5,7 @@
 #include "abutment/ui/ScourMain.h"
 
 #include "../ScourFormFixture.h"
+#include "SectionImportFixture.h"
 
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
@@ -49,72 +50,6 @@ using testsupport::testData;
 namespace {
 
 const std::string ExampleProject = "hecras/bridge-scour-example/SCOUR.PRJ";
-
-struct Window {
-    explicit Window(bool culvert = false) {
-        platform::setProgramFolder(testsupport::tempFolder());
-        ResetScourData();
-        if (culvert)
-            form = std::make_unique<TCulvertMainForm>();
-        else
-            form = std::make_unique<TScourMainForm>();
-        form->init();
-    }
-    std::string edit(const char *name) const { return form->Edit(name)->text().toStdString(); }
-    void setEdit(const char *name, const char *text) { form->Edit(name)->setText(text); }
-    std::unique_ptr<TScourMainForm> form;
-};
-
-using testsupport::errorOf;
-
-using Rows = std::vector<std::vector<std::string>>;
-
-// Rows 1.. of a grid down to the first blank station, columns 1.. only.
-Rows gridRows(const platform::StringGrid *grid) {
-    Rows rows;
-    for (int r = 1; r < grid->RowCount() && !grid->Cells(1, r).isEmpty(); ++r) {
-        std::vector<std::string> row;
-        for (int c = 1; c < grid->ColCount(); ++c)
-            row.push_back(grid->CellsUtf8(c, r));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-void typeRows(platform::StringGrid *grid, const Rows &rows) {
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            grid->SetCells(static_cast<int>(c + 1), static_cast<int>(r + 1), rows[r][c]);
-}
-
-// Answers the station picker if it shows while the object lives: choose item Index (or cancel
-// with -1) and keep what the picker showed. A picker that is not expected is cancelled and
-// counted, so a test never hangs on it.
-struct PickerAnswer {
-    explicit PickerAnswer(int index) {
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, [this, index] {
-            if (!HecRasStaForm || !HecRasStaForm->isVisible())
-                return;
-            ++shown;
-            prompt = HecRasStaForm->Label1->text().toStdString();
-            items.clear();
-            for (int i = 0; i < HecRasStaForm->ComboBox1->count(); ++i)
-                items.push_back(HecRasStaForm->ComboBox1->itemText(i).toStdString());
-            if (index < 0) {
-                HecRasStaForm->Button2->click();
-            } else {
-                HecRasStaForm->ComboBox1->setCurrentIndex(index);
-                HecRasStaForm->Button1->click();
-            }
-        });
-        timer.start();
-    }
-    QTimer timer;
-    int shown = 0;
-    std::string prompt;
-    std::vector<std::string> items;
-};
 
 const Rows VSection = {{"0", "10"}, {"5", "5"}, {"10", "0"}, {"15", "5"}, {"20", "10"}};
 
@@ -689,17 +624,7 @@ std::string useAsInputAndRun(Window &w, double Level, const std::string &What) {
     f.hide();
     if (std::stod(w.edit("WBCEd")) <= 0.0001)
         return "no water in the channel"; // nothing to run at this level
-    // The lowest ground of each part of the imported section.
-    const double left = std::stod(w.edit("LeftBPtEd")), right = std::stod(w.edit("RightBPtEd"));
-    double lowest[4] = {0, 1e20, 1e20, 1e20};
-    for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3)) {
-        const double x = std::stod(p[0]), y = std::stod(p[1]);
-        // A bank point belongs to both parts beside it.
-        for (int part = 1; part <= 3; ++part)
-            if ((part == 1 && x <= left) || (part == 2 && x >= left && x <= right) ||
-                (part == 3 && x >= right))
-                lowest[part] = std::min(lowest[part], y);
-    }
+    const std::array<double, 4> lowest = lowestBridgeGround(w);
     const char *parts[4] = {nullptr, "L", "C", "R"};
     const char *areas[4] = {nullptr, "ALEd", "AcEd", "ArEd"};
     for (int i = 1; i <= 3; ++i) {
@@ -713,7 +638,7 @@ std::string useAsInputAndRun(Window &w, double Level, const std::string &What) {
         w.setEdit(name("Hc").c_str(), chord.c_str());
         const std::string high = chord.empty() ? "" : FloatToTextTrim(12, 2, std::stod(chord) + 5);
         w.setEdit(name("Hh").c_str(), high.c_str());
-        const double bed = lowest[i] < 1e19 ? lowest[i] : lowest[2];
+        const double bed = lowest[static_cast<size_t>(i)] < 1e19 ? lowest[static_cast<size_t>(i)] : lowest[2];
         w.setEdit(name("Ub").c_str(), FloatToTextTrim(12, 2, bed).c_str());
     }
     w.setEdit("WSELUEd", FloatToTextTrim(12, 2, Level + 0.5).c_str());
