@@ -20,97 +20,15 @@
 
 #include <sys/stat.h>
 
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#define SCOUR_HECRAS_SSE2 1
-#endif
-
 namespace hecras {
 
 namespace {
-
-char upperChar(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (upperChar(a[i]) != upperChar(b[i]))
-            return false;
-    return true;
-}
-
-bool isTrimChar(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trimView(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isTrimChar(s[b]))
-        ++b;
-    while (e > b && isTrimChar(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
-std::string_view trimLeft(std::string_view s) {
-    size_t b = 0;
-#if defined(SCOUR_HECRAS_SSE2)
-    // Lines of numbers open with up to 7 blanks: 16 columns looked at in one go.
-    if (s.size() >= 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.data()));
-        const __m128i blank = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))),
-            _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
-        const unsigned filled = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFF;
-        if (filled != 0)
-            return s.substr(static_cast<size_t>(std::countr_zero(filled)));
-        b = 16;
-    }
-#endif
-    while (b < s.size() && isTrimChar(s[b]))
-        ++b;
-    return s.substr(b);
-}
 
 std::string upper(std::string_view s) {
     std::string out(s);
     for (char &c : out)
         c = upperChar(c);
     return out;
-}
-
-// Text (already left-trimmed) begins with Key (in upper case), compared without regard to letter
-// case.
-bool hasKey(std::string_view text, std::string_view key) {
-    if (text.size() < key.size())
-        return false;
-    if (key.size() < 8)
-        return sameTextIgnoringCase(text.substr(0, key.size()), key);
-    // Eight characters at a time, the last eight of the key last (some then looked at twice):
-    // lower-case letters made upper case by taking 0x20 off each byte from 'a' to 'z'. Text that
-    // is not ASCII is compared character by character.
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL;
-    for (size_t i = 0;; i += 8) {
-        i = std::min(i, key.size() - 8);
-        std::uint64_t t, k;
-        std::memcpy(&t, text.data() + i, 8);
-        std::memcpy(&k, key.data() + i, 8);
-        if (t & high)
-            return sameTextIgnoringCase(text.substr(0, key.size()), key);
-        const std::uint64_t lower = (t + ones * (0x80 - 'a')) & ~(t + ones * (0x80 - 'z' - 1)) & high;
-        if (t - (lower >> 2) != k)
-            return false;
-        if (i + 8 == key.size())
-            return true;
-    }
-}
-
-// The line begins (after leading blanks) with Key, compared without regard to letter case.
-bool startsWithKey(std::string_view line, std::string_view key) {
-    return hasKey(trimLeft(line), key);
 }
 
 // The position of the first C in Text from From on (npos when there is none): key lines are short,
@@ -150,81 +68,6 @@ std::string_view firstCommaField(std::string_view text) {
 
 std::string stationText(double station) {
     return FloatToTextTrim(12, 4, station);
-}
-
-std::string where(int line, const std::string &file) {
-    return " (line " + std::to_string(line + 1) + " of " + file + ")";
-}
-
-// Text of a file as a message quotes it: a control byte (a NUL, a lone CR, ...) is written as
-// \xHH, so that it neither cuts the message short nor breaks its line.
-std::string shown(std::string_view text) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) {
-            out += "\\x";
-            out += hex[u >> 4];
-            out += hex[u & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// ---- Numbers ----
-//
-// Nearly every number of a geometry file is a plain decimal: an optional sign, digits and at
-// most one point. Such a text of at most 15 digits is the whole number M of its digits divided by
-// 10^f, f the digits after the point; M and 10^f are exact doubles, and one division of two
-// exact doubles is rounded correctly, so M / 10^f is the very double a correctly rounded
-// conversion of the text gives (TryStrToFloat). Any other text goes through TryStrToFloat.
-
-constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr int kMaxPlainDigits = 15;
-
-struct Decimal {
-    bool negative = false;
-    std::int64_t digits = 0; // M
-    int decimals = 0;        // f
-};
-
-double valueOf(const Decimal &d) {
-    // (A whole number needs no division: it is exact as it stands.)
-    const double v =
-        d.decimals == 0 ? static_cast<double>(d.digits) : static_cast<double>(d.digits) / kPow10[d.decimals];
-    return d.negative ? -v : v;
-}
-
-// Text (trimmed, not empty) is a plain decimal of at most kMaxPlainDigits digits.
-bool plainDecimal(std::string_view t, Decimal &d) {
-    size_t i = 0;
-    d = Decimal();
-    if (t[0] == '+' || t[0] == '-') {
-        d.negative = t[0] == '-';
-        i = 1;
-    }
-    int digitCount = 0;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            if (++digitCount > kMaxPlainDigits)
-                return false;
-            d.digits = d.digits * 10 + (c - '0');
-            if (point)
-                ++d.decimals;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digitCount > 0;
 }
 
 enum class FieldKind { Blank, Plain, Other };
@@ -439,52 +282,6 @@ Pair pointPair(std::string_view line, size_t col) {
     pair.kind = PairKind::Plain;
     pair.key = orderKey(elevation);
     return pair;
-}
-
-// A number field: blank reads as 0 when BlankIsZero, otherwise blank is a fault as well.
-double number(std::string_view field, int line, const std::string &file, bool blankIsZero = true) {
-    const std::string_view text = trimView(field);
-    if (text.empty()) {
-        if (blankIsZero)
-            return 0.0;
-        RaiseError("A number is missing" + where(line, file));
-    }
-    // No length or elevation of a river model comes near 1e12; a larger one would overflow
-    // when converted between units.
-    constexpr double limit = 1e12;
-    Decimal d;
-    if (plainDecimal(text, d)) {
-        const double value = valueOf(d);
-        if (std::fabs(value) <= limit)
-            return value;
-    }
-    double value = 0;
-    if (!TryStrToFloat(std::string(text), value))
-        RaiseError("Can not assign a double from " + shown(text) + where(line, file));
-    if (std::fabs(value) > limit)
-        RaiseError("The number " + shown(text) + " is out of range" + where(line, file));
-    return value;
-}
-
-// A count of values: a whole number from 0 up.
-int count(std::string_view field, int line, const std::string &file) {
-    double value = number(field, line, file);
-    if (value < 0 || value > 1e9 || value != std::floor(value))
-        RaiseError("Can not assign an interger from " + shown(trimView(field)) + where(line, file));
-    return static_cast<int>(value);
-}
-
-// The fixed 8-character field that starts at column Col (0-based); absent when the line ends
-// before that column.
-bool fixedField(std::string_view line, size_t col, std::string_view &field) {
-    if (col >= line.size())
-        return false;
-    field = line.substr(col, 8);
-    return true;
-}
-
-bool isBlank(std::string_view s) {
-    return trimView(s).empty();
 }
 
 std::string capitalised(std::string text) {
@@ -771,131 +568,6 @@ namespace {
 // indexed while it is still in the processor's cache: a model of 10 MB is then brought from
 // memory once, not three times.
 
-// How a LineSplitter splits: every line as it stands, or compact (below).
-enum class LineSplit { EveryLine, Compact };
-
-// Splits the text of Begin into Lines as more of it becomes available. A model's lines are
-// split Compact: a blank line (nothing but blanks, tabs and CRs, which every reader takes as an
-// empty line) is kept as an empty view only once a line with text follows it, so blank lines at
-// the end of the file cost nothing; and the lines are held to one for every 8 bytes of text (a
-// model's lines are much longer), so that no file, whatever it holds, takes more memory for its
-// line views than twice its size. Feed and finish return false once a file goes over that.
-class LineSplitter {
-  public:
-    // Size: the bytes the text will hold (compact), which bound the table's growth.
-    LineSplitter(const char *begin, Lines &lines, LineSplit split = LineSplit::EveryLine, size_t size = 0)
-        : m_begin(begin), m_lines(lines), m_compact(split == LineSplit::Compact), m_most(allowedLines(size)) {
-    }
-
-    // Lines a compact split holds for Bytes of text. The 65,536 beyond one line in 8 bytes let a
-    // small file of short lines pass (a project or plan file, or the first piece of a geometry
-    // file, which is checked as it is read): no file of up to 65,536 lines is refused, at a cost
-    // of at most 1 MB of line views.
-    static size_t allowedLines(size_t bytes) { return bytes / 8 + 65536; }
-
-    // The lines that end before Available (bytes of text present); a line not yet ended waits.
-    bool feed(size_t available) {
-        // Kept in registers while lines are added.
-        const char *const begin = m_begin;
-        Lines &lines = m_lines;
-        size_t start = m_start, scanned = m_scanned;
-        const bool compact = m_compact;
-        size_t blanks = m_blanks;
-        const size_t allowed = allowedLines(available);
-        bool within = true;
-        auto lineTo = [&](size_t end) {
-            if (!within)
-                return;
-            const size_t stop = end > start && begin[end - 1] == '\r' ? end - 1 : end;
-            if (compact) {
-                // Nearly every line ends in a character that is no blank: only the others are
-                // looked at in full.
-                if (stop == start || isTrimChar(begin[stop - 1])) {
-                    size_t first = start;
-                    while (first < stop && isTrimChar(begin[first]))
-                        ++first;
-                    if (first == stop) {
-                        ++blanks;
-                        start = end + 1;
-                        return;
-                    }
-                }
-                if (lines.size() + blanks >= allowed) {
-                    within = false;
-                    return;
-                }
-                room(blanks + 1);
-                if (blanks != 0) {
-                    lines.insert(lines.end(), blanks, std::string_view());
-                    blanks = 0;
-                }
-            }
-            lines.emplace_back(begin + start, stop - start);
-            start = end + 1;
-        };
-#if defined(SCOUR_HECRAS_SSE2)
-        // The line ends of 64 bytes are found at once.
-        const __m128i newline = _mm_set1_epi8('\n');
-        auto ends16 = [&](size_t at) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + at)), newline))));
-        };
-        for (; within && available - scanned >= 64; scanned += 64) {
-            std::uint64_t found = ends16(scanned) | ends16(scanned + 16) << 16 | ends16(scanned + 32) << 32 |
-                                  ends16(scanned + 48) << 48;
-            for (; found != 0; found &= found - 1)
-                lineTo(scanned + static_cast<size_t>(std::countr_zero(found)));
-        }
-#endif
-        for (; within && scanned < available; ++scanned)
-            if (begin[scanned] == '\n')
-                lineTo(scanned);
-        m_start = start;
-        m_scanned = scanned;
-        m_blanks = blanks;
-        return within;
-    }
-
-    // The rest, when the text holds Size bytes in all: its last line needs no line end (and
-    // blank lines at the end are dropped in a compact split).
-    bool finish(size_t size) {
-        if (!feed(size))
-            return false;
-        if (m_start < size) {
-            const size_t stop = m_begin[size - 1] == '\r' ? size - 1 : size;
-            if (!m_compact || !isBlank(std::string_view(m_begin + m_start, stop - m_start))) {
-                if (m_compact) {
-                    if (m_lines.size() + m_blanks >= allowedLines(size))
-                        return false;
-                    room(m_blanks + 1);
-                    m_lines.insert(m_lines.end(), m_blanks, std::string_view());
-                }
-                m_lines.emplace_back(m_begin + m_start, stop - m_start);
-            }
-            m_start = size;
-        }
-        m_blanks = 0;
-        return true;
-    }
-
-  private:
-    const char *m_begin;
-    // Room for Count more lines, the table grown by doubling but never past what the text
-    // allows (compact), so that it holds no more than it may need.
-    void room(size_t count) {
-        const size_t needed = m_lines.size() + count;
-        if (needed > m_lines.capacity())
-            m_lines.reserve(std::max(needed, std::min(2 * m_lines.capacity(), m_most)));
-    }
-
-    Lines &m_lines;
-    bool m_compact;
-    size_t m_most; // lines a compact split may hold at most
-    size_t m_start = 0;   // where the next line begins
-    size_t m_scanned = 0; // bytes looked at for line ends
-    size_t m_blanks = 0;  // blank lines not yet added (compact)
-};
-
 // The first characters (upper case) of the lines the index looks for: descriptions, data lines
 // and the lines that end a record. Most lines begin otherwise and are passed over at once.
 bool mayBeginKey(char first) {
@@ -1051,15 +723,6 @@ GeometryIndex GeometryIndexer::finish() {
     return std::move(m_index);
 }
 
-// What a model file that is no model is told by: more lines than any model of its size has
-// (LineSplitter::allowedLines, counted as the file is read). Blank lines count once a line of
-// text follows them; only those at the end of the file do not.
-[[noreturn]] void tooManyLines(const std::string &path) {
-    RaiseError("Could not open " + path +
-               ": it is no HEC-RAS model file (more than 65,536 lines plus one for every 8 bytes; blank "
-               "lines count unless they end the file)");
-}
-
 // Reads the geometry file at Path through the checked open into Buffer (Size bytes), its lines
 // into Lines (compact) and their index into Index, a piece at a time. Raises what the open, the
 // read and indexing raise.
@@ -1129,20 +792,6 @@ void readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size
     index = indexer.finish();
 }
 
-// A project or plan file through the checked open, and its lines (compact); the text must
-// outlive the lines.
-struct ModelText {
-    std::string text;
-    Lines lines;
-};
-void readModelText(const std::string &path, ModelText &out) {
-    out.text = platform::readFileChecked(path, kMaxModelFileSize);
-    out.lines.clear();
-    if (!LineSplitter(out.text.data(), out.lines, LineSplit::Compact, out.text.size())
-             .finish(out.text.size()))
-        tooManyLines(path);
-}
-
 // The file exists as a name in its folder, whatever it is (a link that leads nowhere, a folder
 // or a pipe included): opening it then says why it cannot be read.
 bool nameExists(const std::string &path) {
@@ -1151,14 +800,6 @@ bool nameExists(const std::string &path) {
 }
 
 } // namespace
-
-Lines splitLines(std::string_view text) {
-    Lines lines;
-    lines.reserve(text.size() / 40 + 16);
-    LineSplitter splitter(text.data(), lines);
-    splitter.finish(text.size());
-    return lines;
-}
 
 namespace {
 // The identifier after a key line's '=': its text up to the line's end or the first control

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engineering/ListU.h"
+#include "hydraulics/ModelText.h"
 
 #include <array>
 #include <cstdint>
@@ -22,19 +23,10 @@
 
 namespace hecras {
 
-// The largest model file (project, plan or geometry) the reader opens: real models reach a few
-// hundred MB.
-constexpr std::uintmax_t kMaxModelFileSize = std::uintmax_t(1) << 30;
-
 // Sections and decks of more points than the program's point grids hold are refused.
 constexpr int kMaxPoints = 500;
 // A river station matches a requested one within this distance.
 constexpr double kStationTolerance = 5e-4;
-
-// The lines of a file's text as views into it (the text must outlive them); a trailing CR on
-// each line is dropped.
-using Lines = std::vector<std::string_view>;
-Lines splitLines(std::string_view text);
 
 // Units options as the program numbers them.
 constexpr int kEnglishUnits = 1;
