@@ -132,12 +132,7 @@ void sweep(const std::string &project, bool culvert, bool metric, Tally &tally) 
             PickerAnswer picker(approach);
             w.form->Button3Click();
         }
-        double lowest = 1e20, top = -1e20;
-        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3))
-            lowest = std::min(lowest, std::stod(p[1]));
-        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid4))
-            top = std::max(top, std::stod(p[1]));
-        for (const double level : {lowest + 5 * foot, top + foot}) {
+        for (const double level : bridgeLevels(w, foot)) {
             std::string refusal;
             if (!runAtLevel(w, level, metric, culvert ? 2 : 4, refusal))
                 continue;

@@ -75,6 +75,17 @@ inline std::array<double, 4> lowestBridgeGround(const Window &w) {
     return lowest;
 }
 
+// The two water levels a bridge of a real model is tried at: 5 ft over the lowest ground of its
+// section and 1 ft over the highest point of its deck (Foot: a foot in the project's units).
+inline std::array<double, 2> bridgeLevels(const Window &w, double foot = 1.0) {
+    double lowest = 1e20, top = -1e20;
+    for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3))
+        lowest = std::min(lowest, std::stod(p[1]));
+    for (const std::vector<std::string> &p : gridRows(w.form->StringGrid4))
+        top = std::max(top, std::stod(p[1]));
+    return {lowest + 5 * foot, top + foot};
+}
+
 // Answers the station picker if it shows while the object lives: choose item Index (or cancel
 // with -1) and keep what the picker showed. A picker that is not expected is cancelled and
 // counted, so a test never hangs on it.

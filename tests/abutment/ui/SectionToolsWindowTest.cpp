@@ -698,12 +698,7 @@ TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
         dialogs.answerFile(project);
         PickerAnswer picker(b);
         w.form->Button4Click();
-        double lowest = 1e20, top = -1e20;
-        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3))
-            lowest = std::min(lowest, std::stod(p[1]));
-        for (const std::vector<std::string> &p : gridRows(w.form->StringGrid4))
-            top = std::max(top, std::stod(p[1]));
-        for (const double level : {lowest + 5, top + 1}) {
+        for (const double level : bridgeLevels(w)) {
             const std::string what = "bridge " + std::to_string(b + 1) + " at " + std::to_string(level);
             const std::string message = useAsInputAndRun(w, level, what);
             if (message == "no water in the channel")
