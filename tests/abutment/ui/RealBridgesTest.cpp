@@ -44,9 +44,10 @@ std::string text(double value) {
 // The approach at Level + half a foot (from the approach section in the grid), its discharge of
 // 3 ft/s (0.9 m/s) over its area split by the discharge dialog, the bridge's waterway at Level
 // with that discharge shared by the parts' areas, the upstream chords those of the downstream
-// side, high chords the deck's highest, upstream beds the lowest ground of each part and the
-// abutments at the water's edge. Returns false when the channel holds no water at the bridge or
-// the approach (nothing to run); then Methods are run and their first refusal is Refusal.
+// side, high chords the deck's highest, upstream beds the mean bed under each part's water at the
+// bridge (the lowest ground of a part with none) and the abutments at the water's edge. Returns false when
+// the channel holds no water at the bridge or the approach (nothing to run); then Methods are run and their
+// first refusal is Refusal.
 bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &refusal) {
     const double foot = metric ? 0.3048 : 1.0;
     const std::string upstream = text(level + 0.5 * foot);
@@ -57,7 +58,8 @@ bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &
     FlowDepthForm->hide();
     double area = 0;
     for (const char *part : {"L", "C", "R"})
-        area += number(w, (std::string("W") + part + "Ed").c_str()) * number(w, (std::string("d1") + part + "Ed").c_str());
+        area += number(w, (std::string("W") + part + "Ed").c_str()) *
+                number(w, (std::string("d1") + part + "Ed").c_str());
     if (number(w, "WCEd") <= 0.0001 || area <= 0)
         return false;
     const double q = 3 * foot * area;
@@ -88,7 +90,11 @@ bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &
         const std::string chord = w.edit(name("Hd").c_str());
         w.setEdit(name("Hc").c_str(), chord.c_str());
         w.setEdit(name("Hh").c_str(), chord.empty() ? "" : text(std::max(high, std::stod(chord))).c_str());
-        w.setEdit(name("Ub").c_str(), text(lowest[i] < 1e19 ? lowest[i] : lowest[2]).c_str());
+        const double width = number(w, (std::string("WB") + parts[i] + "Ed").c_str());
+        const double top = chord.empty() ? level : std::min(level, std::stod(chord));
+        const double bed =
+            width > 0.0001 ? top - number(w, areas[i]) / width : (lowest[i] < 1e19 ? lowest[i] : lowest[2]);
+        w.setEdit(name("Ub").c_str(), text(bed).c_str());
     }
     w.setEdit("WSELUEd", upstream.c_str());
     w.setEdit("SetbackLEd", w.edit("WBLEd").c_str());
@@ -140,9 +146,10 @@ void sweep(const std::string &project, bool culvert, bool metric, Tally &tally) 
             if (refusal.empty())
                 ++tally.ran;
             else
-                tally.refusals[refusal].push_back(
-                    project.substr(project.find_last_of('/') + 1) + " " + model.BridgeLabels()[static_cast<size_t>(b)] +
-                    (culvert ? " culvert window" : " abutment window") + " at " + text(level));
+                tally.refusals[refusal].push_back(project.substr(project.find_last_of('/') + 1) + " " +
+                                                  model.BridgeLabels()[static_cast<size_t>(b)] +
+                                                  (culvert ? " culvert window" : " abutment window") +
+                                                  " at " + text(level));
         }
     }
 }
@@ -163,7 +170,8 @@ TEST(RealBridges, EveryRunCompletesOrNamesTheBridgesCondition) {
         size_t arithmetic = 0;
         for (const auto &[message, cases] : tally.refusals) {
             std::cout << "  " << cases.size() << " x " << message << "\n    first: " << cases.front() << "\n";
-            if (message.find("Division by zero") != std::string::npos || message.find("x^y") != std::string::npos)
+            if (message.find("Division by zero") != std::string::npos ||
+                message.find("x^y") != std::string::npos)
                 arithmetic += cases.size();
         }
         // Two runs of the culvert window's second method still stop on the power of a negative

@@ -69,7 +69,8 @@ inline std::array<double, 4> lowestBridgeGround(const Window &w) {
     for (const std::vector<std::string> &p : gridRows(w.form->StringGrid3)) {
         const double x = std::stod(p[0]), y = std::stod(p[1]);
         for (int part = 1; part <= 3; ++part)
-            if ((part == 1 && x <= left) || (part == 2 && x >= left && x <= right) || (part == 3 && x >= right))
+            if ((part == 1 && x <= left) || (part == 2 && x >= left && x <= right) ||
+                (part == 3 && x >= right))
                 lowest[static_cast<size_t>(part)] = std::min(lowest[static_cast<size_t>(part)], y);
     }
     return lowest;
