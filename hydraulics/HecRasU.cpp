@@ -1249,7 +1249,8 @@ void THECRasGeometry::ReadSection(double Station, TVertList &Points, double &Lef
 }
 
 void THECRasGeometry::ReadSectionAt(int Index, TVertList &Points, double &LeftBank, double &RightBank,
-                                    double &nL, double &nC, double &nR, std::vector<std::string> *Notes) const {
+                                    double &nL, double &nC, double &nR,
+                                    std::vector<std::string> *Notes) const {
     if (Index < 0 || Index >= static_cast<int>(m_index.sections.size()))
         RaiseError("Index " + std::to_string(Index) + " out of bound");
     deliverSection(m_index.records[static_cast<size_t>(m_index.sections[static_cast<size_t>(Index)])], Points,
@@ -1262,8 +1263,8 @@ void THECRasGeometry::readDeckAndSection(int Index, bool upstream, TVertList &Hi
     if (Index < 1 || Index > static_cast<int>(m_index.bridges.size()))
         RaiseError("Can not find the bridge/culvert data in : " + GeometryFile);
     const int bridge = m_index.bridges[static_cast<size_t>(Index - 1)];
-    const std::vector<DeckPoint> deck = readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)],
-                                                 upstream, GeometryFile, Units);
+    const std::vector<DeckPoint> deck =
+        readDeck(m_lines, m_index.records[static_cast<size_t>(bridge)], upstream, GeometryFile, Units);
     for (const DeckPoint &p : deck) {
         HighChord.AddPoint(p.station * m_factor, p.highChord * m_factor);
         LowChord.AddPoint(p.station * m_factor, p.lowChord * m_factor);

@@ -403,8 +403,12 @@ TEST(UpstreamSection, TheDeckAsTheOpeningSeesIt) {
     // An embankment over the bank, its low chord written 0 as HEC-RAS writes it, reads as the
     // ground; with no section at that station the chord is shown as it stands.
     GridTexts embankment;
-    setRows(embankment, {{"0", "12", "0"}, {"10", "12", "0"}, {"10", "12", "8"}, {"30", "12", "8"},
-                         {"30", "12", "0"}, {"40", "12", "0"}});
+    setRows(embankment, {{"0", "12", "0"},
+                         {"10", "12", "0"},
+                         {"10", "12", "8"},
+                         {"30", "12", "8"},
+                         {"30", "12", "0"},
+                         {"40", "12", "0"}});
     for (const char *station : {"0", "5", "35", "40"})
         EXPECT_EQ(scour::upstreamSectionTexts(station, section, embankment)[2],
                   scour::upstreamSectionTexts(station, section, embankment)[0])

@@ -493,9 +493,7 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
         ASSERT_EQ(index.bridges.size(), 1u);
         if (c.kept == -1) {
             EXPECT_EQ(
-                errorOf([&] {
-                    hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units);
-                }),
+                errorOf([&] { hecras::readDeck(views(lines), index.records[0], true, "deck.g01", c.units); }),
                 "The deck of the bridge/culvert at river station 7 has 600 points (600 without those on "
                 "straight lines between their neighbours), more than the 500 the program can hold (line 4 "
                 "of deck.g01)");
@@ -526,9 +524,12 @@ TEST(HecRasLines, LongDecksLoseTheirPointsOnStraightLinesFirst) {
 namespace {
 // A cross section at river station Station from 0 to 300, banks at 100 and 200.
 std::vector<std::string> sectionLines(const std::string &station) {
-    return {"Type RM Length L Ch R = 1 ," + station + " ,0,0,0", "#Sta/Elev= 4",
-            "       0      20     100      10     200      10     300      20", "#Mann= 3 , 0 , 0 ",
-            "       0     .05       0     100    .035       0     200     .06       0", "Bank Sta=100,200"};
+    return {"Type RM Length L Ch R = 1 ," + station + " ,0,0,0",
+            "#Sta/Elev= 4",
+            "       0      20     100      10     200      10     300      20",
+            "#Mann= 3 , 0 , 0 ",
+            "       0     .05       0     100    .035       0     200     .06       0",
+            "Bank Sta=100,200"};
 }
 } // namespace
 
@@ -663,8 +664,11 @@ TEST(HecRasLines, BanksMatchTheNEntriesWithinThePrecisionOfTheirFields) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.banks);
         const std::vector<std::string> lines = {
-            "Type RM Length L Ch R = 1 ,7 ,0,0,0", "#Sta/Elev= 4",
-            "       0      20    1100      10    1500      10    2000      20", "#Mann= 3 ,-1 , 0 ", c.entries,
+            "Type RM Length L Ch R = 1 ,7 ,0,0,0",
+            "#Sta/Elev= 4",
+            "       0      20    1100      10    1500      10    2000      20",
+            "#Mann= 3 ,-1 , 0 ",
+            c.entries,
             std::string("Bank Sta=") + c.banks};
         const hecras::GeometryIndex index = hecras::indexGeometry(views(lines), "n.g01");
         const hecras::SectionData s = hecras::readSection(views(lines), index.records[0], "n.g01");
@@ -713,7 +717,8 @@ TEST(HecRasProject, CulvertsAndMultipleOpeningsAreNamedAndTold) {
         const std::vector<std::string> before = sectionLines(std::to_string(station--));
         lines.insert(lines.end(), before.begin(), before.end());
         std::vector<std::string> record = deckLines(deck);
-        record[0] = "Type RM Length L Ch R = " + std::string(type) + " ," + std::to_string(station--) + " ,,,";
+        record[0] =
+            "Type RM Length L Ch R = " + std::string(type) + " ," + std::to_string(station--) + " ,,,";
         lines.insert(lines.end(), record.begin(), record.end());
     }
     const std::vector<std::string> last = sectionLines("1");
@@ -728,11 +733,12 @@ TEST(HecRasProject, CulvertsAndMultipleOpeningsAreNamedAndTold) {
                          bridge.section.right, bridge.section.nL, bridge.section.nC, bridge.section.nR,
                          &notes[b - 1]);
     }
-    EXPECT_EQ(notes[0], (std::vector<std::string>{
-                            "The record at river station 8 is a culvert: its barrels are not read. The deck "
-                            "imported is the road over them, which leaves no opening where its low chord lies "
-                            "on the ground; give the opening under it from the culvert's own span and crown "
-                            "before running a method."}));
+    EXPECT_EQ(notes[0],
+              (std::vector<std::string>{
+                  "The record at river station 8 is a culvert: its barrels are not read. The deck "
+                  "imported is the road over them, which leaves no opening where its low chord lies "
+                  "on the ground; give the opening under it from the culvert's own span and crown "
+                  "before running a method."}));
     EXPECT_TRUE(notes[1].empty());
     ASSERT_EQ(notes[2].size(), 1u);
     EXPECT_EQ(notes[2][0].substr(0, 53), "The record at river station 4 is a multiple opening: ");

@@ -154,7 +154,8 @@ void writeFile(const std::string &path, const std::string &text) {
     out << text;
 }
 
-std::string writeHecRasModel(const std::string &folder, const std::vector<std::string> &geometry, bool metric) {
+std::string writeHecRasModel(const std::string &folder, const std::vector<std::string> &geometry,
+                             bool metric) {
     writeFile(folder + "M.prj",
               std::string("Proj Title=M\nCurrent Plan=p01\n") + (metric ? "SI Units\n" : "English Units\n"));
     writeFile(folder + "m.p01", "Plan Title=P\nGeom File=g01\n");

@@ -204,7 +204,8 @@ TEST(SectionImport, PickedItemNotStationDecidesInATwoReachModel) {
         PickerAnswer picker(0);
         w.form->Button4Click();
         EXPECT_EQ(picker.prompt, "Select Bridge Station:");
-        EXPECT_EQ(picker.items, (std::vector<std::string>{"5.5   bridge   Creek, Upper", "50   bridge   Creek, Lower"}));
+        EXPECT_EQ(picker.items,
+                  (std::vector<std::string>{"5.5   bridge   Creek, Upper", "50   bridge   Creek, Lower"}));
     }
     EXPECT_EQ(
         gridRows(w.form->StringGrid3),
@@ -888,17 +889,19 @@ TEST(SectionImport, ACulvertRecordIsImportedWithWhatIsNotRead) {
         return std::vector<std::string>{std::string("Type RM Length L Ch R = 1 ,") + station + " ,0,0,0",
                                         "#Sta/Elev= 4",
                                         "       0      20     100      10     200      10     300      20",
-                                        manning, entries, "Bank Sta=100,200"};
+                                        manning,
+                                        entries,
+                                        "Bank Sta=100,200"};
     };
-    std::vector<std::string> lines = section("9", "#Mann= 3 , 0 , 0 ",
-                                             "       0     .05       0     100    .035       0     200     .06       0");
+    std::vector<std::string> lines = section(
+        "9", "#Mann= 3 , 0 , 0 ", "       0     .05       0     100    .035       0     200     .06       0");
     lines.insert(lines.end(), {"Type RM Length L Ch R = 2 ,8 ,,,", "Bridge Culvert-1,0,-1,-1, 0",
-                               "Deck Dist Width WeirC Skew NumUp NumDn", "10,50,2.6,0, 2, 2", "       0     300",
-                               "      25      25", "      10      10", "       0     300", "      25      25",
-                               "      10      10"});
-    const std::vector<std::string> after =
-        section("7", "#Mann= 4 ,-1 , 0 ",
-                "       0     .05       0      50     .06       0     100    .035       0\n     200     .06       0");
+                               "Deck Dist Width WeirC Skew NumUp NumDn", "10,50,2.6,0, 2, 2",
+                               "       0     300", "      25      25", "      10      10", "       0     300",
+                               "      25      25", "      10      10"});
+    const std::vector<std::string> after = section(
+        "7", "#Mann= 4 ,-1 , 0 ",
+        "       0     .05       0      50     .06       0     100    .035       0\n     200     .06       0");
     lines.insert(lines.end(), after.begin(), after.end());
     ScriptedDialogs dialogs;
     Window w(true);
@@ -906,14 +909,15 @@ TEST(SectionImport, ACulvertRecordIsImportedWithWhatIsNotRead) {
     w.form->Button4Click(); // one record: no picker
     EXPECT_EQ(gridRows(w.form->StringGrid4).size(), 2u);
     EXPECT_EQ(w.edit("nLBEd"), "0.05");
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{
-                  "The record at river station 8 is a culvert: its barrels are not read. The deck imported is "
-                  "the road over them, which leaves no opening where its low chord lies on the ground; give "
-                  "the opening under it from the culvert's own span and crown before running a method.\n\n"
-                  "The left overbank of the section at river station 7 holds several Manning n values: 0.05 "
-                  "over 50 ft, 0.06 over 50 ft. The import takes 0.05, the n at the start of the part: type "
-                  "the n that stands for the whole part."}));
+    EXPECT_EQ(
+        dialogs.messages(),
+        (std::vector<std::string>{
+            "The record at river station 8 is a culvert: its barrels are not read. The deck imported is "
+            "the road over them, which leaves no opening where its low chord lies on the ground; give "
+            "the opening under it from the culvert's own span and crown before running a method.\n\n"
+            "The left overbank of the section at river station 7 holds several Manning n values: 0.05 "
+            "over 50 ft, 0.06 over 50 ft. The import takes 0.05, the n at the start of the part: type "
+            "the n that stands for the whole part."}));
 }
 
 TEST(UpstreamDialog, OpenedFromAMetricProjectImportsInMetres) {
