@@ -112,7 +112,7 @@ inline bool startsWithKey(std::string_view line, std::string_view key) {
     return hasKey(trimLeft(line), key);
 }
 
-// ---- Fields and numbers ----
+// ---- Messages about a line ----
 
 // " (line N of File)", for Line 0-based, as the messages about a model's lines end.
 std::string where(int line, const std::string &file);
@@ -186,6 +186,8 @@ inline bool fixedField(std::string_view line, size_t col, std::string_view &fiel
     field = line.substr(col, 8);
     return true;
 }
+
+// ---- Splitting the text into lines ----
 
 // How a LineSplitter splits: every line as it stands, or compact (below).
 enum class LineSplit { EveryLine, Compact };
