@@ -2,7 +2,9 @@
 // opened and saved again: what the reader gives and what the save writes stay exactly as they are.
 // A file saves back byte for byte unless tests/data/roundtrip/ holds the text its save gives (an
 // older layout, a file the input check refuses); what the reader gives, every control text, choice
-// and grid cell, is kept for all of them in one reference file.
+// and grid cell, is kept for all of them in one reference file. tests/data/abutment/ holds a
+// project with every option and every grid, and blank chords, in each layout, so that every
+// field's place in the file is pinned.
 #include "abutment/CulvertScour.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourFile.h"
@@ -65,8 +67,9 @@ std::string savedText(const ScourFormTexts &f, bool culvert) {
 
 TEST(ProjectFilesRoundTrip, EveryFixtureReadsAndSavesAsBefore) {
     const std::vector<std::string> files = testsupport::sourceFiles(
-        {"examples", "fuzz/corpus/ProjectFile", "fuzz/corpus/RiprapImport"}, {".asc", ".csf"});
-    ASSERT_GE(files.size(), 18u);
+        {"examples", "tests/data/abutment", "fuzz/corpus/ProjectFile", "fuzz/corpus/RiprapImport"},
+        {".asc", ".csf"});
+    ASSERT_GE(files.size(), 22u);
     std::string read;
     for (const std::string &path : files) {
         SCOPED_TRACE(path);
