@@ -2,9 +2,10 @@
 // opened and saved again: what the reader gives and what the save writes stay exactly as they are.
 // A file saves back byte for byte unless tests/data/roundtrip/ holds the text its save gives (an
 // older layout, a file the input check refuses); what the reader gives, every control text, choice
-// and grid cell, is kept for all of them in one reference file. tests/data/abutment/ holds a
-// project with every option and every grid, and blank chords, in each layout, so that every
-// field's place in the file is pinned.
+// and grid cell, and what the riprap window imports from the file are kept for all of them in one
+// reference file. tests/data/abutment/ holds a project with every option and every grid, and blank
+// chords, in each layout, so that every field's place in the file is pinned.
+#include "abutment/AbutRip.h"
 #include "abutment/CulvertScour.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourFile.h"
@@ -49,6 +50,19 @@ std::string readerTexts(const ScourFormTexts &f) {
     return out;
 }
 
+// What the riprap window takes from the file.
+std::string riprapImport(const std::string &text, bool culvert, const std::string &path) {
+    scour::RiprapTexts riprap;
+    const std::string refused =
+        testsupport::errorOf([&] { riprap = scour::importRiprapProject(text, !culvert, path); });
+    if (!refused.empty())
+        return "refused: " + refused + "\n";
+    std::string out = std::string("Metric=") + (riprap.Metric ? "1" : "0") + "\n";
+    for (const auto &[name, value] : riprap.Texts)
+        out += name + "=" + value + "\n";
+    return out;
+}
+
 // What the window's save writes after the input check, or the check's message.
 std::string savedText(const ScourFormTexts &f, bool culvert) {
     ResetScourData();
@@ -79,6 +93,7 @@ TEST(ProjectFilesRoundTrip, EveryFixtureReadsAndSavesAsBefore) {
         const std::string refused =
             testsupport::errorOf([&] { form = scour::readProjectText(text, culvert, path); });
         read += "== " + path + "\n" + (refused.empty() ? readerTexts(form) : "refused: " + refused + "\n");
+        read += "-- riprap import\n" + riprapImport(text, culvert, path);
         if (!refused.empty())
             continue;
         testsupport::expectWrittenAsBefore(path, savedText(form, culvert));
