@@ -172,6 +172,11 @@ enum Slot {
     SlotCount = 19
 };
 using StoredValues = double[SlotCount];
+// The stored values and the words they were read from.
+struct Stored {
+    StoredValues Values = {};
+    std::string Words[SlotCount];
+};
 using Derivation = void (*)(ScourFormTexts &, const StoredValues &);
 
 // A line of the file: the whole line as one control's text, a line of words, or one line for each
@@ -567,14 +572,16 @@ void readChoices(const Line &line, const std::string &text, int wordCount, FileC
 // The texts of a line's fields, its stored numbers and its options, converted in that order, so a
 // file with several faults is refused for the one it always was; then what an older layout lacked.
 void readWords(const Line &line, const std::string &text, ScourFormTexts &f, FileChoices &choices,
-               StoredValues &stored) {
+               Stored &stored) {
     const int wordCount = WordCount(text);
     readTexts(line, text, wordCount, f);
-    for (int i = 0; i < line.StoredCount; ++i)
-        stored[line.StoredFirst + i] = WordToFloat(text, i + 1);
+    for (int i = 0; i < line.StoredCount; ++i) {
+        stored.Words[line.StoredFirst + i] = GetWord(text, i + 1);
+        stored.Values[line.StoredFirst + i] = WordToFloat(text, i + 1);
+    }
     readChoices(line, text, wordCount, choices);
     if (line.Derive)
-        line.Derive(f, stored);
+        line.Derive(f, stored.Values);
 }
 
 void readRow(const Line &line, const std::string &text, GridTexts &grid, int row) {
@@ -611,13 +618,14 @@ Layout layoutOf(const std::string &signatureLine) {
     return version == "033004" ? Current : version == "071502" ? Layout071502 : Older;
 }
 
-ScourFormTexts readProjectLines(TextLines &in, bool IsCulvert) {
-    ScourFormTexts f;
+ProjectFileContents readProjectLines(TextLines &in, bool IsCulvert) {
+    ProjectFileContents contents;
+    ScourFormTexts &f = contents.Form;
     setGridHeadings(f);
     const Layout layout = layoutOf(in.next());
     FileChoices choices;
     choices.Culvert = IsCulvert;
-    StoredValues stored = {};
+    Stored stored;
     for (const Line &line : projectLines()) {
         if (!(line.Layouts & layout) || !holds(line.Condition, choices))
             continue;
@@ -635,7 +643,11 @@ ScourFormTexts readProjectLines(TextLines &in, bool IsCulvert) {
         }
     }
     setChoices(f, choices);
-    return f;
+    contents.CurrentLayout = layout == Current;
+    contents.NewerLayout = layout & Newer;
+    for (int i = 0; i < 3; ++i)
+        contents.StoredDepths[i] = stored.Words[DownstreamDepth + i];
+    return contents;
 }
 
 } // namespace
@@ -649,6 +661,10 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &d, boo
 }
 
 ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert, const std::string &FileName) {
+    return readProjectFile(Text, IsCulvert, FileName).Form;
+}
+
+ProjectFileContents readProjectFile(const std::string &Text, bool IsCulvert, const std::string &FileName) {
     // Every message names the file and the line being read when it failed.
     TextLines in(Text);
     try {
