@@ -219,7 +219,11 @@ class Writer {
     void optionLines();
     void overrideLines();
     void soilLines();
+    void approachResults();
+    void bridgeResults();
+    void contractionResults();
     void abutmentSection();
+    void resultNotes();
 
     ReportSink &m_out;
     ReportLineRefs &m_refs;
@@ -437,6 +441,17 @@ void Writer::inputReport(const std::string &timeStamp) {
 void Writer::resultsReport() {
     line("Output Computation And Results");
     blank();
+    approachResults();
+    blank();
+    bridgeResults();
+    blank();
+    contractionResults();
+    if (ReportsAbutmentScour(m_mode))
+        abutmentSection();
+    resultNotes();
+}
+
+void Writer::approachResults() {
     line("Approach Section:");
     blank();
     line("Total approach discharge (" + m_q + "): " + trim(2, m_r.TotalApproachQ, m_fQ));
@@ -469,8 +484,9 @@ void Writer::resultsReport() {
                      {{ScourTypeText(m_d.ScourTypeLive[1]), 12},
                       {ScourTypeText(m_d.ScourTypeLive[2]), 15},
                       {ScourTypeText(m_d.ScourTypeLive[3]), 15}}));
+}
 
-    blank();
+void Writer::bridgeResults() {
     line("Downstream " + m_Bridge + " Computations:");
     blank();
     line("Total discharge under " + m_Bridge + " (" + m_q + "): " + trim(2, m_r.TotalBridgeQ, m_fQ));
@@ -487,8 +503,9 @@ void Writer::resultsReport() {
         valuesT("Unit width discharge (#" + num(m_refs.LineY0Adj) + "*#" + num(m_refs.LineVelocity) + ")(" +
                     m_uq + "):",
                 m_d.BridgeUnitQ, 3, m_fUq);
+}
 
-    blank();
+void Writer::contractionResults() {
     line("Downstream Contraction Scour Computations:");
     blank();
     line(H1);
@@ -540,13 +557,14 @@ void Writer::resultsReport() {
                 ")(" + m_len + "):",
             scourLevel, 3, m_fLen);
     blank();
-
     if (m_mode == 3 && m_r.CoarseGrainWarned) {
         blank();
         marked("WARNING: Grain size larger than cohesive soil! The cohesive soil method may not apply!");
     }
-    if (ReportsAbutmentScour(m_mode))
-        abutmentSection();
+}
+
+// The warnings and notes at the end of the results.
+void Writer::resultNotes() {
     if (m_r.OverbankFaster) {
         blank();
         marked("WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback");
