@@ -8,6 +8,7 @@
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
 
+#include <utility>
 #include <vector>
 
 namespace scour {
