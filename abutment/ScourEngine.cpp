@@ -3,6 +3,8 @@
 // and raises a message naming the quantity, so no NaN or infinity reaches a result.
 #include "abutment/ScourEngine.h"
 
+#include "abutment/SectionTools.h"
+
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
@@ -338,6 +340,7 @@ void ScourEngine::prepareOpening() {
     r.FinerBridgeSoil = {};
     r.AbutFinerBridgeSoil = {};
     r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
+    r.DeckCoverShare = scour::submergedDeckShares(d.DownstreamWSEL);
 
     ComputeAdjustedDepths();
     ClassifySetbacks();

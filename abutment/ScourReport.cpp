@@ -179,6 +179,19 @@ class Writer {
             v[i] = m_d.DeckUp(i) ? f2(x[i]) : noDeck();
         line(shapeT(label, v[1], v[2], v[3]));
     }
+    // A part only partly under a submerged deck: how much of its water the deck covers, and
+    // whether the run took its pressure flow (over the whole part, the safe side).
+    void partlyCoveredLines() {
+        for (int i = 1; i <= 3; ++i) {
+            const double share = m_r.DeckCoverShare[i];
+            if (!(share > 0.0 && share < 1.0))
+                continue;
+            line(std::string(m_culvert ? "Roof" : "Deck") + " over " + FloatToTextTrim(10, 1, share * 100.0) +
+                 "% of the " + PartName(i) + "'s water: " +
+                 (m_r.PressureFlow[i] ? "pressure flow taken over all of it (safe side)"
+                                      : "its low chords give it no pressure flow"));
+        }
+    }
     void editsP(const std::string &label, const char *l, const char *r) {
         line(shapeP(label, edit(l), edit(r)));
     }
@@ -424,6 +437,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                     (m_culvert ? " at channel" : "") + ")",
                 YesNoText(m_r.PressureFlow[1]), YesNoText(m_r.PressureFlow[2]),
                 YesNoText(m_r.PressureFlow[3])));
+    partlyCoveredLines();
     if (!m_culvert) {
         editsP("X1: (" + m_len + "):", "X1LEd", "X1REd");
         editsP("X2: (" + m_len + "):", "X2LEd", "X2REd");

@@ -235,3 +235,41 @@ TEST_F(NoDeck, ScourParameterTableTakesTheBlankChordsAsTheRun) {
         "Error in input: Right overbank low chord elevation at upstream side (may be blank only where the "
         "high chord is blank too: both blank mean no deck over the part)");
 }
+
+TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers) {
+    // The bridge section flat at 95 between banks 30 and 60 under a deck whose low chord is 102
+    // up to station 75 and 99 beyond: at the water level 100 the deck covers half of the right
+    // overbank's water and none of the other parts'.
+    auto withGrids = [](ScourFormTexts f) {
+        const std::vector<std::array<const char *, 2>> ground = {{"0", "95"}, {"90", "95"}};
+        const std::vector<std::array<const char *, 3>> deck = {
+            {"0", "105", "102"}, {"75", "105", "102"}, {"75", "105", "99"}, {"90", "105", "99"}};
+        for (size_t r = 0; r < ground.size(); ++r)
+            for (int c = 0; c < 2; ++c)
+                f.StringGrid3.setCell(c + 1, static_cast<int>(r + 1), ground[r][static_cast<size_t>(c)]);
+        for (size_t r = 0; r < deck.size(); ++r)
+            for (int c = 0; c < 3; ++c)
+                f.StringGrid4.setCell(c + 1, static_cast<int>(r + 1), deck[r][static_cast<size_t>(c)]);
+        f.setText("LeftBPtEd", "30");
+        f.setText("RightBPtEd", "60");
+        return f;
+    };
+    auto notes = [](const ReportSink &report) {
+        std::vector<std::string> found;
+        for (const std::string &line : report.Lines)
+            if (line.find("% of the") != std::string::npos)
+                found.push_back(line.substr(5));
+        return found;
+    };
+    const ReportSink pressure = runReport(withGrids(millCreek("99.5", "100.5", "104")), 1);
+    EXPECT_EQ(ScourRun().DeckCoverShare, (Triple{0, 0, 0, 0.5}));
+    EXPECT_EQ(notes(pressure), (std::vector<std::string>{
+                                   "Deck over 50% of the right overbank's water: pressure flow taken over all "
+                                   "of it (safe side)"}));
+    // Upstream chords typed above the water leave the part free: the report says so.
+    EXPECT_EQ(notes(runReport(withGrids(millCreek("99.5", "102", "105")), 1)),
+              (std::vector<std::string>{
+                  "Deck over 50% of the right overbank's water: its low chords give it no pressure flow"}));
+    // Without the grids there is nothing to say.
+    EXPECT_TRUE(notes(runReport(millCreek("99.5", "100.5", "104"), 1)).empty());
+}

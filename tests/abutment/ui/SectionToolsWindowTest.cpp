@@ -208,7 +208,8 @@ TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
     EXPECT_EQ(w.form->PageControl2->currentWidget(), w.form->TabSheet9);
 
     // Waterway areas of the imported bridge at 15: the deck rests on the ground outside 865.4 to
-    // 1515.4 and lies above the water, so the areas are the ground's below 15, split at 1100.
+    // 1515.4 and lies above the water, so the areas are the ground's below 15, split at 1100. The
+    // right overbank holds no water under the bridge: it has no low chord.
     w.form->Flow1->trigger();
     FlowDepthForm->WSEd->setText("15");
     FlowDepthForm->Button1Click();
@@ -217,7 +218,7 @@ TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
     EXPECT_EQ(texts({FlowDepthForm->FDLEd, FlowDepthForm->FDCEd, FlowDepthForm->FDREd}),
               (std::vector<std::string>{"971.59", "3163.20", "0.00"}));
     EXPECT_EQ(texts({FlowDepthForm->ChordLEd, FlowDepthForm->ChordCed, FlowDepthForm->ChordREd}),
-              (std::vector<std::string>{"18.00", "18.00", "18.00"}));
+              (std::vector<std::string>{"18.00", "18.00", ""}));
 }
 
 TEST(SectionImport, EnglishModelIntoAMetricProject) {
