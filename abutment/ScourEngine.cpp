@@ -443,11 +443,19 @@ void ScourEngine::SetPressureFlags() {
         r.PressureFlow = pressure;
         r.OvertopFlow = overtop;
     } else {
-        // A culvert runs full or not at all.
-        const bool allPressure = pressure[1] && pressure[2] && pressure[3];
-        const bool allOvertop = overtop[1] && overtop[2] && overtop[3];
-        r.PressureFlow = {false, allPressure, allPressure, allPressure};
-        r.OvertopFlow = {false, allOvertop, allOvertop, allOvertop};
+        // A culvert runs full or not at all: under its roof, so the parts without a roof (free
+        // surface) neither hold it back nor run full.
+        bool roofed = false, allPressure = true, allOvertop = true;
+        for (int i = 1; i <= 3; ++i)
+            if (d.DeckUp(i)) {
+                roofed = true;
+                allPressure = allPressure && pressure[i];
+                allOvertop = allOvertop && overtop[i];
+            }
+        for (int i = 1; i <= 3; ++i) {
+            r.PressureFlow[i] = roofed && allPressure && d.DeckUp(i);
+            r.OvertopFlow[i] = roofed && allOvertop && d.DeckUp(i);
+        }
     }
 }
 

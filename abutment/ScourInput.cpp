@@ -501,9 +501,10 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
                                ? s.DownstreamWSEL - s.LowChordDown[i]
                                : 0.0;
     }
-    if (ctx.IsCulvert) {
-        s.Submergence[1] = s.Submergence[2];
-        s.Submergence[3] = s.Submergence[2];
+    // The culvert's roofed parts share the channel's submergence; a part without a roof has none.
+    if (ctx.IsCulvert && s.DeckDown(ChannelPart)) {
+        s.Submergence[1] = s.DeckDown(1) ? s.Submergence[2] : 0.0;
+        s.Submergence[3] = s.DeckDown(3) ? s.Submergence[2] : 0.0;
     }
 }
 

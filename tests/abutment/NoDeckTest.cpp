@@ -273,3 +273,45 @@ TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers)
     // Without the grids there is nothing to say.
     EXPECT_TRUE(notes(runReport(millCreek("99.5", "100.5", "104"), 1)).empty());
 }
+
+TEST_F(NoDeck, CulvertRoofedPartsRunFullWhateverTheRooflessOnesHave) {
+    // A rectangular culvert roofed over the channel alone (crown 5 at both faces, water 5.5
+    // downstream and 6 upstream), beside the same culvert with the overbanks roofed alike.
+    auto culvert = [](const char *overbankCrown, const char *overbankHigh) {
+        ScourFormTexts f = validCulvertForm();
+        f.setText("ComboBox4", "Rectangular no wingwall");
+        for (const char *side : {"L", "R"}) {
+            f.setText(std::string("Hd") + side + "Ed", overbankCrown);
+            f.setText(std::string("Hc") + side + "Ed", overbankCrown);
+            f.setText(std::string("Hh") + side + "Ed", overbankHigh);
+        }
+        f.setText("HdCEd", "5");
+        f.setText("HcCEd", "5");
+        return f;
+    };
+    for (int mode = 1; mode <= 2; ++mode) {
+        const RunNumbers channelOnly = run(culvert("", ""), mode, true);
+        EXPECT_EQ(channelOnly.PressureFlow, (BoolTriple{false, false, true, false})) << mode;
+        // A part without a roof has nothing to correct for: its submergence is 0.
+        EXPECT_EQ(channelOnly.Submergence, (Triple{0, 0, 0.5, 0})) << mode;
+        EXPECT_GT(channelOnly.FlowSeparation[2], 0.0) << mode;
+
+        const RunNumbers allRoofed = run(culvert("5", "11"), mode, true);
+        EXPECT_EQ(allRoofed.PressureFlow, (BoolTriple{false, true, true, true})) << mode;
+        EXPECT_EQ(allRoofed.Submergence, (Triple{0, 0.5, 0.5, 0.5})) << mode;
+        // The roofed channel runs full in both: the same pressure flow scour.
+        EXPECT_EQ(channelOnly.FlowSeparation[2], allRoofed.FlowSeparation[2]) << mode;
+        EXPECT_EQ(channelOnly.ContractionScour[2], allRoofed.ContractionScour[2]) << mode;
+        EXPECT_EQ(channelOnly.ContractionScourElevation[2], allRoofed.ContractionScourElevation[2]) << mode;
+    }
+    // A roof over one overbank above the water keeps the whole culvert free, as before.
+    ScourFormTexts high = culvert("", "");
+    high.setText("HcLEd", "7");
+    high.setText("HhLEd", "11");
+    EXPECT_EQ(run(high, 1, true).PressureFlow, (BoolTriple{false, false, false, false}));
+
+    // The report's correction row shows 0 under the parts without a roof.
+    EXPECT_EQ(reportLine(culvertReport(culvert("", ""), 1), "Correction factor for low chord submergence")
+                  .substr(62),
+              PadLeft("0.00", 10) + PadLeft("0.50", 15) + PadLeft("0.00", 15));
+}
