@@ -210,13 +210,15 @@ double CulvertEngine::GetCornerScourFlowDepth(int Side) {
     const ScourData &d = Scour();
     const ScourResults &r = ScourRun();
     const std::string side = sideName(Side);
-    // The approach flow the culvert blocks on that side.
+    // The approach flow the culvert blocks on that side. A culvert wider than the approach flow on
+    // that side blocks none: its side wall stands beyond the water that comes to it, and the
+    // corner depth of no blocked flow is 0 (the side wall's scour is then the contraction scour).
     const double blocked = 0.5 * d.ApproachWidth[ChannelPart] + d.ApproachWidth[Side] - d.BridgeWidth[Side] -
                            0.5 * d.BridgeWidth[ChannelPart];
-    const double qe = blocked * r.ApproachUnitQ[Side];
+    const double qe = std::max(blocked, 0.0) * r.ApproachUnitQ[Side];
     const double width = d.BridgeWidth[1] + d.BridgeWidth[2] + d.BridgeWidth[3];
     if (!(width > 0.0))
-        RaiseError("Division by zero in the unit discharge under the culvert: no flow width");
+        RaiseError("The culvert has no flow width: the unit discharge under it needs a flow width above 0");
     const double q = (d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3]) / width;
     const double d50 = r.BridgeD50[Side];
     if (!(d50 > 0.0))

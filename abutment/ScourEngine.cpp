@@ -435,8 +435,13 @@ void ScourEngine::SetPressureFlags() {
     ScourResults &r = ScourRun();
     BoolTriple pressure{}, overtop{};
     for (int i = 1; i <= 3; ++i) {
-        // A part without a deck at the upstream face has neither: its water surface is free.
-        pressure[i] = d.DeckUp(i) && d.UpstreamWSEL > d.LowChordUp[i];
+        // A part without a deck at the upstream face has neither: its water surface is free. A part
+        // that carries no flow under the bridge (no width, no discharge) under a low chord at or
+        // below its bed (an embankment) has no opening for pressure flow to pass; water above its
+        // high chord still overtops it.
+        const bool noOpening = d.BridgeWidth[i] <= 0.0001 && !(d.BridgeQ[i] > 0.0) &&
+                               d.DeckUp(i) && d.LowChordUp[i] <= d.UpstreamBed[i];
+        pressure[i] = d.DeckUp(i) && d.UpstreamWSEL > d.LowChordUp[i] && !noOpening;
         overtop[i] = d.DeckUp(i) && d.UpstreamWSEL > d.HighChordUp[i];
     }
     if (d.OwnerIsAbutment != 0) {
@@ -464,12 +469,14 @@ void ScourEngine::ComputeApproachHydraulics() {
     ScourResults &r = ScourRun();
     r.TotalApproachQ = d.ApproachQ[1] + d.ApproachQ[2] + d.ApproachQ[3];
 
-    // Only the discharge that passes under the high chord reaches the opening.
+    // Only the discharge that passes under the high chord reaches the opening: none where the
+    // high chord lies at or below the bed (an embankment, all of the part's water goes over it). A
+    // part dry at the upstream side (water surface not above its bed) has no depth to share out,
+    // and keeps its discharge (the safe side).
     for (int i = 1; i <= 3; ++i) {
-        if (!r.OvertopFlow[i])
+        if (!r.OvertopFlow[i] || !(d.UpstreamWSEL > d.UpstreamBed[i]))
             continue;
-        const double ratio = divide(d.HighChordUp[i] - d.UpstreamBed[i], d.UpstreamWSEL - d.UpstreamBed[i],
-                                    partText("overtopping discharge", i));
+        const double ratio = std::max(d.HighChordUp[i] - d.UpstreamBed[i], 0.0) / (d.UpstreamWSEL - d.UpstreamBed[i]);
         d.ApproachQ[i] *= Power(ratio, 1.1428571428571428, partText("overtopping discharge", i));
     }
 
@@ -500,6 +507,11 @@ void ScourEngine::ComputeApproachHydraulics() {
             d.ScourTypeLive[i] = false;
         if (d.SedimentOption == 2) {
             if (d.ScourTypeLive[i]) {
+                if (!(d.BoundaryShear[i] > 0.0))
+                    RaiseError("The approach boundary shear stress of the " + std::string(PartName(i)) +
+                               " is 0, so the sediment transport parameter k2 of its live bed scour cannot "
+                               "be found: give it an energy slope and approach depth (or a boundary shear "
+                               "stress) above 0, or take clear water scour for this part");
                 const double shearRatio = divide(d.CriticalShear[i], d.BoundaryShear[i],
                                                  partText("sediment transport parameter k2", i));
                 d.SedimentParameter[i] =
@@ -590,27 +602,38 @@ void ScourEngine::ComputeBridgeVelocities() {
     const double qC = d.BridgeQ[2];
     const double qt = r.TotalBridgeQ;
     const double yc = d.BridgeDepth[2];
-    const std::string what = "flow velocity under the bridge";
+    // Discharge over the flow area that carries it: no discharge, no velocity. Every part that
+    // carries discharge has a waterway area (the input asks for it), so only an area reckoned
+    // from the channel's depth can be empty: a channel without waterway under the bridge.
+    auto velocity = [&](double q, double a, int part) {
+        if (!(q > 0.0))
+            return 0.0;
+        if (!(a > 0.0))
+            RaiseError(std::string("The channel has no waterway area under the ") +
+                       (d.OwnerIsAbutment == 0 ? "culvert" : "bridge") +
+                       " (its hydraulic depth is 0), so the flow velocity under it of the " + PartName(part) +
+                       " cannot be found: give the channel's waterway area and discharge under the " +
+                       (d.OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
+        return q / a;
+    };
 
     double vC;
     if (shortL && shortR)
-        vC = divide(qt, area[1] + area[2] + area[3], partText(what, 2));
+        vC = velocity(qt, area[1] + area[2] + area[3], ChannelPart);
     else if (shortL)
-        vC = divide(qC + d.BridgeQ[1], area[1] + area[2], partText(what, 2));
+        vC = velocity(qC + d.BridgeQ[1], area[1] + area[2], ChannelPart);
     else if (shortR)
-        vC = divide(qC + d.BridgeQ[3], area[3] + area[2], partText(what, 2));
+        vC = velocity(qC + d.BridgeQ[3], area[3] + area[2], ChannelPart);
     else
-        vC = divide(qC, area[2], partText(what, 2));
+        vC = velocity(qC, area[2], ChannelPart);
 
     // Overbank s (class 2, 3 or 4) beside the other overbank o.
     auto overbank = [&](int s, int o, bool otherShort) {
         const double q = d.BridgeQ[s];
         const double y = d.BridgeDepth[s];
         const double strip = 5.0 * y * yc; // the strip of five channel depths beside the channel
-        const std::string whatS = partText(what, s);
         auto stripVelocity = [&] {
-            return otherShort ? divide(qt, strip + area[2] + area[o], whatS)
-                              : divide(qC + q, strip + area[2], whatS);
+            return otherShort ? velocity(qt, strip + area[2] + area[o], s) : velocity(qC + q, strip + area[2], s);
         };
         switch (r.SetbackClass[s]) {
         case 2:
@@ -622,8 +645,8 @@ void ScourEngine::ComputeBridgeVelocities() {
         default: { // 3, medium: from the strip velocity toward the overbank's own
             const double va = stripVelocity();
             const double own = divideOrZero(q, 0.75 * d.ApproachWidth[s] * y);
-            return va -
-                   divide(va - own, 0.75 * d.ApproachWidth[s] - 5.0 * yc, whatS) * (d.Setback[s] - 5.0 * yc);
+            // A medium setback lies below 0.75 W (else it is long or short), so the span is not 0.
+            return va - (va - own) / (0.75 * d.ApproachWidth[s] - 5.0 * yc) * (d.Setback[s] - 5.0 * yc);
         }
         }
     };
@@ -682,12 +705,23 @@ void ScourEngine::LiveBedContractionDepth() {
         } else if (r.RunMode == 4) {
             // A short abutment's overbank scours with the channel.
             const int p = (i != ChannelPart && isShort(r.SetbackClass[i])) ? ChannelPart : i;
-            const double qRatio = divide(d.BridgeQ[p], d.ApproachQ[p], what);
-            const double wRatio = divide(d.ApproachWidth[p], d.BridgeWidth[p], what);
-            depth = d.ApproachDepth[p] * power(qRatio, d.SedimentParameter[p]) * power(wRatio, r.LaursenK1[p]);
-            cause = "the discharge ratio Q2/Q1 = " + FloatToTextTrim(10, 4, qRatio) + " raised to k2 = " +
-                    FloatToTextTrim(10, 4, d.SedimentParameter[p]) + ", the width ratio W1/W2 = " +
-                    FloatToTextTrim(10, 4, wRatio) + " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
+            const std::string of = std::string(" of the ") + PartName(p);
+            if (!(d.BridgeQ[p] > 0.0)) {
+                depth = 0.0; // no flow under the bridge: nothing to contract
+            } else if (!(d.ApproachQ[p] > 0.0)) {
+                depth = HUGE_VAL;
+                cause = "the approach" + of + " carries no discharge at this water surface";
+            } else if (!(d.BridgeWidth[p] > 0.0)) {
+                depth = HUGE_VAL;
+                cause = "the discharge under the bridge" + of + " has no top width to pass";
+            } else {
+                const double qRatio = d.BridgeQ[p] / d.ApproachQ[p];
+                const double wRatio = d.ApproachWidth[p] / d.BridgeWidth[p];
+                depth = d.ApproachDepth[p] * power(qRatio, d.SedimentParameter[p]) * power(wRatio, r.LaursenK1[p]);
+                cause = "the discharge ratio Q2/Q1 = " + FloatToTextTrim(10, 4, qRatio) + " raised to k2 = " +
+                        FloatToTextTrim(10, 4, d.SedimentParameter[p]) + ", the width ratio W1/W2 = " +
+                        FloatToTextTrim(10, 4, wRatio) + " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
+            }
         } else {
             const double ratio = divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
             depth = d.ApproachDepth[i] * power(ratio, d.SedimentParameter[i]);
@@ -747,6 +781,9 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
     const double d50 = r.BridgeD50[Part];
     const std::string what = partText("clear water contraction scour depth", Part);
 
+    // No flow through the part under the bridge: no clear-water depth to find.
+    if (!(q2 > 0.0))
+        return 0.0;
     if (d.CriticalVelocityOption == 1)
         return divide(q2, CriticalVelocity, what);
     // A part without an opening may have no grain size: it has no clear-water depth, and a result
@@ -757,6 +794,11 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
     if (d.ClearWaterMethod == 2) { // Laursen
         if (r.RunMode == 2 && !ForAbutment) {
             if (d.ShearOption == 1) {
+                if (!(d.CriticalShear[Part] > 0.0))
+                    RaiseError("The critical shear stress of the " + std::string(PartName(Part)) +
+                               " is 0, yet the part carries flow under the " +
+                               (d.OwnerIsAbutment == 0 ? "culvert" : "bridge") +
+                               ": its clear water scour flow depth needs the critical shear stress above 0");
                 const double n = askBridgeN(Part, false);
                 return Power(n * q2 / ManningK, 6.0 / 7.0, what) *
                        Power(divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0, what);
@@ -1123,7 +1165,13 @@ void ScourEngine::ComputeAmplification() {
     auto ratioOf = [&](int p) {
         if (!ratioUsed && r.ApproachUnitQ[p] == 0.0)
             return 0.0;
-        return divide(d.BridgeUnitQ[p], r.ApproachUnitQ[p], partText("unit discharge ratio q2/q1", p));
+        if (!(r.ApproachUnitQ[p] > 0.0))
+            RaiseError("The approach " + std::string(PartName(p)) +
+                       " carries no discharge at this water surface, so the unit discharge ratio q2/q1 of "
+                       "the amplification factor has no value there: check the approach discharge and top "
+                       "width of the " +
+                       PartName(p));
+        return d.BridgeUnitQ[p] / r.ApproachUnitQ[p];
     };
     for (int s : Sides) {
         const int type = d.AbutmentType[s];
