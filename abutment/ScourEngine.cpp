@@ -1,8 +1,11 @@
-// The abutment module's computation: approach hydraulics, contraction scour in layered soil,
-// abutment scour and the run driver. Every division that some input can make zero is checked
-// and raises a message naming the quantity, so no NaN or infinity reaches a result.
+// The abutment module's computation: the run driver, approach hydraulics, the flow under the
+// bridge, contraction scour in layered soil and the cohesive-soil variant. The abutment loop's
+// steps are in AbutmentScour.cpp, the pressure-flow steps in PressureFlow.cpp. Every division
+// that some input can make zero is checked first, and a case of the bridge that leaves a formula
+// without a value is refused naming that case, so no NaN or infinity reaches a result.
 #include "abutment/ScourEngine.h"
 
+#include "abutment/EngineShared.h"
 #include "abutment/SectionTools.h"
 
 #include "engineering/GeomU.h"
@@ -24,35 +27,13 @@ const char *const FinerBridgeSoilText =
 const char *const CoarseGrainText =
     "Grain size larger than cohesive soil! The cohesive soil method may not apply!";
 
+using namespace scour::engine;
+
 namespace {
 
-const char *const SideNames[4] = {"", "left abutment", "channel", "right abutment"};
-constexpr int Sides[2] = {LeftPart, RightPart};
-
-constexpr double G = 32.2;           // ft/s^2
-constexpr double WaterWeight = 62.4; // lb/ft^3
-constexpr double ManningK = 1.486;
 constexpr int MaxLayerCycles = 10;
 constexpr int MaxSolverPasses = 100;
 constexpr double CohesiveD50Limit = 0.0006561679790026247; // 0.2 mm in feet
-
-std::string partText(const std::string &what, int part) {
-    return what + " of the " + PartName(part);
-}
-
-std::string sideText(const std::string &what, int side) {
-    return what + " at the " + SideNames[side];
-}
-
-// A / B where B may be zero for some input.
-double divide(double a, double b, const std::string &what) {
-    if (b == 0.0)
-        RaiseError("Division by zero in " + what);
-    const double r = a / b;
-    if (!std::isfinite(r))
-        RaiseError("Number out of range in " + what);
-    return r;
-}
 
 // A / B, or 0 when B is zero.
 double divideOrZero(double a, double b) {
@@ -101,20 +82,8 @@ double clearWaterDepthTaken(const Triple &depths, int part) {
     if (WithoutClearWaterDepth(part))
         RaiseError("The clear water scour flow depth of the " + std::string(PartName(part)) +
                    " needs a median particle size under the " +
-                   (Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
+                   structureWord() + " above 0");
     return depths[part];
-}
-
-double clampTo(double v, double low, double high) {
-    if (v > high)
-        v = high;
-    if (v < low)
-        v = low;
-    return v;
-}
-
-bool isShort(int setbackClass) {
-    return setbackClass == 1 || setbackClass == 4;
 }
 
 int boundedLayerCount(int part) {
@@ -134,61 +103,6 @@ double blendDepth(int side, double ys, double yc) {
                                        sideText("setback blend of the contraction depth", side));
     return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]),
                                   sideText("setback blend of the contraction depth", side));
-}
-
-struct AmpPoint {
-    double x;
-    double factor;
-};
-
-template <std::size_t N> double ampCurve(const AmpPoint (&t)[N], double ratio) {
-    if (ratio <= t[0].x)
-        return t[0].factor;
-    if (ratio > t[N - 1].x)
-        return t[N - 1].factor;
-    std::size_t k = 1;
-    while (k < N - 1 && t[k].x < ratio)
-        ++k;
-    return t[k - 1].factor + (t[k].factor - t[k - 1].factor) / (t[k].x - t[k - 1].x) * (ratio - t[k - 1].x);
-}
-
-const AmpPoint Curve1[] = {{1.0, 1.2},    {1.05, 1.48}, {1.1, 1.63},  {1.15, 1.705}, {1.2, 1.74},
-                           {1.25, 1.756}, {1.3, 1.754}, {1.4, 1.7},   {1.5, 1.6},    {1.6, 1.49},
-                           {1.7, 1.4},    {1.8, 1.33},  {1.9, 1.27},  {2.0, 1.225},  {2.1, 1.19},
-                           {2.2, 1.16},   {2.3, 1.14},  {2.4, 1.13},  {2.5, 1.12},   {2.6, 1.115},
-                           {2.7, 1.105},  {2.8, 1.102}, {2.9, 1.101}, {3.0, 1.1}};
-
-const AmpPoint Curve2[] = {
-    {1.0, 1.2},    {1.05, 1.5},  {1.1, 1.615}, {1.15, 1.66}, {1.2, 1.675}, {1.25, 1.68}, {1.3, 1.675},
-    {1.35, 1.645}, {1.4, 1.595}, {1.45, 1.52}, {1.5, 1.43},  {1.6, 1.32},  {1.7, 1.26},  {1.8, 1.225},
-    {1.9, 1.195},  {2.0, 1.175}, {2.1, 1.16},  {2.2, 1.145}, {2.3, 1.135}, {2.4, 1.13},  {2.5, 1.125},
-    {2.6, 1.12},   {2.7, 1.115}, {2.8, 1.11},  {2.9, 1.105}, {3.0, 1.1}};
-
-const AmpPoint Curve3[] = {{1.0, 1.0},   {1.025, 2.1}, {1.05, 2.4}, {1.1, 2.58},  {1.15, 2.62}, {1.2, 2.62},
-                           {1.3, 2.55},  {1.4, 2.47},  {1.5, 2.38}, {1.6, 2.285}, {1.7, 2.2},   {1.8, 2.125},
-                           {1.9, 2.05},  {2.0, 1.98},  {2.1, 1.92}, {2.2, 1.86},  {2.3, 1.8},   {2.4, 1.75},
-                           {2.5, 1.7},   {2.6, 1.65},  {2.7, 1.6},  {2.8, 1.56},  {2.9, 1.52},  {3.0, 1.48},
-                           {3.1, 1.445}, {3.2, 1.415}, {3.3, 1.39}, {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.305},
-                           {3.7, 1.29},  {3.8, 1.27},  {3.9, 1.25}, {4.0, 1.23},  {4.1, 1.21},  {4.2, 1.2},
-                           {4.3, 1.19},  {4.4, 1.18},  {4.5, 1.17}, {4.6, 1.16},  {4.7, 1.15},  {4.8, 1.14},
-                           {4.9, 1.13},  {5.0, 1.125}};
-
-const AmpPoint Curve4[] = {{1.0, 1.0},   {1.05, 1.5}, {1.1, 1.75},  {1.15, 1.89}, {1.2, 1.98},  {1.25, 2.07},
-                           {1.3, 2.12},  {1.4, 2.18}, {1.5, 2.19},  {1.6, 2.18},  {1.7, 2.15},  {1.8, 2.1},
-                           {1.9, 2.05},  {2.0, 2.0},  {2.1, 1.95},  {2.2, 1.9},   {2.3, 1.855}, {2.4, 1.8},
-                           {2.5, 1.75},  {2.6, 1.7},  {2.7, 1.65},  {2.8, 1.6},   {2.9, 1.55},  {3.0, 1.505},
-                           {3.1, 1.465}, {3.2, 1.42}, {3.3, 1.39},  {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.31},
-                           {3.7, 1.29},  {3.8, 1.27}, {3.9, 1.255}, {4.0, 1.235}, {4.1, 1.215}, {4.2, 1.2},
-                           {4.3, 1.19},  {4.4, 1.18}, {4.5, 1.17},  {4.6, 1.16},  {4.7, 1.15},  {4.8, 1.14},
-                           {4.9, 1.135}, {5.0, 1.13}};
-
-// Amplification factor for a unit-discharge ratio, by the scour type of the part the ratio
-// belongs to and the abutment type of the side.
-double amplification(double ratio, bool live, int abutmentType) {
-    const bool verticalOrWingwall = abutmentType == 1 || abutmentType == 2;
-    if (live)
-        return verticalOrWingwall ? AmpCurve1(ratio) : AmpCurve2(ratio);
-    return verticalOrWingwall ? AmpCurve3(ratio) : AmpCurve4(ratio);
 }
 
 } // namespace
@@ -226,19 +140,6 @@ double FallVelocity(double D50) {
         w = Speed[k - 1] + (Speed[k] - Speed[k - 1]) / (Size[k] - Size[k - 1]) * (dmm - Size[k - 1]);
     }
     return w / 0.3048;
-}
-
-double AmpCurve1(double Ratio) {
-    return ampCurve(Curve1, Ratio);
-}
-double AmpCurve2(double Ratio) {
-    return ampCurve(Curve2, Ratio);
-}
-double AmpCurve3(double Ratio) {
-    return ampCurve(Curve3, Ratio);
-}
-double AmpCurve4(double Ratio) {
-    return ampCurve(Curve4, Ratio);
 }
 
 double BankSlopeExponent(double Z) {
@@ -430,40 +331,6 @@ void ScourEngine::ComputeCohesiveScour() {
 
 // ---- Approach section and bridge opening ----
 
-void ScourEngine::SetPressureFlags() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    BoolTriple pressure{}, overtop{};
-    for (int i = 1; i <= 3; ++i) {
-        // A part without a deck at the upstream face has neither: its water surface is free. A part
-        // that carries no flow under the bridge (no width, no discharge) under a low chord at or
-        // below its bed (an embankment) has no opening for pressure flow to pass; water above its
-        // high chord still overtops it.
-        const bool noOpening = d.BridgeWidth[i] <= 0.0001 && !(d.BridgeQ[i] > 0.0) &&
-                               d.DeckUp(i) && d.LowChordUp[i] <= d.UpstreamBed[i];
-        pressure[i] = d.DeckUp(i) && d.UpstreamWSEL > d.LowChordUp[i] && !noOpening;
-        overtop[i] = d.DeckUp(i) && d.UpstreamWSEL > d.HighChordUp[i];
-    }
-    if (d.OwnerIsAbutment != 0) {
-        r.PressureFlow = pressure;
-        r.OvertopFlow = overtop;
-    } else {
-        // A culvert runs full or not at all: under its roof, so the parts without a roof (free
-        // surface) neither hold it back nor run full.
-        bool roofed = false, allPressure = true, allOvertop = true;
-        for (int i = 1; i <= 3; ++i)
-            if (d.DeckUp(i)) {
-                roofed = true;
-                allPressure = allPressure && pressure[i];
-                allOvertop = allOvertop && overtop[i];
-            }
-        for (int i = 1; i <= 3; ++i) {
-            r.PressureFlow[i] = roofed && allPressure && d.DeckUp(i);
-            r.OvertopFlow[i] = roofed && allOvertop && d.DeckUp(i);
-        }
-    }
-}
-
 void ScourEngine::ComputeApproachHydraulics() {
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -563,34 +430,6 @@ void ScourEngine::ClassifySetbacks() {
     }
 }
 
-void ScourEngine::ComputeFlowSeparation() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i) {
-        // A part without a deck has no opening height (the report says so) and no pressure flow.
-        r.OpeningHeight[i] = d.DeckUp(i) ? d.LowChordUp[i] - d.UpstreamBed[i] : 0.0;
-        if (!r.PressureFlow[i]) {
-            r.FlowSeparation[i] = 0.0;
-            continue;
-        }
-        r.WettedDeck[i] = std::max(std::min(d.UpstreamWSEL, d.HighChordUp[i]) - d.LowChordUp[i], 0.0);
-        const double hb = d.LowChordUp[i] - d.UpstreamBed[i];
-        // Pressure flow passes between the bed and the low chord: a chord below the bed leaves no
-        // such opening (a deck there is a blank chord, not one typed below the ground).
-        if (hb < 0.0)
-            RaiseError("The " + std::string(PartName(i)) +
-                       " has pressure flow under a low chord below its bed at " +
-                       "the upstream side: the pressure flow separation thickness needs the low chord above "
-                       "the bed");
-        const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
-        const double ht = d.UpstreamWSEL - d.LowChordUp[i];
-        const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);
-        const std::string what = partText("pressure flow separation thickness", i);
-        r.FlowSeparation[i] = 0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) *
-                              Power(1.0 - divide(w, ht, what), -0.1, what);
-    }
-}
-
 void ScourEngine::ComputeBridgeVelocities() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -610,10 +449,10 @@ void ScourEngine::ComputeBridgeVelocities() {
             return 0.0;
         if (!(a > 0.0))
             RaiseError(std::string("The channel has no waterway area under the ") +
-                       (d.OwnerIsAbutment == 0 ? "culvert" : "bridge") +
+                       structureWord() +
                        " (its hydraulic depth is 0), so the flow velocity under it of the " + PartName(part) +
                        " cannot be found: give the channel's waterway area and discharge under the " +
-                       (d.OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
+                       structureWord() + " above 0");
         return q / a;
     };
 
@@ -797,7 +636,7 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
                 if (!(d.CriticalShear[Part] > 0.0))
                     RaiseError("The critical shear stress of the " + std::string(PartName(Part)) +
                                " is 0, yet the part carries flow under the " +
-                               (d.OwnerIsAbutment == 0 ? "culvert" : "bridge") +
+                               structureWord() +
                                ": its clear water scour flow depth needs the critical shear stress above 0");
                 const double n = askBridgeN(Part, false);
                 return Power(n * q2 / ManningK, 6.0 / 7.0, what) *
@@ -979,31 +818,6 @@ void ScourEngine::ChooseAbutContractionDepth(int Cycle) {
     }
 }
 
-void ScourEngine::ComputePressureFactors() {
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i) {
-        // A contraction depth of nothing leaves no room for a separation zone to enlarge.
-        if (r.PressureFlow[i] && r.ContractionDepth[i] >= 0.0001)
-            r.PressureFactor[i] = (r.FlowSeparation[i] + r.ContractionDepth[i]) / r.ContractionDepth[i];
-        else
-            r.PressureFactor[i] = 1.0;
-    }
-    if (Scour().OwnerIsAbutment == 0) {
-        const double largest = std::max({r.PressureFactor[1], r.PressureFactor[2], r.PressureFactor[3]});
-        r.PressureFactor = {0, largest, largest, largest};
-    }
-}
-
-void ScourEngine::ComputePressureDepths() {
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i) {
-        double depth = r.ContractionDepth[i];
-        if (r.PressureFlow[i])
-            depth += r.FlowSeparation[i];
-        r.PressureDepth[i] = std::max(depth, r.AdjustedDepth[i]);
-    }
-}
-
 void ScourEngine::ComputeFreeContractionScour() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
@@ -1058,213 +872,6 @@ bool ScourEngine::ContractionLayersConverged() {
 bool ScourEngine::RockTest(bool /*ForAbutment*/) {
     const ScourResults &r = ScourRun();
     return r.BridgeD50[1] > 99.0 || r.BridgeD50[2] > 99.0 || r.BridgeD50[3] > 99.0;
-}
-
-// ---- Abutment loop ----
-
-void ScourEngine::SetAbutLayerD50() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i)
-        r.BridgeD50[i] = d.LayerD50[std::clamp(r.AbutControlLayer[i], 1, MaxSoilLayers)][i];
-    // A short abutment's overbank lends the channel its soil; one without an opening and without
-    // a grain size has none to lend.
-    if (isShort(r.SetbackClass[LeftPart])) {
-        if (r.BridgeD50[LeftPart] > 0.0)
-            r.BridgeD50[ChannelPart] = r.BridgeD50[LeftPart];
-    } else if (isShort(r.SetbackClass[RightPart])) {
-        if (r.BridgeD50[RightPart] > 0.0)
-            r.BridgeD50[ChannelPart] = r.BridgeD50[RightPart];
-    }
-    for (int i = 1; i <= 3; ++i)
-        r.WithoutBridgeSoil[i] = !(r.BridgeD50[i] > 0.0);
-}
-
-void ScourEngine::TestSetbackWithinOverbank() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides)
-        r.SetbackWithinOverbank[s] = d.Setback[s] <= d.BridgeWidth[s] + 0.0001;
-}
-
-void ScourEngine::ComputeVelocityFactor() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        double kv;
-        if (d.Flow2DOption == 1) {
-            kv = std::fabs(d.AverageVelocity2D[s]) < 0.0001 ? 9999.0
-                                                            : d.FaceVelocity2D[s] / d.AverageVelocity2D[s];
-        } else {
-            const double q2 = d.BridgeUnitQ[s];
-            kv = q2 < 1e-10 ? 1.0
-                            : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5,
-                                                sideText("local velocity factor Kv", s));
-        }
-        r.VelocityFactorKv[s] = clampTo(kv, 1.0, 1.8);
-    }
-}
-
-void ScourEngine::ComputeSpiralFlowFactor() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        if (d.KfOption == 1) {
-            r.SpiralFlowFactor[s] = d.SpiralFlowKf[s];
-            continue;
-        }
-        const double fr = r.ApproachFroude[s];
-        double kf;
-        if (fr < 0.0001)
-            kf = 1.4;
-        else if (d.ScourTypeLive[s])
-            kf = 4.16 * fr + 0.46;
-        else
-            kf = 5.85 * fr + 0.13;
-        r.SpiralFlowFactor[s] = clampTo(kf, 1.4, 4.0);
-    }
-}
-
-void ScourEngine::ComputeShapeFactors() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        const double ratio = d.X1X2Ratio[s];
-        const int type = d.AbutmentType[s];
-        double k1;
-        if (type == 1) {
-            k1 = AbutmentShapeK1[1];
-        } else {
-            const double end = type == 2 ? AbutmentShapeK1[2] : AbutmentShapeK1[3];
-            const double slope = type == 2 ? 0.02 : 0.05;
-            if (ratio >= 1.0)
-                k1 = end;
-            else if (ratio <= 0.1)
-                k1 = AbutmentShapeK1[1];
-            else
-                k1 = end + slope * (1.0 / ratio - 1.0);
-        }
-        r.ShapeFactorK1[s] = k1;
-    }
-}
-
-void ScourEngine::ComputeSkewFactor() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides)
-        r.SkewFactorK2[s] =
-            Power(d.EmbankmentAngle[s] / 90.0, 0.13, sideText("embankment angle factor Ke", s));
-}
-
-void ScourEngine::ComputeAmplification() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
-    // Method 1 reports the ratio but does not use it: a part without approach flow has none.
-    const bool ratioUsed = r.RunMode != 1;
-    auto ratioOf = [&](int p) {
-        if (!ratioUsed && r.ApproachUnitQ[p] == 0.0)
-            return 0.0;
-        if (!(r.ApproachUnitQ[p] > 0.0))
-            RaiseError("The approach " + std::string(PartName(p)) +
-                       " carries no discharge at this water surface, so the unit discharge ratio q2/q1 of "
-                       "the amplification factor has no value there: check the approach discharge and top "
-                       "width of the " +
-                       PartName(p));
-        return d.BridgeUnitQ[p] / r.ApproachUnitQ[p];
-    };
-    for (int s : Sides) {
-        const int type = d.AbutmentType[s];
-        switch (r.SetbackClass[s]) {
-        case 2: {
-            r.UnitQRatio[s] = ratioOf(s);
-            r.AmplificationFactor[s] = amplification(r.UnitQRatio[s], d.ScourTypeLive[s], type);
-            break;
-        }
-        case 3: {
-            const double alphaC = amplification(ratioOf(ChannelPart), d.ScourTypeLive[ChannelPart], type);
-            r.UnitQRatio[s] = ratioOf(s);
-            const double alphaS = amplification(r.UnitQRatio[s], d.ScourTypeLive[s], type);
-            r.AmplificationFactor[s] =
-                alphaC + (alphaS - alphaC) * divide(d.Setback[s] - fiveYc, 0.75 * d.ApproachWidth[s] - fiveYc,
-                                                    sideText("amplification factor", s));
-            break;
-        }
-        default: // short: the channel's ratio
-            r.UnitQRatio[s] = ratioOf(ChannelPart);
-            r.AmplificationFactor[s] = amplification(r.UnitQRatio[s], d.ScourTypeLive[ChannelPart], type);
-            break;
-        }
-    }
-}
-
-double ScourEngine::method2FlowDepth(int Side) {
-    const ScourResults &r = ScourRun();
-    return r.AmplificationFactor[Side] * r.AbutContractionDepth[Side];
-}
-
-void ScourEngine::AbutmentScourDepth() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        double depth;
-        if (r.RunMode == 1)
-            depth = r.SpiralFlowFactor[s] *
-                    Power(r.VelocityFactorKv[s], d.SedimentParameter[s],
-                          sideText("abutment scour flow depth", s)) *
-                    r.AbutContractionDepth[s];
-        else
-            depth = method2FlowDepth(s);
-        if (r.PressureFlow[s])
-            depth += r.FlowSeparation[s];
-        r.AbutmentFlowDepth[s] = depth;
-    }
-}
-
-namespace {
-
-// The depth used for design is never below the recommended minimum.
-void applyMinimum(int s) {
-    ScourResults &r = ScourRun();
-    r.MinimumScourApplied[s] = r.AbutmentScourDesign[s] < MinimumAbutmentScour;
-    r.AbutmentScourUsed[s] = r.MinimumScourApplied[s] ? MinimumAbutmentScour : r.AbutmentScourDesign[s];
-    const ScourData &d = Scour();
-    r.AbutmentScourElevation[s] =
-        d.DownstreamWSEL - r.AdjustedDepth[s] - r.AbutmentScourUsed[s] - d.Submergence[s];
-}
-
-} // namespace
-
-void ScourEngine::ComputeAbutmentScour() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    AbutmentScourDepth();
-    for (int s : Sides) {
-        const double toe = d.Setback[s] > 0.0001 ? r.AdjustedDepth[s] : r.AdjustedDepth[ChannelPart];
-        r.AbutmentScourBase[s] = std::max(r.AbutmentFlowDepth[s] - toe, 0.0);
-        r.AbutmentScourFactored[s] = r.RunMode == 1
-                                         ? r.SkewFactorK2[s] * r.ShapeFactorK1[s] * r.AbutmentScourBase[s]
-                                         : r.SkewFactorK2[s] * r.AbutmentScourBase[s];
-        r.AbutmentScourSF[s] = d.SafetyFactor * r.AbutmentScourFactored[s];
-        r.AbutmentScourDesign[s] = std::max(r.AbutmentScourSF[s], d.SafetyFactor * r.ContractionScour[s]);
-        applyMinimum(s);
-    }
-}
-
-bool ScourEngine::AbutmentLayersConverged() {
-    ScourResults &r = ScourRun();
-    bool all = true;
-    for (int s : Sides) {
-        const int k = LayerAtElevation(s, r.AbutmentScourElevation[s]);
-        if (r.AbutControlLayer[s] < k) {
-            ++r.AbutControlLayer[s];
-            all = false;
-        } else if (r.AbutControlLayer[s] > k) {
-            CutAtLayerTop(s, r.AbutControlLayer[s], true);
-            applyMinimum(s);
-        }
-    }
-    return all;
 }
 
 // ---- Cohesive soil ----

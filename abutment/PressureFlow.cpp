@@ -1,0 +1,99 @@
+// The pressure-flow steps of the abutment module's computation: which parts run under a
+// submerged deck (a culvert's roofed parts together) or overtop it, the flow separation
+// thickness under the deck, and the pressure-flow factors and depths of the contraction scour.
+#include "abutment/EngineShared.h"
+#include "abutment/ScourEngine.h"
+
+#include "engineering/GeomU.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace scour::engine;
+
+void ScourEngine::SetPressureFlags() {
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    BoolTriple pressure{}, overtop{};
+    for (int i = 1; i <= 3; ++i) {
+        // A part without a deck at the upstream face has neither: its water surface is free. A part
+        // that carries no flow under the bridge (no width, no discharge) under a low chord at or
+        // below its bed (an embankment) has no opening for pressure flow to pass; water above its
+        // high chord still overtops it.
+        const bool noOpening = d.BridgeWidth[i] <= 0.0001 && !(d.BridgeQ[i] > 0.0) &&
+                               d.DeckUp(i) && d.LowChordUp[i] <= d.UpstreamBed[i];
+        pressure[i] = d.DeckUp(i) && d.UpstreamWSEL > d.LowChordUp[i] && !noOpening;
+        overtop[i] = d.DeckUp(i) && d.UpstreamWSEL > d.HighChordUp[i];
+    }
+    if (d.OwnerIsAbutment != 0) {
+        r.PressureFlow = pressure;
+        r.OvertopFlow = overtop;
+    } else {
+        // A culvert runs full or not at all: under its roof, so the parts without a roof (free
+        // surface) neither hold it back nor run full.
+        bool roofed = false, allPressure = true, allOvertop = true;
+        for (int i = 1; i <= 3; ++i)
+            if (d.DeckUp(i)) {
+                roofed = true;
+                allPressure = allPressure && pressure[i];
+                allOvertop = allOvertop && overtop[i];
+            }
+        for (int i = 1; i <= 3; ++i) {
+            r.PressureFlow[i] = roofed && allPressure && d.DeckUp(i);
+            r.OvertopFlow[i] = roofed && allOvertop && d.DeckUp(i);
+        }
+    }
+}
+
+void ScourEngine::ComputeFlowSeparation() {
+    const ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i) {
+        // A part without a deck has no opening height (the report says so) and no pressure flow.
+        r.OpeningHeight[i] = d.DeckUp(i) ? d.LowChordUp[i] - d.UpstreamBed[i] : 0.0;
+        if (!r.PressureFlow[i]) {
+            r.FlowSeparation[i] = 0.0;
+            continue;
+        }
+        r.WettedDeck[i] = std::max(std::min(d.UpstreamWSEL, d.HighChordUp[i]) - d.LowChordUp[i], 0.0);
+        const double hb = d.LowChordUp[i] - d.UpstreamBed[i];
+        // Pressure flow passes between the bed and the low chord: a chord below the bed leaves no
+        // such opening (a deck there is a blank chord, not one typed below the ground).
+        if (hb < 0.0)
+            RaiseError("The " + std::string(PartName(i)) +
+                       " has pressure flow under a low chord below its bed at " +
+                       "the upstream side: the pressure flow separation thickness needs the low chord above "
+                       "the bed");
+        const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
+        const double ht = d.UpstreamWSEL - d.LowChordUp[i];
+        const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);
+        const std::string what = partText("pressure flow separation thickness", i);
+        r.FlowSeparation[i] = 0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) *
+                              Power(1.0 - divide(w, ht, what), -0.1, what);
+    }
+}
+
+void ScourEngine::ComputePressureFactors() {
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i) {
+        // A contraction depth of nothing leaves no room for a separation zone to enlarge.
+        if (r.PressureFlow[i] && r.ContractionDepth[i] >= 0.0001)
+            r.PressureFactor[i] = (r.FlowSeparation[i] + r.ContractionDepth[i]) / r.ContractionDepth[i];
+        else
+            r.PressureFactor[i] = 1.0;
+    }
+    if (Scour().OwnerIsAbutment == 0) {
+        const double largest = std::max({r.PressureFactor[1], r.PressureFactor[2], r.PressureFactor[3]});
+        r.PressureFactor = {0, largest, largest, largest};
+    }
+}
+
+void ScourEngine::ComputePressureDepths() {
+    ScourResults &r = ScourRun();
+    for (int i = 1; i <= 3; ++i) {
+        double depth = r.ContractionDepth[i];
+        if (r.PressureFlow[i])
+            depth += r.FlowSeparation[i];
+        r.PressureDepth[i] = std::max(depth, r.AdjustedDepth[i]);
+    }
+}
