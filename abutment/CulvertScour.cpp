@@ -161,13 +161,14 @@ void CulvertEngine::archedDepths(Triple &Depths) {
     // The user's critical velocities gave q2 / Vc, and a rectangular opening has no crown.
     if (!IsArchedCulvert(d.AbutmentType[LeftPart]) || d.CriticalVelocityOption == 1)
         return;
-    if (!d.DeckUp(ChannelPart))
+    const Chord crown = d.LowChordUp[ChannelPart];
+    if (!crown)
         RaiseError(
             "The channel of the arched culvert has no crown (its upstream low chord is blank): the arched "
             "culvert's scour equations need it");
     // The crown height Hc over the upstream channel bed, so that the same culvert gives the same
     // depths whatever datum its elevations are measured from.
-    const double hc = d.LowChordUp[ChannelPart] - d.UpstreamBed[ChannelPart];
+    const double hc = *crown - d.UpstreamBed[ChannelPart];
     for (int i = 1; i <= 3; ++i) {
         const double y0 = Depths[i];
         const double q2 = d.BridgeUnitQ[i];

@@ -20,10 +20,12 @@ void ScourEngine::SetPressureFlags() {
         // that carries no flow under the bridge (no width, no discharge) under a low chord at or
         // below its bed (an embankment) has no opening for pressure flow to pass; water above its
         // high chord still overtops it.
-        const bool noOpening = d.BridgeWidth[i] <= 0.0001 && !(d.BridgeQ[i] > 0.0) &&
-                               d.DeckUp(i) && d.LowChordUp[i] <= d.UpstreamBed[i];
-        pressure[i] = d.DeckUp(i) && d.UpstreamWSEL > d.LowChordUp[i] && !noOpening;
-        overtop[i] = d.DeckUp(i) && d.UpstreamWSEL > d.HighChordUp[i];
+        if (!d.DeckUp(i))
+            continue;
+        const double low = *d.LowChordUp[i], high = *d.HighChordUp[i];
+        const bool noOpening = d.BridgeWidth[i] <= 0.0001 && !(d.BridgeQ[i] > 0.0) && low <= d.UpstreamBed[i];
+        pressure[i] = d.UpstreamWSEL > low && !noOpening;
+        overtop[i] = d.UpstreamWSEL > high;
     }
     if (d.OwnerIsAbutment != 0) {
         r.PressureFlow = pressure;
@@ -50,13 +52,15 @@ void ScourEngine::ComputeFlowSeparation() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
         // A part without a deck has no opening height (the report says so) and no pressure flow.
-        r.OpeningHeight[i] = d.DeckUp(i) ? d.LowChordUp[i] - d.UpstreamBed[i] : 0.0;
-        if (!r.PressureFlow[i]) {
+        r.OpeningHeight[i] = d.DeckUp(i) ? *d.LowChordUp[i] - d.UpstreamBed[i] : 0.0;
+        // Pressure flow runs only under a deck (SetPressureFlags).
+        if (!r.PressureFlow[i] || !d.DeckUp(i)) {
             r.FlowSeparation[i] = 0.0;
             continue;
         }
-        r.WettedDeck[i] = std::max(std::min(d.UpstreamWSEL, d.HighChordUp[i]) - d.LowChordUp[i], 0.0);
-        const double hb = d.LowChordUp[i] - d.UpstreamBed[i];
+        const double low = *d.LowChordUp[i], high = *d.HighChordUp[i];
+        r.WettedDeck[i] = std::max(std::min(d.UpstreamWSEL, high) - low, 0.0);
+        const double hb = low - d.UpstreamBed[i];
         // Pressure flow passes between the bed and the low chord: a chord below the bed leaves no
         // such opening (a deck there is a blank chord, not one typed below the ground).
         if (hb < 0.0)
@@ -65,8 +69,8 @@ void ScourEngine::ComputeFlowSeparation() {
                        "the upstream side: the pressure flow separation thickness needs the low chord above "
                        "the bed");
         const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
-        const double ht = d.UpstreamWSEL - d.LowChordUp[i];
-        const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);
+        const double ht = d.UpstreamWSEL - low;
+        const double w = std::max(d.UpstreamWSEL - high, 0.0);
         const std::string what = partText("pressure flow separation thickness", i);
         r.FlowSeparation[i] = 0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) *
                               Power(1.0 - divide(w, ht, what), -0.1, what);

@@ -341,9 +341,11 @@ void ScourEngine::ComputeApproachHydraulics() {
     // part dry at the upstream side (water surface not above its bed) has no depth to share out,
     // and keeps its discharge (the safe side).
     for (int i = 1; i <= 3; ++i) {
-        if (!r.OvertopFlow[i] || !(d.UpstreamWSEL > d.UpstreamBed[i]))
+        // Overtopping flow runs only over a deck (SetPressureFlags).
+        if (!r.OvertopFlow[i] || !d.DeckUp(i) || !(d.UpstreamWSEL > d.UpstreamBed[i]))
             continue;
-        const double ratio = std::max(d.HighChordUp[i] - d.UpstreamBed[i], 0.0) / (d.UpstreamWSEL - d.UpstreamBed[i]);
+        const double ratio =
+            std::max(*d.HighChordUp[i] - d.UpstreamBed[i], 0.0) / (d.UpstreamWSEL - d.UpstreamBed[i]);
         d.ApproachQ[i] *= Power(ratio, 1.1428571428571428, partText("overtopping discharge", i));
     }
 

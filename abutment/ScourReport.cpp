@@ -165,12 +165,11 @@ class Writer {
     // A T row of the chord edits of a face, or of lengths that need a deck at the upstream face:
     // a part without a deck there shows so in place of its value.
     std::string noDeck() const { return m_culvert ? "no roof" : "no deck"; }
-    void chordsT(const std::string &label, const char *l, const char *c, const char *r,
-                 const std::array<bool, 4> &none) {
+    void chordsT(const std::string &label, const char *l, const char *c, const char *r, const ChordTriple &chords) {
         const char *names[4] = {nullptr, l, c, r};
         std::string v[4];
         for (int i = 1; i <= 3; ++i)
-            v[i] = none[static_cast<size_t>(i)] ? noDeck() : edit(names[i]);
+            v[i] = chords[static_cast<size_t>(i)] ? edit(names[i]) : noDeck();
         line(shapeT(label, v[1], v[2], v[3]));
     }
     void deckLengthsT(const std::string &label, const Triple &x) {
@@ -391,7 +390,7 @@ void Writer::inputReport(const std::string &timeStamp) {
         line(shapeO("Abutment type:", edit("ComboBox4"), "", edit("ComboBox5")));
     editsP("Setback (- for an abutment in channel) (" + m_len + "):", "SetbackLEd", "SetbackREd");
     chordsT("Low chord elevation downstream side of " + m_bridge + " (" + m_len + "):", "HdLEd", "HdCEd",
-            "HdREd", m_d.NoDeckDown);
+            "HdREd", m_d.LowChordDown);
     m_refs.LineScratch = last();
     const Triple &sub = m_d.Submergence;
     line(shapeT("Correction factor for low chord submergence (#" + num(m_refs.LineWsDown) + "-#" +
@@ -420,9 +419,9 @@ void Writer::inputReport(const std::string &timeStamp) {
     line(H1);
     line(H2);
     chordsT("High chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HhLEd", "HhCEd",
-            "HhREd", m_d.NoDeckUp);
+            "HhREd", m_d.HighChordUp);
     chordsT("Low chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HcLEd", "HcCEd",
-            "HcREd", m_d.NoDeckUp);
+            "HcREd", m_d.LowChordUp);
     const int n = m_refs.LineScratch = last();
     editsT("Bed elevation at upstream side of " + m_bridge + " (" + m_len + "):", "UbLEd", "UbCEd", "UbREd");
     const Triple &up = m_d.UpstreamDepth;

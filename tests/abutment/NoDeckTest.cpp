@@ -88,8 +88,8 @@ TEST_F(NoDeck, EveryMethodTakesFreeSurfaceFlowUnderAPartWithoutDeck) {
     // downstream and 100.5 / 104 upstream submerges the right overbank's deck.
     for (int mode = 1; mode <= 4; ++mode) {
         const RunNumbers blank = run(millCreek("", "", ""), mode);
-        EXPECT_EQ(Scour().NoDeckDown, (std::array<bool, 4>{false, false, false, true}));
-        EXPECT_EQ(Scour().NoDeckUp, (std::array<bool, 4>{false, false, false, true}));
+        EXPECT_EQ(decks(Scour().LowChordDown), (std::array<bool, 4>{false, true, true, false}));
+        EXPECT_EQ(decks(Scour().LowChordUp), (std::array<bool, 4>{false, true, true, false}));
         EXPECT_FALSE(blank.PressureFlow[3]) << mode;
         EXPECT_EQ(blank.Submergence[3], 0.0) << mode;
         EXPECT_EQ(ScourRun().OpeningHeight[3], 0.0) << mode;

@@ -749,8 +749,8 @@ TEST(FlowGeometryDialog, UseAsInputOfADeckShortOfTheSectionRunsEveryMethod) {
     typeRows(w.form->StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}, {"", "", ""}});
     EXPECT_EQ(useAsInputAndRun(w, 9, "short deck"), "");
     EXPECT_EQ(w.edit("HdREd"), "");
-    EXPECT_EQ(Scour().NoDeckDown, (std::array<bool, 4>{false, false, false, true}));
-    EXPECT_EQ(Scour().NoDeckUp, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(decks(Scour().LowChordDown), (std::array<bool, 4>{false, true, true, false}));
+    EXPECT_EQ(decks(Scour().LowChordUp), (std::array<bool, 4>{false, true, true, false}));
     // Water at 9.5 upstream stands above the channel's low chord (7): pressure flow there only.
     EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, true, true, false}));
     const std::string echo = reportLineOf(*w.form, "Low chord elevation downstream side");
