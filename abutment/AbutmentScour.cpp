@@ -208,7 +208,7 @@ void ScourEngine::ComputeAmplification() {
             r.UnitQRatio[s] = ratioOf(s);
             const double alphaS = amplification(r.UnitQRatio[s], d.ScourTypeLive[s], type);
             r.AmplificationFactor[s] =
-                alphaC + (alphaS - alphaC) * divide(d.Setback[s] - fiveYc, 0.75 * d.ApproachWidth[s] - fiveYc,
+                alphaC + (alphaS - alphaC) * Divide(d.Setback[s] - fiveYc, 0.75 * d.ApproachWidth[s] - fiveYc,
                                                     sideText("amplification factor", s));
             break;
         }

@@ -1,12 +1,11 @@
 // What the source files of the abutment module's computation share: the constants of the
-// formulas, the two sides, the texts that name a part or an abutment in a message, and the checked
-// division. Only the engine's own files include it.
+// formulas, the two sides and the texts that name a part or an abutment in a message. Only the
+// engine's own files include it.
 #pragma once
 
 #include "abutment/ScourData.h"
 #include "engineering/StringU.h"
 
-#include <cmath>
 #include <string>
 
 namespace scour::engine {
@@ -24,16 +23,6 @@ inline std::string partText(const std::string &what, int part) {
 inline std::string sideText(const std::string &what, int side) {
     static const char *const SideNames[4] = {"", "left abutment", "channel", "right abutment"};
     return what + " at the " + SideNames[side];
-}
-
-// A / B where B may be zero for some input.
-inline double divide(double a, double b, const std::string &what) {
-    if (b == 0.0)
-        RaiseError("Division by zero in " + what);
-    const double r = a / b;
-    if (!std::isfinite(r))
-        RaiseError("Number out of range in " + what);
-    return r;
 }
 
 inline double clampTo(double v, double low, double high) {

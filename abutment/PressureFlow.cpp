@@ -72,8 +72,8 @@ void ScourEngine::ComputeFlowSeparation() {
         const double ht = d.UpstreamWSEL - low;
         const double w = std::max(d.UpstreamWSEL - high, 0.0);
         const std::string what = partText("pressure flow separation thickness", i);
-        r.FlowSeparation[i] = 0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) *
-                              Power(1.0 - divide(w, ht, what), -0.1, what);
+        r.FlowSeparation[i] = 0.5 * hb * Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
+                              Power(1.0 - Divide(w, ht, what), -0.1, what);
     }
 }
 

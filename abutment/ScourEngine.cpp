@@ -99,7 +99,7 @@ double bedElevation(int part) {
 double blendDepth(int side, double ys, double yc) {
     const ScourData &d = Scour();
     const double channelDepth = d.BridgeDepth[ChannelPart];
-    const double weight = 1.0 - divide(d.Setback[side], 5.0 * channelDepth,
+    const double weight = 1.0 - Divide(d.Setback[side], 5.0 * channelDepth,
                                        sideText("setback blend of the contraction depth", side));
     return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]),
                                   sideText("setback blend of the contraction depth", side));
@@ -381,7 +381,7 @@ void ScourEngine::ComputeApproachHydraulics() {
                                " is 0, so the sediment transport parameter k2 of its live bed scour cannot "
                                "be found: give it an energy slope and approach depth (or a boundary shear "
                                "stress) above 0, or take clear water scour for this part");
-                const double shearRatio = divide(d.CriticalShear[i], d.BoundaryShear[i],
+                const double shearRatio = Divide(d.CriticalShear[i], d.BoundaryShear[i],
                                                  partText("sediment transport parameter k2", i));
                 d.SedimentParameter[i] =
                     0.11 * Power(shearRatio + 0.4, 2.2, partText("sediment transport parameter k2", i)) +
@@ -564,7 +564,7 @@ void ScourEngine::LiveBedContractionDepth() {
                         FloatToTextTrim(10, 4, wRatio) + " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
             }
         } else {
-            const double ratio = divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
+            const double ratio = Divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
             depth = d.ApproachDepth[i] * power(ratio, d.SedimentParameter[i]);
             cause = "the unit discharge ratio q2/q1 = " + FloatToTextTrim(10, 4, ratio) +
                     " raised to the sediment transport parameter k2 = " +
@@ -626,7 +626,7 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
     if (!(q2 > 0.0))
         return 0.0;
     if (d.CriticalVelocityOption == 1)
-        return divide(q2, CriticalVelocity, what);
+        return Divide(q2, CriticalVelocity, what);
     // A part without an opening may have no grain size: it has no clear-water depth, and a result
     // that would take one is refused (clearWaterDepthTaken).
     if (withoutBridgeSoil(Part))
@@ -642,28 +642,28 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
                                ": its clear water scour flow depth needs the critical shear stress above 0");
                 const double n = askBridgeN(Part, false);
                 return Power(n * q2 / ManningK, 6.0 / 7.0, what) *
-                       Power(divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0, what);
+                       Power(Divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0, what);
             }
-            return Power(divide(q2, 11.17 * Power(d50, 1.0 / 3.0, what), what), 6.0 / 7.0, what);
+            return Power(Divide(q2, 11.17 * Power(d50, 1.0 / 3.0, what), what), 6.0 / 7.0, what);
         }
-        return Power(divide(0.0077 * q2 * q2, Power(1.25 * d50, 2.0 / 3.0, what), what), 3.0 / 7.0, what);
+        return Power(Divide(0.0077 * q2 * q2, Power(1.25 * d50, 2.0 / 3.0, what), what), 3.0 / 7.0, what);
     }
 
     double depth;
     if (d50 >= 0.1) {
-        depth = Power(divide(q2, 11.5 * Power(d50, 0.33, what), what), 0.856898029134533, what);
+        depth = Power(Divide(q2, 11.5 * Power(d50, 0.33, what), what), 0.856898029134533, what);
     } else if (d50 >= 0.01) {
-        depth = Power(divide(q2, 11.5 * Power(d50, 0.35, what), what),
+        depth = Power(Divide(q2, 11.5 * Power(d50, 0.35, what), what),
                       1.0 / (1.0 + 0.123 / Power(d50, 0.2, what)), what);
     } else {
         const double dm = d50 < 0.0001 ? 0.0001 : d50;
-        depth = Power(divide(q2, 11.5 * Power(dm, 0.35, what), what),
+        depth = Power(Divide(q2, 11.5 * Power(dm, 0.35, what), what),
                       1.0 / (1.0 + 0.123 / Power(dm, 0.2, what)), what);
         if (d.ClearWaterMethod == 0) { // Coastal Zone: solve y = q2 / Vc(y)
             bool converged = false;
             for (int pass = 1; pass <= MaxSolverPasses && !converged; ++pass) {
                 const double next =
-                    divide(q2, namedFormula(what, [&] { return CriticalVelocityFine(dm, depth); }), what);
+                    Divide(q2, namedFormula(what, [&] { return CriticalVelocityFine(dm, depth); }), what);
                 converged = std::fabs(depth - next) < 0.001;
                 depth = (depth + next) / 2.0;
             }
@@ -848,7 +848,7 @@ void ScourEngine::CutAtLayerTop(int Part, int K, bool ForAbutment) {
     if (ForAbutment)
         r.AbutmentScourDesign[Part] = top;
     else
-        r.ContractionScour[Part] = divide(top, Scour().SafetyFactor,
+        r.ContractionScour[Part] = Divide(top, Scour().SafetyFactor,
                                           partText("contraction scour at the top of the soil layer", Part));
 }
 
@@ -902,7 +902,7 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
     } else {
         const std::string what = partText("ultimate cohesive scour", Part);
         ultimate = 0.94 * y1 *
-                   (1.83 * v2 / Sqrt(G * y1, what) - divide(ManningK * squareRoot(tauC / Rho, what),
+                   (1.83 * v2 / Sqrt(G * y1, what) - Divide(ManningK * squareRoot(tauC / Rho, what),
                                                             G * N * Power(y1, 1.0 / 3.0, what), what));
     }
     return ultimate;
