@@ -26,7 +26,7 @@ using Triple = std::array<double, 4>;                                    // [1..
 // A chord elevation a part may not have: empty where the part's chord fields are left blank,
 // that is where no deck (no culvert roof) covers the part at that face.
 using Chord = std::optional<double>;
-using ChordTriple = std::array<Chord, 4>; // [1..3]
+using ChordTriple = std::array<Chord, 4>;                                // [1..3]
 using LayerTable = std::array<std::array<double, 4>, MaxSoilLayers + 1>; // [layer 1..3][part 1..3]
 
 struct ScourData {

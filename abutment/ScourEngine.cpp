@@ -81,8 +81,7 @@ double liveBedDepthTaken(int part) {
 double clearWaterDepthTaken(const Triple &depths, int part) {
     if (WithoutClearWaterDepth(part))
         RaiseError("The clear water scour flow depth of the " + std::string(PartName(part)) +
-                   " needs a median particle size under the " +
-                   structureWord() + " above 0");
+                   " needs a median particle size under the " + structureWord() + " above 0");
     return depths[part];
 }
 
@@ -450,8 +449,7 @@ void ScourEngine::ComputeBridgeVelocities() {
         if (!(q > 0.0))
             return 0.0;
         if (!(a > 0.0))
-            RaiseError(std::string("The channel has no waterway area under the ") +
-                       structureWord() +
+            RaiseError(std::string("The channel has no waterway area under the ") + structureWord() +
                        " (its hydraulic depth is 0), so the flow velocity under it of the " + PartName(part) +
                        " cannot be found: give the channel's waterway area and discharge under the " +
                        structureWord() + " above 0");
@@ -474,7 +472,8 @@ void ScourEngine::ComputeBridgeVelocities() {
         const double y = d.BridgeDepth[s];
         const double strip = 5.0 * y * yc; // the strip of five channel depths beside the channel
         auto stripVelocity = [&] {
-            return otherShort ? velocity(qt, strip + area[2] + area[o], s) : velocity(qC + q, strip + area[2], s);
+            return otherShort ? velocity(qt, strip + area[2] + area[o], s)
+                              : velocity(qC + q, strip + area[2], s);
         };
         switch (r.SetbackClass[s]) {
         case 2:
@@ -558,10 +557,12 @@ void ScourEngine::LiveBedContractionDepth() {
             } else {
                 const double qRatio = d.BridgeQ[p] / d.ApproachQ[p];
                 const double wRatio = d.ApproachWidth[p] / d.BridgeWidth[p];
-                depth = d.ApproachDepth[p] * power(qRatio, d.SedimentParameter[p]) * power(wRatio, r.LaursenK1[p]);
-                cause = "the discharge ratio Q2/Q1 = " + FloatToTextTrim(10, 4, qRatio) + " raised to k2 = " +
-                        FloatToTextTrim(10, 4, d.SedimentParameter[p]) + ", the width ratio W1/W2 = " +
-                        FloatToTextTrim(10, 4, wRatio) + " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
+                depth = d.ApproachDepth[p] * power(qRatio, d.SedimentParameter[p]) *
+                        power(wRatio, r.LaursenK1[p]);
+                cause = "the discharge ratio Q2/Q1 = " + FloatToTextTrim(10, 4, qRatio) +
+                        " raised to k2 = " + FloatToTextTrim(10, 4, d.SedimentParameter[p]) +
+                        ", the width ratio W1/W2 = " + FloatToTextTrim(10, 4, wRatio) +
+                        " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
             }
         } else {
             const double ratio = Divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
@@ -637,8 +638,7 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
             if (d.ShearOption == 1) {
                 if (!(d.CriticalShear[Part] > 0.0))
                     RaiseError("The critical shear stress of the " + std::string(PartName(Part)) +
-                               " is 0, yet the part carries flow under the " +
-                               structureWord() +
+                               " is 0, yet the part carries flow under the " + structureWord() +
                                ": its clear water scour flow depth needs the critical shear stress above 0");
                 const double n = askBridgeN(Part, false);
                 return Power(n * q2 / ManningK, 6.0 / 7.0, what) *

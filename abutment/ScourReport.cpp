@@ -165,7 +165,8 @@ class Writer {
     // A T row of the chord edits of a face, or of lengths that need a deck at the upstream face:
     // a part without a deck there shows so in place of its value.
     std::string noDeck() const { return m_culvert ? "no roof" : "no deck"; }
-    void chordsT(const std::string &label, const char *l, const char *c, const char *r, const ChordTriple &chords) {
+    void chordsT(const std::string &label, const char *l, const char *c, const char *r,
+                 const ChordTriple &chords) {
         const char *names[4] = {nullptr, l, c, r};
         std::string v[4];
         for (int i = 1; i <= 3; ++i)

@@ -150,10 +150,11 @@ TEST(EngineSteps, KTwoWithoutBoundaryShearIsRefusedWithItsCause) {
     d.ScourTypeLive[2] = true;
     d.CriticalShear[2] = 0.1;
     d.BoundaryShear[2] = 0.0;
-    EXPECT_EQ(errorOf([&] { e.ComputeApproachHydraulics(); }),
-              "The approach boundary shear stress of the channel is 0, so the sediment transport parameter k2 "
-              "of its live bed scour cannot be found: give it an energy slope and approach depth (or a "
-              "boundary shear stress) above 0, or take clear water scour for this part");
+    EXPECT_EQ(
+        errorOf([&] { e.ComputeApproachHydraulics(); }),
+        "The approach boundary shear stress of the channel is 0, so the sediment transport parameter k2 "
+        "of its live bed scour cannot be found: give it an energy slope and approach depth (or a "
+        "boundary shear stress) above 0, or take clear water scour for this part");
 }
 
 TEST(EngineSteps, CulvertPressureFlowOnlyWhenAllPartsAreSubmerged) {

@@ -263,9 +263,10 @@ TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers)
     };
     const ReportSink pressure = runReport(withGrids(millCreek("99.5", "100.5", "104")), 1);
     EXPECT_EQ(ScourRun().DeckCoverShare, (Triple{0, 0, 0, 0.5}));
-    EXPECT_EQ(notes(pressure), (std::vector<std::string>{
-                                   "Deck over 50% of the right overbank's water: pressure flow taken over all "
-                                   "of it (safe side)"}));
+    EXPECT_EQ(
+        notes(pressure),
+        (std::vector<std::string>{"Deck over 50% of the right overbank's water: pressure flow taken over all "
+                                  "of it (safe side)"}));
     // Upstream chords typed above the water leave the part free: the report says so.
     EXPECT_EQ(notes(runReport(withGrids(millCreek("99.5", "102", "105")), 1)),
               (std::vector<std::string>{

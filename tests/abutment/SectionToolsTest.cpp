@@ -628,7 +628,8 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
          embankment,
          30,
          70,
-         {{19.5, {0, 180, 0}, {0, 20, 0}, {none, 10, none}}, {15, {0, 100, 0}, {0, 20, 0}, {none, 10, none}}}},
+         {{19.5, {0, 180, 0}, {0, 20, 0}, {none, 10, none}},
+          {15, {0, 100, 0}, {0, 20, 0}, {none, 10, none}}}},
         // A bank inside the opening splits it: 10 x 9 on either side. The left overbank's chord is
         // read at 50 - 5 + 0.012, under the opening (19); the channel's at 55.
         {"bank inside the opening",

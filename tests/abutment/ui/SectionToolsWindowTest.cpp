@@ -765,7 +765,8 @@ TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEvery
     // A channel 15.4 wide between walls under a deck whose low chord (14.98) lies below the left
     // overbank's ground (15): at 24 the left overbank holds no water under the bridge and gets no
     // chord, so no deck, even on its own ground as its bed.
-    typeRows(w.form->StringGrid3, {{"0", "15"}, {"30", "15"}, {"30", "0"}, {"45.4", "0"}, {"45.4", "15"}, {"80", "15"}});
+    typeRows(w.form->StringGrid3,
+             {{"0", "15"}, {"30", "15"}, {"30", "0"}, {"45.4", "0"}, {"45.4", "15"}, {"80", "15"}});
     typeRows(w.form->StringGrid4,
              {{"0", "30", "14.98"}, {"30", "30", "14.98"}, {"45.4", "30", "20"}, {"80", "30", "20"}});
     w.setEdit("LeftBPtEd", "30");
@@ -782,8 +783,10 @@ TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEvery
     // Flat ground at 10 under a deck whose low chord is 25 up to station 20 and 18 beyond, water at
     // 20: a third of the left overbank's water is under the submerged deck. The part keeps its
     // pressure flow under the chord over that water, and the report says how much is covered.
-    typeRows(w.form->StringGrid3, {{"0", "10"}, {"30", "10"}, {"60", "10"}, {"90", "10"}, {"", ""}, {"", ""}});
-    typeRows(w.form->StringGrid4, {{"0", "30", "25"}, {"20", "30", "25"}, {"20", "30", "18"}, {"90", "30", "18"}});
+    typeRows(w.form->StringGrid3,
+             {{"0", "10"}, {"30", "10"}, {"60", "10"}, {"90", "10"}, {"", ""}, {"", ""}});
+    typeRows(w.form->StringGrid4,
+             {{"0", "30", "25"}, {"20", "30", "25"}, {"20", "30", "18"}, {"90", "30", "18"}});
     w.setEdit("LeftBPtEd", "30");
     w.setEdit("RightBPtEd", "60");
     EXPECT_EQ(useAsInputAndRun(w, 20, "a third of the left overbank covered"), "");
