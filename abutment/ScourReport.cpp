@@ -186,7 +186,9 @@ class Writer {
             const double share = m_r.DeckCoverShare[i];
             if (!(share > 0.0 && share < 1.0))
                 continue;
-            line(std::string(m_culvert ? "Roof" : "Deck") + " over " + FloatToTextTrim(10, 1, share * 100.0) +
+            // A share next to none or all still reads as a part only partly covered.
+            const double percent = std::clamp(share * 100.0, 0.1, 99.9);
+            line(std::string(m_culvert ? "Roof" : "Deck") + " over " + FloatToTextTrim(10, 1, percent) +
                  "% of the " + PartName(i) + "'s water: " +
                  (m_r.PressureFlow[i] ? "pressure flow taken over all of it (safe side)"
                                       : "its low chords give it no pressure flow"));
