@@ -50,8 +50,8 @@ double bridgeTop() {
     double top = 0;
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i)) {
-            top = anyDeck ? std::max(top, s.LowChordUp[i] - s.DownstreamWSEL)
-                          : s.LowChordUp[i] - s.DownstreamWSEL;
+            top = anyDeck ? std::max(top, *s.LowChordUp[i] - s.DownstreamWSEL)
+                          : *s.LowChordUp[i] - s.DownstreamWSEL;
             anyDeck = true;
         }
     if (!anyDeck)
@@ -63,7 +63,7 @@ double bridgeTop() {
 // never under a part without a deck there.
 bool submergedDownstream(int i) {
     const ScourData &s = Scour();
-    return s.DeckDown(i) && s.DownstreamWSEL > s.LowChordDown[i];
+    return s.DeckDown(i) && s.DownstreamWSEL > *s.LowChordDown[i];
 }
 
 double bridgeWidthTotal() {
@@ -106,7 +106,7 @@ BridgeParts bridgeParts(double lf, double VE) {
         if (!submergedDownstream(i))
             p.bed[i] = -s.BridgeDepth[i] * VE * lf;
         else
-            p.bed[i] = ((s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
+            p.bed[i] = ((*s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
     }
     p.dUS = (s.UpstreamWSEL - s.DownstreamWSEL) * lf * VE;
     return p;
@@ -441,14 +441,14 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
     PlotColor(D, PlotMagenta);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckDown(i))
-            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordDown[i]) + YW, side, true);
+            D.AddTriangle(Layer, true, m[i] + XO, chordY(*s.LowChordDown[i]) + YW, side, true);
     PlotColor(D, PlotYellow);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i))
-            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordUp[i]) + YW, side, true);
+            D.AddTriangle(Layer, true, m[i] + XO, chordY(*s.LowChordUp[i]) + YW, side, true);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i))
-            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.HighChordUp[i]) + YW, side, true);
+            D.AddTriangle(Layer, true, m[i] + XO, chordY(*s.HighChordUp[i]) + YW, side, true);
 
     // The low chord as a line fitted through the parts with a deck upstream, and the deck depth.
     PlotColor(D, PlotGrey);
@@ -458,8 +458,8 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i)) {
             fx.push_back(mx[i]);
-            fy.push_back(chordY(s.LowChordUp[i]));
-            depth += s.HighChordUp[i] - s.LowChordUp[i];
+            fy.push_back(chordY(*s.LowChordUp[i]));
+            depth += *s.HighChordUp[i] - *s.LowChordUp[i];
         }
     const int decks = static_cast<int>(fx.size());
     const double xSpan =
@@ -715,7 +715,7 @@ void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, do
     auto top = [&](int i, double x, double middle) {
         if (!submergedDownstream(i))
             return at(x, 0);
-        return at(middle, (s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
+        return at(middle, (*s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
     };
     if (hasLeft)
         PlotVertDimension(D, lengthText(s.BridgeDepth[1] * lf), at(xL, bed[1]), top(1, xL, (xL + xCL) / 2.0),
