@@ -19,7 +19,7 @@ TFlowDepthForm *FlowDepthForm = nullptr;
 
 TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     setObjectName("FlowDepthForm");
-    setWindowTitle("FlowDepthForm");
+    setWindowTitle("Flow Geometry");
     setModal(false);
 
     Label1 = makeLabel(this, "Label1", "Water surface elevation (ft/m):");
@@ -46,6 +46,7 @@ TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TFlowDepthForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFlowDepthForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFlowDepthForm::Button3Click);
+    connect(WSEd, &QLineEdit::textChanged, this, &TFlowDepthForm::ClearResults);
 
     auto *grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -73,7 +74,14 @@ void TFlowDepthForm::Setup() {
         w->setVisible(bridge);
 }
 
+void TFlowDepthForm::ClearResults() {
+    for (QLineEdit *e : {FWLEd, FWCEd, FWREd, FDLEd, FDCEd, FDREd, ChordLEd, ChordCed, ChordREd})
+        e->clear();
+    m_hasResults = false;
+}
+
 void TFlowDepthForm::Button1Click() {
+    ClearResults();
     const TScourMainForm *opener = Opener.data();
     const scour::FlowGeometryTexts t =
         scour::flowGeometryTexts(Mode, s(WSEd->text()), UnitsOption, opener && opener->IsCulvert());
@@ -86,6 +94,7 @@ void TFlowDepthForm::Button1Click() {
         if (Mode == 2)
             chords[i]->setText(q(t.Chord[static_cast<size_t>(i)]));
     }
+    m_hasResults = true;
 }
 
 void TFlowDepthForm::Button2Click() {
@@ -94,7 +103,7 @@ void TFlowDepthForm::Button2Click() {
 
 void TFlowDepthForm::Button3Click() {
     TScourMainForm *target = Opener.data();
-    if (!target)
+    if (!target || !m_hasResults)
         return;
     auto copy = [target](const char *edit, const QLineEdit *from) {
         if (QLineEdit *e = target->Edit(edit))
@@ -128,5 +137,6 @@ void ShowFlowDepthForm(TScourMainForm *Opener, int Mode) {
     form.UnitsOption = Scour().UnitsOption;
     form.Opener = Opener;
     form.Setup();
+    form.ClearResults();
     platform::showWindow(form);
 }

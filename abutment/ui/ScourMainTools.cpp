@@ -109,6 +109,7 @@ void TScourMainForm::DischargeDistribution1Click() {
             if (QLineEdit *e = opener->Edit(name))
                 e->setText(QString::fromStdString(*text));
     };
+    form.ClearResults();
     platform::showWindow(form);
 }
 
