@@ -7,6 +7,7 @@
 #include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "platform/ui/GlobalWindow.h"
@@ -37,6 +38,9 @@ QComboBox *typeCombo(QWidget *parent, const char *name) {
 }
 
 } // namespace
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4600.html";
 
 TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName("AbutRipForm");
@@ -144,6 +148,7 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(GroupBox2);
     layout->addLayout(bottom);
     layout->addLayout(buttons);
+    platform::setWindowHelp(this, HelpPage, "inputs");
 }
 
 QLineEdit *TAbutRipForm::Edit(const std::string &Name) const {
@@ -202,7 +207,7 @@ void TAbutRipForm::Button4Click() {
 }
 
 void TAbutRipForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4600.html");
+    platform::showHelpKeyword(HelpPage);
 }
 
 void ShowAbutRipForm(bool Abutment, const std::string &Filter) {

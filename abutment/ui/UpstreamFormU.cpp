@@ -7,6 +7,7 @@
 #include "engineering/ui/InputFormU.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/Help.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/StringGrid.h"
 
@@ -38,6 +39,9 @@ GridTexts gridTexts(const platform::StringGrid *grid) {
 }
 
 } // namespace
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4608.html";
 
 TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     setObjectName("UpstreamForm");
@@ -132,6 +136,7 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     for (platform::StringGrid *g : {StringGrid3, StringGrid4})
         connect(g, &platform::StringGrid::cellEdited, this, &TUpstreamForm::ClearResults);
     FormCreate();
+    platform::setWindowHelp(this, HelpPage);
 }
 
 void TUpstreamForm::FormCreate() {
@@ -183,7 +188,7 @@ void TUpstreamForm::Button1Click() {
 }
 
 void TUpstreamForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4608.html");
+    platform::showHelpKeyword(HelpPage);
 }
 
 void ShowUpstreamForm(int TargetUnits) {
