@@ -490,7 +490,7 @@ void TScourMainForm::buildDownstreamPage() {
     grid->addWidget(makeLabel(page, "Label38", ""), r++, 0);
     addRow(grid, r++, "Label44", "Waterway area normal to flow:", {e("ALEd"), e("AcEd"), e("ArEd")}, "area");
     addRow(grid, r++, "Label45",
-           "Low chord elevation at downstream side:", {e("HdLEd"), e("HdCEd"), e("HdREd")}, "length");
+           "Low chord elevation at downstream side (blank: no deck):", {e("HdLEd"), e("HdCEd"), e("HdREd")}, "length");
     addRow(grid, r++, "Label46", "Long term aggradation (+) or degradation (-):",
            {e("DegradeLEd"), e("DegradeCEd"), e("DegradeREd")}, "length");
     addRow(grid, r++, "Label25", "Bridge median bed particle size (D50), layers as T1*D1+T2*D2+D3:",
@@ -552,9 +552,9 @@ void TScourMainForm::buildUpstreamPage() {
     addRow(grid, r++, "Label37", "Water surface elevation upstream side of bridge:", {e("WSELUEd")},
            "length");
     addRow(grid, r++, "Label21",
-           "Low chord elevation at upstream side:", {e("HcLEd"), e("HcCEd"), e("HcREd")}, "length");
+           "Low chord elevation at upstream side (blank: no deck):", {e("HcLEd"), e("HcCEd"), e("HcREd")}, "length");
     addRow(grid, r++, "Label71",
-           "High chord elevation at upstream side:", {e("HhLEd"), e("HhCEd"), e("HhREd")}, "length");
+           "High chord elevation at upstream side (blank: no deck):", {e("HhLEd"), e("HhCEd"), e("HhREd")}, "length");
     addRow(grid, r++, "Label50",
            "Bed elevation at upstream side of bridge:", {e("UbLEd"), e("UbCEd"), e("UbREd")}, "length");
     addRow(grid, r++, "Label72",
