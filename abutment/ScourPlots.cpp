@@ -942,9 +942,10 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
         if (!removed[k])
             Q.AddPoint(X(k), Y(k));
 
-    // A level stretch ending in a step: its end vertex moves so that the step becomes a slope.
+    // A level stretch ending in a step: its end vertex moves so that the step becomes a slope. The
+    // last stretch has only a step before it (a right side without a hole rises to its bed there).
     const int m = Q.Count();
-    for (int k = 1; k <= m - 2; ++k) {
+    for (int k = 1; k <= m - 1; ++k) {
         TVertix &a = Q.GetVertix(k - 1);
         TVertix &b = Q.GetVertix(k);
         if (!(std::fabs(a.Y - b.Y) < 0.0001))
@@ -959,6 +960,8 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
                 a.X = xn;
             }
         }
+        if (k == m - 1)
+            break;
         const TVertix &c = Q.GetVertix(k + 1);
         const double xn = c.X - (b.Y - c.Y) / VE / Tan30;
         if (std::fabs(b.X - c.X) < 1e-20) {
