@@ -1,6 +1,6 @@
 // The erodible-rock window as the engineer uses it: a run writing the report on the Output page,
 // a failed run's Output page, the pick lists filling Ja and Js, opening, saving and starting new
-// projects, and printing through the preview.
+// projects, and printing through the preview, a long project text on further rows.
 #include "pier/ui/RockScourMain.h"
 
 #include "drawing/ui/PreviewU.h"
@@ -10,15 +10,20 @@
 #include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/QtCanvas.h"
+#include "platform/ui/QtPrinter.h"
 #include "platform/ui/ReportEditor.h"
+#include "tests/abutment/ui/PdfWords.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -247,6 +252,34 @@ TEST_F(RockWindow, PrintsTheReportThroughThePreview) {
     EXPECT_EQ(previewForm().PrintFile(), platform::documentsFolder() + "NONAME.pdf");
     previewForm().hide();
     platform::setPrinter(nullptr);
+}
+
+TEST_F(RockWindow, LongProjectTextPrintsWholeOnLetter) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    platform::QtTextMeasurer measurer;
+    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
+    TRockMainForm f;
+    fillMetricExample(f);
+    f.ProjectEd->setText("Replacement of the bridge carrying State Route 97 over the north branch of Mill Creek, "
+                         "pier 3 of the west bent founded on weathered shale, finalword");
+    f.Run1->trigger();
+    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "rock-report.pdf");
+    platform::QtPrinter printer(pdf);
+    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+    platform::Printer *previousPrinter = platform::setPrinter(&printer);
+    f.Print1->trigger();
+    previewForm().PrintAll();
+    previewForm().hide();
+    platform::setPrinter(previousPrinter);
+    platform::setTextMeasurer(previousMeasurer);
+    const QRectF inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+    bool last = false;
+    for (const PdfWord &word : pdfWords(pdf)) {
+        EXPECT_LE(word.xMax, inside.right() + 1) << word.text.toStdString();
+        last = last || word.text == "finalword";
+    }
+    EXPECT_TRUE(last);
 }
 
 // No path drops a typed edit without the engineer saying No: New, Open and closing ask; Cancel
