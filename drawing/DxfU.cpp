@@ -514,6 +514,16 @@ std::string DxfLayerName(int Layer, int DxfLineType) {
     }
 }
 
+namespace {
+
+// The characters of a UTF-8 text (its bytes less the continuation bytes).
+std::size_t characterCount(const std::string &Text) {
+    return static_cast<std::size_t>(
+        std::count_if(Text.begin(), Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
 void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View,
                      const std::string &Title) {
     double minX = Drawing.MinX, minY = Drawing.MinY, maxX = Drawing.MaxX, maxY = Drawing.MaxY;
@@ -542,6 +552,9 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
             maxX = std::max(maxX, ink.XMax);
             maxY = std::max(maxY, ink.YMax);
         }
+        // A CAD program draws the title in the file's stroke font, wider than the screen's font
+        // measures it: the extents take it at its widest, every character a full width.
+        maxX = std::max(maxX, title->X + characterCount(Title) * DxfTextWidthFactor * height);
     }
     WriteDxfHeader(File, extentText(minX, false), extentText(minY, false), extentText(maxX, true),
                    extentText(maxY, true), "0.0", "0.0");
