@@ -23,7 +23,7 @@ const char *const HelpPage = "HTML/H4614.html";
 
 TPierDebrisForm::TPierDebrisForm(QWidget *parent) : QDialog(parent) {
     setObjectName("PierDebrisForm");
-    setWindowTitle("Effective Pier Width with DebrisForm");
+    setWindowTitle("Effective Pier Width with Debris");
 
     Label1 = makeLabel(this, "Label1", "Width of pier perpendicular to llow (ft/m):");
     aEd = makeEdit(this, "aEd");

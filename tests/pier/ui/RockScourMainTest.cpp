@@ -185,7 +185,7 @@ TEST_F(RockWindow, OpenSaveAndNew) {
     f.PageControl1->setCurrentWidget(f.TabSheet3);
     f.Open1->trigger();
     EXPECT_EQ(f.fileName(), path);
-    EXPECT_EQ(f.windowTitle().toStdString(), path);
+    EXPECT_EQ(f.windowTitle().toStdString(), "Pier Scour In Erodible Rock: " + path);
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
     EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
     EXPECT_TRUE(f.RadioButton3->isChecked());
@@ -221,7 +221,7 @@ TEST_F(RockWindow, OpenSaveAndNew) {
     dialogs.answer(platform::MsgResult::No);
     f.New1->trigger();
     EXPECT_EQ(f.fileName(), "NONAME");
-    EXPECT_EQ(f.windowTitle(), "NONAME");
+    EXPECT_EQ(f.windowTitle(), "Pier Scour In Erodible Rock: NONAME");
     EXPECT_EQ(f.ProjectEd->text(), "");
     EXPECT_EQ(f.JaEd->text(), "");
     EXPECT_EQ(f.Memo1->lineCount(), 0);
