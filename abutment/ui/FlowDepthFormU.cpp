@@ -4,6 +4,7 @@
 #include "abutment/ScourData.h"
 #include "abutment/SectionTools.h"
 #include "abutment/ui/ScourMain.h"
+#include "engineering/StringU.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
@@ -11,11 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace scourui;
 
 TFlowDepthForm *FlowDepthForm = nullptr;
+
+const char *const UnitsChangedText =
+    "The project's units were changed after these results were computed: compute them again";
 
 TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     setObjectName("FlowDepthForm");
@@ -105,6 +110,10 @@ void TFlowDepthForm::Button3Click() {
     TScourMainForm *target = Opener.data();
     if (!target || !m_hasResults)
         return;
+    if ((UnitsOption == 2) != target->RadioButton12->isChecked()) {
+        ClearResults();
+        RaiseError(UnitsChangedText);
+    }
     auto copy = [target](const char *edit, const QLineEdit *from) {
         if (QLineEdit *e = target->Edit(edit))
             e->setText(from->text());

@@ -47,6 +47,10 @@ class TFlowDepthForm : public QDialog {
 
 extern TFlowDepthForm *FlowDepthForm;
 
+// Refusal of "Use as Input" (here and in the discharge dialog) into a window whose unit choice
+// changed since the results were computed.
+extern const char *const UnitsChangedText;
+
 // Opens the dialog (created on first use) in Mode for Opener, in the units of the module data,
 // with no results: those shown before were computed for the section as it was read then.
 void ShowFlowDepthForm(TScourMainForm *Opener, int Mode);

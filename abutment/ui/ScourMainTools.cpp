@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTabWidget>
 
 bool TScourMainForm::ReadApproachGrid() {
@@ -100,9 +101,13 @@ void TScourMainForm::DischargeDistribution1Click() {
         return section;
     };
     QPointer<TScourMainForm> opener(this);
-    form.UseAsInput = [opener](const std::string &QL, const std::string &QC, const std::string &QR) {
+    form.UseAsInput = [opener, units](const std::string &QL, const std::string &QC, const std::string &QR) {
         if (!opener)
             return;
+        if ((units == 2) != opener->RadioButton12->isChecked()) {
+            DischargeForm->ClearResults();
+            RaiseError(UnitsChangedText);
+        }
         const std::pair<const char *, const std::string *> copies[] = {
             {"QLEd", &QL}, {"QCEd", &QC}, {"QREd", &QR}};
         for (auto [name, text] : copies)

@@ -1097,6 +1097,15 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     f->Button1Click();
     f->Button3Click();
     EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"10.00", "6.50"}));
+
+    // Feet are not handed to a project turned metric since they were computed.
+    f->Button1Click();
+    w.form->RadioButton12->setChecked(true);
+    w.setEdit("WCEd", "77");
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), UnitsChangedText);
+    EXPECT_EQ(w.edit("WCEd"), "77");
+    EXPECT_EQ(f->FWCEd->text(), "");
+    w.form->RadioButton11->setChecked(true);
     f->hide();
 
     // The discharge split of the abutment window's approach is not handed to the culvert window.
@@ -1118,6 +1127,12 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     d.QEd->setText("200");
     d.Button3Click();
     EXPECT_EQ(culvert.edit("QCEd"), "55");
+    d.Button1Click();
+    culvert.form->RadioButton12->setChecked(true);
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), UnitsChangedText);
+    EXPECT_EQ(culvert.edit("QCEd"), "55");
+    EXPECT_EQ(d.QCEd->text(), "");
+    culvert.form->RadioButton11->setChecked(true);
     d.hide();
 
     // The ground elevations of one opening do not stand beside the next one's section or a new
