@@ -887,34 +887,41 @@ void InsertPierScourHole(TVertList &P, double PX, double PZ, double VE) {
     }
 }
 
-void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &Geometry) {
+namespace {
+
+// The scoured bed of the results drawing: the parts' contraction-scour beds, the abutment toes
+// at their setbacks and where each hole's slope reaches its overbank's bed.
+struct ScouredBed {
+    double lf, VE;
+    BridgeParts p;
+    double z[4];                   // the parts' scoured beds, drawn
+    double xLS, xRS;               // the abutments' setback stations
+    double xLT;                    // where pier distances are measured from
+    double elevationL, elevationR; // the toes' elevations (a hole's bottom or the overbank's bed)
+    double zAL, zAR;               // the toes, drawn
+    double xAL, xAR;               // where the holes' slopes reach the overbank beds
+    bool meet = false;             // the two holes' slopes cross under the channel bed, at (xX, yX)
+    double xX = 0, yX = 0;
+    double pierX(int i) const { return xLT + (Scour().PierDistance[i] - Scour().LeftAbutmentOffset) * lf; }
+    double pierZ(int i) const { return -(Scour().DownstreamWSEL - Scour().PierScourElevation[i]) * lf; }
+};
+
+ScouredBed scouredBed(double lf, double VE) {
     const ScourData &s = Scour();
     const ScourResults &r = ScourRun();
-    ScourPlot().PlotExaggeration = VE;
-    const double lf = PlotLengthFactor(s.UnitsOption);
-    const double YW = s.DownstreamWSEL * lf * VE;
-    const double XO = bridgeShift(lf);
-    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
-
-    ScourPlot().DeckStartX = 0;
-    ScourPlot().DeckEndX = 0;
-    DrawScourSection(D, s.UnitsOption, VE, H, XO, YW, Geometry);
-
-    PlotLineStyle(D, 0, 3);
-    PlotColor(D, PlotRed);
-
-    const BridgeParts p = bridgeParts(lf, VE);
-    const double xL = p.xL, xCL = p.xCL, xCR = p.xCR;
-    const double xLS = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
-    const double xRS = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
-    const double xLT = s.AbutmentType[1] == 3 ? xL : xLS;
+    ScouredBed b{};
+    b.lf = lf;
+    b.VE = VE;
+    b.p = bridgeParts(lf, VE);
+    b.xLS = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
+    b.xRS = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
+    b.xLT = s.AbutmentType[1] == 3 ? b.p.xL : b.xLS;
     // The scoured bed of a part at an elevation of the run, with the part's long-term change.
     auto bed = [&](int part, double elevation) {
         return -((s.DownstreamWSEL - elevation) - s.LongTermChange[part]) * lf * VE;
     };
-    double z[4] = {};
     for (int i = 1; i <= 3; ++i)
-        z[i] = bed(i, r.ContractionScourElevation[i]);
+        b.z[i] = bed(i, r.ContractionScourElevation[i]);
     // A hole only at an abutment whose scour the run reported: the water reaches it, and the
     // method is one that gives abutment scour (a contraction-scour method reports none). Elsewhere
     // the overbank's contraction bed runs on to the toe.
@@ -922,60 +929,65 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
         const bool hole = ReportsAbutmentScour(r.RunMode) && r.SetbackWithinOverbank[side];
         return hole ? r.AbutmentScourElevation[side] : r.ContractionScourElevation[side];
     };
-    const double elevationL = toeElevation(1), elevationR = toeElevation(3);
-    const double zAL = bed(1, elevationL);
-    const double zAR = bed(3, elevationR);
-    const double xAL = xLS + std::fabs(zAL - z[1]) / VE / Tan30;
-    const double xAR = xRS - std::fabs(zAR - z[3]) / VE / Tan30;
+    b.elevationL = toeElevation(1);
+    b.elevationR = toeElevation(3);
+    b.zAL = bed(1, b.elevationL);
+    b.zAR = bed(3, b.elevationR);
+    b.xAL = b.xLS + std::fabs(b.zAL - b.z[1]) / VE / Tan30;
+    b.xAR = b.xRS - std::fabs(b.zAR - b.z[3]) / VE / Tan30;
+    if (b.xAL > b.xAR) {
+        LineIntersection(b.xLS, b.zAL, b.xAL, b.z[1], b.xRS, b.zAR, b.xAR, b.z[3], b.xX, b.yX);
+        b.meet = b.xX > -1e19 && b.yX <= b.z[2];
+    }
+    return b;
+}
 
-    // The profile, left to right.
+// The scoured profile, left to right: the left overbank's bed, the left hole, the channel's bed
+// (or the holes' crossing), the right hole and the right overbank's bed; then the pier holes, with
+// a warning for a pier beyond an abutment's toe.
+TVertList scouredProfile(const ScouredBed &b) {
+    const ScourData &s = Scour();
+    const double lf = b.lf;
     TVertList P;
-    P.AddPoint(xLS - 3 * lf, z[1]);
-    P.AddPoint(xLS, zAL);
-    // Where the two hole slopes cross, when they overlap.
-    double xX = 0, yX = 0;
-    bool meet = false;
-    if (xAL > xAR) {
-        LineIntersection(xLS, zAL, xAL, z[1], xRS, zAR, xAR, z[3], xX, yX);
-        meet = xX > -1e19 && yX <= z[2];
-    }
-    if (meet) {
-        P.AddPoint(xX, yX);
+    P.AddPoint(b.xLS - 3 * lf, b.z[1]);
+    P.AddPoint(b.xLS, b.zAL);
+    if (b.meet) {
+        P.AddPoint(b.xX, b.yX);
     } else {
-        if (xAL < xCL) {
-            P.AddPoint(xAL, z[1]);
-            P.AddPoint(xCL, z[1]);
-            P.AddPoint(xCL, z[2]);
+        if (b.xAL < b.p.xCL) {
+            P.AddPoint(b.xAL, b.z[1]);
+            P.AddPoint(b.p.xCL, b.z[1]);
+            P.AddPoint(b.p.xCL, b.z[2]);
         } else {
-            P.AddPoint(xAL, z[2]);
+            P.AddPoint(b.xAL, b.z[2]);
         }
-        if (xAR > xCR) {
-            P.AddPoint(xCR, z[2]);
-            P.AddPoint(xCR, z[3]);
-            P.AddPoint(xAR, z[3]);
+        if (b.xAR > b.p.xCR) {
+            P.AddPoint(b.p.xCR, b.z[2]);
+            P.AddPoint(b.p.xCR, b.z[3]);
+            P.AddPoint(b.xAR, b.z[3]);
         } else {
-            P.AddPoint(xAR, z[2]);
+            P.AddPoint(b.xAR, b.z[2]);
         }
     }
-    P.AddPoint(xRS, zAR);
-    P.AddPoint(xRS + 3 * lf, z[3]);
+    P.AddPoint(b.xRS, b.zAR);
+    P.AddPoint(b.xRS + 3 * lf, b.z[3]);
 
-    // Pier holes.
-    auto pierX = [&](int i) { return xLT + (s.PierDistance[i] - s.LeftAbutmentOffset) * lf; };
-    auto pierZ = [&](int i) { return -(s.DownstreamWSEL - s.PierScourElevation[i]) * lf; };
     if (s.HasPiers) {
         for (int i = 1; i <= s.PierCount; ++i) {
-            const double px = pierX(i);
+            const double px = b.pierX(i);
             if (px < P.GetVertix(1).X)
                 ShowWarning("Pier " + s.PierId[i] + " at left side of the left abutment toe", "Warning");
             if (px > P.GetVertix(P.Count() - 2).X)
                 ShowWarning("Pier " + s.PierId[i] + " at right side of the right abutment toe", "Warning");
-            InsertPierScourHole(P, px, pierZ(i), VE);
+            InsertPierScourHole(P, px, b.pierZ(i), b.VE);
         }
     }
+    return P;
+}
 
-    // Vertical steps: drop the upper corner where the step's lower side is steeper than the
-    // holes' slope.
+// The profile without the upper corner of a vertical step whose lower side is steeper than the
+// holes' slope, and without the middle points of level runs.
+TVertList withoutSteepCorners(const TVertList &P, double VE) {
     const int n = P.Count();
     std::vector<bool> removed(static_cast<std::size_t>(n), false);
     auto X = [&P](int k) { return P.GetVertix(k).X; };
@@ -1004,9 +1016,12 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
     for (int k = 0; k < n; ++k)
         if (!removed[k])
             Q.AddPoint(X(k), Y(k));
+    return Q;
+}
 
-    // A level stretch ending in a step: its end vertex moves so that the step becomes a slope. The
-    // last stretch has only a step before it (a right side without a hole rises to its bed there).
+// A level stretch ending in a step: its end vertex moves so that the step becomes a slope. The
+// last stretch has only a step before it (a right side without a hole rises to its bed there).
+void slopeTheSteps(TVertList &Q, double VE) {
     const int m = Q.Count();
     for (int k = 1; k <= m - 1; ++k) {
         TVertix &a = Q.GetVertix(k - 1);
@@ -1034,11 +1049,17 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
             b.X = xn;
         }
     }
-    D.AddPolyLine(Q.Translated(XO, YW), Layer, false, true);
+}
 
-    // Elevation labels. A label below the bed has its text under the row of bottom dimensions
-    // (their line lies 0.5H below the channel bed), and one above an overbank bed keeps its text
-    // off the water lines, so that no label crosses a dimension, a water line or another label.
+// Elevation labels. A label below the bed has its text under the row of bottom dimensions
+// (their line lies 0.5H below the channel bed), and one above an overbank bed keeps its text
+// off the water lines, so that no label crosses a dimension, a water line or another label.
+void drawResultLabels(TDrawing &D, const ScouredBed &b, double H, double XO, double YW) {
+    const ScourData &s = Scour();
+    const ScourResults &r = ScourRun();
+    const BridgeParts &p = b.p;
+    const double lf = b.lf;
+    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
     PlotLineStyle(D, 0, 1);
     const double dimensionRow = p.bed[2] - 0.5 * H;
     const double clearance = 0.75 * PlotTextSize * H; // half a text and a quarter of air
@@ -1054,31 +1075,53 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
         PlotLeader(D, elevationText(elevation), P1, P2, {P2.X + 0.1 * H, P2.Y}, H, false);
     };
     auto tick = [&](double x, double y) {
-        const PlotPoint a = at(x - 0.1 * H, y), b = at(x + 0.1 * H, y);
-        D.AddLine(Layer, false, a.X, a.Y, b.X, b.Y, true);
+        const PlotPoint a = at(x - 0.1 * H, y), c = at(x + 0.1 * H, y);
+        D.AddLine(Layer, false, a.X, a.Y, c.X, c.Y, true);
     };
-    label(xLS, zAL, (s.LongTermChange[1] + elevationL) * lf, false);
+    label(b.xLS, b.zAL, (s.LongTermChange[1] + b.elevationL) * lf, false);
     // Where the two holes meet they take the whole channel bed; their crossing is a point of the
     // drawing, not a result of the run, and has no label.
-    if (!meet) {
-        tick(xCL / 3.0, z[2]);
-        label(xCL / 3.0, z[2], (s.LongTermChange[2] + r.ContractionScourElevation[2]) * lf, false);
+    if (!b.meet) {
+        tick(p.xCL / 3.0, b.z[2]);
+        label(p.xCL / 3.0, b.z[2], (s.LongTermChange[2] + r.ContractionScourElevation[2]) * lf, false);
     }
-    label(xRS, zAR, (s.LongTermChange[3] + elevationR) * lf, false);
-    if (xAL < xCL) {
-        const double xt = xAL + 2.0 * (xCL - xAL) / 3.0;
-        tick(xt, z[1]);
-        label(xt, z[1], (s.LongTermChange[1] + r.ContractionScourElevation[1]) * lf, true);
+    label(b.xRS, b.zAR, (s.LongTermChange[3] + b.elevationR) * lf, false);
+    if (b.xAL < p.xCL) {
+        const double xt = b.xAL + 2.0 * (p.xCL - b.xAL) / 3.0;
+        tick(xt, b.z[1]);
+        label(xt, b.z[1], (s.LongTermChange[1] + r.ContractionScourElevation[1]) * lf, true);
     }
-    if (xAR > xCR) {
-        const double xt = xCR + 2.0 * (xAR - xCR) / 3.0;
-        tick(xt, z[3]);
-        label(xt, z[3], (s.LongTermChange[3] + r.ContractionScourElevation[3]) * lf, true);
+    if (b.xAR > p.xCR) {
+        const double xt = p.xCR + 2.0 * (b.xAR - p.xCR) / 3.0;
+        tick(xt, b.z[3]);
+        label(xt, b.z[3], (s.LongTermChange[3] + r.ContractionScourElevation[3]) * lf, true);
     }
     if (s.HasPiers)
         for (int i = 1; i <= s.PierCount; ++i)
-            label(pierX(i), pierZ(i) * VE, s.PierScourElevation[i] * lf, false);
+            label(b.pierX(i), b.pierZ(i) * b.VE, s.PierScourElevation[i] * lf, false);
+}
 
+} // namespace
+
+void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &Geometry) {
+    const ScourData &s = Scour();
+    ScourPlot().PlotExaggeration = VE;
+    const double lf = PlotLengthFactor(s.UnitsOption);
+    const double YW = s.DownstreamWSEL * lf * VE;
+    const double XO = bridgeShift(lf);
+
+    ScourPlot().DeckStartX = 0;
+    ScourPlot().DeckEndX = 0;
+    DrawScourSection(D, s.UnitsOption, VE, H, XO, YW, Geometry);
+
+    PlotLineStyle(D, 0, 3);
+    PlotColor(D, PlotRed);
+    const ScouredBed bed = scouredBed(lf, VE);
+    TVertList profile = withoutSteepCorners(scouredProfile(bed), VE);
+    slopeTheSteps(profile, VE);
+    D.AddPolyLine(profile.Translated(XO, YW), Layer, false, true);
+
+    drawResultLabels(D, bed, H, XO, YW);
     DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
     padExtents(D, H);
 }
