@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -223,16 +222,15 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
 const char *const LowChordUpFields[4] = {nullptr, "HcLEd", "HcCEd", "HcREd"};
 const char *const HighChordUpFields[4] = {nullptr, "HhLEd", "HhCEd", "HhREd"};
 const char *const LowChordDownFields[4] = {nullptr, "HdLEd", "HdCEd", "HdREd"};
-// The chord of a part without a deck: no number at all, so that it can never pass for one.
-constexpr double NoChord = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
 void readDownstreamChords(const ScourFormTexts &Form, const FieldValue &Value) {
     ScourData &s = Scour();
     for (int i = 1; i <= 3; ++i) {
-        s.NoDeckDown[i] = IsBlank(Form.text(LowChordDownFields[i]));
-        s.LowChordDown[i] = s.NoDeckDown[i] ? NoChord : Value(LowChordDownFields[i], 77 + i);
+        s.LowChordDown[i].reset();
+        if (!IsBlank(Form.text(LowChordDownFields[i])))
+            s.LowChordDown[i] = Value(LowChordDownFields[i], 77 + i);
     }
 }
 
@@ -242,23 +240,26 @@ void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, co
     const std::string none = IsCulvert ? "no roof" : "no deck";
     auto blank = [&](const char *const fields[4], int i) { return IsBlank(Form.text(fields[i])); };
     for (int i = 1; i <= 3; ++i) {
-        s.NoDeckUp[i] = blank(LowChordUpFields, i);
-        if (s.NoDeckUp[i] && !blank(HighChordUpFields, i))
+        s.LowChordUp[i].reset();
+        s.HighChordUp[i].reset();
+        const bool noDeck = blank(LowChordUpFields, i);
+        if (noDeck && !blank(HighChordUpFields, i))
             Cursor.refuse(40 + i, "may be blank only where the high chord is blank too: both blank mean " +
                                       none + " over the part");
-        s.LowChordUp[i] = s.NoDeckUp[i] ? NoChord : Value(LowChordUpFields[i], 40 + i);
+        if (!noDeck)
+            s.LowChordUp[i] = Value(LowChordUpFields[i], 40 + i);
     }
     for (int i = 1; i <= 3; ++i) {
-        if (s.NoDeckUp[i]) {
-            s.HighChordUp[i] = NoChord;
-            continue;
-        }
+        const Chord low = s.LowChordUp[i];
+        if (!low)
+            continue; // no deck: no high chord either
         if (blank(HighChordUpFields, i))
             Cursor.refuse(119 + i, "may be blank only where the low chord is blank too: both blank mean " +
                                        none + " over the part");
-        s.HighChordUp[i] = Value(HighChordUpFields[i], 119 + i);
-        if (!(s.HighChordUp[i] > s.LowChordUp[i] + 0.0001))
+        const double high = Value(HighChordUpFields[i], 119 + i);
+        if (!(high > *low + 0.0001))
             RaiseError("Input error at high chord EL");
+        s.HighChordUp[i] = high;
     }
 }
 
@@ -384,10 +385,11 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     in.triple(s.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, L);
     // An arched culvert's equations take the crown height above the upstream channel bed.
     if (ctx.IsCulvert && std::abs(s.AbutmentType[1]) == 2) {
-        if (!s.DeckUp(ChannelPart))
+        const Chord crown = s.LowChordUp[ChannelPart];
+        if (!crown)
             in.refuse(42,
                       "may not be blank: an arched culvert's scour equations take the crown of the channel");
-        if (!(s.LowChordUp[2] > s.UpstreamBed[2]))
+        if (!(*crown > s.UpstreamBed[2]))
             in.refuse(42, "an arched culvert's crown must be above the " + InputFieldName(127, true));
     }
 
@@ -497,13 +499,13 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         s.BridgeDepth[i] = s.BridgeWidth[i] <= 0.0001 ? channelDepth : s.BridgeArea[i] / s.BridgeWidth[i];
         s.UpstreamDepth[i] = s.UpstreamWSEL - s.UpstreamBed[i];
         // Under a part without a deck the water surface is free: nothing submerges it.
-        s.Submergence[i] = s.DeckDown(i) && s.LowChordDown[i] <= s.DownstreamWSEL
-                               ? s.DownstreamWSEL - s.LowChordDown[i]
-                               : 0.0;
+        const Chord &low = s.LowChordDown[i];
+        s.Submergence[i] = low && *low <= s.DownstreamWSEL ? s.DownstreamWSEL - *low : 0.0;
     }
-    if (ctx.IsCulvert) {
-        s.Submergence[1] = s.Submergence[2];
-        s.Submergence[3] = s.Submergence[2];
+    // The culvert's roofed parts share the channel's submergence; a part without a roof has none.
+    if (ctx.IsCulvert && s.DeckDown(ChannelPart)) {
+        s.Submergence[1] = s.DeckDown(1) ? s.Submergence[2] : 0.0;
+        s.Submergence[3] = s.DeckDown(3) ? s.Submergence[2] : 0.0;
     }
 }
 

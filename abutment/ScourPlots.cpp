@@ -50,8 +50,8 @@ double bridgeTop() {
     double top = 0;
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i)) {
-            top = anyDeck ? std::max(top, s.LowChordUp[i] - s.DownstreamWSEL)
-                          : s.LowChordUp[i] - s.DownstreamWSEL;
+            top = anyDeck ? std::max(top, *s.LowChordUp[i] - s.DownstreamWSEL)
+                          : *s.LowChordUp[i] - s.DownstreamWSEL;
             anyDeck = true;
         }
     if (!anyDeck)
@@ -63,7 +63,7 @@ double bridgeTop() {
 // never under a part without a deck there.
 bool submergedDownstream(int i) {
     const ScourData &s = Scour();
-    return s.DeckDown(i) && s.DownstreamWSEL > s.LowChordDown[i];
+    return s.DeckDown(i) && s.DownstreamWSEL > *s.LowChordDown[i];
 }
 
 double bridgeWidthTotal() {
@@ -106,7 +106,7 @@ BridgeParts bridgeParts(double lf, double VE) {
         if (!submergedDownstream(i))
             p.bed[i] = -s.BridgeDepth[i] * VE * lf;
         else
-            p.bed[i] = ((s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
+            p.bed[i] = ((*s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
     }
     p.dUS = (s.UpstreamWSEL - s.DownstreamWSEL) * lf * VE;
     return p;
@@ -474,14 +474,14 @@ void drawChordMarkers(TDrawing &D, const SectionFrame &f) {
     PlotColor(D, PlotMagenta);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckDown(i))
-            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(s.LowChordDown[i]) + f.YW, side, true);
+            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(*s.LowChordDown[i]) + f.YW, side, true);
     PlotColor(D, PlotYellow);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i))
-            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(s.LowChordUp[i]) + f.YW, side, true);
+            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(*s.LowChordUp[i]) + f.YW, side, true);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i))
-            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(s.HighChordUp[i]) + f.YW, side, true);
+            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(*s.HighChordUp[i]) + f.YW, side, true);
 }
 
 // The upstream low chord as a line a + b x over the section, and the deck's depth over it.
@@ -504,8 +504,8 @@ DeckLine fitDeckLine(const SectionFrame &f, double &A, double &B, double &R2) {
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i)) {
             fx.push_back(mx[i]);
-            fy.push_back(f.chordY(s.LowChordUp[i]));
-            depth += s.HighChordUp[i] - s.LowChordUp[i];
+            fy.push_back(f.chordY(*s.LowChordUp[i]));
+            depth += *s.HighChordUp[i] - *s.LowChordUp[i];
         }
     const int decks = static_cast<int>(fx.size());
     const double xSpan =
@@ -778,7 +778,7 @@ void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, do
     auto top = [&](int i, double x, double middle) {
         if (!submergedDownstream(i))
             return at(x, 0);
-        return at(middle, (s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
+        return at(middle, (*s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
     };
     if (hasLeft)
         PlotVertDimension(D, lengthText(s.BridgeDepth[1] * lf), at(xL, bed[1]), top(1, xL, (xL + xCL) / 2.0),

@@ -405,9 +405,7 @@ TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {
     ScourData &s = Scour();
     s.DownstreamWSEL = 105.5; // above the left overbank's low chord (105), under the channel's (106)
     s.UpstreamWSEL = 106;
-    const double none = std::nan("");
-    s.NoDeckDown[3] = s.NoDeckUp[3] = true;
-    s.LowChordDown[3] = s.LowChordUp[3] = s.HighChordUp[3] = none;
+    s.LowChordDown[3] = s.LowChordUp[3] = s.HighChordUp[3] = std::nullopt;
     scour::DrawBridgeSection(D, 1, 2, nullptr);
     const Lines all = shapes(D);
 
@@ -459,10 +457,8 @@ TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {
         EXPECT_EQ(item.find("nan"), std::string::npos) << item;
 
     // No deck anywhere: the walls stand up to the upstream water surface (106), no slab, no labels.
-    for (int i = 1; i <= 3; ++i) {
-        s.NoDeckDown[static_cast<size_t>(i)] = s.NoDeckUp[static_cast<size_t>(i)] = true;
-        s.LowChordDown[i] = s.LowChordUp[i] = s.HighChordUp[i] = none;
-    }
+    for (int i = 1; i <= 3; ++i)
+        s.LowChordDown[i] = s.LowChordUp[i] = s.HighChordUp[i] = std::nullopt;
     TDrawing bare;
     scour::DrawBridgeSection(bare, 1, 2, nullptr);
     const Lines walls = shapes(bare);

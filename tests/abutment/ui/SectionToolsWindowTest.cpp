@@ -208,7 +208,8 @@ TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
     EXPECT_EQ(w.form->PageControl2->currentWidget(), w.form->TabSheet9);
 
     // Waterway areas of the imported bridge at 15: the deck rests on the ground outside 865.4 to
-    // 1515.4 and lies above the water, so the areas are the ground's below 15, split at 1100.
+    // 1515.4 and lies above the water, so the areas are the ground's below 15, split at 1100. The
+    // right overbank holds no water under the bridge: it has no low chord.
     w.form->Flow1->trigger();
     FlowDepthForm->WSEd->setText("15");
     FlowDepthForm->Button1Click();
@@ -217,7 +218,7 @@ TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
     EXPECT_EQ(texts({FlowDepthForm->FDLEd, FlowDepthForm->FDCEd, FlowDepthForm->FDREd}),
               (std::vector<std::string>{"971.59", "3163.20", "0.00"}));
     EXPECT_EQ(texts({FlowDepthForm->ChordLEd, FlowDepthForm->ChordCed, FlowDepthForm->ChordREd}),
-              (std::vector<std::string>{"18.00", "18.00", "18.00"}));
+              (std::vector<std::string>{"18.00", "18.00", ""}));
 }
 
 TEST(SectionImport, EnglishModelIntoAMetricProject) {
@@ -750,12 +751,51 @@ TEST(FlowGeometryDialog, UseAsInputOfADeckShortOfTheSectionRunsEveryMethod) {
     typeRows(w.form->StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}, {"", "", ""}});
     EXPECT_EQ(useAsInputAndRun(w, 9, "short deck"), "");
     EXPECT_EQ(w.edit("HdREd"), "");
-    EXPECT_EQ(Scour().NoDeckDown, (std::array<bool, 4>{false, false, false, true}));
-    EXPECT_EQ(Scour().NoDeckUp, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(decks(Scour().LowChordDown), (std::array<bool, 4>{false, true, true, false}));
+    EXPECT_EQ(decks(Scour().LowChordUp), (std::array<bool, 4>{false, true, true, false}));
     // Water at 9.5 upstream stands above the channel's low chord (7): pressure flow there only.
     EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, true, true, false}));
     const std::string echo = reportLineOf(*w.form, "Low chord elevation downstream side");
     EXPECT_EQ(echo.substr(echo.size() - 15), PadLeft("no deck", 15)) << echo;
+}
+
+TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEveryMethod) {
+    platform::ScriptedDialogs dialogs;
+    dialogs.autoOk = true; // warnings after a run
+    Window w;
+    w.form->SetFormTexts(validScourForm());
+    // A channel 15.4 wide between walls under a deck whose low chord (14.98) lies below the left
+    // overbank's ground (15): at 24 the left overbank holds no water under the bridge and gets no
+    // chord, so no deck, even on its own ground as its bed.
+    typeRows(w.form->StringGrid3,
+             {{"0", "15"}, {"30", "15"}, {"30", "0"}, {"45.4", "0"}, {"45.4", "15"}, {"80", "15"}});
+    typeRows(w.form->StringGrid4,
+             {{"0", "30", "14.98"}, {"30", "30", "14.98"}, {"45.4", "30", "20"}, {"80", "30", "20"}});
+    w.setEdit("LeftBPtEd", "30");
+    w.setEdit("RightBPtEd", "45.4");
+    for (const char *n : {"nLBEd", "nCBEd", "nRBEd"})
+        w.setEdit(n, "0.04");
+    EXPECT_EQ(useAsInputAndRun(w, 24, "dry left overbank"), "");
+    EXPECT_EQ(w.edit("HdLEd"), "");
+    w.setEdit("UbLEd", "15");
+    for (int mode = 1; mode <= 4; ++mode)
+        EXPECT_EQ(errorOf([&] { w.form->RunMethod(mode); }), "") << mode;
+    EXPECT_FALSE(ScourRun().PressureFlow[1]);
+
+    // Flat ground at 10 under a deck whose low chord is 25 up to station 20 and 18 beyond, water at
+    // 20: a third of the left overbank's water is under the submerged deck. The part keeps its
+    // pressure flow under the chord over that water, and the report says how much is covered.
+    typeRows(w.form->StringGrid3,
+             {{"0", "10"}, {"30", "10"}, {"60", "10"}, {"90", "10"}, {"", ""}, {"", ""}});
+    typeRows(w.form->StringGrid4,
+             {{"0", "30", "25"}, {"20", "30", "25"}, {"20", "30", "18"}, {"90", "30", "18"}});
+    w.setEdit("LeftBPtEd", "30");
+    w.setEdit("RightBPtEd", "60");
+    EXPECT_EQ(useAsInputAndRun(w, 20, "a third of the left overbank covered"), "");
+    EXPECT_EQ(w.edit("HdLEd"), "18.00");
+    EXPECT_TRUE(ScourRun().PressureFlow[1]);
+    EXPECT_EQ(reportLineOf(*w.form, "Deck over"),
+              "Deck over 33.3% of the left overbank's water: pressure flow taken over all of it (safe side)");
 }
 
 TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
