@@ -581,8 +581,8 @@ namespace {
 
 // The characters of a UTF-8 text (its bytes less the continuation bytes).
 std::size_t characterCount(const std::string &Text) {
-    return static_cast<std::size_t>(
-        std::count_if(Text.begin(), Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        Text.begin(), Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace

@@ -215,9 +215,9 @@ ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &li
         canvas->font = o.font;
         if (bold.has(index))
             canvas->font.bold = true;
-        const std::vector<std::string> rows = o.wrapLongLines
-                                                  ? wrapReportLine(*canvas, lines[i], target.pageWidth() - lay.left)
-                                                  : std::vector<std::string>{lines[i]};
+        const std::vector<std::string> rows =
+            o.wrapLongLines ? wrapReportLine(*canvas, lines[i], target.pageWidth() - lay.left)
+                            : std::vector<std::string>{lines[i]};
         for (std::size_t k = 0; k < rows.size(); ++k) {
             if (k > 0)
                 y += lh;

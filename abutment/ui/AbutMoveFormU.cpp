@@ -5,11 +5,11 @@
 #include "abutment/AbutMove.h"
 #include "drawing/ui/OutputU.h"
 #include "engineering/ScourLibU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
-#include "platform/ui/KeywordHelp.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/ui/ReportEditor.h"
 
 #include <QGridLayout>

@@ -4,13 +4,13 @@
 
 #include "abutment/AbutRip.h"
 #include "engineering/ui/InputFormU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
-#include "platform/ui/KeywordHelp.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QComboBox>
 #include <QGridLayout>

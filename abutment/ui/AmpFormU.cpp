@@ -4,10 +4,10 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "engineering/StringU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Help.h"
-#include "platform/ui/KeywordHelp.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QLabel>
 #include <QLineEdit>

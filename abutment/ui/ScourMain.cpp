@@ -490,7 +490,8 @@ void TScourMainForm::buildDownstreamPage() {
     grid->addWidget(makeLabel(page, "Label38", ""), r++, 0);
     addRow(grid, r++, "Label44", "Waterway area normal to flow:", {e("ALEd"), e("AcEd"), e("ArEd")}, "area");
     addRow(grid, r++, "Label45",
-           "Low chord elevation at downstream side (blank: no deck):", {e("HdLEd"), e("HdCEd"), e("HdREd")}, "length");
+           "Low chord elevation at downstream side (blank: no deck):", {e("HdLEd"), e("HdCEd"), e("HdREd")},
+           "length");
     addRow(grid, r++, "Label46", "Long term aggradation (+) or degradation (-):",
            {e("DegradeLEd"), e("DegradeCEd"), e("DegradeREd")}, "length");
     addRow(grid, r++, "Label25", "Bridge median bed particle size (D50), layers as T1*D1+T2*D2+D3:",
@@ -552,9 +553,11 @@ void TScourMainForm::buildUpstreamPage() {
     addRow(grid, r++, "Label37", "Water surface elevation upstream side of bridge:", {e("WSELUEd")},
            "length");
     addRow(grid, r++, "Label21",
-           "Low chord elevation at upstream side (blank: no deck):", {e("HcLEd"), e("HcCEd"), e("HcREd")}, "length");
+           "Low chord elevation at upstream side (blank: no deck):", {e("HcLEd"), e("HcCEd"), e("HcREd")},
+           "length");
     addRow(grid, r++, "Label71",
-           "High chord elevation at upstream side (blank: no deck):", {e("HhLEd"), e("HhCEd"), e("HhREd")}, "length");
+           "High chord elevation at upstream side (blank: no deck):", {e("HhLEd"), e("HhCEd"), e("HhREd")},
+           "length");
     addRow(grid, r++, "Label50",
            "Bed elevation at upstream side of bridge:", {e("UbLEd"), e("UbCEd"), e("UbREd")}, "length");
     addRow(grid, r++, "Label72",
@@ -688,7 +691,8 @@ void TScourMainForm::buildBankPanel(QFrame *p, const BankPanelNames &n, QPushBut
     edit(n.leftBank, 1, 1);
     label("Right bank Sta.:", 1, 2);
     edit(n.rightBank, 1, 3);
-    import = sectionButton(p, n.import, "Import HecRas", "Import the section from a HEC-RAS project", importHandler);
+    import = sectionButton(p, n.import, "Import HecRas", "Import the section from a HEC-RAS project",
+                           importHandler);
     // Beside the title, so that the two panels side by side fit a small screen's width.
     g->addWidget(import, 0, 4, 1, 2);
     label("Manning n Left:", 2, 0);
@@ -703,8 +707,8 @@ void TScourMainForm::buildApproachSectionPanel(QSplitter *split) {
     Panel5 = namedPanel(split, "Panel5");
     auto *left = new QVBoxLayout(Panel5);
     Panel7 = namedPanel(Panel5, "Panel7");
-    buildBankPanel(Panel7, {"Label57", "LeftAPtEd", "RightAPtEd", "Button3", "nLAEd", "nCAEd", "nRAEd"}, Button3,
-                   &TScourMainForm::Button3Click);
+    buildBankPanel(Panel7, {"Label57", "LeftAPtEd", "RightAPtEd", "Button3", "nLAEd", "nCAEd", "nRAEd"},
+                   Button3, &TScourMainForm::Button3Click);
     left->addWidget(Panel7);
     StringGrid2 = new platform::StringGrid(3, scour::SectionGridRows, Panel5);
     StringGrid2->setObjectName("StringGrid2");
@@ -714,13 +718,15 @@ void TScourMainForm::buildApproachSectionPanel(QSplitter *split) {
     auto *buttons = new QHBoxLayout(Panel9);
     Button5 = sectionButton(Panel9, "Button5", "Insert Row", "Insert a row above the current row",
                             &TScourMainForm::Button5Click);
-    Button6 = sectionButton(Panel9, "Button6", "Delete Row", "Delete the current row", &TScourMainForm::Button6Click);
+    Button6 = sectionButton(Panel9, "Button6", "Delete Row", "Delete the current row",
+                            &TScourMainForm::Button6Click);
     Button12 = new QPushButton("Tools...", Panel9);
     Button12->setObjectName("Button12");
     Button12->setStatusTip("Flow geometry, discharge distribution and plot of the approach section");
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
-    FlowGeometry1 = toolsItem(PopupMenu2, "FlowGeometry1", "Flow Geometry", &TScourMainForm::FlowGeometry1Click);
+    FlowGeometry1 =
+        toolsItem(PopupMenu2, "FlowGeometry1", "Flow Geometry", &TScourMainForm::FlowGeometry1Click);
     DischargeDistribution1 = toolsItem(PopupMenu2, "DischargeDistribution1", "Discharge Distribution",
                                        &TScourMainForm::DischargeDistribution1Click);
     Draw2 = toolsItem(PopupMenu2, "Draw2", "Draw Section", &TScourMainForm::Draw2Click);
@@ -733,8 +739,8 @@ void TScourMainForm::buildBridgeSectionPanel(QSplitter *split) {
     Panel6 = namedPanel(split, "Panel6");
     auto *right = new QVBoxLayout(Panel6);
     Panel8 = namedPanel(Panel6, "Panel8");
-    buildBankPanel(Panel8, {"Label58", "LeftBPtEd", "RightBPtEd", "Button4", "nLBEd", "nCBEd", "nRBEd"}, Button4,
-                   &TScourMainForm::Button4Click);
+    buildBankPanel(Panel8, {"Label58", "LeftBPtEd", "RightBPtEd", "Button4", "nLBEd", "nCBEd", "nRBEd"},
+                   Button4, &TScourMainForm::Button4Click);
     right->addWidget(Panel8);
     PageControl2 = new QTabWidget(Panel6);
     PageControl2->setObjectName("PageControl2");
@@ -750,14 +756,16 @@ void TScourMainForm::buildBridgeSectionPanel(QSplitter *split) {
     (new QVBoxLayout(TabSheet9))->addWidget(StringGrid3);
     StringGrid4 = new platform::StringGrid(4, scour::SectionGridRows, TabSheet10);
     StringGrid4->setObjectName("StringGrid4");
-    StringGrid4->setStatusTip("Station, high chord and low chord elevations of the bridge deck, left to right");
+    StringGrid4->setStatusTip(
+        "Station, high chord and low chord elevations of the bridge deck, left to right");
     (new QVBoxLayout(TabSheet10))->addWidget(StringGrid4);
     right->addWidget(PageControl2);
     Panel10 = namedPanel(Panel6, "Panel10");
     auto *buttons = new QHBoxLayout(Panel10);
     Button7 = sectionButton(Panel10, "Button7", "Insert Row", "Insert a row above the current row",
                             &TScourMainForm::Button7Click);
-    Button8 = sectionButton(Panel10, "Button8", "Delete Row", "Delete the current row", &TScourMainForm::Button8Click);
+    Button8 = sectionButton(Panel10, "Button8", "Delete Row", "Delete the current row",
+                            &TScourMainForm::Button8Click);
     Button9 = new QPushButton("Tools...", Panel10);
     Button9->setObjectName("Button9");
     Button9->setStatusTip("Flow geometry, ground elevation and plot of the bridge section");

@@ -5,10 +5,10 @@
 #include "abutment/SectionTools.h"
 #include "abutment/ui/SectionImportU.h"
 #include "engineering/ui/InputFormU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Help.h"
-#include "platform/ui/KeywordHelp.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
 
 #include <QFrame>

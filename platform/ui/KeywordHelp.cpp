@@ -4,11 +4,11 @@
 #include "platform/Help.h"
 #include "platform/ui/HelpViewer.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,8 +85,9 @@ void setWindowHelp(QWidget *window, const std::string &page, const std::string &
         return;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         const auto *edit = qobject_cast<const QLineEdit *>(w);
-        const bool input = (edit && !edit->isReadOnly() && !qobject_cast<const QComboBox *>(w->parentWidget())) ||
-                           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w);
+        const bool input =
+            (edit && !edit->isReadOnly() && !qobject_cast<const QComboBox *>(w->parentWidget())) ||
+            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w);
         if (input && helpKeyword(w).empty())
             setHelpKeyword(w, page + "#" + section);
     }

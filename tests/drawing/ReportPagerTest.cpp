@@ -1,5 +1,6 @@
 // The line-pager of printed reports: page breaks, margins, header placement, bold and
-// page-break lines, long lines going on over further rows, and the direct printout, with a fake printer and a measurer of known sizes.
+// page-break lines, long lines going on over further rows, and the direct printout, with a fake printer and a
+// measurer of known sizes.
 #include "drawing/ReportPager.h"
 
 #include "platform/Exception.h"
@@ -161,9 +162,11 @@ TEST_F(Pager, WrappedLinesBreakAtBlanksUnderTheirLabelAndNeverInsideACharacter) 
          "Project name: alpha beta gamma",
          200,
          {"Project name: alpha", "beta gamma"}},
-        {"a word wider than the row", "Description: " + std::string(40, 'x'), 300,
-         {"Description:", std::string(13, ' ') + std::string(17, 'x'), std::string(13, ' ') + std::string(17, 'x'),
-          std::string(13, ' ') + std::string(6, 'x')}},
+        {"a word wider than the row",
+         "Description: " + std::string(40, 'x'),
+         300,
+         {"Description:", std::string(13, ' ') + std::string(17, 'x'),
+          std::string(13, ' ') + std::string(17, 'x'), std::string(13, ' ') + std::string(6, 'x')}},
         {"no character cut", ae + ae + ae, 30, {ae, ae, ae}},
     };
     for (const Case &c : cases)

@@ -144,9 +144,9 @@ TEST_F(CulvertPlotWindow, DxfTitleLiesInsideTheStatedExtents) {
     TCulvertMainForm &w = *culvert;
     w.RunMenu1->trigger();
     const std::string name = testsupport::tempFolder() + "culvert.dxf";
-    for (void (TCulvertMainForm::*plot)() : {&TCulvertMainForm::Bridgesection1Click,
-                                             &TCulvertMainForm::Approachsection1Click,
-                                             &TCulvertMainForm::ScourResults1Click}) {
+    for (void (TCulvertMainForm::*plot)() :
+         {&TCulvertMainForm::Bridgesection1Click, &TCulvertMainForm::Approachsection1Click,
+          &TCulvertMainForm::ScourResults1Click}) {
         dialogs.clear();
         answerScale("20", "2");
         (w.*plot)();
@@ -155,7 +155,8 @@ TEST_F(CulvertPlotWindow, DxfTitleLiesInsideTheStatedExtents) {
         const std::string dxf = testsupport::readFile(name);
         auto group = [&](const char *code, std::size_t from) {
             const auto at = dxf.find(std::string("\n") + code + "\r\n", from);
-            return at == std::string::npos ? 0.0 : std::stod(dxf.substr(at + 6, dxf.find('\r', at + 6) - at - 6));
+            return at == std::string::npos ? 0.0
+                                           : std::stod(dxf.substr(at + 6, dxf.find('\r', at + 6) - at - 6));
         };
         const std::string title = "Vert. Exaggerate: 10 (elevations drawn 10 times the horizontal scale)";
         const auto at = dxf.find(title);

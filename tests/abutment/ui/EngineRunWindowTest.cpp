@@ -6,11 +6,11 @@
 
 #include "../CulvertFormFixture.h"
 #include "../ScourFormFixture.h"
+#include "abutment/ScourData.h"
+#include "abutment/ScourEngine.h"
 #include "abutment/ScourReport.h"
 #include "abutment/ui/CulvertFormU.h"
 #include "engineering/StringU.h"
-#include "abutment/ScourData.h"
-#include "abutment/ScourEngine.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"

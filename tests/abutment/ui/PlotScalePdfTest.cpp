@@ -457,7 +457,11 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected);
         const std::string text = run("pdftotext", {"-layout", pdf, "-"});
         const bool ratio = std::string(c.scale).find(':') != std::string::npos;
-        EXPECT_NE(text.find(c.header + number + (ratio ? "," : c.metric ? " m," : "',")), std::string::npos)
+        EXPECT_NE(text.find(c.header + number +
+                            (ratio      ? ","
+                             : c.metric ? " m,"
+                                        : "',")),
+                  std::string::npos)
             << text.substr(0, 120);
         platform::setPrinter(nullptr);
         dialogs.clear();

@@ -1136,7 +1136,8 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
     f->Button1Click();
     f->Button3Click();
-    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"10.00", "6.50"}));
+    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}),
+              (std::vector<std::string>{"10.00", "6.50"}));
 
     // Feet are not handed to a project turned metric since they were computed.
     f->Button1Click();

@@ -261,8 +261,9 @@ TEST_F(RockWindow, LongProjectTextPrintsWholeOnLetter) {
     platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
     TRockMainForm f;
     fillMetricExample(f);
-    f.ProjectEd->setText("Replacement of the bridge carrying State Route 97 over the north branch of Mill Creek, "
-                         "pier 3 of the west bent founded on weathered shale, finalword");
+    f.ProjectEd->setText(
+        "Replacement of the bridge carrying State Route 97 over the north branch of Mill Creek, "
+        "pier 3 of the west bent founded on weathered shale, finalword");
     f.Run1->trigger();
     const QString pdf = QString::fromStdString(testsupport::tempFolder() + "rock-report.pdf");
     platform::QtPrinter printer(pdf);

@@ -8,8 +8,8 @@
 #include "abutment/ui/AbutRipFormU.h"
 #include "abutment/ui/AmpFormU.h"
 #include "abutment/ui/CulvertFormU.h"
-#include "abutment/ui/UpstreamFormU.h"
 #include "abutment/ui/ScourMain.h"
+#include "abutment/ui/UpstreamFormU.h"
 #include "drawing/ui/OutputU.h"
 #include "drawing/ui/PreviewU.h"
 #include "pier/PierData.h"
@@ -157,9 +157,9 @@ class WindowKeysF1 : public ::testing::Test {
         const std::string folder = testsupport::tempFolder();
         platform::setProgramFolder(folder);
         std::filesystem::create_directory(folder + "help");
-        for (const char *page : {"H2200.html", "H2210.html", "H4500.html", "Doruz10.html", "H4600.html",
-                                 "H4604.html", "H4608.html", "H4610.html", "H4614.html", "H4616.html",
-                                 "H4618.html"})
+        for (const char *page :
+             {"H2200.html", "H2210.html", "H4500.html", "Doruz10.html", "H4600.html", "H4604.html",
+              "H4608.html", "H4610.html", "H4614.html", "H4616.html", "H4618.html"})
             testsupport::writeFile(folder + "help/" + page, "<html></html>");
         ResetScourData();
         platform::installKeywordHelp();
@@ -312,7 +312,8 @@ TEST_F(WindowKeysF1, InTheUtilityWindowsOpensThePageOfTheirHelpButton) {
         for (QWidget *w : window->findChildren<QWidget *>()) {
             if (w->focusPolicy() == Qt::NoFocus)
                 continue;
-            EXPECT_EQ(platform::helpKeywordFor(w).rfind("HTML/" + file, 0), 0u) << w->objectName().toStdString();
+            EXPECT_EQ(platform::helpKeywordFor(w).rfind("HTML/" + file, 0), 0u)
+                << w->objectName().toStdString();
         }
         window->hide();
     }
