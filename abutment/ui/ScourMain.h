@@ -292,6 +292,7 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     QAction *toolsItem(QMenu *menu, const char *name, const char *caption, void (TScourMainForm::*handler)());
     void buildOutputPages();
     void buildGraphicPage();
+    void giveSectionsHelp(QWidget *Dialog);
     void watchInputs();
     void pageShown(int index);
     void updateUnitLabels();

@@ -13,6 +13,7 @@
 #include "engineering/ui/InputFormU.h"
 #include "hydraulics/ui/DischargeFormU.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
 
 #include <QLineEdit>
@@ -70,14 +71,23 @@ void TScourMainForm::Button10Click() {
     ShowUpstreamForm(Scour().UnitsOption);
 }
 
+// F1 in a section tool's dialog opens the help of the page it was opened from, this window's.
+void TScourMainForm::giveSectionsHelp(QWidget *Dialog) {
+    platform::setHelpKeyword(Dialog, platform::helpKeywordFor(TabSheet8));
+}
+
 void TScourMainForm::FlowGeometry1Click() {
-    if (ReadApproachGrid())
-        ShowFlowDepthForm(this, 1);
+    if (!ReadApproachGrid())
+        return;
+    ShowFlowDepthForm(this, 1);
+    giveSectionsHelp(FlowDepthForm);
 }
 
 void TScourMainForm::Flow1Click() {
-    if (ReadBridgeGrid())
-        ShowFlowDepthForm(this, 2);
+    if (!ReadBridgeGrid())
+        return;
+    ShowFlowDepthForm(this, 2);
+    giveSectionsHelp(FlowDepthForm);
 }
 
 void TScourMainForm::DischargeDistribution1Click() {
@@ -115,10 +125,13 @@ void TScourMainForm::DischargeDistribution1Click() {
                 e->setText(QString::fromStdString(*text));
     };
     form.ClearResults();
+    giveSectionsHelp(&form);
     platform::showWindow(form);
 }
 
 void TScourMainForm::GroundElevation1Click() {
-    if (ReadBridgeGrid())
-        ShowGroundELForm();
+    if (!ReadBridgeGrid())
+        return;
+    ShowGroundELForm();
+    giveSectionsHelp(GroundELForm);
 }

@@ -8,10 +8,13 @@
 #include "abutment/ui/AbutRipFormU.h"
 #include "abutment/ui/AmpFormU.h"
 #include "abutment/ui/CulvertFormU.h"
+#include "abutment/ui/FlowDepthFormU.h"
+#include "abutment/ui/GroundELFormU.h"
 #include "abutment/ui/ScourMain.h"
 #include "abutment/ui/UpstreamFormU.h"
 #include "drawing/ui/OutputU.h"
 #include "drawing/ui/PreviewU.h"
+#include "hydraulics/ui/DischargeFormU.h"
 #include "pier/PierData.h"
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
@@ -276,6 +279,27 @@ TEST_F(WindowKeysF1, InTheCulvertWindowOpensTheCulvertPageAtTheInput) {
                      });
     expectEveryControlOpensAPage(f, "HTML/H2200.html");
     f->hide();
+}
+
+// F1 in the section tools' dialogs opens the Actual Sections help of the window that opened them.
+TEST_F(WindowKeysF1, InTheSectionToolsOpensTheSectionsHelpOfTheirWindow) {
+    for (bool culvert : {false, true}) {
+        SCOPED_TRACE(culvert ? "culvert" : "abutment");
+        std::unique_ptr<TScourMainForm> w(culvert ? new TCulvertMainForm : new TScourMainForm);
+        w->init();
+        w->FlowGeometry1Click();
+        w->DischargeDistribution1Click();
+        w->GroundElevation1Click();
+        const std::string page = culvert ? "H4500.html#sections" : "H2200.html#sections";
+        for (QWidget *input : {static_cast<QWidget *>(FlowDepthForm->WSEd),
+                               static_cast<QWidget *>(DischargeForm->QEd), static_cast<QWidget *>(GroundELForm->StaEd)}) {
+            opened.clear();
+            QTest::keyClick(input, Qt::Key_F1);
+            ASSERT_EQ(opened.size(), 1u) << input->window()->objectName().toStdString();
+            EXPECT_EQ(opened.back(), page) << input->window()->objectName().toStdString();
+            input->window()->hide();
+        }
+    }
 }
 
 // F1 on an input of each utility window and calculator opens the page of its Help button, at the
