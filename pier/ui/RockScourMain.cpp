@@ -72,9 +72,12 @@ QRadioButton *radio(QWidget *parent, const char *name, const char *caption) {
 
 } // namespace
 
+// The window's name; the project file's name follows it once there is a document.
+const char *const kRockCaption = "Pier Scour In Erodible Rock";
+
 TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(*this) {
     setObjectName("RockMainForm");
-    setWindowTitle("Pier Scour In Erodible Rock");
+    setWindowTitle(kRockCaption);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -320,7 +323,7 @@ void TRockMainForm::clearDocument() {
 }
 
 void TRockMainForm::documentStateChanged() {
-    setWindowTitle(q(m_document.fileName()));
+    setWindowTitle(q(std::string(kRockCaption) + ": " + m_document.fileName()));
 }
 
 void TRockMainForm::New1Click() {

@@ -225,7 +225,7 @@ TEST_F(NoDeck, ScourParameterTableTakesTheBlankChordsAsTheRun) {
         ScourFormTexts f = millCreek(low, low, high);
         f.setText("WSELUEd", "106");
         return ComputeScourParameters(
-            f, 1, [] { ScourEngine().ComputeApproachHydraulics(); }, false);
+            f, 1, [] {}, [] { ScourEngine().ComputeApproachHydraulics(); }, false);
     };
     const ScourParameterTable blank = table("", ""), high = table("1000", "1010");
     EXPECT_EQ(blank.Velocity, high.Velocity);

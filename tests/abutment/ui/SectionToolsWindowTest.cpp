@@ -597,7 +597,7 @@ TEST(FlowGeometryDialog, ApproachDepthsAndUseAsInput) {
     ASSERT_NE(FlowDepthForm, nullptr);
     TFlowDepthForm &f = *FlowDepthForm;
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), "FlowDepthForm");
+    EXPECT_EQ(f.windowTitle(), "Flow Geometry");
     EXPECT_EQ(f.Label6->text(), "Average flow depth (ft/m):");
     EXPECT_TRUE(f.Label7->isHidden());
     EXPECT_TRUE(f.ChordCed->isHidden());
@@ -616,9 +616,11 @@ TEST(FlowGeometryDialog, ApproachDepthsAndUseAsInput) {
     EXPECT_TRUE(w.form->Document().isModified());
     EXPECT_EQ(w.edit("WSELEd"), "");
 
+    // An edited water level leaves no result of the old one, and a refused one gives none.
     f.WSEd->setText("8 ft");
+    EXPECT_EQ(f.FDCEd->text(), "");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error in water surface elevation");
-    EXPECT_EQ(f.FDCEd->text(), "5.50");
+    EXPECT_EQ(f.FDCEd->text(), "");
 
     // A grid that does not read stops the tool before the dialog.
     f.hide();
@@ -875,7 +877,7 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
     ASSERT_NE(DischargeForm, nullptr);
     TDischargeForm &f = *DischargeForm;
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), "DischargeForm");
+    EXPECT_EQ(f.windowTitle(), "Discharge Distribution");
     EXPECT_EQ(f.Label7->text(), "Estimate enegy slope:");
 
     // Conveyances of 4.5 sf over 4.24 ft (n 0.08) on either side and 55 sf over 14.14 ft
@@ -890,13 +892,13 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
               (std::vector<std::string>{"14.61", "970.77", "14.61"}));
 
     // Water at or below the thalweg has no flow area: a discharge is refused, none splits into
-    // nothing; the results of the last split stay.
+    // nothing; no result of another water level is left standing.
     const std::string dry = "The water surface elevation lies at or below the lowest point of the section: "
                             "no flow area can carry the discharge";
     for (const char *wse : {"0", "-3"}) {
         f.WSEd->setText(wse);
         EXPECT_EQ(errorOf([&] { f.Button1Click(); }), dry) << wse;
-        EXPECT_EQ(f.QCEd->text(), "970.77");
+        EXPECT_EQ(f.QCEd->text(), "");
     }
     f.QEd->setText("0");
     f.Button1Click();
@@ -909,7 +911,7 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input: Total discharge (may not be negative)");
     f.WSEd->setText("high");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input: Water surface elevation");
-    EXPECT_EQ(f.QCEd->text(), "0.00");
+    EXPECT_EQ(f.QCEd->text(), "");
 }
 
 TEST(DischargeDialog, MetricProjectTypesAndShowsMetricValues) {
@@ -1098,3 +1100,109 @@ TEST(SectionTools, UnitSwitchWithSectionPointsAsksFirst) {
 }
 
 } // namespace
+
+TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
+    // The approach computed, then the bridge section's dialog opened: the approach depths are
+    // gone, and "Use as Input" leaves the bridge's typed areas as they are until the bridge's own
+    // waterway is computed. The same the other way round, and after an edited water level.
+    Window w;
+    typeVSection(w);
+    typeBridge(w);
+    for (const char *name : {"WBCEd", "AcEd", "WCEd", "d1CEd"})
+        w.setEdit(name, "77");
+    TFlowDepthForm *f = nullptr;
+    w.form->FlowGeometry1Click();
+    f = FlowDepthForm;
+    f->WSEd->setText("8");
+    f->Button1Click();
+    EXPECT_EQ(f->FDCEd->text(), "5.50");
+    w.form->Flow1Click();
+    EXPECT_EQ(texts({f->FWLEd, f->FWCEd, f->FWREd, f->FDLEd, f->FDCEd, f->FDREd}),
+              std::vector<std::string>(6, ""));
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WBCEd"), w.form->Edit("AcEd"), w.form->Edit("WSELEd")}),
+              (std::vector<std::string>{"77", "77", ""}));
+    f->Button1Click();
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WBCEd"), w.form->Edit("AcEd"), w.form->Edit("WSELEd")}),
+              (std::vector<std::string>{"20.00", "140.00", "8"}));
+
+    w.form->FlowGeometry1Click();
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
+    f->Button1Click();
+    f->WSEd->setText("9");
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
+    f->Button1Click();
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}),
+              (std::vector<std::string>{"10.00", "6.50"}));
+
+    // Feet are not handed to a project turned metric since they were computed.
+    f->Button1Click();
+    w.form->RadioButton12->setChecked(true);
+    w.setEdit("WCEd", "77");
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), UnitsChangedText);
+    EXPECT_EQ(w.edit("WCEd"), "77");
+    EXPECT_EQ(f->FWCEd->text(), "");
+    w.form->RadioButton11->setChecked(true);
+    f->hide();
+
+    // The discharge split of the abutment window's approach is not handed to the culvert window.
+    w.form->DischargeDistribution1Click();
+    TDischargeForm &d = *DischargeForm;
+    d.WSEd->setText("8");
+    d.QEd->setText("1000");
+    d.Button1Click();
+    EXPECT_EQ(d.QCEd->text(), "970.77");
+    Window culvert(true);
+    typeVSection(culvert);
+    culvert.setEdit("QCEd", "55");
+    culvert.form->DischargeDistribution1Click();
+    EXPECT_EQ(texts({d.QLEd, d.QCEd, d.QREd, d.EsEd}), std::vector<std::string>(4, ""));
+    d.Button3Click();
+    EXPECT_EQ(culvert.edit("QCEd"), "55");
+    d.QEd->setText("100");
+    d.Button1Click();
+    d.QEd->setText("200");
+    d.Button3Click();
+    EXPECT_EQ(culvert.edit("QCEd"), "55");
+    d.Button1Click();
+    culvert.form->RadioButton12->setChecked(true);
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), UnitsChangedText);
+    EXPECT_EQ(culvert.edit("QCEd"), "55");
+    EXPECT_EQ(d.QCEd->text(), "");
+    culvert.form->RadioButton11->setChecked(true);
+    d.hide();
+
+    // The ground elevations of one opening do not stand beside the next one's section or a new
+    // station.
+    w.form->GroundElevation1Click();
+    TGroundELForm &g = *GroundELForm;
+    g.StaEd->setText("20");
+    g.Button1Click();
+    EXPECT_EQ(g.GELEd->text(), "0.00");
+    g.StaEd->setText("25");
+    EXPECT_EQ(texts({g.GELEd, g.HELEd, g.LELEd}), std::vector<std::string>(3, ""));
+    g.Button1Click();
+    culvert.form->GroundElevation1Click();
+    EXPECT_EQ(texts({g.GELEd, g.HELEd, g.LELEd}), std::vector<std::string>(3, ""));
+    g.hide();
+
+    // The upstream section's elevations go with its station, grids and opening.
+    w.form->Button10Click();
+    TUpstreamForm &u = *UpstreamForm;
+    typeRows(u.StringGrid3, VSection);
+    typeRows(u.StringGrid4, {{"0", "12", "6"}, {"20", "12", "6"}});
+    u.StaEd->setText("10");
+    u.Button2Click();
+    EXPECT_EQ(u.GELEd->text(), "0.00");
+    u.StaEd->setText("5");
+    EXPECT_EQ(texts({u.GELEd, u.HELEd, u.LELEd}), std::vector<std::string>(3, ""));
+    u.Button2Click();
+    EXPECT_EQ(u.GELEd->text(), "5.00");
+    culvert.form->Button10Click();
+    EXPECT_EQ(texts({u.GELEd, u.HELEd, u.LELEd}), std::vector<std::string>(3, ""));
+    u.hide();
+}
