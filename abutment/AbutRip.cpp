@@ -8,7 +8,6 @@
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
-#include "engineering/TextLines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -223,29 +222,12 @@ std::map<std::string, std::string> computeRiprap(const RiprapTexts &In) {
     return out;
 }
 
-namespace {
-
-// Line N (1-based) of a text, without its line end; empty past the end.
-std::string lineOf(const std::string &text, int n) {
-    TextLines in(text);
-    std::string line;
-    for (int i = 1; i <= n; ++i)
-        line = in.next();
-    return line;
-}
-
-} // namespace
-
 RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment,
                                 const std::string &FileName) {
-    const std::string first = lineOf(FileText, 1);
-    if (first.substr(0, 9) != "ABUTSCOUR")
+    if (FileText.substr(0, 9) != "ABUTSCOUR")
         RaiseError("Not a ABUTMENT/CULVERT SCOUR file");
-    const std::string version = first.size() > 11 ? first.substr(11, 6) : std::string();
-    const bool current = version == "033004";
-    const bool newer = current || version == "071502";
-
-    const ScourFormTexts f = readProjectText(FileText, !ImportAbutment, FileName);
+    const ProjectFileContents file = readProjectFile(FileText, !ImportAbutment, FileName);
+    const ScourFormTexts &f = file.Form;
 
     RiprapTexts out;
     out.Metric = f.MetricUnits;
@@ -256,7 +238,7 @@ RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment
     const char *const qo[3] = {"QOLEd", "QoCEd", "QoREd"};
     for (int k = 0; k < 3; ++k) {
         out.setText(q[k], f.text(std::string("Q2h") + parts[k] + "Ed"));
-        if (current)
+        if (file.CurrentLayout)
             out.setText(qo[k], f.text(std::string("Q2o") + parts[k] + "Ed"));
     }
     out.setText("ComboBox4", ImportAbutment ? f.text("ComboBox4") : "Vertical");
@@ -270,7 +252,7 @@ RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment
     const char *const partNames[3] = {"left overbank", "channel", "right overbank"};
     for (int k = 0; k < 3; ++k)
         out.setText(widths[k], f.text(widths[k]));
-    if (newer) {
+    if (file.NewerLayout) {
         // The flow depth at the downstream face is the waterway area over the flow width.
         for (int k = 0; k < 3; ++k) {
             const double A = WordToFloat(f.text(areas[k]), 1);
@@ -286,12 +268,9 @@ RiprapTexts importRiprapProject(const std::string &FileText, bool ImportAbutment
             out.setText(depths[k], depth);
         }
     } else {
-        // Older layouts store the depths themselves, on the line after the waterway-area line
-        // (and the Kf line when Kf is given); there is no override line in these layouts.
-        const int shear = f.Checked[1], scourType = f.Checked[2], sediment = f.Checked[5], kf = f.Checked[7];
-        const std::string line = lineOf(FileText, 16 + 2 * shear + 3 * scourType + sediment + kf);
+        // Older layouts store the depths themselves.
         for (int k = 0; k < 3; ++k)
-            out.setText(depths[k], GetWord(line, k + 1));
+            out.setText(depths[k], file.StoredDepths[k]);
     }
     return out;
 }

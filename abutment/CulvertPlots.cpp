@@ -32,11 +32,11 @@ void BuildCulvertSectionGeometry(TDrawing &D, int Units, double VE, double H, do
     const double xM = (xL + xR) / 2.0;
     // The arched roof is drawn through the crowns of the three parts.
     for (int i = 1; i <= 3; ++i)
-        if (!s.DeckUp(i))
+        if (!s.LowChordUp[i])
             RaiseError("The " + std::string(PartName(i)) +
                        " of the arched culvert has no crown (its upstream low " +
                        "chord is blank): the arched roof is drawn through the crowns of all three parts");
-    auto crown = [&](int i) { return (s.LowChordUp[i] - s.DownstreamWSEL) * VE * lf; };
+    auto crown = [&](int i) { return (*s.LowChordUp[i] - s.DownstreamWSEL) * VE * lf; };
     const double yL = crown(1), yC = crown(2), yR = crown(3);
 
     // Crown markers over the side walls and the middle.

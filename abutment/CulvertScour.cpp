@@ -161,13 +161,14 @@ void CulvertEngine::archedDepths(Triple &Depths) {
     // The user's critical velocities gave q2 / Vc, and a rectangular opening has no crown.
     if (!IsArchedCulvert(d.AbutmentType[LeftPart]) || d.CriticalVelocityOption == 1)
         return;
-    if (!d.DeckUp(ChannelPart))
+    const Chord crown = d.LowChordUp[ChannelPart];
+    if (!crown)
         RaiseError(
             "The channel of the arched culvert has no crown (its upstream low chord is blank): the arched "
             "culvert's scour equations need it");
     // The crown height Hc over the upstream channel bed, so that the same culvert gives the same
     // depths whatever datum its elevations are measured from.
-    const double hc = d.LowChordUp[ChannelPart] - d.UpstreamBed[ChannelPart];
+    const double hc = *crown - d.UpstreamBed[ChannelPart];
     for (int i = 1; i <= 3; ++i) {
         const double y0 = Depths[i];
         const double q2 = d.BridgeUnitQ[i];
@@ -210,13 +211,15 @@ double CulvertEngine::GetCornerScourFlowDepth(int Side) {
     const ScourData &d = Scour();
     const ScourResults &r = ScourRun();
     const std::string side = sideName(Side);
-    // The approach flow the culvert blocks on that side.
+    // The approach flow the culvert blocks on that side. A culvert wider than the approach flow on
+    // that side blocks none: its side wall stands beyond the water that comes to it, and the
+    // corner depth of no blocked flow is 0 (the side wall's scour is then the contraction scour).
     const double blocked = 0.5 * d.ApproachWidth[ChannelPart] + d.ApproachWidth[Side] - d.BridgeWidth[Side] -
                            0.5 * d.BridgeWidth[ChannelPart];
-    const double qe = blocked * r.ApproachUnitQ[Side];
+    const double qe = std::max(blocked, 0.0) * r.ApproachUnitQ[Side];
     const double width = d.BridgeWidth[1] + d.BridgeWidth[2] + d.BridgeWidth[3];
     if (!(width > 0.0))
-        RaiseError("Division by zero in the unit discharge under the culvert: no flow width");
+        RaiseError("The culvert has no flow width: the unit discharge under it needs a flow width above 0");
     const double q = (d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3]) / width;
     const double d50 = r.BridgeD50[Side];
     if (!(d50 > 0.0))

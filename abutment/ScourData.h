@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 // Capacities of the pier grid (50 rows below its heading) and of the section and deck grids
@@ -22,6 +23,10 @@ constexpr int ChannelPart = 2;
 constexpr int RightPart = 3;
 
 using Triple = std::array<double, 4>;                                    // [1..3]
+// A chord elevation a part may not have: empty where the part's chord fields are left blank,
+// that is where no deck (no culvert roof) covers the part at that face.
+using Chord = std::optional<double>;
+using ChordTriple = std::array<Chord, 4>;                                // [1..3]
 using LayerTable = std::array<std::array<double, 4>, MaxSoilLayers + 1>; // [layer 1..3][part 1..3]
 
 struct ScourData {
@@ -72,15 +77,12 @@ struct ScourData {
     Triple BridgeArea{};
     Triple LongTermChange{}; // aggradation +, degradation -
     Triple BridgeWidth{};
-    Triple LowChordDown{};
-    Triple UpstreamFaceVelocity{};
-    Triple LowChordUp{};
-    Triple HighChordUp{};
     // A part whose chord fields are left blank at a face has no deck over it there: the water
-    // flows with a free surface under that part of the face. Its chords then hold NaN, never a
-    // number, so that a reader that does not ask DeckDown / DeckUp gets no silent value.
-    std::array<bool, 4> NoDeckDown{}; // [1..3]: the downstream low chord is blank
-    std::array<bool, 4> NoDeckUp{};   // [1..3]: the upstream low and high chords are blank
+    // flows with a free surface under that part of the face, and its chords there are empty.
+    ChordTriple LowChordDown{};
+    Triple UpstreamFaceVelocity{};
+    ChordTriple LowChordUp{}; // empty together with HighChordUp
+    ChordTriple HighChordUp{};
     Triple UpstreamBed{};
     Triple BridgeUnitQ{};
     Triple BridgeCriticalVelocity{};
@@ -135,9 +137,13 @@ struct ScourData {
     // Project name stored by the input report.
     std::string ReportProjectName;
 
-    // Whether a deck covers part i (1..3) at the downstream / upstream face.
-    bool DeckDown(int Part) const { return !NoDeckDown[static_cast<std::size_t>(Part)]; }
-    bool DeckUp(int Part) const { return !NoDeckUp[static_cast<std::size_t>(Part)]; }
+    // Whether a deck covers part i (1..3) at the downstream / upstream face: its chords there
+    // hold a value.
+    bool DeckDown(int Part) const { return LowChordDown[static_cast<std::size_t>(Part)].has_value(); }
+    bool DeckUp(int Part) const {
+        const auto i = static_cast<std::size_t>(Part);
+        return LowChordUp[i].has_value() && HighChordUp[i].has_value();
+    }
 };
 
 // The name of part i (1..3) as messages give it: "left overbank", "channel", "right overbank".

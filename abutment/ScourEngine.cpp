@@ -1,7 +1,12 @@
-// The abutment module's computation: approach hydraulics, contraction scour in layered soil,
-// abutment scour and the run driver. Every division that some input can make zero is checked
-// and raises a message naming the quantity, so no NaN or infinity reaches a result.
+// The abutment module's computation: the run driver, approach hydraulics, the flow under the
+// bridge, contraction scour in layered soil and the cohesive-soil variant. The abutment loop's
+// steps are in AbutmentScour.cpp, the pressure-flow steps in PressureFlow.cpp. Every division
+// that some input can make zero is checked first, and a case of the bridge that leaves a formula
+// without a value is refused naming that case, so no NaN or infinity reaches a result.
 #include "abutment/ScourEngine.h"
+
+#include "abutment/EngineShared.h"
+#include "abutment/SectionTools.h"
 
 #include "engineering/GeomU.h"
 #include "engineering/ScourLibU.h"
@@ -22,35 +27,13 @@ const char *const FinerBridgeSoilText =
 const char *const CoarseGrainText =
     "Grain size larger than cohesive soil! The cohesive soil method may not apply!";
 
+using namespace scour::engine;
+
 namespace {
 
-const char *const SideNames[4] = {"", "left abutment", "channel", "right abutment"};
-constexpr int Sides[2] = {LeftPart, RightPart};
-
-constexpr double G = 32.2;           // ft/s^2
-constexpr double WaterWeight = 62.4; // lb/ft^3
-constexpr double ManningK = 1.486;
 constexpr int MaxLayerCycles = 10;
 constexpr int MaxSolverPasses = 100;
 constexpr double CohesiveD50Limit = 0.0006561679790026247; // 0.2 mm in feet
-
-std::string partText(const std::string &what, int part) {
-    return what + " of the " + PartName(part);
-}
-
-std::string sideText(const std::string &what, int side) {
-    return what + " at the " + SideNames[side];
-}
-
-// A / B where B may be zero for some input.
-double divide(double a, double b, const std::string &what) {
-    if (b == 0.0)
-        RaiseError("Division by zero in " + what);
-    const double r = a / b;
-    if (!std::isfinite(r))
-        RaiseError("Number out of range in " + what);
-    return r;
-}
 
 // A / B, or 0 when B is zero.
 double divideOrZero(double a, double b) {
@@ -98,21 +81,8 @@ double liveBedDepthTaken(int part) {
 double clearWaterDepthTaken(const Triple &depths, int part) {
     if (WithoutClearWaterDepth(part))
         RaiseError("The clear water scour flow depth of the " + std::string(PartName(part)) +
-                   " needs a median particle size under the " +
-                   (Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge") + " above 0");
+                   " needs a median particle size under the " + structureWord() + " above 0");
     return depths[part];
-}
-
-double clampTo(double v, double low, double high) {
-    if (v > high)
-        v = high;
-    if (v < low)
-        v = low;
-    return v;
-}
-
-bool isShort(int setbackClass) {
-    return setbackClass == 1 || setbackClass == 4;
 }
 
 int boundedLayerCount(int part) {
@@ -128,65 +98,10 @@ double bedElevation(int part) {
 double blendDepth(int side, double ys, double yc) {
     const ScourData &d = Scour();
     const double channelDepth = d.BridgeDepth[ChannelPart];
-    const double weight = 1.0 - divide(d.Setback[side], 5.0 * channelDepth,
+    const double weight = 1.0 - Divide(d.Setback[side], 5.0 * channelDepth,
                                        sideText("setback blend of the contraction depth", side));
     return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]),
                                   sideText("setback blend of the contraction depth", side));
-}
-
-struct AmpPoint {
-    double x;
-    double factor;
-};
-
-template <std::size_t N> double ampCurve(const AmpPoint (&t)[N], double ratio) {
-    if (ratio <= t[0].x)
-        return t[0].factor;
-    if (ratio > t[N - 1].x)
-        return t[N - 1].factor;
-    std::size_t k = 1;
-    while (k < N - 1 && t[k].x < ratio)
-        ++k;
-    return t[k - 1].factor + (t[k].factor - t[k - 1].factor) / (t[k].x - t[k - 1].x) * (ratio - t[k - 1].x);
-}
-
-const AmpPoint Curve1[] = {{1.0, 1.2},    {1.05, 1.48}, {1.1, 1.63},  {1.15, 1.705}, {1.2, 1.74},
-                           {1.25, 1.756}, {1.3, 1.754}, {1.4, 1.7},   {1.5, 1.6},    {1.6, 1.49},
-                           {1.7, 1.4},    {1.8, 1.33},  {1.9, 1.27},  {2.0, 1.225},  {2.1, 1.19},
-                           {2.2, 1.16},   {2.3, 1.14},  {2.4, 1.13},  {2.5, 1.12},   {2.6, 1.115},
-                           {2.7, 1.105},  {2.8, 1.102}, {2.9, 1.101}, {3.0, 1.1}};
-
-const AmpPoint Curve2[] = {
-    {1.0, 1.2},    {1.05, 1.5},  {1.1, 1.615}, {1.15, 1.66}, {1.2, 1.675}, {1.25, 1.68}, {1.3, 1.675},
-    {1.35, 1.645}, {1.4, 1.595}, {1.45, 1.52}, {1.5, 1.43},  {1.6, 1.32},  {1.7, 1.26},  {1.8, 1.225},
-    {1.9, 1.195},  {2.0, 1.175}, {2.1, 1.16},  {2.2, 1.145}, {2.3, 1.135}, {2.4, 1.13},  {2.5, 1.125},
-    {2.6, 1.12},   {2.7, 1.115}, {2.8, 1.11},  {2.9, 1.105}, {3.0, 1.1}};
-
-const AmpPoint Curve3[] = {{1.0, 1.0},   {1.025, 2.1}, {1.05, 2.4}, {1.1, 2.58},  {1.15, 2.62}, {1.2, 2.62},
-                           {1.3, 2.55},  {1.4, 2.47},  {1.5, 2.38}, {1.6, 2.285}, {1.7, 2.2},   {1.8, 2.125},
-                           {1.9, 2.05},  {2.0, 1.98},  {2.1, 1.92}, {2.2, 1.86},  {2.3, 1.8},   {2.4, 1.75},
-                           {2.5, 1.7},   {2.6, 1.65},  {2.7, 1.6},  {2.8, 1.56},  {2.9, 1.52},  {3.0, 1.48},
-                           {3.1, 1.445}, {3.2, 1.415}, {3.3, 1.39}, {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.305},
-                           {3.7, 1.29},  {3.8, 1.27},  {3.9, 1.25}, {4.0, 1.23},  {4.1, 1.21},  {4.2, 1.2},
-                           {4.3, 1.19},  {4.4, 1.18},  {4.5, 1.17}, {4.6, 1.16},  {4.7, 1.15},  {4.8, 1.14},
-                           {4.9, 1.13},  {5.0, 1.125}};
-
-const AmpPoint Curve4[] = {{1.0, 1.0},   {1.05, 1.5}, {1.1, 1.75},  {1.15, 1.89}, {1.2, 1.98},  {1.25, 2.07},
-                           {1.3, 2.12},  {1.4, 2.18}, {1.5, 2.19},  {1.6, 2.18},  {1.7, 2.15},  {1.8, 2.1},
-                           {1.9, 2.05},  {2.0, 2.0},  {2.1, 1.95},  {2.2, 1.9},   {2.3, 1.855}, {2.4, 1.8},
-                           {2.5, 1.75},  {2.6, 1.7},  {2.7, 1.65},  {2.8, 1.6},   {2.9, 1.55},  {3.0, 1.505},
-                           {3.1, 1.465}, {3.2, 1.42}, {3.3, 1.39},  {3.4, 1.36},  {3.5, 1.33},  {3.6, 1.31},
-                           {3.7, 1.29},  {3.8, 1.27}, {3.9, 1.255}, {4.0, 1.235}, {4.1, 1.215}, {4.2, 1.2},
-                           {4.3, 1.19},  {4.4, 1.18}, {4.5, 1.17},  {4.6, 1.16},  {4.7, 1.15},  {4.8, 1.14},
-                           {4.9, 1.135}, {5.0, 1.13}};
-
-// Amplification factor for a unit-discharge ratio, by the scour type of the part the ratio
-// belongs to and the abutment type of the side.
-double amplification(double ratio, bool live, int abutmentType) {
-    const bool verticalOrWingwall = abutmentType == 1 || abutmentType == 2;
-    if (live)
-        return verticalOrWingwall ? AmpCurve1(ratio) : AmpCurve2(ratio);
-    return verticalOrWingwall ? AmpCurve3(ratio) : AmpCurve4(ratio);
 }
 
 } // namespace
@@ -224,19 +139,6 @@ double FallVelocity(double D50) {
         w = Speed[k - 1] + (Speed[k] - Speed[k - 1]) / (Size[k] - Size[k - 1]) * (dmm - Size[k - 1]);
     }
     return w / 0.3048;
-}
-
-double AmpCurve1(double Ratio) {
-    return ampCurve(Curve1, Ratio);
-}
-double AmpCurve2(double Ratio) {
-    return ampCurve(Curve2, Ratio);
-}
-double AmpCurve3(double Ratio) {
-    return ampCurve(Curve3, Ratio);
-}
-double AmpCurve4(double Ratio) {
-    return ampCurve(Curve4, Ratio);
 }
 
 double BankSlopeExponent(double Z) {
@@ -338,6 +240,7 @@ void ScourEngine::prepareOpening() {
     r.FinerBridgeSoil = {};
     r.AbutFinerBridgeSoil = {};
     r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
+    r.DeckCoverShare = scour::submergedDeckShares(d.DownstreamWSEL);
 
     ComputeAdjustedDepths();
     ClassifySetbacks();
@@ -427,38 +330,21 @@ void ScourEngine::ComputeCohesiveScour() {
 
 // ---- Approach section and bridge opening ----
 
-void ScourEngine::SetPressureFlags() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    BoolTriple pressure{}, overtop{};
-    for (int i = 1; i <= 3; ++i) {
-        // A part without a deck at the upstream face has neither: its water surface is free.
-        pressure[i] = d.DeckUp(i) && d.UpstreamWSEL > d.LowChordUp[i];
-        overtop[i] = d.DeckUp(i) && d.UpstreamWSEL > d.HighChordUp[i];
-    }
-    if (d.OwnerIsAbutment != 0) {
-        r.PressureFlow = pressure;
-        r.OvertopFlow = overtop;
-    } else {
-        // A culvert runs full or not at all.
-        const bool allPressure = pressure[1] && pressure[2] && pressure[3];
-        const bool allOvertop = overtop[1] && overtop[2] && overtop[3];
-        r.PressureFlow = {false, allPressure, allPressure, allPressure};
-        r.OvertopFlow = {false, allOvertop, allOvertop, allOvertop};
-    }
-}
-
 void ScourEngine::ComputeApproachHydraulics() {
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.TotalApproachQ = d.ApproachQ[1] + d.ApproachQ[2] + d.ApproachQ[3];
 
-    // Only the discharge that passes under the high chord reaches the opening.
+    // Only the discharge that passes under the high chord reaches the opening: none where the
+    // high chord lies at or below the bed (an embankment, all of the part's water goes over it). A
+    // part dry at the upstream side (water surface not above its bed) has no depth to share out,
+    // and keeps its discharge (the safe side).
     for (int i = 1; i <= 3; ++i) {
-        if (!r.OvertopFlow[i])
+        // Overtopping flow runs only over a deck (SetPressureFlags).
+        if (!r.OvertopFlow[i] || !d.DeckUp(i) || !(d.UpstreamWSEL > d.UpstreamBed[i]))
             continue;
-        const double ratio = divide(d.HighChordUp[i] - d.UpstreamBed[i], d.UpstreamWSEL - d.UpstreamBed[i],
-                                    partText("overtopping discharge", i));
+        const double ratio =
+            std::max(*d.HighChordUp[i] - d.UpstreamBed[i], 0.0) / (d.UpstreamWSEL - d.UpstreamBed[i]);
         d.ApproachQ[i] *= Power(ratio, 1.1428571428571428, partText("overtopping discharge", i));
     }
 
@@ -489,7 +375,12 @@ void ScourEngine::ComputeApproachHydraulics() {
             d.ScourTypeLive[i] = false;
         if (d.SedimentOption == 2) {
             if (d.ScourTypeLive[i]) {
-                const double shearRatio = divide(d.CriticalShear[i], d.BoundaryShear[i],
+                if (!(d.BoundaryShear[i] > 0.0))
+                    RaiseError("The approach boundary shear stress of the " + std::string(PartName(i)) +
+                               " is 0, so the sediment transport parameter k2 of its live bed scour cannot "
+                               "be found: give it an energy slope and approach depth (or a boundary shear "
+                               "stress) above 0, or take clear water scour for this part");
+                const double shearRatio = Divide(d.CriticalShear[i], d.BoundaryShear[i],
                                                  partText("sediment transport parameter k2", i));
                 d.SedimentParameter[i] =
                     0.11 * Power(shearRatio + 0.4, 2.2, partText("sediment transport parameter k2", i)) +
@@ -540,34 +431,6 @@ void ScourEngine::ClassifySetbacks() {
     }
 }
 
-void ScourEngine::ComputeFlowSeparation() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i) {
-        // A part without a deck has no opening height (the report says so) and no pressure flow.
-        r.OpeningHeight[i] = d.DeckUp(i) ? d.LowChordUp[i] - d.UpstreamBed[i] : 0.0;
-        if (!r.PressureFlow[i]) {
-            r.FlowSeparation[i] = 0.0;
-            continue;
-        }
-        r.WettedDeck[i] = std::max(std::min(d.UpstreamWSEL, d.HighChordUp[i]) - d.LowChordUp[i], 0.0);
-        const double hb = d.LowChordUp[i] - d.UpstreamBed[i];
-        // Pressure flow passes between the bed and the low chord: a chord below the bed leaves no
-        // such opening (a deck there is a blank chord, not one typed below the ground).
-        if (hb < 0.0)
-            RaiseError("The " + std::string(PartName(i)) +
-                       " has pressure flow under a low chord below its bed at " +
-                       "the upstream side: the pressure flow separation thickness needs the low chord above "
-                       "the bed");
-        const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
-        const double ht = d.UpstreamWSEL - d.LowChordUp[i];
-        const double w = std::max(d.UpstreamWSEL - d.HighChordUp[i], 0.0);
-        const std::string what = partText("pressure flow separation thickness", i);
-        r.FlowSeparation[i] = 0.5 * hb * Power(divide(hb * ht, hu * hu, what), 0.2, what) *
-                              Power(1.0 - divide(w, ht, what), -0.1, what);
-    }
-}
-
 void ScourEngine::ComputeBridgeVelocities() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -579,27 +442,38 @@ void ScourEngine::ComputeBridgeVelocities() {
     const double qC = d.BridgeQ[2];
     const double qt = r.TotalBridgeQ;
     const double yc = d.BridgeDepth[2];
-    const std::string what = "flow velocity under the bridge";
+    // Discharge over the flow area that carries it: no discharge, no velocity. Every part that
+    // carries discharge has a waterway area (the input asks for it), so only an area reckoned
+    // from the channel's depth can be empty: a channel without waterway under the bridge.
+    auto velocity = [&](double q, double a, int part) {
+        if (!(q > 0.0))
+            return 0.0;
+        if (!(a > 0.0))
+            RaiseError(std::string("The channel has no waterway area under the ") + structureWord() +
+                       " (its hydraulic depth is 0), so the flow velocity under it of the " + PartName(part) +
+                       " cannot be found: give the channel's waterway area and discharge under the " +
+                       structureWord() + " above 0");
+        return q / a;
+    };
 
     double vC;
     if (shortL && shortR)
-        vC = divide(qt, area[1] + area[2] + area[3], partText(what, 2));
+        vC = velocity(qt, area[1] + area[2] + area[3], ChannelPart);
     else if (shortL)
-        vC = divide(qC + d.BridgeQ[1], area[1] + area[2], partText(what, 2));
+        vC = velocity(qC + d.BridgeQ[1], area[1] + area[2], ChannelPart);
     else if (shortR)
-        vC = divide(qC + d.BridgeQ[3], area[3] + area[2], partText(what, 2));
+        vC = velocity(qC + d.BridgeQ[3], area[3] + area[2], ChannelPart);
     else
-        vC = divide(qC, area[2], partText(what, 2));
+        vC = velocity(qC, area[2], ChannelPart);
 
     // Overbank s (class 2, 3 or 4) beside the other overbank o.
     auto overbank = [&](int s, int o, bool otherShort) {
         const double q = d.BridgeQ[s];
         const double y = d.BridgeDepth[s];
         const double strip = 5.0 * y * yc; // the strip of five channel depths beside the channel
-        const std::string whatS = partText(what, s);
         auto stripVelocity = [&] {
-            return otherShort ? divide(qt, strip + area[2] + area[o], whatS)
-                              : divide(qC + q, strip + area[2], whatS);
+            return otherShort ? velocity(qt, strip + area[2] + area[o], s)
+                              : velocity(qC + q, strip + area[2], s);
         };
         switch (r.SetbackClass[s]) {
         case 2:
@@ -611,8 +485,8 @@ void ScourEngine::ComputeBridgeVelocities() {
         default: { // 3, medium: from the strip velocity toward the overbank's own
             const double va = stripVelocity();
             const double own = divideOrZero(q, 0.75 * d.ApproachWidth[s] * y);
-            return va -
-                   divide(va - own, 0.75 * d.ApproachWidth[s] - 5.0 * yc, whatS) * (d.Setback[s] - 5.0 * yc);
+            // A medium setback lies below 0.75 W (else it is long or short), so the span is not 0.
+            return va - (va - own) / (0.75 * d.ApproachWidth[s] - 5.0 * yc) * (d.Setback[s] - 5.0 * yc);
         }
         }
     };
@@ -671,14 +545,27 @@ void ScourEngine::LiveBedContractionDepth() {
         } else if (r.RunMode == 4) {
             // A short abutment's overbank scours with the channel.
             const int p = (i != ChannelPart && isShort(r.SetbackClass[i])) ? ChannelPart : i;
-            const double qRatio = divide(d.BridgeQ[p], d.ApproachQ[p], what);
-            const double wRatio = divide(d.ApproachWidth[p], d.BridgeWidth[p], what);
-            depth = d.ApproachDepth[p] * power(qRatio, d.SedimentParameter[p]) * power(wRatio, r.LaursenK1[p]);
-            cause = "the discharge ratio Q2/Q1 = " + FloatToTextTrim(10, 4, qRatio) + " raised to k2 = " +
-                    FloatToTextTrim(10, 4, d.SedimentParameter[p]) + ", the width ratio W1/W2 = " +
-                    FloatToTextTrim(10, 4, wRatio) + " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
+            const std::string of = std::string(" of the ") + PartName(p);
+            if (!(d.BridgeQ[p] > 0.0)) {
+                depth = 0.0; // no flow under the bridge: nothing to contract
+            } else if (!(d.ApproachQ[p] > 0.0)) {
+                depth = HUGE_VAL;
+                cause = "the approach" + of + " carries no discharge at this water surface";
+            } else if (!(d.BridgeWidth[p] > 0.0)) {
+                depth = HUGE_VAL;
+                cause = "the discharge under the bridge" + of + " has no top width to pass";
+            } else {
+                const double qRatio = d.BridgeQ[p] / d.ApproachQ[p];
+                const double wRatio = d.ApproachWidth[p] / d.BridgeWidth[p];
+                depth = d.ApproachDepth[p] * power(qRatio, d.SedimentParameter[p]) *
+                        power(wRatio, r.LaursenK1[p]);
+                cause = "the discharge ratio Q2/Q1 = " + FloatToTextTrim(10, 4, qRatio) +
+                        " raised to k2 = " + FloatToTextTrim(10, 4, d.SedimentParameter[p]) +
+                        ", the width ratio W1/W2 = " + FloatToTextTrim(10, 4, wRatio) +
+                        " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
+            }
         } else {
-            const double ratio = divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
+            const double ratio = Divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
             depth = d.ApproachDepth[i] * power(ratio, d.SedimentParameter[i]);
             cause = "the unit discharge ratio q2/q1 = " + FloatToTextTrim(10, 4, ratio) +
                     " raised to the sediment transport parameter k2 = " +
@@ -736,8 +623,11 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
     const double d50 = r.BridgeD50[Part];
     const std::string what = partText("clear water contraction scour depth", Part);
 
+    // No flow through the part under the bridge: no clear-water depth to find.
+    if (!(q2 > 0.0))
+        return 0.0;
     if (d.CriticalVelocityOption == 1)
-        return divide(q2, CriticalVelocity, what);
+        return Divide(q2, CriticalVelocity, what);
     // A part without an opening may have no grain size: it has no clear-water depth, and a result
     // that would take one is refused (clearWaterDepthTaken).
     if (withoutBridgeSoil(Part))
@@ -746,30 +636,34 @@ double ScourEngine::clearWaterDepth(int Part, double CriticalVelocity, bool ForA
     if (d.ClearWaterMethod == 2) { // Laursen
         if (r.RunMode == 2 && !ForAbutment) {
             if (d.ShearOption == 1) {
+                if (!(d.CriticalShear[Part] > 0.0))
+                    RaiseError("The critical shear stress of the " + std::string(PartName(Part)) +
+                               " is 0, yet the part carries flow under the " + structureWord() +
+                               ": its clear water scour flow depth needs the critical shear stress above 0");
                 const double n = askBridgeN(Part, false);
                 return Power(n * q2 / ManningK, 6.0 / 7.0, what) *
-                       Power(divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0, what);
+                       Power(Divide(WaterWeight, d.CriticalShear[Part], what), 3.0 / 7.0, what);
             }
-            return Power(divide(q2, 11.17 * Power(d50, 1.0 / 3.0, what), what), 6.0 / 7.0, what);
+            return Power(Divide(q2, 11.17 * Power(d50, 1.0 / 3.0, what), what), 6.0 / 7.0, what);
         }
-        return Power(divide(0.0077 * q2 * q2, Power(1.25 * d50, 2.0 / 3.0, what), what), 3.0 / 7.0, what);
+        return Power(Divide(0.0077 * q2 * q2, Power(1.25 * d50, 2.0 / 3.0, what), what), 3.0 / 7.0, what);
     }
 
     double depth;
     if (d50 >= 0.1) {
-        depth = Power(divide(q2, 11.5 * Power(d50, 0.33, what), what), 0.856898029134533, what);
+        depth = Power(Divide(q2, 11.5 * Power(d50, 0.33, what), what), 0.856898029134533, what);
     } else if (d50 >= 0.01) {
-        depth = Power(divide(q2, 11.5 * Power(d50, 0.35, what), what),
+        depth = Power(Divide(q2, 11.5 * Power(d50, 0.35, what), what),
                       1.0 / (1.0 + 0.123 / Power(d50, 0.2, what)), what);
     } else {
         const double dm = d50 < 0.0001 ? 0.0001 : d50;
-        depth = Power(divide(q2, 11.5 * Power(dm, 0.35, what), what),
+        depth = Power(Divide(q2, 11.5 * Power(dm, 0.35, what), what),
                       1.0 / (1.0 + 0.123 / Power(dm, 0.2, what)), what);
         if (d.ClearWaterMethod == 0) { // Coastal Zone: solve y = q2 / Vc(y)
             bool converged = false;
             for (int pass = 1; pass <= MaxSolverPasses && !converged; ++pass) {
                 const double next =
-                    divide(q2, namedFormula(what, [&] { return CriticalVelocityFine(dm, depth); }), what);
+                    Divide(q2, namedFormula(what, [&] { return CriticalVelocityFine(dm, depth); }), what);
                 converged = std::fabs(depth - next) < 0.001;
                 depth = (depth + next) / 2.0;
             }
@@ -926,31 +820,6 @@ void ScourEngine::ChooseAbutContractionDepth(int Cycle) {
     }
 }
 
-void ScourEngine::ComputePressureFactors() {
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i) {
-        // A contraction depth of nothing leaves no room for a separation zone to enlarge.
-        if (r.PressureFlow[i] && r.ContractionDepth[i] >= 0.0001)
-            r.PressureFactor[i] = (r.FlowSeparation[i] + r.ContractionDepth[i]) / r.ContractionDepth[i];
-        else
-            r.PressureFactor[i] = 1.0;
-    }
-    if (Scour().OwnerIsAbutment == 0) {
-        const double largest = std::max({r.PressureFactor[1], r.PressureFactor[2], r.PressureFactor[3]});
-        r.PressureFactor = {0, largest, largest, largest};
-    }
-}
-
-void ScourEngine::ComputePressureDepths() {
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i) {
-        double depth = r.ContractionDepth[i];
-        if (r.PressureFlow[i])
-            depth += r.FlowSeparation[i];
-        r.PressureDepth[i] = std::max(depth, r.AdjustedDepth[i]);
-    }
-}
-
 void ScourEngine::ComputeFreeContractionScour() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i)
@@ -979,7 +848,7 @@ void ScourEngine::CutAtLayerTop(int Part, int K, bool ForAbutment) {
     if (ForAbutment)
         r.AbutmentScourDesign[Part] = top;
     else
-        r.ContractionScour[Part] = divide(top, Scour().SafetyFactor,
+        r.ContractionScour[Part] = Divide(top, Scour().SafetyFactor,
                                           partText("contraction scour at the top of the soil layer", Part));
 }
 
@@ -1005,207 +874,6 @@ bool ScourEngine::ContractionLayersConverged() {
 bool ScourEngine::RockTest(bool /*ForAbutment*/) {
     const ScourResults &r = ScourRun();
     return r.BridgeD50[1] > 99.0 || r.BridgeD50[2] > 99.0 || r.BridgeD50[3] > 99.0;
-}
-
-// ---- Abutment loop ----
-
-void ScourEngine::SetAbutLayerD50() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int i = 1; i <= 3; ++i)
-        r.BridgeD50[i] = d.LayerD50[std::clamp(r.AbutControlLayer[i], 1, MaxSoilLayers)][i];
-    // A short abutment's overbank lends the channel its soil; one without an opening and without
-    // a grain size has none to lend.
-    if (isShort(r.SetbackClass[LeftPart])) {
-        if (r.BridgeD50[LeftPart] > 0.0)
-            r.BridgeD50[ChannelPart] = r.BridgeD50[LeftPart];
-    } else if (isShort(r.SetbackClass[RightPart])) {
-        if (r.BridgeD50[RightPart] > 0.0)
-            r.BridgeD50[ChannelPart] = r.BridgeD50[RightPart];
-    }
-    for (int i = 1; i <= 3; ++i)
-        r.WithoutBridgeSoil[i] = !(r.BridgeD50[i] > 0.0);
-}
-
-void ScourEngine::TestSetbackWithinOverbank() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides)
-        r.SetbackWithinOverbank[s] = d.Setback[s] <= d.BridgeWidth[s] + 0.0001;
-}
-
-void ScourEngine::ComputeVelocityFactor() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        double kv;
-        if (d.Flow2DOption == 1) {
-            kv = std::fabs(d.AverageVelocity2D[s]) < 0.0001 ? 9999.0
-                                                            : d.FaceVelocity2D[s] / d.AverageVelocity2D[s];
-        } else {
-            const double q2 = d.BridgeUnitQ[s];
-            kv = q2 < 1e-10 ? 1.0
-                            : 1.0 + 0.8 * Power(r.ApproachUnitQ[s] / q2, 1.5,
-                                                sideText("local velocity factor Kv", s));
-        }
-        r.VelocityFactorKv[s] = clampTo(kv, 1.0, 1.8);
-    }
-}
-
-void ScourEngine::ComputeSpiralFlowFactor() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        if (d.KfOption == 1) {
-            r.SpiralFlowFactor[s] = d.SpiralFlowKf[s];
-            continue;
-        }
-        const double fr = r.ApproachFroude[s];
-        double kf;
-        if (fr < 0.0001)
-            kf = 1.4;
-        else if (d.ScourTypeLive[s])
-            kf = 4.16 * fr + 0.46;
-        else
-            kf = 5.85 * fr + 0.13;
-        r.SpiralFlowFactor[s] = clampTo(kf, 1.4, 4.0);
-    }
-}
-
-void ScourEngine::ComputeShapeFactors() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        const double ratio = d.X1X2Ratio[s];
-        const int type = d.AbutmentType[s];
-        double k1;
-        if (type == 1) {
-            k1 = AbutmentShapeK1[1];
-        } else {
-            const double end = type == 2 ? AbutmentShapeK1[2] : AbutmentShapeK1[3];
-            const double slope = type == 2 ? 0.02 : 0.05;
-            if (ratio >= 1.0)
-                k1 = end;
-            else if (ratio <= 0.1)
-                k1 = AbutmentShapeK1[1];
-            else
-                k1 = end + slope * (1.0 / ratio - 1.0);
-        }
-        r.ShapeFactorK1[s] = k1;
-    }
-}
-
-void ScourEngine::ComputeSkewFactor() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides)
-        r.SkewFactorK2[s] =
-            Power(d.EmbankmentAngle[s] / 90.0, 0.13, sideText("embankment angle factor Ke", s));
-}
-
-void ScourEngine::ComputeAmplification() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
-    // Method 1 reports the ratio but does not use it: a part without approach flow has none.
-    const bool ratioUsed = r.RunMode != 1;
-    auto ratioOf = [&](int p) {
-        if (!ratioUsed && r.ApproachUnitQ[p] == 0.0)
-            return 0.0;
-        return divide(d.BridgeUnitQ[p], r.ApproachUnitQ[p], partText("unit discharge ratio q2/q1", p));
-    };
-    for (int s : Sides) {
-        const int type = d.AbutmentType[s];
-        switch (r.SetbackClass[s]) {
-        case 2: {
-            r.UnitQRatio[s] = ratioOf(s);
-            r.AmplificationFactor[s] = amplification(r.UnitQRatio[s], d.ScourTypeLive[s], type);
-            break;
-        }
-        case 3: {
-            const double alphaC = amplification(ratioOf(ChannelPart), d.ScourTypeLive[ChannelPart], type);
-            r.UnitQRatio[s] = ratioOf(s);
-            const double alphaS = amplification(r.UnitQRatio[s], d.ScourTypeLive[s], type);
-            r.AmplificationFactor[s] =
-                alphaC + (alphaS - alphaC) * divide(d.Setback[s] - fiveYc, 0.75 * d.ApproachWidth[s] - fiveYc,
-                                                    sideText("amplification factor", s));
-            break;
-        }
-        default: // short: the channel's ratio
-            r.UnitQRatio[s] = ratioOf(ChannelPart);
-            r.AmplificationFactor[s] = amplification(r.UnitQRatio[s], d.ScourTypeLive[ChannelPart], type);
-            break;
-        }
-    }
-}
-
-double ScourEngine::method2FlowDepth(int Side) {
-    const ScourResults &r = ScourRun();
-    return r.AmplificationFactor[Side] * r.AbutContractionDepth[Side];
-}
-
-void ScourEngine::AbutmentScourDepth() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    for (int s : Sides) {
-        double depth;
-        if (r.RunMode == 1)
-            depth = r.SpiralFlowFactor[s] *
-                    Power(r.VelocityFactorKv[s], d.SedimentParameter[s],
-                          sideText("abutment scour flow depth", s)) *
-                    r.AbutContractionDepth[s];
-        else
-            depth = method2FlowDepth(s);
-        if (r.PressureFlow[s])
-            depth += r.FlowSeparation[s];
-        r.AbutmentFlowDepth[s] = depth;
-    }
-}
-
-namespace {
-
-// The depth used for design is never below the recommended minimum.
-void applyMinimum(int s) {
-    ScourResults &r = ScourRun();
-    r.MinimumScourApplied[s] = r.AbutmentScourDesign[s] < MinimumAbutmentScour;
-    r.AbutmentScourUsed[s] = r.MinimumScourApplied[s] ? MinimumAbutmentScour : r.AbutmentScourDesign[s];
-    const ScourData &d = Scour();
-    r.AbutmentScourElevation[s] =
-        d.DownstreamWSEL - r.AdjustedDepth[s] - r.AbutmentScourUsed[s] - d.Submergence[s];
-}
-
-} // namespace
-
-void ScourEngine::ComputeAbutmentScour() {
-    const ScourData &d = Scour();
-    ScourResults &r = ScourRun();
-    AbutmentScourDepth();
-    for (int s : Sides) {
-        const double toe = d.Setback[s] > 0.0001 ? r.AdjustedDepth[s] : r.AdjustedDepth[ChannelPart];
-        r.AbutmentScourBase[s] = std::max(r.AbutmentFlowDepth[s] - toe, 0.0);
-        r.AbutmentScourFactored[s] = r.RunMode == 1
-                                         ? r.SkewFactorK2[s] * r.ShapeFactorK1[s] * r.AbutmentScourBase[s]
-                                         : r.SkewFactorK2[s] * r.AbutmentScourBase[s];
-        r.AbutmentScourSF[s] = d.SafetyFactor * r.AbutmentScourFactored[s];
-        r.AbutmentScourDesign[s] = std::max(r.AbutmentScourSF[s], d.SafetyFactor * r.ContractionScour[s]);
-        applyMinimum(s);
-    }
-}
-
-bool ScourEngine::AbutmentLayersConverged() {
-    ScourResults &r = ScourRun();
-    bool all = true;
-    for (int s : Sides) {
-        const int k = LayerAtElevation(s, r.AbutmentScourElevation[s]);
-        if (r.AbutControlLayer[s] < k) {
-            ++r.AbutControlLayer[s];
-            all = false;
-        } else if (r.AbutControlLayer[s] > k) {
-            CutAtLayerTop(s, r.AbutControlLayer[s], true);
-            applyMinimum(s);
-        }
-    }
-    return all;
 }
 
 // ---- Cohesive soil ----
@@ -1234,7 +902,7 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
     } else {
         const std::string what = partText("ultimate cohesive scour", Part);
         ultimate = 0.94 * y1 *
-                   (1.83 * v2 / Sqrt(G * y1, what) - divide(ManningK * squareRoot(tauC / Rho, what),
+                   (1.83 * v2 / Sqrt(G * y1, what) - Divide(ManningK * squareRoot(tauC / Rho, what),
                                                             G * N * Power(y1, 1.0 / 3.0, what), what));
     }
     return ultimate;

@@ -34,6 +34,9 @@ struct ScourResults {
     Triple ApproachFroude{};
     BoolTriple PressureFlow{};
     BoolTriple OvertopFlow{};
+    // The share (0..1) of each part's water under the bridge that lies under a submerged deck at
+    // the downstream water level, from the bridge section and deck grids (0 without them).
+    Triple DeckCoverShare{};
 
     // Bridge section.
     double TotalBridgeQ = 0;

@@ -6,6 +6,7 @@
 
 #include "abutment/ScourInput.h"
 
+#include <array>
 #include <string>
 
 struct ScourData;
@@ -22,5 +23,17 @@ std::string writeProjectText(const ScourFormTexts &Form, const ScourData &Data, 
 // a word-conversion message, or a message for an option value the layout does not allow or a row
 // count beyond what the grids hold; nothing outside the returned value is changed.
 ScourFormTexts readProjectText(const std::string &Text, bool IsCulvert, const std::string &FileName);
+
+// A project file as read: the control texts, the file's layout and, in the layouts older than
+// "071502", the downstream flow depths they store where the newer ones hold the waterway areas, as
+// written (empty in the newer layouts).
+struct ProjectFileContents {
+    ScourFormTexts Form;
+    bool CurrentLayout = true;
+    bool NewerLayout = true; // the current layout or "071502"
+    std::array<std::string, 3> StoredDepths;
+};
+// readProjectText with what else the file holds.
+ProjectFileContents readProjectFile(const std::string &Text, bool IsCulvert, const std::string &FileName);
 
 } // namespace scour

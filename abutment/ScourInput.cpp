@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -223,16 +222,15 @@ void checkCombinedInputs(InputReader &in, bool culvert) {
 const char *const LowChordUpFields[4] = {nullptr, "HcLEd", "HcCEd", "HcREd"};
 const char *const HighChordUpFields[4] = {nullptr, "HhLEd", "HhCEd", "HhREd"};
 const char *const LowChordDownFields[4] = {nullptr, "HdLEd", "HdCEd", "HdREd"};
-// The chord of a part without a deck: no number at all, so that it can never pass for one.
-constexpr double NoChord = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
 void readDownstreamChords(const ScourFormTexts &Form, const FieldValue &Value) {
     ScourData &s = Scour();
     for (int i = 1; i <= 3; ++i) {
-        s.NoDeckDown[i] = IsBlank(Form.text(LowChordDownFields[i]));
-        s.LowChordDown[i] = s.NoDeckDown[i] ? NoChord : Value(LowChordDownFields[i], 77 + i);
+        s.LowChordDown[i].reset();
+        if (!IsBlank(Form.text(LowChordDownFields[i])))
+            s.LowChordDown[i] = Value(LowChordDownFields[i], 77 + i);
     }
 }
 
@@ -242,23 +240,26 @@ void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, co
     const std::string none = IsCulvert ? "no roof" : "no deck";
     auto blank = [&](const char *const fields[4], int i) { return IsBlank(Form.text(fields[i])); };
     for (int i = 1; i <= 3; ++i) {
-        s.NoDeckUp[i] = blank(LowChordUpFields, i);
-        if (s.NoDeckUp[i] && !blank(HighChordUpFields, i))
+        s.LowChordUp[i].reset();
+        s.HighChordUp[i].reset();
+        const bool noDeck = blank(LowChordUpFields, i);
+        if (noDeck && !blank(HighChordUpFields, i))
             Cursor.refuse(40 + i, "may be blank only where the high chord is blank too: both blank mean " +
                                       none + " over the part");
-        s.LowChordUp[i] = s.NoDeckUp[i] ? NoChord : Value(LowChordUpFields[i], 40 + i);
+        if (!noDeck)
+            s.LowChordUp[i] = Value(LowChordUpFields[i], 40 + i);
     }
     for (int i = 1; i <= 3; ++i) {
-        if (s.NoDeckUp[i]) {
-            s.HighChordUp[i] = NoChord;
-            continue;
-        }
+        const Chord low = s.LowChordUp[i];
+        if (!low)
+            continue; // no deck: no high chord either
         if (blank(HighChordUpFields, i))
             Cursor.refuse(119 + i, "may be blank only where the low chord is blank too: both blank mean " +
                                        none + " over the part");
-        s.HighChordUp[i] = Value(HighChordUpFields[i], 119 + i);
-        if (!(s.HighChordUp[i] > s.LowChordUp[i] + 0.0001))
+        const double high = Value(HighChordUpFields[i], 119 + i);
+        if (!(high > *low + 0.0001))
             RaiseError("Input error at high chord EL");
+        s.HighChordUp[i] = high;
     }
 }
 
@@ -287,16 +288,21 @@ std::pair<int, std::string> ApproachFlowFault() {
 
 namespace {
 
-void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx) {
+// Approach flow and the water surfaces at the bridge.
+void readApproachFlow(InputReader &in) {
     ScourData &s = Scour();
     const auto L = Quantity::Length;
-
-    // Approach flow, water surfaces and the discharges under the bridge.
     in.triple(s.ApproachQ, "QLEd", "QCEd", "QREd", 1, Quantity::Discharge);
     in.triple(s.ApproachWidth, "WLEd", "WCEd", "WREd", 4, L);
     in.triple(s.ApproachDepth, "d1LEd", "d1CEd", "d1REd", 7, L);
     s.DownstreamWSEL = in.value("WSELEd", 56, L);
     s.UpstreamWSEL = in.value("WSELUEd", 70, L);
+}
+
+// The discharges under the bridge: HEC-RAS's, the overrides, and their totals against each other
+// and the approach's.
+void readBridgeDischarges(InputReader &in) {
+    ScourData &s = Scour();
     in.triple(s.HecRasBridgeQ, "Q2hLEd", "Q2hCEd", "Q2hREd", 88, Quantity::Discharge);
     const char *overrides[4] = {nullptr, "Q2oLEd", "Q2oCEd", "Q2oREd"};
     for (int i = 1; i <= 3; ++i) {
@@ -316,8 +322,12 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     in.Row = 95;
     if (!(bridgeTotal - approachTotal <= 0.9999))
         RaiseError("Total discharge under structure is larger than total approach discharge");
+}
 
-    // Sediment, shear, scour types, k2, Kf, slopes, areas and abutment types.
+// The approach bed and its scour types, the factors, slopes and areas, and the abutment types.
+void readBedFactorsAndTypes(InputReader &in, const ReadInputContext &ctx) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
     s.SafetyFactor = in.value("SFEd", 60);
     in.triple(s.ApproachD50, "D50LEd", "D50CEd", "D50REd", 13, L);
     if (s.ShearOption == 1) {
@@ -345,37 +355,46 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     s.AbutmentType[1] = ctx.ParseAbutmentType(in.text("ComboBox4"));
     in.Row = 26;
     s.AbutmentType[3] = ctx.ParseAbutmentType(in.text("ComboBox5"));
+}
 
-    // Abutment shape factors (the abutment window only).
-    if (!ctx.IsCulvert) {
-        s.ShapeX1[1] = in.value("X1LEd", 64);
-        s.ShapeX1[3] = in.value("X1REd", 65);
-        s.ShapeX2[1] = in.value("X2LEd", 68);
-        s.ShapeX2[3] = in.value("X2REd", 69);
-        for (int side : {1, 3}) {
-            // A vertical abutment typed as X1 = 0 has the ratio 0 whatever X2 is.
-            if (std::fabs(s.ShapeX1[side]) < 0.0001) {
-                s.X1X2Ratio[side] = 0;
-                continue;
-            }
-            if (s.ShapeX2[side] == 0)
-                in.refuse(side == 1 ? 68 : 69, "X2 may not be 0 when X1 is not 0");
-            in.Row = 87;
-            s.X1X2Ratio[side] = s.ShapeX1[side] / s.ShapeX2[side];
-            if (!std::isfinite(s.X1X2Ratio[side]) || s.X1X2Ratio[side] > 1.0001)
-                RaiseError("Error x1/x2 larger than 1");
+// Abutment shape factors (the abutment window only).
+void readAbutmentShapes(InputReader &in) {
+    ScourData &s = Scour();
+    s.ShapeX1[1] = in.value("X1LEd", 64);
+    s.ShapeX1[3] = in.value("X1REd", 65);
+    s.ShapeX2[1] = in.value("X2LEd", 68);
+    s.ShapeX2[3] = in.value("X2REd", 69);
+    for (int side : {1, 3}) {
+        // A vertical abutment typed as X1 = 0 has the ratio 0 whatever X2 is.
+        if (std::fabs(s.ShapeX1[side]) < 0.0001) {
+            s.X1X2Ratio[side] = 0;
+            continue;
         }
+        if (s.ShapeX2[side] == 0)
+            in.refuse(side == 1 ? 68 : 69, "X2 may not be 0 when X1 is not 0");
+        in.Row = 87;
+        s.X1X2Ratio[side] = s.ShapeX1[side] / s.ShapeX2[side];
+        if (!std::isfinite(s.X1X2Ratio[side]) || s.X1X2Ratio[side] > 1.0001)
+            RaiseError("Error x1/x2 larger than 1");
     }
+}
 
-    // Long-term change, setbacks and embankment angles.
+// Long-term change, setbacks and embankment angles.
+void readSetbacks(InputReader &in) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
     in.triple(s.LongTermChange, "DegradeLEd", "DegradeCEd", "DegradeREd", 74, L);
     s.Setback[1] = in.value("SetbackLEd", 27, L);
     s.Setback[3] = in.value("SetbackREd", 28, L);
     // Above 0 and up to 180 degrees (the range of the field).
     s.EmbankmentAngle[1] = in.value("SkewLEd", 66);
     s.EmbankmentAngle[3] = in.value("SkewREd", 67);
+}
 
-    // Bridge widths, chords, face velocities and bed.
+// Bridge widths, chords, face velocities and bed.
+void readBridgeFaces(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
     in.triple(s.BridgeWidth, "WBLEd", "WBCEd", "WBREd", 38, L);
     const FieldValue length = [&in, L](const char *control, int row) { return in.value(control, row, L); };
     readDownstreamChords(form, length);
@@ -384,14 +403,19 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     in.triple(s.UpstreamBed, "UbLEd", "UbCEd", "UbREd", 126, L);
     // An arched culvert's equations take the crown height above the upstream channel bed.
     if (ctx.IsCulvert && std::abs(s.AbutmentType[1]) == 2) {
-        if (!s.DeckUp(ChannelPart))
+        const Chord crown = s.LowChordUp[ChannelPart];
+        if (!crown)
             in.refuse(42,
                       "may not be blank: an arched culvert's scour equations take the crown of the channel");
-        if (!(s.LowChordUp[2] > s.UpstreamBed[2]))
+        if (!(*crown > s.UpstreamBed[2]))
             in.refuse(42, "an arched culvert's crown must be above the " + InputFieldName(127, true));
     }
+}
 
-    // Soil layers under the bridge.
+// Soil layers under the bridge.
+void readSoilLayers(InputReader &in, const ReadInputContext &ctx) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
     const char *layers[4] = {nullptr, "D50BLEd", "D50BCEd", "D50BREd"};
     for (int i = 1; i <= 3; ++i) {
         in.Row = 46 + i;
@@ -409,7 +433,13 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
                                       limitText(MaxInputDepth, L));
         }
     }
+}
 
+// Lateral migration, the values the user gives in place of the program's, and the left
+// abutment's offset.
+void readMigrationAndGivenValues(InputReader &in) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
     in.Row = 77;
     s.LateralMigration = in.text("MigrateEd");
     if (IsBlank(s.LateralMigration))
@@ -427,8 +457,12 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
     }
     in.Row = 81;
     s.LeftAbutmentOffset = IsBlank(in.text("LAbutOffEd")) ? 0.0 : in.value("LAbutOffEd", 81, L);
+}
 
-    // Piers: rows until the scour elevation is blank.
+// Piers: rows until the scour elevation is blank.
+void readPiers(InputReader &in, const ScourFormTexts &form) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
     const double lf = factorOf(L);
     const GridTexts &piers = form.StringGrid1;
     s.PierCount = readGrid(in, piers, 2, MaxPierRows, 82, [&](int r) {
@@ -439,8 +473,13 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         s.PierDistance[r] = in.checked(83, inputReal(piers.cell(3, r), lf), static_cast<int>(L));
     });
     s.HasPiers = s.PierCount > 0;
+}
 
-    // Actual approach section.
+// Actual approach section.
+void readApproachSection(InputReader &in, const ScourFormTexts &form) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
+    const double lf = factorOf(L);
     const GridTexts &approach = form.StringGrid2;
     s.ApproachPointCount = readGrid(in, approach, 1, MaxSectionPoints, 102, [&](int r) {
         in.Row = 102;
@@ -454,8 +493,13 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         s.ApproachRightBank = in.value("RightAPtEd", 101, L);
         in.triple(s.ApproachN, "nLAEd", "nCAEd", "nRAEd", 112);
     }
+}
 
-    // Actual bridge section.
+// Actual bridge section.
+void readBridgeSection(InputReader &in, const ScourFormTexts &form) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
+    const double lf = factorOf(L);
     const GridTexts &bridge = form.StringGrid3;
     s.BridgePointCount = readGrid(in, bridge, 1, MaxSectionPoints, 106, [&](int r) {
         in.Row = 106;
@@ -474,8 +518,13 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
             s.BridgeN[i] = in.checked(114 + i, WordToFloat(in.text(ns[i]), 1), 0);
         }
     }
+}
 
-    // Bridge deck.
+// Bridge deck.
+void readDeck(InputReader &in, const ScourFormTexts &form) {
+    ScourData &s = Scour();
+    const auto L = Quantity::Length;
+    const double lf = factorOf(L);
     const GridTexts &deck = form.StringGrid4;
     s.DeckPointCount = readGrid(in, deck, 1, MaxSectionPoints, 108, [&](int r) {
         in.Row = 108;
@@ -485,10 +534,11 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         in.Row = 110;
         s.DeckLowChord[r] = in.checked(110, inputReal(deck.cell(3, r), lf), static_cast<int>(L));
     });
+}
 
-    checkCombinedInputs(in, ctx.IsCulvert);
-
-    // Derived values.
+// Derived values: the depths under the bridge and upstream, and the deck's submergence.
+void deriveBridgeDepths(InputReader &in, const ReadInputContext &ctx) {
+    ScourData &s = Scour();
     in.Row = 39;
     if (s.BridgeWidth[2] <= 0.0001)
         RaiseError("Channel bridge width is zero");
@@ -497,14 +547,32 @@ void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInput
         s.BridgeDepth[i] = s.BridgeWidth[i] <= 0.0001 ? channelDepth : s.BridgeArea[i] / s.BridgeWidth[i];
         s.UpstreamDepth[i] = s.UpstreamWSEL - s.UpstreamBed[i];
         // Under a part without a deck the water surface is free: nothing submerges it.
-        s.Submergence[i] = s.DeckDown(i) && s.LowChordDown[i] <= s.DownstreamWSEL
-                               ? s.DownstreamWSEL - s.LowChordDown[i]
-                               : 0.0;
+        const Chord &low = s.LowChordDown[i];
+        s.Submergence[i] = low && *low <= s.DownstreamWSEL ? s.DownstreamWSEL - *low : 0.0;
     }
-    if (ctx.IsCulvert) {
-        s.Submergence[1] = s.Submergence[2];
-        s.Submergence[3] = s.Submergence[2];
+    // The culvert's roofed parts share the channel's submergence; a part without a roof has none.
+    if (ctx.IsCulvert && s.DeckDown(ChannelPart)) {
+        s.Submergence[1] = s.DeckDown(1) ? s.Submergence[2] : 0.0;
+        s.Submergence[3] = s.DeckDown(3) ? s.Submergence[2] : 0.0;
     }
+}
+
+void readInputSteps(InputReader &in, const ScourFormTexts &form, const ReadInputContext &ctx) {
+    readApproachFlow(in);
+    readBridgeDischarges(in);
+    readBedFactorsAndTypes(in, ctx);
+    if (!ctx.IsCulvert)
+        readAbutmentShapes(in);
+    readSetbacks(in);
+    readBridgeFaces(in, form, ctx);
+    readSoilLayers(in, ctx);
+    readMigrationAndGivenValues(in);
+    readPiers(in, form);
+    readApproachSection(in, form);
+    readBridgeSection(in, form);
+    readDeck(in, form);
+    checkCombinedInputs(in, ctx.IsCulvert);
+    deriveBridgeDepths(in, ctx);
 }
 
 } // namespace

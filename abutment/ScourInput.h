@@ -75,12 +75,12 @@ std::pair<int, std::string> ApproachFlowFault();
 // The value of one numeric field, converted and range-checked the way its reader does it.
 using FieldValue = std::function<double(const char *Control, int Row)>;
 // The downstream low chords of the three parts into the module data. A blank one means no deck
-// over that part at the downstream face (NoDeckDown); a typed value, 0 included, is a chord.
+// over that part at the downstream face (an empty chord); a typed value, 0 included, is a chord.
 void readDownstreamChords(const ScourFormTexts &Form, const FieldValue &Value);
 // The upstream low chords and then the high chords of the three parts. A part whose two fields are
-// both blank has no deck over it at the upstream face (NoDeckUp); one of them blank beside a typed
-// one is refused through Cursor, as is a high chord not above its low chord. IsCulvert names the
-// culvert's roof in the refusal.
+// both blank has no deck over it at the upstream face (both chords empty); one of them blank
+// beside a typed one is refused through Cursor, as is a high chord not above its low chord.
+// IsCulvert names the culvert's roof in the refusal.
 void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, const FieldValue &Value,
                         bool IsCulvert);
 

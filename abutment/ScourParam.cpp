@@ -87,12 +87,17 @@ void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert) {
 }
 
 ScourParameterTable ComputeScourParameters(const ScourFormTexts &Form, int RunMode,
+                                           const std::function<void()> &SetMethodDefaults,
                                            const std::function<void()> &ComputeApproach, bool IsCulvert) {
     StateGuard keep;
     ReadScourParameterInput(Form, IsCulvert);
     ScourData &d = Scour();
     d.OwnerIsAbutment = 1;
     ScourRun().RunMode = RunMode;
+    // Before any run (method 0) the table shows the project's own options, as the first method
+    // uses them.
+    if (RunMode > 1)
+        SetMethodDefaults();
     ScourEngine().SetPressureFlags();
     ComputeApproach();
 

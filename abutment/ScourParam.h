@@ -23,9 +23,11 @@ struct ScourParameterTable {
 // window's words when IsCulvert.
 void ReadScourParameterInput(const ScourFormTexts &Form, bool IsCulvert = false);
 
-// Reads the input and runs ComputeApproach (the window's approach hydraulics) for run mode
-// RunMode as the abutment window would, then puts the module data and the run's results back as
-// they were, whatever happened.
+// Reads the input and runs the steps of a run of method RunMode up to its approach hydraulics as
+// the window would: SetMethodDefaults (the k2, scour-type rule and safety factor a method other
+// than the first sets itself), then ComputeApproach; so the table shows what that method uses.
+// Then puts the module data and the run's results back as they were, whatever happened.
 ScourParameterTable ComputeScourParameters(const ScourFormTexts &Form, int RunMode,
+                                           const std::function<void()> &SetMethodDefaults,
                                            const std::function<void()> &ComputeApproach,
                                            bool IsCulvert = false);

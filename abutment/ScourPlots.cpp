@@ -50,8 +50,8 @@ double bridgeTop() {
     double top = 0;
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i)) {
-            top = anyDeck ? std::max(top, s.LowChordUp[i] - s.DownstreamWSEL)
-                          : s.LowChordUp[i] - s.DownstreamWSEL;
+            top = anyDeck ? std::max(top, *s.LowChordUp[i] - s.DownstreamWSEL)
+                          : *s.LowChordUp[i] - s.DownstreamWSEL;
             anyDeck = true;
         }
     if (!anyDeck)
@@ -63,7 +63,7 @@ double bridgeTop() {
 // never under a part without a deck there.
 bool submergedDownstream(int i) {
     const ScourData &s = Scour();
-    return s.DeckDown(i) && s.DownstreamWSEL > s.LowChordDown[i];
+    return s.DeckDown(i) && s.DownstreamWSEL > *s.LowChordDown[i];
 }
 
 double bridgeWidthTotal() {
@@ -106,7 +106,7 @@ BridgeParts bridgeParts(double lf, double VE) {
         if (!submergedDownstream(i))
             p.bed[i] = -s.BridgeDepth[i] * VE * lf;
         else
-            p.bed[i] = ((s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
+            p.bed[i] = ((*s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
     }
     p.dUS = (s.UpstreamWSEL - s.DownstreamWSEL) * lf * VE;
     return p;
@@ -410,67 +410,111 @@ void DrawActualBridgeSection(TDrawing &D, double VE, double H) {
 
 // ---- Bridge section
 
-void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, double XO, double YW,
-                                  double &A, double &B, double &R2) {
+namespace {
+
+// What the steps of the bridge section share: the plot's factors and offsets, the parts' edges,
+// where the abutments stand and how far the deck reaches past them, and the footings' levels.
+struct SectionFrame {
+    int Units;
+    double VE, H, XO, YW, lf;
+    BridgeParts p;
+    double LAO; // the left abutment's offset (stored units)
+    double E;   // the deck's allowance beyond the right abutment (stored units)
+    bool leftSpill, rightSpill;
+    double xLs, xRs; // the abutments' setback stations
+    double xLA, xRA; // the abutments' faces: the setback, or the part edge of a spill-through one
+    double m[4];     // the parts' middles
+    double yBot, s3, s6;
+    PlotPoint at(double x, double y) const { return PlotPoint{x + XO, y + YW}; }
+    double chordY(double elevation) const { return (elevation - Scour().DownstreamWSEL) * VE * lf; }
+};
+
+SectionFrame sectionFrame(int Units, double VE, double H, double XO, double YW) {
     const ScourData &s = Scour();
-    const double lf = PlotLengthFactor(Units);
-    const double LAO = s.LeftAbutmentOffset;
-    const BridgeParts p = bridgeParts(lf, VE);
-    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
+    SectionFrame f{};
+    f.Units = Units;
+    f.VE = VE;
+    f.H = H;
+    f.XO = XO;
+    f.YW = YW;
+    f.lf = PlotLengthFactor(Units);
+    const double lf = f.lf;
+    f.LAO = s.LeftAbutmentOffset;
+    f.p = bridgeParts(lf, VE);
 
-    // Deck allowance beyond the right abutment (stored units).
-    double E = (ScourPlot().DeckEndX - ScourPlot().DeckStartX) / lf - bridgeWidthTotal() - LAO;
-    if (E < 0)
-        E = s.DeckPointCount >= 1 ? 0.0 : LAO;
+    f.E = (ScourPlot().DeckEndX - ScourPlot().DeckStartX) / lf - bridgeWidthTotal() - f.LAO;
+    if (f.E < 0)
+        f.E = s.DeckPointCount >= 1 ? 0.0 : f.LAO;
 
-    const bool leftSpill = s.AbutmentType[1] == 3;
-    const bool rightSpill = s.AbutmentType[3] == 3;
-    const double xLs = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
-    const double xRs = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
-    const double xLA = leftSpill ? p.xL : xLs;
-    const double xRA = rightSpill ? p.xR : xRs;
-    if (xLA > xRA)
+    f.leftSpill = s.AbutmentType[1] == 3;
+    f.rightSpill = s.AbutmentType[3] == 3;
+    f.xLs = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
+    f.xRs = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
+    f.xLA = f.leftSpill ? f.p.xL : f.xLs;
+    f.xRA = f.rightSpill ? f.p.xR : f.xRs;
+    if (f.xLA > f.xRA)
         ShowWarning("Setback data error! Left abutment cannot be on the right side of the right abutment!",
                     "Warning");
 
-    // Chord markers at the part middles.
-    const double m[4] = {0, (p.xCL + xLA) / 2.0, (p.xCL + p.xCR) / 2.0, (p.xCR + xRA) / 2.0};
-    auto chordY = [&](double elevation) { return (elevation - s.DownstreamWSEL) * VE * lf; };
-    const double side = 0.1 * H;
+    f.m[0] = 0;
+    f.m[1] = (f.p.xCL + f.xLA) / 2.0;
+    f.m[2] = (f.p.xCL + f.p.xCR) / 2.0;
+    f.m[3] = (f.p.xCR + f.xRA) / 2.0;
+    f.yBot = -s.UpstreamDepth[2] * VE * lf;
+    f.s3 = 3 * lf * VE;
+    f.s6 = 6 * lf * VE;
+    return f;
+}
+
+// Markers at the part middles: the downstream low chords, then the upstream low and high chords.
+void drawChordMarkers(TDrawing &D, const SectionFrame &f) {
+    const ScourData &s = Scour();
+    const double side = 0.1 * f.H;
     PlotLineStyle(D, 0, 2);
     PlotColor(D, PlotMagenta);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckDown(i))
-            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordDown[i]) + YW, side, true);
+            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(*s.LowChordDown[i]) + f.YW, side, true);
     PlotColor(D, PlotYellow);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i))
-            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.LowChordUp[i]) + YW, side, true);
+            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(*s.LowChordUp[i]) + f.YW, side, true);
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i))
-            D.AddTriangle(Layer, true, m[i] + XO, chordY(s.HighChordUp[i]) + YW, side, true);
+            D.AddTriangle(Layer, true, f.m[i] + f.XO, f.chordY(*s.HighChordUp[i]) + f.YW, side, true);
+}
 
-    // The low chord as a line fitted through the parts with a deck upstream, and the deck depth.
-    PlotColor(D, PlotGrey);
-    const double mx[4] = {0, m[1], 0.0, m[3]};
+// The upstream low chord as a line a + b x over the section, and the deck's depth over it.
+struct DeckLine {
+    double a, b;
+    int decks;   // the parts with a deck upstream
+    double rise; // the deck's drawn depth
+    double low(double x) const { return a + b * x; }
+    double top(double x) const { return low(x) + rise; }
+};
+
+// The low chord fitted through the parts with a deck upstream (A + B x, with the fit's R2);
+// level at the upstream water surface when no part has a deck, level at their mean low chord when
+// they stand at one station.
+DeckLine fitDeckLine(const SectionFrame &f, double &A, double &B, double &R2) {
+    const ScourData &s = Scour();
+    const double mx[4] = {0, f.m[1], 0.0, f.m[3]};
     std::vector<double> fx, fy;
     double depth = 0;
     for (int i = 1; i <= 3; ++i)
         if (s.DeckUp(i)) {
             fx.push_back(mx[i]);
-            fy.push_back(chordY(s.LowChordUp[i]));
-            depth += s.HighChordUp[i] - s.LowChordUp[i];
+            fy.push_back(f.chordY(*s.LowChordUp[i]));
+            depth += *s.HighChordUp[i] - *s.LowChordUp[i];
         }
     const int decks = static_cast<int>(fx.size());
     const double xSpan =
         decks == 0 ? 0.0 : *std::max_element(fx.begin(), fx.end()) - *std::min_element(fx.begin(), fx.end());
     if (decks == 0) {
-        // No deck anywhere upstream: the walls stand up to the upstream water surface.
-        A = p.dUS;
+        A = f.p.dUS;
         B = 0.0;
         R2 = 99.0;
     } else if (xSpan < 1e-9) {
-        // One deck part, or an opening without width: the deck is drawn level at the mean low chord.
         A = 0;
         for (const double y : fy)
             A += y / decks;
@@ -484,13 +528,24 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
         }
         LinearFit(A, B, R2, decks, X, Y);
     }
-    const double a = A, b = B;
-    auto fit = [a, b](double x) { return a + b * x; };
-    const double Dk = decks == 0 ? 0.0 : depth / decks * lf;
+    const double Dk = decks == 0 ? 0.0 : depth / decks * f.lf;
+    return DeckLine{A, B, decks, f.VE * Dk};
+}
 
-    // Deck, abutment walls and footings.
-    const double yBot = -s.UpstreamDepth[2] * VE * lf;
-    const double s3 = 3 * lf * VE, s6 = 6 * lf * VE;
+std::vector<PlotPoint> joined(std::initializer_list<std::vector<PlotPoint>> pieces) {
+    std::vector<PlotPoint> points;
+    for (const std::vector<PlotPoint> &piece : pieces)
+        points.insert(points.end(), piece.begin(), piece.end());
+    return points;
+}
+
+// The deck, the abutment walls and their footings: one outline under a deck over all three parts,
+// otherwise each wall up to the low chord line and a slab over each run of parts with a deck.
+void drawDeckAndAbutments(TDrawing &D, const SectionFrame &f, const DeckLine &deck) {
+    const ScourData &s = Scour();
+    const double lf = f.lf, LAO = f.LAO, E = f.E, xLA = f.xLA, xRA = f.xRA;
+    const double yBot = f.yBot, s3 = f.s3, s6 = f.s6;
+    PlotColor(D, PlotGrey);
     const double xl = xLA - LAO * lf; // the deck's left end at the abutment face
     const double xr = xRA + E * lf;   // and its right end
     const double x1 = xLA - (LAO + 3) * lf, x2 = xRA + (E + 3) * lf;
@@ -507,131 +562,139 @@ void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, d
                                              {xLA - (6 + LAO) * lf, yBot - s6},
                                              {xLA - (6 + LAO) * lf, yBot - s3},
                                              {x1, yBot - s3}};
-    auto outline = [](std::initializer_list<std::vector<PlotPoint>> pieces) {
-        std::vector<PlotPoint> points;
-        for (const std::vector<PlotPoint> &piece : pieces)
-            points.insert(points.end(), piece.begin(), piece.end());
-        return points;
-    };
-    if (decks == 3) {
+    if (deck.decks == 3) {
         // One outline: the deck top, the right wall and footing, the low chord, the left ones.
         PlotLineString(D,
-                       outline({{{x1, fit(x1) + VE * Dk}, {x2, fit(x2) + VE * Dk}},
-                                rightFooting,
-                                {{xr, fit(xr)}, {xl, fit(xl)}},
-                                leftFooting,
-                                {{x1, fit(x1) + VE * Dk}}}),
-                       XO, YW);
-    } else {
-        // A deck over some parts only: each abutment wall on its footing up to the low chord line,
-        // and the deck slab over the parts that have one.
-        PlotLineString(D, outline({{{x2, fit(x2)}}, rightFooting, {{xr, fit(xr)}, {x2, fit(x2)}}}), XO, YW);
-        PlotLineString(D, outline({{{xl, fit(xl)}}, leftFooting, {{x1, fit(x1)}, {xl, fit(xl)}}}), XO, YW);
-        // The parts' stretches of the deck, from its left end to its right end; neighbouring
-        // stretches with a deck make one slab.
-        const double lo = std::min(x1, x2), hi = std::max(x1, x2);
-        const double edge[5] = {0, x1, std::clamp(p.xCL, lo, hi), std::clamp(p.xCR, lo, hi), x2};
-        for (int i = 1; i <= 3; ++i) {
-            if (!s.DeckUp(i))
-                continue;
-            int j = i;
-            while (j < 3 && s.DeckUp(j + 1))
-                ++j;
-            const double xa = edge[i], xb = edge[j + 1];
-            if (xb - xa > 1e-9)
-                PlotLineString(D,
-                               {{xa, fit(xa)},
-                                {xb, fit(xb)},
-                                {xb, fit(xb) + VE * Dk},
-                                {xa, fit(xa) + VE * Dk},
-                                {xa, fit(xa)}},
-                               XO, YW);
-            i = j;
-        }
+                       joined({{{x1, deck.top(x1)}, {x2, deck.top(x2)}},
+                               rightFooting,
+                               {{xr, deck.low(xr)}, {xl, deck.low(xl)}},
+                               leftFooting,
+                               {{x1, deck.top(x1)}}}),
+                       f.XO, f.YW);
+        return;
     }
+    PlotLineString(D, joined({{{x2, deck.low(x2)}}, rightFooting, {{xr, deck.low(xr)}, {x2, deck.low(x2)}}}),
+                   f.XO, f.YW);
+    PlotLineString(D, joined({{{xl, deck.low(xl)}}, leftFooting, {{x1, deck.low(x1)}, {xl, deck.low(xl)}}}),
+                   f.XO, f.YW);
+    // The parts' stretches of the deck, from its left end to its right end; neighbouring
+    // stretches with a deck make one slab.
+    const double lo = std::min(x1, x2), hi = std::max(x1, x2);
+    const double edge[5] = {0, x1, std::clamp(f.p.xCL, lo, hi), std::clamp(f.p.xCR, lo, hi), x2};
+    for (int i = 1; i <= 3; ++i) {
+        if (!s.DeckUp(i))
+            continue;
+        int j = i;
+        while (j < 3 && s.DeckUp(j + 1))
+            ++j;
+        const double xa = edge[i], xb = edge[j + 1];
+        if (xb - xa > 1e-9)
+            PlotLineString(D,
+                           {{xa, deck.low(xa)},
+                            {xb, deck.low(xb)},
+                            {xb, deck.top(xb)},
+                            {xa, deck.top(xa)},
+                            {xa, deck.low(xa)}},
+                           f.XO, f.YW);
+        i = j;
+    }
+}
 
-    // Chord labels.
+// "U/S LOW CHORD" and "U/S HIGH CHORD" over the right overbank, or the channel where the right
+// abutment stands at its edge; where that part has no deck, over the channel's, the left
+// overbank's or the right overbank's deck.
+void drawChordLabels(TDrawing &D, const SectionFrame &f, const DeckLine &deck) {
+    const ScourData &s = Scour();
+    const BridgeParts &p = f.p;
     PlotLineStyle(D, 0, 1);
     PlotColor(D, PlotWhite);
-    // Over the right overbank, or the channel where the right abutment stands at its edge; where
-    // that part has no deck, over the channel's, the left overbank's or the right overbank's deck.
-    const int usual = xRA > p.xCR + 0.0001 ? 3 : 2;
-    const double labelAt[4] = {0, m[1], p.xCR - (p.xCR - p.xCL) / 3.0,
-                               usual == 3 ? xRA - (xRA - p.xCR) / 3.0 : m[3]};
+    const int usual = f.xRA > p.xCR + 0.0001 ? 3 : 2;
+    const double labelAt[4] = {0, f.m[1], p.xCR - (p.xCR - p.xCL) / 3.0,
+                               usual == 3 ? f.xRA - (f.xRA - p.xCR) / 3.0 : f.m[3]};
     for (const int i : {usual, 2, 1, 3}) {
         if (!s.DeckUp(i))
             continue;
         const double xlab = labelAt[i];
-        for (const auto &[text, y] : {std::pair<const char *, double>{"U/S LOW CHORD", fit(xlab)},
-                                      {"U/S HIGH CHORD", fit(xlab) + VE * Dk}}) {
-            const PlotPoint P1 = at(xlab, y);
-            const PlotPoint P2{P1.X, P1.Y + 0.25 * H};
-            PlotLeader(D, text, P1, P2, {P2.X + 0.1 * H, P2.Y}, H, true);
+        for (const auto &[text, y] : {std::pair<const char *, double>{"U/S LOW CHORD", deck.low(xlab)},
+                                      {"U/S HIGH CHORD", deck.top(xlab)}}) {
+            const PlotPoint P1 = f.at(xlab, y);
+            const PlotPoint P2{P1.X, P1.Y + 0.25 * f.H};
+            PlotLeader(D, text, P1, P2, {P2.X + 0.1 * f.H, P2.Y}, f.H, true);
         }
         break;
     }
+}
 
-    // Spill-through slopes: a toe wall and a slab one unit thick from the toe up through the
-    // abutment's point at the water line to the abutment end.
+// A spill-through abutment's slope (Side 1 left, 3 right): a toe wall and a slab one unit thick
+// from the toe at the setback up through the abutment's point at the water line to the deck's
+// end (End stored units beyond the abutment face). A toe beyond the water's edge stands dry (the
+// water never reaches the abutment, as the report says): its toe wall alone, without a message.
+void drawSpillThroughSlope(TDrawing &D, const SectionFrame &f, int Side, double End) {
+    const ScourData &s = Scour();
+    const double lf = f.lf;
+    const double K = (s.BridgeDepth[2] - s.UpstreamDepth[2]) * f.VE * lf;
+    const double unit = f.VE * lf;
+    const bool left = Side == 1;
+    const double xS = left ? f.xLs : f.xRs, xA = left ? f.xLA : f.xRA;
+    const double out = left ? -lf : lf; // away from the channel
+    const double t = K - unit * (s.Setback[Side] > 0.0001 ? s.BridgeDepth[Side] : s.BridgeDepth[2]);
+    std::vector<PlotPoint> slope{{xS, t}, {xS, t - 5 * unit}, {xS + out, t - 5 * unit}, {xS + out, t - unit}};
+    const double dx = left ? xS - xA : xA - xS;
+    if (std::fabs(dx) <= 0.0001) {
+        ShowWarning(spillThroughSetbackWarning(Side, f.Units), "Warning");
+    } else if (dx > 0) {
+        const double g = -t / dx;
+        const double xEnd = left ? xA - End * lf : xA + End * lf;
+        slope.push_back({xEnd, t - unit + g * (dx - lf + End * lf)});
+        slope.push_back({xEnd, t + g * (dx + End * lf)});
+        slope.push_back({xS, t});
+    }
+    PlotLineString(D, slope, f.XO, f.YW);
+}
+
+// Piers: a column 2 units wide from the low chord down to a footing 10 wide and 3 deep, named in
+// its middle.
+void drawPiers(TDrawing &D, const SectionFrame &f, const DeckLine &deck) {
+    const ScourData &s = Scour();
+    if (!s.HasPiers)
+        return;
+    const double lf = f.lf, yBot = f.yBot, s3 = f.s3, s6 = f.s6;
+    for (int i = 1; i <= s.PierCount; ++i) {
+        const double xp = f.xLA + (s.PierDistance[i] - f.LAO) * lf;
+        const double yp = deck.low(xp);
+        PlotLineString(D,
+                       {{xp - lf, yp},
+                        {xp - lf, yBot - s3},
+                        {xp - 5 * lf, yBot - s3},
+                        {xp - 5 * lf, yBot - s6},
+                        {xp + 5 * lf, yBot - s6},
+                        {xp + 5 * lf, yBot - s3},
+                        {xp + lf, yBot - s3},
+                        {xp + lf, yp},
+                        {xp - lf, yp}},
+                       f.XO, f.YW);
+        if (!IsBlank(s.PierId[i]))
+            D.AddText(s.PierId[i], Layer, xp + f.XO, (yBot + yp) / 2.0 + f.YW, PlotTextSize * f.H, 0.0, true);
+    }
+}
+
+} // namespace
+
+void BuildAbutmentSectionGeometry(TDrawing &D, int Units, double VE, double H, double XO, double YW,
+                                  double &A, double &B, double &R2) {
+    const SectionFrame frame = sectionFrame(Units, VE, H, XO, YW);
+    drawChordMarkers(D, frame);
+    const DeckLine deck = fitDeckLine(frame, A, B, R2);
+    drawDeckAndAbutments(D, frame, deck);
+    drawChordLabels(D, frame, deck);
     PlotLineStyle(D, 0, 2);
     PlotColor(D, PlotGrey);
-    const double K = (s.BridgeDepth[2] - s.UpstreamDepth[2]) * VE * lf;
-    const double unit = VE * lf;
-    if (leftSpill) {
-        const double t = K - unit * (s.Setback[1] > 0.0001 ? s.BridgeDepth[1] : s.BridgeDepth[2]);
-        std::vector<PlotPoint> slope{
-            {xLs, t}, {xLs, t - 5 * unit}, {xLs - lf, t - 5 * unit}, {xLs - lf, t - unit}};
-        const double dx = xLs - xLA;
-        // A toe beyond the water's edge stands dry (the water never reaches the abutment, as the
-        // report says): its toe wall alone, without a message.
-        if (std::fabs(dx) <= 0.0001) {
-            ShowWarning(spillThroughSetbackWarning(1, Units), "Warning");
-        } else if (dx > 0) {
-            const double g = -t / dx;
-            slope.push_back({xLA - LAO * lf, t - unit + g * (dx - lf + LAO * lf)});
-            slope.push_back({xLA - LAO * lf, t + g * (dx + LAO * lf)});
-            slope.push_back({xLs, t});
-        }
-        PlotLineString(D, slope, XO, YW);
-    }
-    if (rightSpill) {
-        const double t = K - unit * (s.Setback[3] > 0.0001 ? s.BridgeDepth[3] : s.BridgeDepth[2]);
-        std::vector<PlotPoint> slope{
-            {xRs, t}, {xRs, t - 5 * unit}, {xRs + lf, t - 5 * unit}, {xRs + lf, t - unit}};
-        const double dx = xRA - xRs;
-        if (std::fabs(dx) <= 0.0001) {
-            ShowWarning(spillThroughSetbackWarning(3, Units), "Warning");
-        } else if (dx > 0) {
-            const double g = -t / dx;
-            slope.push_back({xRA + E * lf, t - unit + g * (dx - lf + E * lf)});
-            slope.push_back({xRA + E * lf, t + g * (dx + E * lf)});
-            slope.push_back({xRs, t});
-        }
-        PlotLineString(D, slope, XO, YW);
-    }
-
+    if (frame.leftSpill)
+        drawSpillThroughSlope(D, frame, 1, frame.LAO);
+    if (frame.rightSpill)
+        drawSpillThroughSlope(D, frame, 3, frame.E);
     D.AddTextJustify(1, 2, Layer);
-
-    // Piers: a column 2 units wide on a footing 10 wide and 3 deep, named in its middle.
-    if (s.HasPiers) {
-        for (int i = 1; i <= s.PierCount; ++i) {
-            const double xp = xLA + (s.PierDistance[i] - LAO) * lf;
-            const double yp = fit(xp);
-            PlotLineString(D,
-                           {{xp - lf, yp},
-                            {xp - lf, yBot - s3},
-                            {xp - 5 * lf, yBot - s3},
-                            {xp - 5 * lf, yBot - s6},
-                            {xp + 5 * lf, yBot - s6},
-                            {xp + 5 * lf, yBot - s3},
-                            {xp + lf, yBot - s3},
-                            {xp + lf, yp},
-                            {xp - lf, yp}},
-                           XO, YW);
-            if (!IsBlank(s.PierId[i]))
-                D.AddText(s.PierId[i], Layer, xp + XO, (yBot + yp) / 2.0 + YW, PlotTextSize * H, 0.0, true);
-        }
-    }
+    drawPiers(D, frame, deck);
 }
 
 void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, double YW,
@@ -715,7 +778,7 @@ void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, do
     auto top = [&](int i, double x, double middle) {
         if (!submergedDownstream(i))
             return at(x, 0);
-        return at(middle, (s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
+        return at(middle, (*s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
     };
     if (hasLeft)
         PlotVertDimension(D, lengthText(s.BridgeDepth[1] * lf), at(xL, bed[1]), top(1, xL, (xL + xCL) / 2.0),
@@ -824,34 +887,41 @@ void InsertPierScourHole(TVertList &P, double PX, double PZ, double VE) {
     }
 }
 
-void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &Geometry) {
+namespace {
+
+// The scoured bed of the results drawing: the parts' contraction-scour beds, the abutment toes
+// at their setbacks and where each hole's slope reaches its overbank's bed.
+struct ScouredBed {
+    double lf, VE;
+    BridgeParts p;
+    double z[4];                   // the parts' scoured beds, drawn
+    double xLS, xRS;               // the abutments' setback stations
+    double xLT;                    // where pier distances are measured from
+    double elevationL, elevationR; // the toes' elevations (a hole's bottom or the overbank's bed)
+    double zAL, zAR;               // the toes, drawn
+    double xAL, xAR;               // where the holes' slopes reach the overbank beds
+    bool meet = false;             // the two holes' slopes cross under the channel bed, at (xX, yX)
+    double xX = 0, yX = 0;
+    double pierX(int i) const { return xLT + (Scour().PierDistance[i] - Scour().LeftAbutmentOffset) * lf; }
+    double pierZ(int i) const { return -(Scour().DownstreamWSEL - Scour().PierScourElevation[i]) * lf; }
+};
+
+ScouredBed scouredBed(double lf, double VE) {
     const ScourData &s = Scour();
     const ScourResults &r = ScourRun();
-    ScourPlot().PlotExaggeration = VE;
-    const double lf = PlotLengthFactor(s.UnitsOption);
-    const double YW = s.DownstreamWSEL * lf * VE;
-    const double XO = bridgeShift(lf);
-    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
-
-    ScourPlot().DeckStartX = 0;
-    ScourPlot().DeckEndX = 0;
-    DrawScourSection(D, s.UnitsOption, VE, H, XO, YW, Geometry);
-
-    PlotLineStyle(D, 0, 3);
-    PlotColor(D, PlotRed);
-
-    const BridgeParts p = bridgeParts(lf, VE);
-    const double xL = p.xL, xCL = p.xCL, xCR = p.xCR;
-    const double xLS = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
-    const double xRS = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
-    const double xLT = s.AbutmentType[1] == 3 ? xL : xLS;
+    ScouredBed b{};
+    b.lf = lf;
+    b.VE = VE;
+    b.p = bridgeParts(lf, VE);
+    b.xLS = (-s.Setback[1] - 0.5 * s.BridgeWidth[2]) * lf;
+    b.xRS = (0.5 * s.BridgeWidth[2] + s.Setback[3]) * lf;
+    b.xLT = s.AbutmentType[1] == 3 ? b.p.xL : b.xLS;
     // The scoured bed of a part at an elevation of the run, with the part's long-term change.
     auto bed = [&](int part, double elevation) {
         return -((s.DownstreamWSEL - elevation) - s.LongTermChange[part]) * lf * VE;
     };
-    double z[4] = {};
     for (int i = 1; i <= 3; ++i)
-        z[i] = bed(i, r.ContractionScourElevation[i]);
+        b.z[i] = bed(i, r.ContractionScourElevation[i]);
     // A hole only at an abutment whose scour the run reported: the water reaches it, and the
     // method is one that gives abutment scour (a contraction-scour method reports none). Elsewhere
     // the overbank's contraction bed runs on to the toe.
@@ -859,60 +929,65 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
         const bool hole = ReportsAbutmentScour(r.RunMode) && r.SetbackWithinOverbank[side];
         return hole ? r.AbutmentScourElevation[side] : r.ContractionScourElevation[side];
     };
-    const double elevationL = toeElevation(1), elevationR = toeElevation(3);
-    const double zAL = bed(1, elevationL);
-    const double zAR = bed(3, elevationR);
-    const double xAL = xLS + std::fabs(zAL - z[1]) / VE / Tan30;
-    const double xAR = xRS - std::fabs(zAR - z[3]) / VE / Tan30;
+    b.elevationL = toeElevation(1);
+    b.elevationR = toeElevation(3);
+    b.zAL = bed(1, b.elevationL);
+    b.zAR = bed(3, b.elevationR);
+    b.xAL = b.xLS + std::fabs(b.zAL - b.z[1]) / VE / Tan30;
+    b.xAR = b.xRS - std::fabs(b.zAR - b.z[3]) / VE / Tan30;
+    if (b.xAL > b.xAR) {
+        LineIntersection(b.xLS, b.zAL, b.xAL, b.z[1], b.xRS, b.zAR, b.xAR, b.z[3], b.xX, b.yX);
+        b.meet = b.xX > -1e19 && b.yX <= b.z[2];
+    }
+    return b;
+}
 
-    // The profile, left to right.
+// The scoured profile, left to right: the left overbank's bed, the left hole, the channel's bed
+// (or the holes' crossing), the right hole and the right overbank's bed; then the pier holes, with
+// a warning for a pier beyond an abutment's toe.
+TVertList scouredProfile(const ScouredBed &b) {
+    const ScourData &s = Scour();
+    const double lf = b.lf;
     TVertList P;
-    P.AddPoint(xLS - 3 * lf, z[1]);
-    P.AddPoint(xLS, zAL);
-    // Where the two hole slopes cross, when they overlap.
-    double xX = 0, yX = 0;
-    bool meet = false;
-    if (xAL > xAR) {
-        LineIntersection(xLS, zAL, xAL, z[1], xRS, zAR, xAR, z[3], xX, yX);
-        meet = xX > -1e19 && yX <= z[2];
-    }
-    if (meet) {
-        P.AddPoint(xX, yX);
+    P.AddPoint(b.xLS - 3 * lf, b.z[1]);
+    P.AddPoint(b.xLS, b.zAL);
+    if (b.meet) {
+        P.AddPoint(b.xX, b.yX);
     } else {
-        if (xAL < xCL) {
-            P.AddPoint(xAL, z[1]);
-            P.AddPoint(xCL, z[1]);
-            P.AddPoint(xCL, z[2]);
+        if (b.xAL < b.p.xCL) {
+            P.AddPoint(b.xAL, b.z[1]);
+            P.AddPoint(b.p.xCL, b.z[1]);
+            P.AddPoint(b.p.xCL, b.z[2]);
         } else {
-            P.AddPoint(xAL, z[2]);
+            P.AddPoint(b.xAL, b.z[2]);
         }
-        if (xAR > xCR) {
-            P.AddPoint(xCR, z[2]);
-            P.AddPoint(xCR, z[3]);
-            P.AddPoint(xAR, z[3]);
+        if (b.xAR > b.p.xCR) {
+            P.AddPoint(b.p.xCR, b.z[2]);
+            P.AddPoint(b.p.xCR, b.z[3]);
+            P.AddPoint(b.xAR, b.z[3]);
         } else {
-            P.AddPoint(xAR, z[2]);
+            P.AddPoint(b.xAR, b.z[2]);
         }
     }
-    P.AddPoint(xRS, zAR);
-    P.AddPoint(xRS + 3 * lf, z[3]);
+    P.AddPoint(b.xRS, b.zAR);
+    P.AddPoint(b.xRS + 3 * lf, b.z[3]);
 
-    // Pier holes.
-    auto pierX = [&](int i) { return xLT + (s.PierDistance[i] - s.LeftAbutmentOffset) * lf; };
-    auto pierZ = [&](int i) { return -(s.DownstreamWSEL - s.PierScourElevation[i]) * lf; };
     if (s.HasPiers) {
         for (int i = 1; i <= s.PierCount; ++i) {
-            const double px = pierX(i);
+            const double px = b.pierX(i);
             if (px < P.GetVertix(1).X)
                 ShowWarning("Pier " + s.PierId[i] + " at left side of the left abutment toe", "Warning");
             if (px > P.GetVertix(P.Count() - 2).X)
                 ShowWarning("Pier " + s.PierId[i] + " at right side of the right abutment toe", "Warning");
-            InsertPierScourHole(P, px, pierZ(i), VE);
+            InsertPierScourHole(P, px, b.pierZ(i), b.VE);
         }
     }
+    return P;
+}
 
-    // Vertical steps: drop the upper corner where the step's lower side is steeper than the
-    // holes' slope.
+// The profile without the upper corner of a vertical step whose lower side is steeper than the
+// holes' slope, and without the middle points of level runs.
+TVertList withoutSteepCorners(const TVertList &P, double VE) {
     const int n = P.Count();
     std::vector<bool> removed(static_cast<std::size_t>(n), false);
     auto X = [&P](int k) { return P.GetVertix(k).X; };
@@ -941,10 +1016,14 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
     for (int k = 0; k < n; ++k)
         if (!removed[k])
             Q.AddPoint(X(k), Y(k));
+    return Q;
+}
 
-    // A level stretch ending in a step: its end vertex moves so that the step becomes a slope.
+// A level stretch ending in a step: its end vertex moves so that the step becomes a slope. The
+// last stretch has only a step before it (a right side without a hole rises to its bed there).
+void slopeTheSteps(TVertList &Q, double VE) {
     const int m = Q.Count();
-    for (int k = 1; k <= m - 2; ++k) {
+    for (int k = 1; k <= m - 1; ++k) {
         TVertix &a = Q.GetVertix(k - 1);
         TVertix &b = Q.GetVertix(k);
         if (!(std::fabs(a.Y - b.Y) < 0.0001))
@@ -959,6 +1038,8 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
                 a.X = xn;
             }
         }
+        if (k == m - 1)
+            break;
         const TVertix &c = Q.GetVertix(k + 1);
         const double xn = c.X - (b.Y - c.Y) / VE / Tan30;
         if (std::fabs(b.X - c.X) < 1e-20) {
@@ -968,11 +1049,17 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
             b.X = xn;
         }
     }
-    D.AddPolyLine(Q.Translated(XO, YW), Layer, false, true);
+}
 
-    // Elevation labels. A label below the bed has its text under the row of bottom dimensions
-    // (their line lies 0.5H below the channel bed), and one above an overbank bed keeps its text
-    // off the water lines, so that no label crosses a dimension, a water line or another label.
+// Elevation labels. A label below the bed has its text under the row of bottom dimensions
+// (their line lies 0.5H below the channel bed), and one above an overbank bed keeps its text
+// off the water lines, so that no label crosses a dimension, a water line or another label.
+void drawResultLabels(TDrawing &D, const ScouredBed &b, double H, double XO, double YW) {
+    const ScourData &s = Scour();
+    const ScourResults &r = ScourRun();
+    const BridgeParts &p = b.p;
+    const double lf = b.lf;
+    auto at = [XO, YW](double x, double y) { return PlotPoint{x + XO, y + YW}; };
     PlotLineStyle(D, 0, 1);
     const double dimensionRow = p.bed[2] - 0.5 * H;
     const double clearance = 0.75 * PlotTextSize * H; // half a text and a quarter of air
@@ -988,31 +1075,53 @@ void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &G
         PlotLeader(D, elevationText(elevation), P1, P2, {P2.X + 0.1 * H, P2.Y}, H, false);
     };
     auto tick = [&](double x, double y) {
-        const PlotPoint a = at(x - 0.1 * H, y), b = at(x + 0.1 * H, y);
-        D.AddLine(Layer, false, a.X, a.Y, b.X, b.Y, true);
+        const PlotPoint a = at(x - 0.1 * H, y), c = at(x + 0.1 * H, y);
+        D.AddLine(Layer, false, a.X, a.Y, c.X, c.Y, true);
     };
-    label(xLS, zAL, (s.LongTermChange[1] + elevationL) * lf, false);
+    label(b.xLS, b.zAL, (s.LongTermChange[1] + b.elevationL) * lf, false);
     // Where the two holes meet they take the whole channel bed; their crossing is a point of the
     // drawing, not a result of the run, and has no label.
-    if (!meet) {
-        tick(xCL / 3.0, z[2]);
-        label(xCL / 3.0, z[2], (s.LongTermChange[2] + r.ContractionScourElevation[2]) * lf, false);
+    if (!b.meet) {
+        tick(p.xCL / 3.0, b.z[2]);
+        label(p.xCL / 3.0, b.z[2], (s.LongTermChange[2] + r.ContractionScourElevation[2]) * lf, false);
     }
-    label(xRS, zAR, (s.LongTermChange[3] + elevationR) * lf, false);
-    if (xAL < xCL) {
-        const double xt = xAL + 2.0 * (xCL - xAL) / 3.0;
-        tick(xt, z[1]);
-        label(xt, z[1], (s.LongTermChange[1] + r.ContractionScourElevation[1]) * lf, true);
+    label(b.xRS, b.zAR, (s.LongTermChange[3] + b.elevationR) * lf, false);
+    if (b.xAL < p.xCL) {
+        const double xt = b.xAL + 2.0 * (p.xCL - b.xAL) / 3.0;
+        tick(xt, b.z[1]);
+        label(xt, b.z[1], (s.LongTermChange[1] + r.ContractionScourElevation[1]) * lf, true);
     }
-    if (xAR > xCR) {
-        const double xt = xCR + 2.0 * (xAR - xCR) / 3.0;
-        tick(xt, z[3]);
-        label(xt, z[3], (s.LongTermChange[3] + r.ContractionScourElevation[3]) * lf, true);
+    if (b.xAR > p.xCR) {
+        const double xt = p.xCR + 2.0 * (b.xAR - p.xCR) / 3.0;
+        tick(xt, b.z[3]);
+        label(xt, b.z[3], (s.LongTermChange[3] + r.ContractionScourElevation[3]) * lf, true);
     }
     if (s.HasPiers)
         for (int i = 1; i <= s.PierCount; ++i)
-            label(pierX(i), pierZ(i) * VE, s.PierScourElevation[i] * lf, false);
+            label(b.pierX(i), b.pierZ(i) * b.VE, s.PierScourElevation[i] * lf, false);
+}
 
+} // namespace
+
+void DrawScourResults(TDrawing &D, double VE, double H, const SectionGeometry &Geometry) {
+    const ScourData &s = Scour();
+    ScourPlot().PlotExaggeration = VE;
+    const double lf = PlotLengthFactor(s.UnitsOption);
+    const double YW = s.DownstreamWSEL * lf * VE;
+    const double XO = bridgeShift(lf);
+
+    ScourPlot().DeckStartX = 0;
+    ScourPlot().DeckEndX = 0;
+    DrawScourSection(D, s.UnitsOption, VE, H, XO, YW, Geometry);
+
+    PlotLineStyle(D, 0, 3);
+    PlotColor(D, PlotRed);
+    const ScouredBed bed = scouredBed(lf, VE);
+    TVertList profile = withoutSteepCorners(scouredProfile(bed), VE);
+    slopeTheSteps(profile, VE);
+    D.AddPolyLine(profile.Translated(XO, YW), Layer, false, true);
+
+    drawResultLabels(D, bed, H, XO, YW);
     DrawBridgeGroundAndDeck(D, s.UnitsOption, VE);
     padExtents(D, H);
 }

@@ -166,11 +166,11 @@ class Writer {
     // a part without a deck there shows so in place of its value.
     std::string noDeck() const { return m_culvert ? "no roof" : "no deck"; }
     void chordsT(const std::string &label, const char *l, const char *c, const char *r,
-                 const std::array<bool, 4> &none) {
+                 const ChordTriple &chords) {
         const char *names[4] = {nullptr, l, c, r};
         std::string v[4];
         for (int i = 1; i <= 3; ++i)
-            v[i] = none[static_cast<size_t>(i)] ? noDeck() : edit(names[i]);
+            v[i] = chords[static_cast<size_t>(i)] ? edit(names[i]) : noDeck();
         line(shapeT(label, v[1], v[2], v[3]));
     }
     void deckLengthsT(const std::string &label, const Triple &x) {
@@ -178,6 +178,21 @@ class Writer {
         for (int i = 1; i <= 3; ++i)
             v[i] = m_d.DeckUp(i) ? f2(x[i]) : noDeck();
         line(shapeT(label, v[1], v[2], v[3]));
+    }
+    // A part only partly under a submerged deck: how much of its water the deck covers, and
+    // whether the run took its pressure flow (over the whole part, the safe side).
+    void partlyCoveredLines() {
+        for (int i = 1; i <= 3; ++i) {
+            const double share = m_r.DeckCoverShare[i];
+            if (!(share > 0.0 && share < 1.0))
+                continue;
+            // A share next to none or all still reads as a part only partly covered.
+            const double percent = std::clamp(share * 100.0, 0.1, 99.9);
+            line(std::string(m_culvert ? "Roof" : "Deck") + " over " + FloatToTextTrim(10, 1, percent) +
+                 "% of the " + PartName(i) + "'s water: " +
+                 (m_r.PressureFlow[i] ? "pressure flow taken over all of it (safe side)"
+                                      : "its low chords give it no pressure flow"));
+        }
     }
     void editsP(const std::string &label, const char *l, const char *r) {
         line(shapeP(label, edit(l), edit(r)));
@@ -219,7 +234,11 @@ class Writer {
     void optionLines();
     void overrideLines();
     void soilLines();
+    void approachResults();
+    void bridgeResults();
+    void contractionResults();
     void abutmentSection();
+    void resultNotes();
 
     ReportSink &m_out;
     ReportLineRefs &m_refs;
@@ -378,7 +397,7 @@ void Writer::inputReport(const std::string &timeStamp) {
         line(shapeO("Abutment type:", edit("ComboBox4"), "", edit("ComboBox5")));
     editsP("Setback (- for an abutment in channel) (" + m_len + "):", "SetbackLEd", "SetbackREd");
     chordsT("Low chord elevation downstream side of " + m_bridge + " (" + m_len + "):", "HdLEd", "HdCEd",
-            "HdREd", m_d.NoDeckDown);
+            "HdREd", m_d.LowChordDown);
     m_refs.LineScratch = last();
     const Triple &sub = m_d.Submergence;
     line(shapeT("Correction factor for low chord submergence (#" + num(m_refs.LineWsDown) + "-#" +
@@ -407,9 +426,9 @@ void Writer::inputReport(const std::string &timeStamp) {
     line(H1);
     line(H2);
     chordsT("High chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HhLEd", "HhCEd",
-            "HhREd", m_d.NoDeckUp);
+            "HhREd", m_d.HighChordUp);
     chordsT("Low chord elevation upstream side of " + m_bridge + " (" + m_len + "):", "HcLEd", "HcCEd",
-            "HcREd", m_d.NoDeckUp);
+            "HcREd", m_d.LowChordUp);
     const int n = m_refs.LineScratch = last();
     editsT("Bed elevation at upstream side of " + m_bridge + " (" + m_len + "):", "UbLEd", "UbCEd", "UbREd");
     const Triple &up = m_d.UpstreamDepth;
@@ -424,6 +443,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                     (m_culvert ? " at channel" : "") + ")",
                 YesNoText(m_r.PressureFlow[1]), YesNoText(m_r.PressureFlow[2]),
                 YesNoText(m_r.PressureFlow[3])));
+    partlyCoveredLines();
     if (!m_culvert) {
         editsP("X1: (" + m_len + "):", "X1LEd", "X1REd");
         editsP("X2: (" + m_len + "):", "X2LEd", "X2REd");
@@ -437,6 +457,17 @@ void Writer::inputReport(const std::string &timeStamp) {
 void Writer::resultsReport() {
     line("Output Computation And Results");
     blank();
+    approachResults();
+    blank();
+    bridgeResults();
+    blank();
+    contractionResults();
+    if (ReportsAbutmentScour(m_mode))
+        abutmentSection();
+    resultNotes();
+}
+
+void Writer::approachResults() {
     line("Approach Section:");
     blank();
     line("Total approach discharge (" + m_q + "): " + trim(2, m_r.TotalApproachQ, m_fQ));
@@ -469,8 +500,9 @@ void Writer::resultsReport() {
                      {{ScourTypeText(m_d.ScourTypeLive[1]), 12},
                       {ScourTypeText(m_d.ScourTypeLive[2]), 15},
                       {ScourTypeText(m_d.ScourTypeLive[3]), 15}}));
+}
 
-    blank();
+void Writer::bridgeResults() {
     line("Downstream " + m_Bridge + " Computations:");
     blank();
     line("Total discharge under " + m_Bridge + " (" + m_q + "): " + trim(2, m_r.TotalBridgeQ, m_fQ));
@@ -487,8 +519,9 @@ void Writer::resultsReport() {
         valuesT("Unit width discharge (#" + num(m_refs.LineY0Adj) + "*#" + num(m_refs.LineVelocity) + ")(" +
                     m_uq + "):",
                 m_d.BridgeUnitQ, 3, m_fUq);
+}
 
-    blank();
+void Writer::contractionResults() {
     line("Downstream Contraction Scour Computations:");
     blank();
     line(H1);
@@ -540,13 +573,14 @@ void Writer::resultsReport() {
                 ")(" + m_len + "):",
             scourLevel, 3, m_fLen);
     blank();
-
     if (m_mode == 3 && m_r.CoarseGrainWarned) {
         blank();
         marked("WARNING: Grain size larger than cohesive soil! The cohesive soil method may not apply!");
     }
-    if (ReportsAbutmentScour(m_mode))
-        abutmentSection();
+}
+
+// The warnings and notes at the end of the results.
+void Writer::resultNotes() {
     if (m_r.OverbankFaster) {
         blank();
         marked("WARNING: V overbank > V channel! See Help for Contraction Scour, Medium Abutment Setback");

@@ -5,6 +5,7 @@
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 #include "hydraulics/ChannelU.h"
+#include "platform/Exception.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,20 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
         parts.Area[part] += positivePart(u, v, hu, hv);
         parts.TopWidth[part] += positiveLength(u, v, hu, hv);
     };
+    // Water under a submerged deck (its low chord below the water surface): the width of that
+    // water and the integral of the low chord over it, by part. On such a stretch the open height
+    // hu..hv is the chord cu..cv less the ground.
+    Triple coveredWidth{}, coveredChord{};
+    auto addCovered = [&](int part, double u, double v, double hu, double hv, double cu, double cv) {
+        const double wet = positiveLength(u, v, hu, hv);
+        if (!(wet > 0))
+            return;
+        // The wet stretch [a, b] where the open height is positive, and the chord's mean over it.
+        const double a = hu > 0 ? u : v - wet, b = hu > 0 ? u + wet : v;
+        const double slope = (cv - cu) / (v - u);
+        coveredWidth[part] += wet;
+        coveredChord[part] += (cu + slope * (a - u) + cu + slope * (b - u)) / 2 * wet;
+    };
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const double u = cuts[k], v = cuts[k + 1];
         if (!(v > u))
@@ -190,21 +205,38 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
             const double gm = gu + (gv - gu) * (m - u) / (v - u);
             add(part, u, m, std::min(du, WSE) - gu, WSE - gm);
             add(part, m, v, WSE - gm, std::min(dv, WSE) - gv);
+            if (du < WSE)
+                addCovered(part, u, m, du - gu, WSE - gm, du, WSE);
+            else
+                addCovered(part, m, v, WSE - gm, dv - gv, WSE, dv);
         } else {
             add(part, u, v, std::min(du, WSE) - gu, std::min(dv, WSE) - gv);
+            if ((du + dv) / 2 < WSE)
+                addCovered(part, u, v, du - gu, dv - gv, du, dv);
         }
     }
 
     // The low chord of a part is read over the middle of its water (just inside the overbanks'
     // outer ends); where no deck covers that station the part has no deck over it and no low chord.
+    // A part without water under the bridge (the embankment closes it) has no opening and no chord:
+    // the middle of nothing would lie outside the part. A part with any of its water under a
+    // submerged deck keeps its pressure flow: where the middle reading would leave it free, its
+    // chord is the mean low chord over the covered water, which lies below the water surface.
     const double at[4] = {0, Left - parts.TopWidth[1] / 2 + 0.012, Left + parts.TopWidth[2] / 2,
                           Right + parts.TopWidth[3] / 2 - 0.012};
     const double tol = 0.0001;
     for (int i = 1; i <= 3; ++i) {
-        parts.DeckOver[static_cast<size_t>(i)] =
-            hasDeck && at[i] >= deckStart - tol && at[i] <= deckEnd + tol;
-        if (parts.DeckOver[static_cast<size_t>(i)])
+        const auto k = static_cast<size_t>(i);
+        if (!(parts.TopWidth[i] > 0))
+            continue;
+        parts.DeckOver[k] = hasDeck && at[i] >= deckStart - tol && at[i] <= deckEnd + tol;
+        if (parts.DeckOver[k])
             parts.LowChord[i] = lowChordOverGround(Ground, LowChord, std::clamp(at[i], deckStart, deckEnd));
+        parts.CoveredShare[i] = std::min(coveredWidth[i] / parts.TopWidth[i], 1.0);
+        if (coveredWidth[i] > 0 && !(parts.DeckOver[k] && parts.LowChord[i] < WSE)) {
+            parts.DeckOver[k] = true;
+            parts.LowChord[i] = coveredChord[i] / coveredWidth[i];
+        }
     }
     return parts;
 }
@@ -328,6 +360,18 @@ SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
     checkSectionBanks(ground.GetVertix(0).X, ground.GetVertix(ground.Count() - 1).X, s.BridgeLeftBank,
                       s.BridgeRightBank);
     return openingUnderDeck(ground, deckLowChordPoints(), s.BridgeLeftBank, s.BridgeRightBank, WSE);
+}
+
+Triple submergedDeckShares(double WSE) {
+    const ScourData &s = Scour();
+    if (s.BridgePointCount < 2 || s.DeckPointCount < 1)
+        return {};
+    // The grids are only looked at here: a section the dialogs would refuse gives no share.
+    try {
+        return bridgeWaterwayAreas(WSE).CoveredShare;
+    } catch (const platform::Exception &) {
+        return {};
+    }
 }
 
 FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption, bool IsCulvert) {

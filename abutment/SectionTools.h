@@ -42,7 +42,10 @@ struct SectionParts {
     Triple TopWidth{};
     Triple Area{};
     Triple LowChord{}; // bridge waterway areas only
-    std::array<bool, 4> DeckOver{}; // [1..3]: the deck covers the part's chord station (else no low chord)
+    std::array<bool, 4> DeckOver{}; // [1..3]: the part has a low chord (else no deck over its water)
+    // The share (0..1) of the part's water width that lies under a submerged deck, where the low
+    // chord is below the water surface.
+    Triple CoveredShare{};
 };
 
 // The approach section (module data) split at its banks, flooded to WSE.
@@ -61,7 +64,10 @@ SectionParts approachFlowGeometry(double WSE);
 // station the flow-geometry dialog has always read it: half the part's top width from its bank
 // into the part (0.012 nearer the bank for the overbanks). Where the deck covers that station
 // the part gets (DeckOver) the low chord the waterway takes there (lowChordOverGround); where it
-// does not, the part has no deck over it and no low chord. One pass over the
+// does not, the part has no deck over it and no low chord. A part without water (top width 0)
+// has no low chord. A part with some of its water under a submerged deck whose middle reading
+// would leave it a free surface gets the mean low chord over that covered water instead, so
+// that it keeps its pressure flow (the safe side). One pass over the
 // stations of both lines. Stations that decrease raise "The stations of the section (deck)
 // decrease at point N".
 SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,
@@ -75,6 +81,12 @@ double lowChordOverGround(const TVertList &Ground, const TVertList &LowChord, do
 // the channel model's message. Its messages name the culvert where the culvert window asks
 // (IsCulvert).
 SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert = false);
+
+// The share of each part's water under the bridge that lies under a submerged deck at water
+// level WSE (SectionParts::CoveredShare), from the bridge section and deck of the module data; 0
+// for every part where the grids hold no opening the section dialogs would accept (fewer than
+// two points, no deck, banks outside the section, stations that decrease).
+Triple submergedDeckShares(double WSE);
 
 // The flow-geometry dialog's result texts: widths, then average depths (Mode 1) or waterway
 // areas (Mode 2), then low chords (Mode 2 only; empty for Mode 1, and for a part that no deck

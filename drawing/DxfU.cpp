@@ -41,14 +41,21 @@ const char *const kYMax = "\x02Y";
 const char *const kZMin = "\x01Z";
 const char *const kZMax = "\x02Z";
 
-const std::vector<HeaderVar> &headerVars() {
-    static const std::vector<HeaderVar> vars{
+// The file's version, insertion base and extents (the placeholders take the drawing's).
+std::vector<HeaderVar> versionAndExtentVars() {
+    return {
         {"$ACADVER", {{1, "AC1009"}}},
         {"$INSBASE", {{10, "0.0"}, {20, "0.0"}, {30, "0.0"}}},
         {"$EXTMIN", {{10, kXMin}, {20, kYMin}, {30, kZMin}}},
         {"$EXTMAX", {{10, kXMax}, {20, kYMax}, {30, kZMax}}},
         {"$LIMMIN", {{10, kXMin}, {20, kYMin}}},
         {"$LIMMAX", {{10, kXMax}, {20, kYMax}}},
+    };
+}
+
+// Drawing modes and the current text, layer, line type and colour.
+std::vector<HeaderVar> drawingModeVars() {
+    return {
         {"$ORTHOMODE", {{70, "0"}}},
         {"$REGENMODE", {{70, "1"}}},
         {"$FILLMODE", {{70, "1"}}},
@@ -64,6 +71,12 @@ const std::vector<HeaderVar> &headerVars() {
         {"$CLAYER", {{8, "1"}}},
         {"$CELTYPE", {{6, "BYLAYER"}}},
         {"$CECOLOR", {{62, "256"}}},
+    };
+}
+
+// The dimension style.
+std::vector<HeaderVar> dimensionStyleVars() {
+    return {
         {"$DIMSCALE", {{40, "1.0"}}},
         {"$DIMASZ", {{40, "0.18"}}},
         {"$DIMEXO", {{40, "0.0625"}}},
@@ -105,6 +118,12 @@ const std::vector<HeaderVar> &headerVars() {
         {"$DIMCLRT", {{70, "0"}}},
         {"$DIMTFAC", {{40, "1.0"}}},
         {"$DIMGAP", {{40, "0.09"}}},
+    };
+}
+
+// Units, their precision and the drawing aids.
+std::vector<HeaderVar> unitsAndAidsVars() {
+    return {
         {"$LUNITS", {{70, "2"}}},
         {"$LUPREC", {{70, "4"}}},
         {"$AXISMODE", {{70, "0"}}},
@@ -122,11 +141,23 @@ const std::vector<HeaderVar> &headerVars() {
         {"$CHAMFERA", {{40, "0.0"}}},
         {"$CHAMFERB", {{40, "0.0"}}},
         {"$SKPOLY", {{70, "0"}}},
+    };
+}
+
+// Creation and editing times.
+std::vector<HeaderVar> timeVars() {
+    return {
         {"$TDCREATE", {{40, "2448315.373408102"}}},
         {"$TDUPDATE", {{40, "2448315.373408102"}}},
         {"$TDINDWG", {{40, "0.0000000000"}}},
         {"$TDUSRTIMER", {{40, "0.0000000000"}}},
         {"$USRTIMER", {{70, "1"}}},
+    };
+}
+
+// Angles, points, polylines, splines, attributes, handles and surfaces.
+std::vector<HeaderVar> entityDefaultVars() {
+    return {
         {"$ANGBASE", {{50, "0.0"}}},
         {"$ANGDIR", {{70, "0"}}},
         {"$PDMODE", {{70, "0"}}},
@@ -146,6 +177,12 @@ const std::vector<HeaderVar> &headerVars() {
         {"$SURFU", {{70, "6"}}},
         {"$SURFV", {{70, "6"}}},
         {"$FLATLAND", {{70, "0"}}},
+    };
+}
+
+// The user coordinate systems of model and paper space.
+std::vector<HeaderVar> coordinateSystemVars() {
+    return {
         {"$UCSNAME", {{2, "   "}}},
         {"$UCSORG", {{10, "0.0"}, {20, "0.0"}, {30, "0.0"}}},
         {"$UCSXDIR", {{10, "1.0"}, {20, "0.0"}, {30, "0.0"}}},
@@ -154,6 +191,12 @@ const std::vector<HeaderVar> &headerVars() {
         {"$PUCSORG", {{10, "0.0"}, {20, "0.0"}, {30, "0.0"}}},
         {"$PUCSXDIR", {{10, "1.0"}, {20, "0.0"}, {30, "0.0"}}},
         {"$PUCSYDIR", {{10, "0.0"}, {20, "1.0"}, {30, "0.0"}}},
+    };
+}
+
+// The user variables.
+std::vector<HeaderVar> userVars() {
+    return {
         {"$USERI1", {{70, "0"}}},
         {"$USERI2", {{70, "0"}}},
         {"$USERI3", {{70, "0"}}},
@@ -164,6 +207,12 @@ const std::vector<HeaderVar> &headerVars() {
         {"$USERR3", {{40, "0.0"}}},
         {"$USERR4", {{40, "0.0"}}},
         {"$USERR5", {{40, "0.0"}}},
+    };
+}
+
+// Views, shading and paper space.
+std::vector<HeaderVar> viewAndPaperSpaceVars() {
+    return {
         {"$WORLDVIEW", {{70, "1"}}},
         {"$SHADEDGE", {{70, "3"}}},
         {"$SHADEDIF", {{70, "70"}}},
@@ -178,6 +227,20 @@ const std::vector<HeaderVar> &headerVars() {
         {"$UNITMODE", {{70, "0"}}},
         {"$VISRETAIN", {{70, "0"}}},
     };
+}
+
+// The header variables in the order the file lists them.
+const std::vector<HeaderVar> &headerVars() {
+    static const std::vector<HeaderVar> vars = [] {
+        std::vector<HeaderVar> all;
+        for (std::vector<HeaderVar> (*part)() :
+             {versionAndExtentVars, drawingModeVars, dimensionStyleVars, unitsAndAidsVars, timeVars,
+              entityDefaultVars, coordinateSystemVars, userVars, viewAndPaperSpaceVars}) {
+            const std::vector<HeaderVar> some = part();
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        return all;
+    }();
     return vars;
 }
 
@@ -514,6 +577,16 @@ std::string DxfLayerName(int Layer, int DxfLineType) {
     }
 }
 
+namespace {
+
+// The characters of a UTF-8 text (its bytes less the continuation bytes).
+std::size_t characterCount(const std::string &Text) {
+    return static_cast<std::size_t>(std::count_if(
+        Text.begin(), Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
 void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawView &View,
                      const std::string &Title) {
     double minX = Drawing.MinX, minY = Drawing.MinY, maxX = Drawing.MaxX, maxY = Drawing.MaxY;
@@ -542,6 +615,9 @@ void WriteDrawingDxf(std::ostream &File, const TDrawing &Drawing, drawing::DrawV
             maxX = std::max(maxX, ink.XMax);
             maxY = std::max(maxY, ink.YMax);
         }
+        // A CAD program draws the title in the file's stroke font, wider than the screen's font
+        // measures it: the extents take it at its widest, every character a full width.
+        maxX = std::max(maxX, title->X + characterCount(Title) * DxfTextWidthFactor * height);
     }
     WriteDxfHeader(File, extentText(minX, false), extentText(minY, false), extentText(maxX, true),
                    extentText(maxY, true), "0.0", "0.0");

@@ -142,7 +142,7 @@ std::string PlotMisfitText(const PlotFit &Fit, double Scale, bool Metric, const 
     if (!(Fit.MinScale > 0.0) || !std::isfinite(Fit.MinScale) || Fit.MinScale > 1e12)
         return text;
     // The scale FittingScaleText offers, written as the plot's scale is.
-    const std::string needed = Ratio.empty() ? PlotScaleText(RoundedUpScale(Fit.MinScale), Metric)
+    const std::string needed = Ratio.empty() ? PlotScaleText(RoundedUpScale(Fit.MinScale, Metric), Metric)
                                              : FittingScaleText(Fit, Metric, true);
     return text + " (it needs " + needed + " or more)";
 }
@@ -152,7 +152,7 @@ std::string FittingScaleText(const PlotFit &Fit, bool Metric, bool Ratio) {
         return {};
     if (Ratio)
         return "1:" + FloatToTextTrim(15, 0, std::ceil(Metric ? Fit.MinScale / 0.0254 : Fit.MinScale * 12.0));
-    return SuggestedScaleText(RoundedUpScale(Fit.MinScale));
+    return SuggestedScaleText(RoundedUpScale(Fit.MinScale, Metric), Metric);
 }
 
 double PlotTurn(double Angle) {
@@ -179,14 +179,16 @@ double SuggestPlotScale(int Orientation, int ClientWidth, int ClientHeight, int 
     return s * XDpi;
 }
 
-std::string SuggestedScaleText(double Scale) {
+std::string SuggestedScaleText(double Scale, bool Metric) {
     if (Scale > 0.5)
-        return FloatToText(15, 0, std::nearbyint(Scale));
+        return Metric ? FloatToTextTrim(15, 2, Scale) : FloatToText(15, 0, std::nearbyint(Scale));
     return FloatToText(10, 4, Scale);
 }
 
-double RoundedUpScale(double Scale) {
-    return Scale > 0.5 ? std::ceil(Scale) : std::ceil(Scale * 1e4) / 1e4;
+double RoundedUpScale(double Scale, bool Metric) {
+    if (Scale > 0.5)
+        return Metric ? std::ceil(Scale * 100.0) / 100.0 : std::ceil(Scale);
+    return std::ceil(Scale * 1e4) / 1e4;
 }
 
 double TextToReal(const std::string &Text) {

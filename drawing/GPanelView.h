@@ -84,11 +84,12 @@ std::string PlotMisfitText(const PlotFit &Fit, double Scale, bool Metric, const 
 // and height ratios, portrait only the height ratio; times the printer's dots per inch.
 double SuggestPlotScale(int Orientation, int ClientWidth, int ClientHeight, int PageWidth, int PageHeight,
                         double Scale, int XDpi);
-// A suggested scale above 0.5 rounded to an integer, otherwise with four decimals.
-std::string SuggestedScaleText(double Scale);
+// A suggested scale above 0.5 rounded to whole feet to the inch, or to the centimetre for metres
+// to the inch (a whole metre is too coarse a step there); otherwise with four decimals.
+std::string SuggestedScaleText(double Scale, bool Metric);
 // The smallest scale at least Scale that SuggestedScaleText writes as it is: above 0.5 the next
-// integer up, otherwise the next ten-thousandth up.
-double RoundedUpScale(double Scale);
+// whole foot or centimetre up, otherwise the next ten-thousandth up.
+double RoundedUpScale(double Scale, bool Metric);
 // The smallest scale at which the drawing fits, as the plot dialog takes it and in the form of the
 // plot's scale: "1:<n>" (n rounded up) for a plot given as a ratio, otherwise the number of feet
 // or metres to the inch, rounded up as SuggestedScaleText writes it. PlotMisfitText names the

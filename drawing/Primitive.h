@@ -235,6 +235,9 @@ class TText : public TGObjectR {
 
 // Cell height of a text over its character height (26/21).
 inline constexpr double TextCellFactor = 1.2380952380952381;
+// The width factor a text is written to a DXF file with: a CAD program draws each character of
+// its stroke font at most this many heights wide.
+inline constexpr double DxfTextWidthFactor = 0.75;
 
 // Filled arrow head with its tip at (X, Y), pointing at Angle degrees.
 class TArrow : public TGObjectR {

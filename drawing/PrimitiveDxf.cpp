@@ -116,7 +116,7 @@ void TText::WriteDXF(std::ostream &File, std::uint16_t LineType, int Color, doub
     WriteDxfReal(File, 40, Height);
     WriteDxfString(File, 1, EncodeForDxf(Text));
     WriteDxfReal(File, 50, Angle);
-    WriteDxfReal(File, 41, 0.75);
+    WriteDxfReal(File, 41, DxfTextWidthFactor);
     WriteDxfString(File, 7, DxfStyleName(drawing::drawGlobals().DefaultFontName));
     WriteDxfInt(File, 72, HorzJustify);
     WriteDxfInt(File, 73, VertJustify);

@@ -107,6 +107,67 @@ std::string fitReportTitle(platform::Canvas &canvas, const std::string &title, i
     return elideMiddle(canvas, dots + name.substr(0, 1), name.substr(1), {}, width);
 }
 
+namespace {
+
+// True at the first byte of a UTF-8 character (and at the end of the text).
+bool startsCharacter(const std::string &text, std::size_t at) {
+    return at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
+// The length of the longest start of Text (ending at a character) that fits Width dots; at least
+// one character, so that every row takes something.
+std::size_t fittingLength(platform::Canvas &canvas, const std::string &text, int width) {
+    std::size_t fit = 0;
+    for (std::size_t n = 1; n <= text.size(); ++n) {
+        if (!startsCharacter(text, n))
+            continue;
+        if (fit > 0 && canvas.textWidth(text.substr(0, n)) > width)
+            break;
+        fit = n;
+    }
+    return fit;
+}
+
+} // namespace
+
+std::vector<std::string> wrapReportLine(platform::Canvas &canvas, const std::string &line, int width) {
+    if (canvas.textWidth(line) <= width)
+        return {line};
+    std::string indent;
+    if (const std::size_t label = line.find(": "); label != std::string::npos) {
+        const std::size_t text = line.find_first_not_of(' ', label + 1);
+        const std::string blanks(text == std::string::npos ? label + 2 : text, ' ');
+        if (2 * canvas.textWidth(blanks) <= width)
+            indent = blanks;
+    }
+    std::vector<std::string> rows;
+    std::string rest = line;
+    for (;;) {
+        const std::size_t fit = fittingLength(canvas, rest, width);
+        if (fit >= rest.size()) {
+            rows.push_back(rest);
+            break;
+        }
+        // Break after the last blank within the fitting part that leaves text before it.
+        std::size_t cut = fit;
+        const std::size_t head = rows.empty() ? 0 : indent.size();
+        const std::size_t blank = rest.rfind(' ', fit);
+        if (blank != std::string::npos && blank > head && rest.find_first_not_of(' ', head) < blank)
+            cut = blank;
+        // A row takes at least one character past its indent, however narrow the page.
+        while (cut <= head || !startsCharacter(rest, cut))
+            ++cut;
+        std::string row = rest.substr(0, cut);
+        row.erase(row.find_last_not_of(' ') + 1);
+        rows.push_back(row);
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        if (next == std::string::npos)
+            break;
+        rest = indent + rest.substr(next);
+    }
+    return rows;
+}
+
 ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,
                           const ReportPrintOptions &o) {
     const SortedIndex bold(o.boldLines);
@@ -151,14 +212,23 @@ ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &li
             y = hh;
             continue;
         }
-        if (o.breakWhenFull && y > bottom) {
-            newPage(++p);
-            y = hh;
-        }
         canvas->font = o.font;
         if (bold.has(index))
             canvas->font.bold = true;
-        canvas->textOut(lay.left, y, lines[i]);
+        const std::vector<std::string> rows =
+            o.wrapLongLines ? wrapReportLine(*canvas, lines[i], target.pageWidth() - lay.left)
+                            : std::vector<std::string>{lines[i]};
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (k > 0)
+                y += lh;
+            if (o.breakWhenFull && y > bottom) {
+                const platform::Font font = canvas->font;
+                newPage(++p);
+                y = hh;
+                canvas->font = font;
+            }
+            canvas->textOut(lay.left, y, rows[k]);
+        }
     }
     lay.pages = p;
     return lay;
@@ -195,6 +265,7 @@ void printLinesDirect(const std::vector<std::string> &lines, const std::string &
         o.font.name = "Courier New";
         o.font.size = 10;
         o.font.color = platform::clBlack;
+        o.wrapLongLines = true;
         PrinterPages target(printer);
         layOutReport(target, lines, o);
     } catch (...) {

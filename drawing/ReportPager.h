@@ -74,6 +74,9 @@ struct ReportPrintOptions {
     std::vector<int> pageBreakLines;
     // Start a new page when the next line would come within two line heights of the bottom.
     bool breakWhenFull = true;
+    // A line wider than the page right of the body's left edge goes on over further rows (see
+    // wrapReportLine) instead of running off the sheet.
+    bool wrapLongLines = false;
 };
 
 // The numbers the layout used, measured once on the first page.
@@ -95,6 +98,13 @@ std::string fitReportTitle(platform::Canvas &canvas, const std::string &title, i
 // "..." + Suffix when none do).
 std::string elideMiddle(platform::Canvas &canvas, const std::string &prefix, const std::string &text,
                         const std::string &suffix, int width);
+
+// The rows a report line takes within Width dots on the canvas (its font in force): the line
+// itself when it fits; otherwise broken after the last blank that lets a row fit (inside a word
+// only when no blank does), never inside a character, and each further row indented to the text
+// after the line's label (as "Project name: "), or not at all when that would leave less than half
+// the width.
+std::vector<std::string> wrapReportLine(platform::Canvas &canvas, const std::string &line, int width);
 
 // Lays the lines out on pages of the target. Raises when the font measures no height.
 ReportLayout layOutReport(PageTarget &target, const std::vector<std::string> &lines,

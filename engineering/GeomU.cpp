@@ -129,6 +129,15 @@ double Log10(double X, const std::string &Quantity) {
     return named(Quantity, [&] { return Log10(X); });
 }
 
+double Divide(double A, double B, const std::string &Quantity) {
+    if (B == 0.0)
+        RaiseError("Division by zero in " + Quantity);
+    const double r = A / B;
+    if (!std::isfinite(r))
+        RaiseError("Number out of range in " + Quantity);
+    return r;
+}
+
 double Sqrt(double X, const std::string &Quantity) {
     if (!(X >= 0) || !std::isfinite(X))
         RaiseError("Error in " + argumentText("sqrt", X) + " in " + Quantity);

@@ -31,6 +31,9 @@ double Log10(double X);
 double Power(double X, double Y, const std::string &Quantity);
 double IntPower(double X, int N, const std::string &Quantity);
 double Log10(double X, const std::string &Quantity);
+// A / B of a quantity: B = 0 raises "Division by zero in " + Quantity, a result beyond the range
+// of reals "Number out of range in " + Quantity.
+double Divide(double A, double B, const std::string &Quantity);
 // Square root of a quantity; a negative X raises "Error in sqrt(<X>) in " + Quantity.
 double Sqrt(double X, const std::string &Quantity);
 double Sinh(double X);

@@ -1,6 +1,6 @@
 // The vertex list and the list of reals: list building and copying, stationing along polylines
 // with straight, arc and spiral segments, arcs to chords, intersections and clipping, and the
-// cross-section routines (interpolated elevation, station insertion, flow area and top width).
+// cross-section routines (interpolated elevation, station insertion).
 #include "engineering/ListU.h"
 
 #include <algorithm>
@@ -468,85 +468,6 @@ void InsertAtX(TVertList &List, double X) {
         RaiseError("X out of range in InsertAtX");
     if (std::fabs(List.GetVertix(d).X - X) > 1e-4)
         List.Insert(d, TVertix(X, y));
-}
-
-double GetLimitArea(double x1, double y1, double x2, double y2, double WSE) {
-    if (WSE >= y1 && WSE > y2)
-        return (WSE - y1 + WSE - y2) * 0.5 * (x2 - x1);
-    if (WSE >= y1 && WSE <= y2) {
-        // Only the left end wet; a segment lying at the water level adds nothing.
-        if (y2 == y1)
-            return 0.0;
-        const double xw = x1 + (WSE - y1) / (y2 - y1) * (x2 - x1);
-        return (WSE - y1) * (xw - x1) * 0.5;
-    }
-    if (WSE >= y2 && WSE <= y1) {
-        const double xw = x1 + (WSE - y1) / (y2 - y1) * (x2 - x1);
-        return (WSE - y2) * (x2 - xw) * 0.5;
-    }
-    if (WSE < y1 && WSE < y2)
-        return 0.0;
-    RaiseError("Error GetLimitArea, the case never implemented");
-}
-
-double GetLimitWidth(double x1, double y1, double x2, double y2, double WSE) {
-    if (WSE >= y1 && WSE > y2)
-        return x2 - x1;
-    if (WSE >= y1 && WSE <= y2) {
-        if (y2 == y1)
-            return 0.0;
-        const double xw = x1 + (WSE - y1) / (y2 - y1) * (x2 - x1);
-        return xw - x1;
-    }
-    if (WSE >= y2 && WSE <= y1) {
-        const double xw = x1 + (WSE - y1) / (y2 - y1) * (x2 - x1);
-        return x2 - xw;
-    }
-    if (WSE < y1 && WSE < y2)
-        return 0.0;
-    RaiseError("Error GetLimitWidth, the case never implemented");
-}
-
-namespace {
-
-// Walks the section's segments between the two stations, cutting those that cross a limit,
-// and adds up what PerSegment gives for each.
-template <typename PerSegment>
-double walkSection(const TVertList &List, double XLeft, double XRight, double WSE, const char *Name,
-                   PerSegment perSegment) {
-    if (std::isnan(XLeft) || std::isnan(XRight) || std::isnan(WSE))
-        RaiseError(std::string("Error ") + Name + ", the case never implemented");
-    double total = 0.0;
-    if (XLeft >= XRight)
-        return total;
-    const std::vector<TVertix> &v = List.Vertices();
-    for (std::size_t k = 0; k + 1 < v.size(); ++k) {
-        double x1 = v[k].X, y1 = v[k].Y, x2 = v[k + 1].X, y2 = v[k + 1].Y;
-        if (std::isnan(x1) || std::isnan(x2))
-            RaiseError(std::string("Error ") + Name + ", the case never implemented");
-        if (x2 < XLeft || x1 > XRight)
-            continue;
-        if (x1 < XLeft) {
-            y1 = y1 + (y2 - y1) / (x2 - x1) * (XLeft - x1);
-            x1 = XLeft;
-        }
-        if (x2 > XRight) {
-            y2 = y1 + (y2 - y1) / (x2 - x1) * (XRight - x1);
-            x2 = XRight;
-        }
-        total += perSegment(x1, y1, x2, y2, WSE);
-    }
-    return total;
-}
-
-} // namespace
-
-double OpenWaterArea(const TVertList &List, double XLeft, double XRight, double WSE) {
-    return walkSection(List, XLeft, XRight, WSE, "OpenWaterArea", GetLimitArea);
-}
-
-double OpenWaterTopWidth(const TVertList &List, double XLeft, double XRight, double WSE) {
-    return walkSection(List, XLeft, XRight, WSE, "OpenWaterTopWidth", GetLimitWidth);
 }
 
 // ---- list of reals --------------------------------------------------------------------------

@@ -79,12 +79,6 @@ class TVertList {
 // Inserts the vertex (X, elevation at X) unless a vertex lies within 1e-4 of X; a station outside
 // the section raises "X out of range in InsertAtX".
 void InsertAtX(TVertList &List, double X);
-// Flow area and water-surface width below WSE between stations XLeft and XRight of a section.
-double OpenWaterArea(const TVertList &List, double XLeft, double XRight, double WSE);
-double OpenWaterTopWidth(const TVertList &List, double XLeft, double XRight, double WSE);
-// The same for one segment (x1 <= x2).
-double GetLimitArea(double x1, double y1, double x2, double y2, double WSE);
-double GetLimitWidth(double x1, double y1, double x2, double y2, double WSE);
 
 // A 0-based list of reals.
 class TDoubleList {

@@ -1,5 +1,5 @@
-// Fuzz target: the riprap window's import of an abutment or culvert project file, which also picks
-// the depth line of older layouts out of the text itself.
+// Fuzz target: the riprap window's import of an abutment or culvert project file, which also turns
+// the waterway areas into depths and takes the depths older layouts store.
 #include "abutment/AbutRip.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -27,15 +27,6 @@ constexpr int FootingCase = 2;
 constexpr int PileGroupCase = 4;
 constexpr int WidePierCase = 5;
 
-double divide(double a, double b, const std::string &what) {
-    if (b == 0.0)
-        RaiseError("Division by zero in " + what);
-    const double r = a / b;
-    if (!std::isfinite(r))
-        RaiseError("Number out of range in " + what);
-    return r;
-}
-
 double squareRoot(double x, const std::string &what) {
     if (x < 0.0)
         RaiseError("Square root of a negative number in " + what);
@@ -50,18 +41,18 @@ double naturalLog(double x, const std::string &what) {
 
 // V / sqrt(g y).
 double froude(double V, double y, const std::string &what) {
-    return divide(V, squareRoot(G * y, what), what);
+    return Divide(V, squareRoot(G * y, what), what);
 }
 
 // (a / y)^0.65, the width term of the CSU equation.
 double widthTerm(double a, double y, const std::string &what) {
-    return Power(divide(a, y, what), 0.65, what);
+    return Power(Divide(a, y, what), 0.65, what);
 }
 
 // Shielding factor of a pier stem whose footing top is yf above the bed, f behind its front edge.
 double stemShielding(double f, double yf, double a) {
-    const double fa = divide(f, a, "the shielding factor of the pier stem (pier width)");
-    const double ya = divide(yf, a, "the shielding factor of the pier stem (pier width)");
+    const double fa = Divide(f, a, "the shielding factor of the pier stem (pier width)");
+    const double ya = Divide(yf, a, "the shielding factor of the pier stem (pier width)");
     return 0.4075 - 0.0669 * fa - (0.4271 - 0.0778 * fa) * ya + (0.1615 - 0.0455 * fa) * ya * ya -
            (0.0269 - 0.012 * fa) * Power(ya, 3.0, "the shielding factor of the pier stem");
 }
@@ -69,12 +60,12 @@ double stemShielding(double f, double yf, double a) {
 // Wide-pier factor for flow depth y over width b with the velocity ratio chosen by the caller;
 // 1.0 outside the data range of the method (deep flow, coarse bed, supercritical flow).
 double wideFactor(double y, double b, double ratio, double D50c, const std::string &what) {
-    const double yb = divide(y, b, what + " (width)");
+    const double yb = Divide(y, b, what + " (width)");
     double Kw = ratio < 1.0 ? 2.58 * Power(yb, 0.34, what) * Power(ratio, 0.65, what + " (velocity ratio)")
                             : Power(yb, 0.13, what) * Power(ratio, 0.25, what + " (velocity ratio)");
     if (yb > 0.8)
         Kw = 1.0;
-    else if (divide(b, D50c, what + " (D50 of the control layer)") < 50.0)
+    else if (Divide(b, D50c, what + " (D50 of the control layer)") < 50.0)
         Kw = 1.0;
     else if (ratio >= 1.0)
         Kw = 1.0;
@@ -231,7 +222,7 @@ void runCase(void (*step)()) {
     if (d.OptionalGiven[1] && std::fabs(d.ysc) > 0.0001) {
         r.RunNumber = 2;
         const double y = r.y1o + d.ysc;
-        setRunFlow(y, divide(r.y1o * r.V1o, y, "the flow velocity after contraction scour"), d.yf);
+        setRunFlow(y, Divide(r.y1o * r.V1o, y, "the flow velocity after contraction scour"), d.yf);
         step();
         const double ys2 = r.K.ys + r.y1 - r.y1o;
         if (ys2 > ys1) {
@@ -259,7 +250,7 @@ ComplexOutcome complexRun(double y, double V, Component start, double bedYf) {
     const double dBot = r.y1o - r.yfo + d.T;
     // The flow when the scour reaches depth yNew below the water surface from the base depth y.
     auto continueAt = [&](double yNew, double yf) {
-        const double V1 = divide(y * V, y + (yNew - y) / 2.0, "the flow velocity of the complex pier");
+        const double V1 = Divide(y * V, y + (yNew - y) / 2.0, "the flow velocity of the complex pier");
         setRunFlow(yNew, V1, yf);
     };
     Component c = start;
@@ -304,7 +295,7 @@ double K1Rule(double K1, double theta) {
 }
 
 double K2Factor(double theta, double L, double a) {
-    double r = divide(L, a, "the attack angle factor K2 (length over width)");
+    double r = Divide(L, a, "the attack angle factor K2 (length over width)");
     if (r > 12.0)
         r = 12.0;
     return Power(CosD(theta) + r * SinD(theta), 0.65, "the attack angle factor K2");
@@ -314,9 +305,9 @@ double EquivalentCapWidth(double y2, double h, double b, double T) {
     if (y2 > 3.5 * b)
         y2 = 3.5 * b;
     const std::string what = "the equivalent pile cap width";
-    const double hy = divide(h, y2, what + " (flow depth)");
-    const double e = -2.705 + 0.51 * naturalLog(divide(T, y2, what), what + " (pile cap thickness)") -
-                     2.783 * Power(hy, 3.0, what) + divide(1.751, std::exp(hy), what);
+    const double hy = Divide(h, y2, what + " (flow depth)");
+    const double e = -2.705 + 0.51 * naturalLog(Divide(T, y2, what), what + " (pile cap thickness)") -
+                     2.783 * Power(hy, 3.0, what) + Divide(1.751, std::exp(hy), what);
     const double width = b * std::exp(e);
     if (!std::isfinite(width))
         RaiseError("Number out of range in " + what);
@@ -326,7 +317,7 @@ double EquivalentCapWidth(double y2, double h, double b, double T) {
 double PileGroupHeightFactor(double y3, double h3, double a_pg) {
     if (y3 > 3.5 * a_pg)
         y3 = 3.5 * a_pg;
-    const double r = divide(h3, y3, "the pile group height factor (effective width of the pile group)");
+    const double r = Divide(h3, y3, "the pile group height factor (effective width of the pile group)");
     if (r >= 1.0)
         return 1.0;
     double K = 5.25 * Power(r, 3.0, "the pile group height factor") + 3.08 * r - 5.23 * r * r -
@@ -399,19 +390,19 @@ void ExposedFootingScour() {
                     (k.Kh_pier * 2.0 * k.K1Rev * k.K2 * d.K3 * K4) *
                     Power(k.Fr, 0.43, "the Froude number term") * r.y1;
         k.y2 = r.y1 + k.ys_pier / 2.0;
-        k.V2 = divide(r.V1 * r.y1, k.y2, "the adjusted flow velocity v2");
+        k.V2 = Divide(r.V1 * r.y1, k.y2, "the adjusted flow velocity v2");
         k.h2 = r.yf + k.ys_pier / 2.0;
         if (k.h2 <= 0.0)
             RaiseError("Adjustd depth of flow upstream for half pier stem scour still above the footing, use "
                        "Pier with no footing exposed to run");
         const std::string zone = "the velocity below the footing top (grain roughness)";
-        k.Vf = k.V2 * divide(naturalLog(10.93 * divide(k.h2, k.Ksc, zone) + 1.0, zone),
-                             naturalLog(10.93 * divide(k.y2, k.Ksc, zone) + 1.0, zone), zone);
+        k.Vf = k.V2 * Divide(naturalLog(10.93 * Divide(k.h2, k.Ksc, zone) + 1.0, zone),
+                             naturalLog(10.93 * Divide(k.y2, k.Ksc, zone) + 1.0, zone), zone);
         k.Fr2 = froude(k.Vf, k.h2, "the Froude number of the footing");
         k.K1fRev = K1Rule(d.K1f, d.theta);
         k.K2f = K2Factor(d.theta, d.Lf, d.bf);
         k.Vc = squareRoot(G * k.y2, "the velocity of critical flow of the footing");
-        k.Kw = wideFactor(k.y2, d.bf, divide(k.V2, k.Vc, "the velocity ratio of the footing"), k.D50c,
+        k.Kw = wideFactor(k.y2, d.bf, Divide(k.V2, k.Vc, "the velocity ratio of the footing"), k.D50c,
                           "the wide pier factor of the footing");
         k.ys_f = widthTerm(d.bf, k.h2, "the footing scour component") *
                  (k.h2 * 2.0 * k.K1fRev * k.K2f * d.K3 * 1.0 * k.Kw) *
@@ -453,7 +444,7 @@ void PileCapGroupScour() {
         k.ys_f = 0.0;
         if (r.y1 > r.yf - d.T) {
             k.y2 = r.y1 + k.ys_pier / 2.0;
-            k.V2 = divide(r.V1 * r.y1, k.y2, "the adjusted flow velocity v2");
+            k.V2 = Divide(r.V1 * r.y1, k.y2, "the adjusted flow velocity v2");
             k.hb = (r.yf - d.T) + k.ys_pier / 2.0;
             k.a_pc = EquivalentCapWidth(k.y2, k.hb, d.bf, d.T);
             k.K1fRev = K1Rule(d.K1f, d.theta);
@@ -480,7 +471,7 @@ void PileCapGroupScour() {
                 k.a_proj = (d.Na - 1) * d.Sa * cosT + w + (d.NL - 1) * w;
         }
         // Spacing factors.
-        const double ratio = divide(d.Sa, d.Pa, "the pile spacing factor (pile size)");
+        const double ratio = Divide(d.Sa, d.Pa, "the pile spacing factor (pile size)");
         if (ratio <= 1.0) {
             k.Ksp = 1.0;
             k.Km = 1.0;
@@ -490,7 +481,7 @@ void PileCapGroupScour() {
             // that, taken further, turns negative (a group 100 widths apart had no width at all).
             const double rLimited = ratio > 7.0001 ? 7.0 : ratio;
             k.Ksp = 1.0 - 4.0 / 3.0 *
-                              (1.0 - divide(d.Pa, k.a_proj, "the pile spacing factor (projected width)")) *
+                              (1.0 - Divide(d.Pa, k.a_proj, "the pile spacing factor (projected width)")) *
                               (1.0 - Power(rLimited, -0.6, "the pile spacing factor"));
             const double spacing = 2.4 - 1.1 * rLimited + 0.1 * rLimited * rLimited;
             k.Km = d.NL <= 6 ? 0.9 + 0.1 * d.NL - 0.0714 * (d.NL - 1) * spacing : 1.5 - 0.357 * spacing;
@@ -503,7 +494,7 @@ void PileCapGroupScour() {
         k.a_pg = k.Ksp * k.a_proj * k.Km;
         k.K1pRev = K1Rule(d.K1p, d.theta);
         k.y3 = r.y1 + k.ys_pier / 2.0 + k.ys_f / 2.0;
-        k.V3 = divide(r.V1 * r.y1, k.y3, "the adjusted flow velocity v3");
+        k.V3 = Divide(r.V1 * r.y1, k.y3, "the adjusted flow velocity v3");
         k.Fr3 = froude(k.V3, k.y3, "the Froude number of the pile group");
         k.h3 = (r.yf - d.T) + k.ys_pier / 2.0 + k.ys_f / 2.0;
         k.Kh_pg = PileGroupHeightFactor(k.y3, k.h3, k.a_pg);
@@ -575,13 +566,13 @@ void FloridaPierScour() {
                                       4.0, "the Florida shape factor");
         k.aproj = d.a * CosD(d.theta) + d.L * SinD(d.theta);
         k.aStar = k.Ksf * k.aproj;
-        k.f1 = Tanh(Power(divide(r.y1, k.aStar, "the Florida factor f1 (effective pier width)"), 0.4,
+        k.f1 = Tanh(Power(Divide(r.y1, k.aStar, "the Florida factor f1 (effective pier width)"), 0.4,
                           "the Florida factor f1 (flow depth over effective pier width)"));
         k.V1Vc = r.V1 / k.FloridaVc;
         k.V1pVc = k.V1p / k.FloridaVc;
         // Without flow towards the pier there is no scour and f2 has no value.
         k.f2 = k.V1Vc > 0.0 ? 1.0 - 1.2 * std::log(k.V1Vc) * std::log(k.V1Vc) : 0.0;
-        const double ad = divide(k.aStar, k.D50c, "the Florida factor f3");
+        const double ad = Divide(k.aStar, k.D50c, "the Florida factor f3");
         k.f3 = Power(ad, 1.13, "the Florida factor f3") /
                (10.6 + 0.4 * Power(ad, 1.33, "the Florida factor f3"));
         const double rr = k.V1Vc;
@@ -684,7 +675,7 @@ void SolveComplexPier() {
 
     r.RunNumber = 2;
     const double y = r.y1o + d.ysc;
-    const double V = divide(r.y1o * r.V1o, y, "the flow velocity after contraction scour");
+    const double V = Divide(r.y1o * r.V1o, y, "the flow velocity after contraction scour");
     // The bed is lowered by the contraction scour: the footing top stands ysc higher above it.
     const ComplexOutcome second = complexRun(y, V, startAt(y), r.yfo + d.ysc);
     r.total2 = second.total;

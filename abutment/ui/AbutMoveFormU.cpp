@@ -5,10 +5,11 @@
 #include "abutment/AbutMove.h"
 #include "drawing/ui/OutputU.h"
 #include "engineering/ScourLibU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/ui/ReportEditor.h"
 
 #include <QGridLayout>
@@ -28,6 +29,9 @@ namespace {
 const char *const ResultEdits[] = {"y2aEd", "ysaEd", "ysaaEd", "AbscELEd"};
 
 } // namespace
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4610.html";
 
 TAbutMovementForm::TAbutMovementForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName("AbutMovementForm");
@@ -89,6 +93,7 @@ TAbutMovementForm::TAbutMovementForm(QWidget *parent) : QWidget(parent, Qt::Wind
     layout->addLayout(grid);
     layout->addWidget(GroupBox6);
     layout->addLayout(makeButtonRow({Button1, PrintBtn, Button2, BitBtn1}));
+    platform::setWindowHelp(this, HelpPage, "inputs");
 }
 
 QLineEdit *TAbutMovementForm::Edit(const std::string &Name) const {
@@ -148,7 +153,7 @@ void TAbutMovementForm::PrintBtnClick() {
 }
 
 void TAbutMovementForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4610.html");
+    platform::showHelpKeyword(HelpPage);
 }
 
 void ShowAbutMovementForm() {

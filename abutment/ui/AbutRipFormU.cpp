@@ -4,12 +4,13 @@
 
 #include "abutment/AbutRip.h"
 #include "engineering/ui/InputFormU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,6 +38,9 @@ QComboBox *typeCombo(QWidget *parent, const char *name) {
 }
 
 } // namespace
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4600.html";
 
 TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName("AbutRipForm");
@@ -130,6 +134,13 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     for (QPushButton *b : {Button1, Button3, Button4, Button2, BitBtn1})
         buttons->addWidget(b);
 
+    for (const auto &[name, edit] : m_edits)
+        if (!edit->isReadOnly())
+            connect(edit, &QLineEdit::textChanged, this, [this] { ClearResults(); });
+    for (QComboBox *c : {ComboBox4, ComboBox5})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { ClearResults(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this] { ClearResults(); });
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(this, "Label33", "Bridge Section Looking Downstream"), 0, Qt::AlignHCenter);
     layout->addLayout(top);
@@ -137,6 +148,7 @@ TAbutRipForm::TAbutRipForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(GroupBox2);
     layout->addLayout(bottom);
     layout->addLayout(buttons);
+    platform::setWindowHelp(this, HelpPage, "inputs");
 }
 
 QLineEdit *TAbutRipForm::Edit(const std::string &Name) const {
@@ -144,15 +156,27 @@ QLineEdit *TAbutRipForm::Edit(const std::string &Name) const {
     return it == m_edits.end() ? nullptr : it->second;
 }
 
+void TAbutRipForm::ClearResults() {
+    if (m_showingResults)
+        return;
+    for (const auto &[name, edit] : m_edits)
+        if (edit->isReadOnly())
+            edit->clear();
+}
+
 void TAbutRipForm::Button1Click() {
+    ClearResults();
     scour::RiprapTexts in;
     for (const auto &[name, edit] : m_edits)
         in.setText(name, edit->text().toStdString());
     in.setText("ComboBox4", ComboBox4->currentText().toStdString());
     in.setText("ComboBox5", ComboBox5->currentText().toStdString());
     in.Metric = RadioButton2->isChecked();
-    for (const auto &[name, text] : scour::computeRiprap(in))
+    const std::map<std::string, std::string> out = scour::computeRiprap(in);
+    m_showingResults = true;
+    for (const auto &[name, text] : out)
         Edit(name)->setText(q(text));
+    m_showingResults = false;
 }
 
 void TAbutRipForm::Button2Click() {
@@ -183,11 +207,13 @@ void TAbutRipForm::Button4Click() {
 }
 
 void TAbutRipForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4600.html");
+    platform::showHelpKeyword(HelpPage);
 }
 
 void ShowAbutRipForm(bool Abutment, const std::string &Filter) {
     TAbutRipForm &form = platform::globalWindow(AbutRipForm);
+    if ((form.ImportAbutment != 0) != Abutment)
+        form.ClearResults();
     form.setWindowTitle(Abutment ? "Abutment Riprap Design" : "Culvert Riprap Design");
     form.ImportAbutment = Abutment ? 1 : 0;
     form.ImportFilter = Filter;

@@ -31,6 +31,9 @@ class TAbutRipForm : public QWidget {
     void Button3Click(); // import
     void Button4Click(); // new
     void BitBtn1Click(); // help
+    // Empties the adjusted depths, Froude numbers and rock sizes: they belong to the inputs they
+    // were computed from, so any change of an input (or opening for the other kind) clears them.
+    void ClearResults();
 
     // An edit by its control name; nullptr for another name.
     QLineEdit *Edit(const std::string &Name) const;
@@ -50,10 +53,13 @@ class TAbutRipForm : public QWidget {
 
   private:
     std::map<std::string, QLineEdit *> m_edits;
+    // Set while Compute writes its results (the velocity it writes back is an input too).
+    bool m_showingResults = false;
 };
 
 extern TAbutRipForm *AbutRipForm;
 
 // Opens the riprap window for abutments (caption "Abutment Riprap Design") or for a bottomless
-// culvert ("Culvert Riprap Design") with the import filter given; the edits keep their texts.
+// culvert ("Culvert Riprap Design") with the import filter given; the inputs keep their texts, the
+// results are cleared when it opens for the other kind.
 void ShowAbutRipForm(bool Abutment, const std::string &Filter);

@@ -4,9 +4,10 @@
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
 #include "engineering/StringU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Help.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 using namespace scourui;
 
 TAmpForm *AmpForm = nullptr;
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4618.html";
 
 TAmpForm::TAmpForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName("AmpForm");
@@ -59,6 +63,7 @@ TAmpForm::TAmpForm(QWidget *parent) : QWidget(parent, Qt::Window) {
                                 {Label4, WingClearEd},
                                 {Label5, SpillClearEd}}));
     layout->addLayout(makeButtonRow({Button1, Button2, BitBtn1}));
+    platform::setWindowHelp(this, HelpPage, "input");
 }
 
 void TAmpForm::Button1Click() {
@@ -80,7 +85,7 @@ void TAmpForm::Button2Click() {
 }
 
 void TAmpForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4618.html");
+    platform::showHelpKeyword(HelpPage);
 }
 
 void ShowAmpForm() {

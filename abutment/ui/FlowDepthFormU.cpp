@@ -4,6 +4,7 @@
 #include "abutment/ScourData.h"
 #include "abutment/SectionTools.h"
 #include "abutment/ui/ScourMain.h"
+#include "engineering/StringU.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
@@ -11,15 +12,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace scourui;
 
 TFlowDepthForm *FlowDepthForm = nullptr;
 
+const char *const UnitsChangedText =
+    "The project's units were changed after these results were computed: compute them again";
+
 TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     setObjectName("FlowDepthForm");
-    setWindowTitle("FlowDepthForm");
+    setWindowTitle("Flow Geometry");
     setModal(false);
 
     Label1 = makeLabel(this, "Label1", "Water surface elevation (ft/m):");
@@ -46,6 +51,7 @@ TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TFlowDepthForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFlowDepthForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFlowDepthForm::Button3Click);
+    connect(WSEd, &QLineEdit::textChanged, this, &TFlowDepthForm::ClearResults);
 
     auto *grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -73,7 +79,14 @@ void TFlowDepthForm::Setup() {
         w->setVisible(bridge);
 }
 
+void TFlowDepthForm::ClearResults() {
+    for (QLineEdit *e : {FWLEd, FWCEd, FWREd, FDLEd, FDCEd, FDREd, ChordLEd, ChordCed, ChordREd})
+        e->clear();
+    m_hasResults = false;
+}
+
 void TFlowDepthForm::Button1Click() {
+    ClearResults();
     const TScourMainForm *opener = Opener.data();
     const scour::FlowGeometryTexts t =
         scour::flowGeometryTexts(Mode, s(WSEd->text()), UnitsOption, opener && opener->IsCulvert());
@@ -86,6 +99,7 @@ void TFlowDepthForm::Button1Click() {
         if (Mode == 2)
             chords[i]->setText(q(t.Chord[static_cast<size_t>(i)]));
     }
+    m_hasResults = true;
 }
 
 void TFlowDepthForm::Button2Click() {
@@ -94,8 +108,12 @@ void TFlowDepthForm::Button2Click() {
 
 void TFlowDepthForm::Button3Click() {
     TScourMainForm *target = Opener.data();
-    if (!target)
+    if (!target || !m_hasResults)
         return;
+    if ((UnitsOption == 2) != target->RadioButton12->isChecked()) {
+        ClearResults();
+        RaiseError(UnitsChangedText);
+    }
     auto copy = [target](const char *edit, const QLineEdit *from) {
         if (QLineEdit *e = target->Edit(edit))
             e->setText(from->text());
@@ -128,5 +146,6 @@ void ShowFlowDepthForm(TScourMainForm *Opener, int Mode) {
     form.UnitsOption = Scour().UnitsOption;
     form.Opener = Opener;
     form.Setup();
+    form.ClearResults();
     platform::showWindow(form);
 }

@@ -34,12 +34,23 @@ class TFlowDepthForm : public QDialog {
 
     // Captions and rows for the mode.
     void Setup();
+    // Empties the results: they belong to the section, mode and water level they were computed
+    // for, and "Use as Input" hands over nothing until Compute has filled them again.
+    void ClearResults();
     void Button1Click(); // Compute
     void Button2Click(); // Cancel: close
-    void Button3Click(); // Use as Input
+    void Button3Click(); // Use as Input: only results computed for what the dialog shows
+
+  private:
+    bool m_hasResults = false;
 };
 
 extern TFlowDepthForm *FlowDepthForm;
 
-// Opens the dialog (created on first use) in Mode for Opener, in the units of the module data.
+// Refusal of "Use as Input" (here and in the discharge dialog) into a window whose unit choice
+// changed since the results were computed.
+extern const char *const UnitsChangedText;
+
+// Opens the dialog (created on first use) in Mode for Opener, in the units of the module data,
+// with no results: those shown before were computed for the section as it was read then.
 void ShowFlowDepthForm(TScourMainForm *Opener, int Mode);

@@ -33,13 +33,20 @@ TGroundELForm::TGroundELForm(QWidget *parent) : QDialog(parent) {
     Button2 = makeButton(this, "Button2", "Cancel");
     connect(Button1, &QPushButton::clicked, this, &TGroundELForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGroundELForm::Button2Click);
+    connect(StaEd, &QLineEdit::textChanged, this, &TGroundELForm::ClearResults);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(makeRows({{Label1, StaEd}, {Label2, GELEd}, {Label3, HELEd}, {Label4, LELEd}}));
     layout->addLayout(makeButtonRow({Button1, Button2}, true));
 }
 
+void TGroundELForm::ClearResults() {
+    for (QLineEdit *e : {GELEd, HELEd, LELEd})
+        e->clear();
+}
+
 void TGroundELForm::Button1Click() {
+    ClearResults();
     const std::array<std::string, 3> t = scour::groundElevationTexts(s(StaEd->text()), UnitsOption);
     GELEd->setText(q(t[0]));
     HELEd->setText(q(t[1]));
@@ -53,5 +60,6 @@ void TGroundELForm::Button2Click() {
 void ShowGroundELForm() {
     TGroundELForm &form = platform::globalWindow(GroundELForm);
     form.UnitsOption = Scour().UnitsOption;
+    form.ClearResults();
     platform::showWindow(form);
 }

@@ -24,9 +24,13 @@ class TGroundELForm : public QDialog {
 
     void Button1Click(); // Compute
     void Button2Click(); // close
+    // Empties the results: they belong to the station and the bridge section they were computed
+    // for.
+    void ClearResults();
 };
 
 extern TGroundELForm *GroundELForm;
 
-// Opens the dialog (created on first use) in the units of the module data.
+// Opens the dialog (created on first use) in the units of the module data, with no results: those
+// shown before were computed for the section as it was read then.
 void ShowGroundELForm();

@@ -490,7 +490,8 @@ void TScourMainForm::buildDownstreamPage() {
     grid->addWidget(makeLabel(page, "Label38", ""), r++, 0);
     addRow(grid, r++, "Label44", "Waterway area normal to flow:", {e("ALEd"), e("AcEd"), e("ArEd")}, "area");
     addRow(grid, r++, "Label45",
-           "Low chord elevation at downstream side:", {e("HdLEd"), e("HdCEd"), e("HdREd")}, "length");
+           "Low chord elevation at downstream side (blank: no deck):", {e("HdLEd"), e("HdCEd"), e("HdREd")},
+           "length");
     addRow(grid, r++, "Label46", "Long term aggradation (+) or degradation (-):",
            {e("DegradeLEd"), e("DegradeCEd"), e("DegradeREd")}, "length");
     addRow(grid, r++, "Label25", "Bridge median bed particle size (D50), layers as T1*D1+T2*D2+D3:",
@@ -552,9 +553,11 @@ void TScourMainForm::buildUpstreamPage() {
     addRow(grid, r++, "Label37", "Water surface elevation upstream side of bridge:", {e("WSELUEd")},
            "length");
     addRow(grid, r++, "Label21",
-           "Low chord elevation at upstream side:", {e("HcLEd"), e("HcCEd"), e("HcREd")}, "length");
+           "Low chord elevation at upstream side (blank: no deck):", {e("HcLEd"), e("HcCEd"), e("HcREd")},
+           "length");
     addRow(grid, r++, "Label71",
-           "High chord elevation at upstream side:", {e("HhLEd"), e("HhCEd"), e("HhREd")}, "length");
+           "High chord elevation at upstream side (blank: no deck):", {e("HhLEd"), e("HhCEd"), e("HhREd")},
+           "length");
     addRow(grid, r++, "Label50",
            "Bed elevation at upstream side of bridge:", {e("UbLEd"), e("UbCEd"), e("UbREd")}, "length");
     addRow(grid, r++, "Label72",
@@ -608,6 +611,13 @@ void TScourMainForm::buildPierPage() {
 }
 
 void TScourMainForm::buildSectionsPage() {
+    QSplitter *split = buildSectionsSplitter();
+    buildApproachSectionPanel(split);
+    buildBridgeSectionPanel(split);
+    platform::setHelpKeyword(TabSheet8, "HTML/H2200.html#sections");
+}
+
+QSplitter *TScourMainForm::buildSectionsSplitter() {
     TabSheet8 = new QWidget;
     TabSheet8->setObjectName("TabSheet8");
     PageControl1->addTab(TabSheet8, "Actual Sections");
@@ -625,97 +635,112 @@ void TScourMainForm::buildSectionsPage() {
     sectionsScroll->setWidget(sections);
     auto *split = new QSplitter(Qt::Horizontal, sections);
     (new QHBoxLayout(sections))->addWidget(split);
+    return split;
+}
 
-    auto panel = [](QWidget *parent, const char *name) {
-        auto *p = new QFrame(parent);
-        p->setObjectName(name);
-        return p;
-    };
-    auto button = [this](QWidget *parent, const char *name, const char *caption, const char *hint,
-                         auto handler) {
-        auto *b = new QPushButton(caption, parent);
-        b->setObjectName(name);
-        b->setStatusTip(hint);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
-    auto bankPanel = [&](QFrame *p, const char *title, const char *left, const char *right,
-                         QPushButton **import, const char *importName, auto importHandler, const char *nl,
-                         const char *nc, const char *nr) {
-        auto *g = new QGridLayout(p);
-        g->addWidget(makeLabel(p, title, ""), 0, 0, 1, 4);
-        // Labels stand against the edit to their right; stations and n values need no wide edit.
-        auto label = [&](const char *caption, int row, int col) {
-            auto *l = new QLabel(caption, p);
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->addWidget(l, row, col);
-        };
-        auto edit = [&](const char *name, int row, int col) {
-            QLineEdit *e = makeEdit(p, name, {});
-            e->setMinimumWidth(60);
-            g->addWidget(e, row, col);
-        };
-        label("Left bank Sta.:", 1, 0);
-        edit(left, 1, 1);
-        label("Right bank Sta.:", 1, 2);
-        edit(right, 1, 3);
-        *import = button(p, importName, "Import HecRas", "Import the section from a HEC-RAS project",
-                         importHandler);
-        // Beside the title, so that the two panels side by side fit a small screen's width.
-        g->addWidget(*import, 0, 4, 1, 2);
-        label("Manning n Left:", 2, 0);
-        edit(nl, 2, 1);
-        label("Channel:", 2, 2);
-        edit(nc, 2, 3);
-        label("Right:", 2, 4);
-        edit(nr, 2, 5);
-    };
+namespace {
 
-    // Approach section.
-    Panel5 = panel(split, "Panel5");
+QFrame *namedPanel(QWidget *parent, const char *name) {
+    auto *p = new QFrame(parent);
+    p->setObjectName(name);
+    return p;
+}
+
+// The buttons under a section's grid, side by side from the left.
+void addButtonRow(QHBoxLayout *row, std::initializer_list<QPushButton *> buttons) {
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    row->addStretch();
+}
+
+} // namespace
+
+QPushButton *TScourMainForm::sectionButton(QWidget *parent, const char *name, const char *caption,
+                                           const char *hint, void (TScourMainForm::*handler)()) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setStatusTip(hint);
+    connect(b, &QPushButton::clicked, this, handler);
+    return b;
+}
+
+QAction *TScourMainForm::toolsItem(QMenu *menu, const char *name, const char *caption,
+                                   void (TScourMainForm::*handler)()) {
+    auto *a = menu->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
+void TScourMainForm::buildBankPanel(QFrame *p, const BankPanelNames &n, QPushButton *&import,
+                                    void (TScourMainForm::*importHandler)()) {
+    auto *g = new QGridLayout(p);
+    g->addWidget(makeLabel(p, n.title, ""), 0, 0, 1, 4);
+    // Labels stand against the edit to their right; stations and n values need no wide edit.
+    auto label = [&](const char *caption, int row, int col) {
+        auto *l = new QLabel(caption, p);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(l, row, col);
+    };
+    auto edit = [&](const char *name, int row, int col) {
+        QLineEdit *e = makeEdit(p, name, {});
+        e->setMinimumWidth(60);
+        g->addWidget(e, row, col);
+    };
+    label("Left bank Sta.:", 1, 0);
+    edit(n.leftBank, 1, 1);
+    label("Right bank Sta.:", 1, 2);
+    edit(n.rightBank, 1, 3);
+    import = sectionButton(p, n.import, "Import HecRas", "Import the section from a HEC-RAS project",
+                           importHandler);
+    // Beside the title, so that the two panels side by side fit a small screen's width.
+    g->addWidget(import, 0, 4, 1, 2);
+    label("Manning n Left:", 2, 0);
+    edit(n.nLeft, 2, 1);
+    label("Channel:", 2, 2);
+    edit(n.nChannel, 2, 3);
+    label("Right:", 2, 4);
+    edit(n.nRight, 2, 5);
+}
+
+void TScourMainForm::buildApproachSectionPanel(QSplitter *split) {
+    Panel5 = namedPanel(split, "Panel5");
     auto *left = new QVBoxLayout(Panel5);
-    Panel7 = panel(Panel5, "Panel7");
-    bankPanel(Panel7, "Label57", "LeftAPtEd", "RightAPtEd", &Button3, "Button3",
-              &TScourMainForm::Button3Click, "nLAEd", "nCAEd", "nRAEd");
+    Panel7 = namedPanel(Panel5, "Panel7");
+    buildBankPanel(Panel7, {"Label57", "LeftAPtEd", "RightAPtEd", "Button3", "nLAEd", "nCAEd", "nRAEd"},
+                   Button3, &TScourMainForm::Button3Click);
     left->addWidget(Panel7);
     StringGrid2 = new platform::StringGrid(3, scour::SectionGridRows, Panel5);
     StringGrid2->setObjectName("StringGrid2");
     StringGrid2->setStatusTip("Station and elevation of the approach section points, left to right");
     left->addWidget(StringGrid2);
-    Panel9 = panel(Panel5, "Panel9");
-    auto *leftButtons = new QHBoxLayout(Panel9);
-    Button5 = button(Panel9, "Button5", "Insert Row", "Insert a row above the current row",
-                     &TScourMainForm::Button5Click);
-    Button6 =
-        button(Panel9, "Button6", "Delete Row", "Delete the current row", &TScourMainForm::Button6Click);
+    Panel9 = namedPanel(Panel5, "Panel9");
+    auto *buttons = new QHBoxLayout(Panel9);
+    Button5 = sectionButton(Panel9, "Button5", "Insert Row", "Insert a row above the current row",
+                            &TScourMainForm::Button5Click);
+    Button6 = sectionButton(Panel9, "Button6", "Delete Row", "Delete the current row",
+                            &TScourMainForm::Button6Click);
     Button12 = new QPushButton("Tools...", Panel9);
     Button12->setObjectName("Button12");
     Button12->setStatusTip("Flow geometry, discharge distribution and plot of the approach section");
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
-    auto popup = [this](QMenu *menu, const char *name, const char *caption, auto handler) {
-        auto *a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    FlowGeometry1 = popup(PopupMenu2, "FlowGeometry1", "Flow Geometry", &TScourMainForm::FlowGeometry1Click);
-    DischargeDistribution1 = popup(PopupMenu2, "DischargeDistribution1", "Discharge Distribution",
-                                   &TScourMainForm::DischargeDistribution1Click);
-    Draw2 = popup(PopupMenu2, "Draw2", "Draw Section", &TScourMainForm::Draw2Click);
+    FlowGeometry1 =
+        toolsItem(PopupMenu2, "FlowGeometry1", "Flow Geometry", &TScourMainForm::FlowGeometry1Click);
+    DischargeDistribution1 = toolsItem(PopupMenu2, "DischargeDistribution1", "Discharge Distribution",
+                                       &TScourMainForm::DischargeDistribution1Click);
+    Draw2 = toolsItem(PopupMenu2, "Draw2", "Draw Section", &TScourMainForm::Draw2Click);
     popUpOnMouseDown(Button12, &TScourMainForm::Button12MouseDown);
-    for (QWidget *w :
-         {static_cast<QWidget *>(Button5), static_cast<QWidget *>(Button6), static_cast<QWidget *>(Button12)})
-        leftButtons->addWidget(w);
-    leftButtons->addStretch();
+    addButtonRow(buttons, {Button5, Button6, Button12});
     left->addWidget(Panel9);
+}
 
-    // Bridge section and deck.
-    Panel6 = panel(split, "Panel6");
+void TScourMainForm::buildBridgeSectionPanel(QSplitter *split) {
+    Panel6 = namedPanel(split, "Panel6");
     auto *right = new QVBoxLayout(Panel6);
-    Panel8 = panel(Panel6, "Panel8");
-    bankPanel(Panel8, "Label58", "LeftBPtEd", "RightBPtEd", &Button4, "Button4",
-              &TScourMainForm::Button4Click, "nLBEd", "nCBEd", "nRBEd");
+    Panel8 = namedPanel(Panel6, "Panel8");
+    buildBankPanel(Panel8, {"Label58", "LeftBPtEd", "RightBPtEd", "Button4", "nLBEd", "nCBEd", "nRBEd"},
+                   Button4, &TScourMainForm::Button4Click);
     right->addWidget(Panel8);
     PageControl2 = new QTabWidget(Panel6);
     PageControl2->setObjectName("PageControl2");
@@ -735,28 +760,24 @@ void TScourMainForm::buildSectionsPage() {
         "Station, high chord and low chord elevations of the bridge deck, left to right");
     (new QVBoxLayout(TabSheet10))->addWidget(StringGrid4);
     right->addWidget(PageControl2);
-    Panel10 = panel(Panel6, "Panel10");
-    auto *rightButtons = new QHBoxLayout(Panel10);
-    Button7 = button(Panel10, "Button7", "Insert Row", "Insert a row above the current row",
-                     &TScourMainForm::Button7Click);
-    Button8 =
-        button(Panel10, "Button8", "Delete Row", "Delete the current row", &TScourMainForm::Button8Click);
+    Panel10 = namedPanel(Panel6, "Panel10");
+    auto *buttons = new QHBoxLayout(Panel10);
+    Button7 = sectionButton(Panel10, "Button7", "Insert Row", "Insert a row above the current row",
+                            &TScourMainForm::Button7Click);
+    Button8 = sectionButton(Panel10, "Button8", "Delete Row", "Delete the current row",
+                            &TScourMainForm::Button8Click);
     Button9 = new QPushButton("Tools...", Panel10);
     Button9->setObjectName("Button9");
     Button9->setStatusTip("Flow geometry, ground elevation and plot of the bridge section");
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName("PopupMenu3");
-    Flow1 = popup(PopupMenu3, "Flow1", "Flow Geometry", &TScourMainForm::Flow1Click);
+    Flow1 = toolsItem(PopupMenu3, "Flow1", "Flow Geometry", &TScourMainForm::Flow1Click);
     GroundElevation1 =
-        popup(PopupMenu3, "GroundElevation1", "Ground Elevation", &TScourMainForm::GroundElevation1Click);
-    DrawSection1 = popup(PopupMenu3, "DrawSection1", "Draw Section", &TScourMainForm::DrawSection1Click);
+        toolsItem(PopupMenu3, "GroundElevation1", "Ground Elevation", &TScourMainForm::GroundElevation1Click);
+    DrawSection1 = toolsItem(PopupMenu3, "DrawSection1", "Draw Section", &TScourMainForm::DrawSection1Click);
     popUpOnMouseDown(Button9, &TScourMainForm::Button9MouseDown);
-    for (QWidget *w :
-         {static_cast<QWidget *>(Button7), static_cast<QWidget *>(Button8), static_cast<QWidget *>(Button9)})
-        rightButtons->addWidget(w);
-    rightButtons->addStretch();
+    addButtonRow(buttons, {Button7, Button8, Button9});
     right->addWidget(Panel10);
-    platform::setHelpKeyword(TabSheet8, "HTML/H2200.html#sections");
 }
 
 void TScourMainForm::buildOutputPages() {

@@ -29,6 +29,7 @@ class QMenu;
 class QPoint;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
@@ -273,8 +274,25 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     void buildUpstreamPage();
     void buildPierPage();
     void buildSectionsPage();
+    // The steps of the Actual Sections page: the page with its two panels side by side, the
+    // approach section's panel and the bridge section's with its deck.
+    QSplitter *buildSectionsSplitter();
+    void buildApproachSectionPanel(QSplitter *split);
+    void buildBridgeSectionPanel(QSplitter *split);
+    // The names of a section's bank stations and Manning n edits, its title and import button.
+    struct BankPanelNames {
+        const char *title, *leftBank, *rightBank, *import, *nLeft, *nChannel, *nRight;
+    };
+    // The title, bank stations, Manning n values and the HEC-RAS import button above a section's grid.
+    void buildBankPanel(QFrame *panel, const BankPanelNames &names, QPushButton *&import,
+                        void (TScourMainForm::*importHandler)());
+    // A button of the section panels and an item of their Tools menus, with their handlers.
+    QPushButton *sectionButton(QWidget *parent, const char *name, const char *caption, const char *hint,
+                               void (TScourMainForm::*handler)());
+    QAction *toolsItem(QMenu *menu, const char *name, const char *caption, void (TScourMainForm::*handler)());
     void buildOutputPages();
     void buildGraphicPage();
+    void giveSectionsHelp(QWidget *Dialog);
     void watchInputs();
     void pageShown(int index);
     void updateUnitLabels();

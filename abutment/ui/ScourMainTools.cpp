@@ -13,10 +13,12 @@
 #include "engineering/ui/InputFormU.h"
 #include "hydraulics/ui/DischargeFormU.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTabWidget>
 
 bool TScourMainForm::ReadApproachGrid() {
@@ -69,14 +71,23 @@ void TScourMainForm::Button10Click() {
     ShowUpstreamForm(Scour().UnitsOption);
 }
 
+// F1 in a section tool's dialog opens the help of the page it was opened from, this window's.
+void TScourMainForm::giveSectionsHelp(QWidget *Dialog) {
+    platform::setHelpKeyword(Dialog, platform::helpKeywordFor(TabSheet8));
+}
+
 void TScourMainForm::FlowGeometry1Click() {
-    if (ReadApproachGrid())
-        ShowFlowDepthForm(this, 1);
+    if (!ReadApproachGrid())
+        return;
+    ShowFlowDepthForm(this, 1);
+    giveSectionsHelp(FlowDepthForm);
 }
 
 void TScourMainForm::Flow1Click() {
-    if (ReadBridgeGrid())
-        ShowFlowDepthForm(this, 2);
+    if (!ReadBridgeGrid())
+        return;
+    ShowFlowDepthForm(this, 2);
+    giveSectionsHelp(FlowDepthForm);
 }
 
 void TScourMainForm::DischargeDistribution1Click() {
@@ -100,19 +111,27 @@ void TScourMainForm::DischargeDistribution1Click() {
         return section;
     };
     QPointer<TScourMainForm> opener(this);
-    form.UseAsInput = [opener](const std::string &QL, const std::string &QC, const std::string &QR) {
+    form.UseAsInput = [opener, units](const std::string &QL, const std::string &QC, const std::string &QR) {
         if (!opener)
             return;
+        if ((units == 2) != opener->RadioButton12->isChecked()) {
+            DischargeForm->ClearResults();
+            RaiseError(UnitsChangedText);
+        }
         const std::pair<const char *, const std::string *> copies[] = {
             {"QLEd", &QL}, {"QCEd", &QC}, {"QREd", &QR}};
         for (auto [name, text] : copies)
             if (QLineEdit *e = opener->Edit(name))
                 e->setText(QString::fromStdString(*text));
     };
+    form.ClearResults();
+    giveSectionsHelp(&form);
     platform::showWindow(form);
 }
 
 void TScourMainForm::GroundElevation1Click() {
-    if (ReadBridgeGrid())
-        ShowGroundELForm();
+    if (!ReadBridgeGrid())
+        return;
+    ShowGroundELForm();
+    giveSectionsHelp(GroundELForm);
 }

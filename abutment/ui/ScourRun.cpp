@@ -59,9 +59,9 @@ void RunScourMethod(TScourMainForm &Form, int Mode) {
 void ShowScourParameters(TScourMainForm &Form, int RunMode) {
     TScourParamForm *dialog = ScourParamForm();
     Form.ReadOptions();
-    const ScourParameterTable table =
-        ComputeScourParameters(Form.FormTexts(), RunMode, [&Form] { Form.ComputeApproachHydraulics(); },
-                               Form.IsCulvert());
+    const ScourParameterTable table = ComputeScourParameters(
+        Form.FormTexts(), RunMode, [&Form] { Form.SetNchrpDefaults(); },
+        [&Form] { Form.ComputeApproachHydraulics(); }, Form.IsCulvert());
     dialog->ShowParameters(table, Scour().UnitsOption);
     dialog->exec();
 }

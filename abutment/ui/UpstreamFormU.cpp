@@ -5,9 +5,10 @@
 #include "abutment/SectionTools.h"
 #include "abutment/ui/SectionImportU.h"
 #include "engineering/ui/InputFormU.h"
-#include "platform/ui/DialogParts.h"
 #include "platform/Help.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
 
 #include <QFrame>
@@ -38,6 +39,9 @@ GridTexts gridTexts(const platform::StringGrid *grid) {
 }
 
 } // namespace
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4608.html";
 
 TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     setObjectName("UpstreamForm");
@@ -128,7 +132,11 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, &TUpstreamForm::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TUpstreamForm::Button1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TUpstreamForm::BitBtn1Click);
+    connect(StaEd, &QLineEdit::textChanged, this, &TUpstreamForm::ClearResults);
+    for (platform::StringGrid *g : {StringGrid3, StringGrid4})
+        connect(g, &platform::StringGrid::cellEdited, this, &TUpstreamForm::ClearResults);
     FormCreate();
+    platform::setWindowHelp(this, HelpPage);
 }
 
 void TUpstreamForm::FormCreate() {
@@ -144,20 +152,29 @@ void TUpstreamForm::FormCreate() {
     PageControl2->setCurrentIndex(0);
 }
 
+void TUpstreamForm::ClearResults() {
+    for (QLineEdit *e : {GELEd, HELEd, LELEd})
+        e->clear();
+}
+
 void TUpstreamForm::Button4Click() {
+    ClearResults();
     importBridgeSection({StringGrid3, LeftBPtEd, RightBPtEd, nLBEd, nCBEd, nRBEd}, StringGrid4, true,
                         TargetUnits, PageControl2, TabSheet9, &GridUnits);
 }
 
 void TUpstreamForm::Button7Click() {
+    ClearResults();
     InsertGridRow(PageControl2->currentWidget() == TabSheet9 ? StringGrid3 : StringGrid4, true);
 }
 
 void TUpstreamForm::Button8Click() {
+    ClearResults();
     DeleteGridRow(PageControl2->currentWidget() == TabSheet9 ? StringGrid3 : StringGrid4, true);
 }
 
 void TUpstreamForm::Button2Click() {
+    ClearResults();
     const std::array<std::string, 3> t =
         scour::upstreamSectionTexts(s(StaEd->text()), gridTexts(StringGrid3), gridTexts(StringGrid4),
                                     TargetUnits != 0 ? TargetUnits : GridUnits);
@@ -171,11 +188,12 @@ void TUpstreamForm::Button1Click() {
 }
 
 void TUpstreamForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4608.html");
+    platform::showHelpKeyword(HelpPage);
 }
 
 void ShowUpstreamForm(int TargetUnits) {
     TUpstreamForm &form = platform::globalWindow(UpstreamForm);
     form.TargetUnits = TargetUnits;
+    form.ClearResults();
     platform::showWindow(form);
 }

@@ -45,6 +45,9 @@ class TUpstreamForm : public QDialog {
     void Button2Click(); // Compute
     void Button1Click(); // close
     void BitBtn1Click(); // help
+    // Empties the three elevations: they belong to the station, section and deck they were
+    // computed for, so any change of these (or a new opening) clears them.
+    void ClearResults();
 };
 
 extern TUpstreamForm *UpstreamForm;

@@ -79,12 +79,12 @@ void TGPlot2Form::SuggestScale(int Orientation, double Angle) {
     printer.setOrientation(Orientation == 1 ? platform::Orientation::Landscape
                                             : platform::Orientation::Portrait);
     double s = printer.xDpi();
-    std::string text = drawing::SuggestedScaleText(s);
+    std::string text = drawing::SuggestedScaleText(s, Metric);
     if (PlotPanel) {
         s = drawing::SuggestPlotScale(Orientation, PlotPanel->ClientWidth(), PlotPanel->ClientHeight(),
                                       printer.pageWidth(), printer.pageHeight(), PlotPanel->Scale,
                                       printer.xDpi());
-        text = drawing::SuggestedScaleText(s);
+        text = drawing::SuggestedScaleText(s, Metric);
         // The view's scale as suggested must also put the whole drawing on this paper.
         double shown = 0.0;
         if (TryStrToFloat(text, shown) && shown > 0.0) {

@@ -70,6 +70,7 @@ void printEditor(const QPlainTextEdit &editor, const std::string &title, double 
     o.title = title;
     o.date = shortDateText();
     o.leftMarginInches = margin;
+    o.wrapLongLines = true;
     auto layout = [lines = std::move(lines), o, font, height, ppi](platform::Printer &Printer) {
         drawing::ReportPrintOptions paper = o;
         paper.font = drawing::reportPrintFont(font, Printer.xDpi(), height, ppi);

@@ -19,7 +19,7 @@ TDischargeForm *DischargeForm = nullptr;
 
 TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     setObjectName("DischargeForm");
-    setWindowTitle("DischargeForm");
+    setWindowTitle("Discharge Distribution");
     setModal(false);
 
     Label1 = makeLabel(this, "Label1", "Water surface elevation (ft/m):");
@@ -42,6 +42,8 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TDischargeForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDischargeForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TDischargeForm::Button3Click);
+    for (QLineEdit *input : {WSEd, QEd})
+        connect(input, &QLineEdit::textChanged, this, &TDischargeForm::ClearResults);
 
     auto *grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -73,7 +75,14 @@ void TDischargeForm::Button1Click() {
     Distribute(wse, q);
 }
 
+void TDischargeForm::ClearResults() {
+    for (QLineEdit *e : {QLEd, QCEd, QREd, EsEd})
+        e->clear();
+    m_hasResults = false;
+}
+
 void TDischargeForm::Distribute(double WSE, double Q) {
+    ClearResults();
     if (!SectionSource)
         RaiseError("The approach section is not available");
     const DischargeSection section = SectionSource();
@@ -89,6 +98,7 @@ void TDischargeForm::Distribute(double WSE, double Q) {
     QCEd->setText(QString::fromStdString(FloatToText(10, 2, shown[1])));
     QREd->setText(QString::fromStdString(FloatToText(10, 2, shown[2])));
     EsEd->setText(QString::fromStdString(FloatToText(12, 5, shown[3])));
+    m_hasResults = true;
 }
 
 void TDischargeForm::Button2Click() {
@@ -96,6 +106,6 @@ void TDischargeForm::Button2Click() {
 }
 
 void TDischargeForm::Button3Click() {
-    if (UseAsInput)
+    if (UseAsInput && m_hasResults)
         UseAsInput(QLEd->text().toStdString(), QCEd->text().toStdString(), QREd->text().toStdString());
 }

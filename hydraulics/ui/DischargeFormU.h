@@ -40,9 +40,15 @@ class TDischargeForm : public QDialog {
 
     void Button1Click(); // Compute: "Error input" for a text that is not a number
     void Button2Click(); // Cancel: close
-    void Button3Click(); // Use as Input
+    void Button3Click(); // Use as Input: only discharges computed for what the dialog shows
     // WSE and Q in the units typed.
     void Distribute(double WSE, double Q);
+    // Empties the results: they belong to the section, water level and discharge they were
+    // computed for. The opener calls it whenever it hands over a section.
+    void ClearResults();
+
+  private:
+    bool m_hasResults = false;
 };
 
 extern TDischargeForm *DischargeForm;

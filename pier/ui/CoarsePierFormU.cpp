@@ -97,10 +97,34 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     unitsLayout->addWidget(EnglishItem);
     unitsLayout->addWidget(MetricItem);
 
+    auto *inputGrid = new QGridLayout;
+    QGridLayout *grainGrid = buildInputs(inputGrid);
+    QGridLayout *resultGrid = buildResults();
+    QHBoxLayout *buttons = buildButtons();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label3);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    layout->addWidget(RadioGroup2);
+    layout->addLayout(inputGrid);
+    layout->addLayout(resultGrid);
+    layout->addLayout(buttons);
+    // Rows close together, so that the whole form fits a screen 768 pixels high with its task
+    // bar and the title bar.
+    layout->setSpacing(4);
+    for (QGridLayout *grid : {grainGrid, inputGrid, resultGrid})
+        grid->setVerticalSpacing(2);
+
+    FormCreate();
+}
+
+// The input boxes into InputGrid, the grain sizes among them in their own group box; then the
+// button that picks K1, beside its box. Gives the grain sizes' grid.
+QGridLayout *TCoarsePierForm::buildInputs(QGridLayout *inputGrid) {
     GroupBox5 = new QGroupBox("Grain size data for streambed at pier", this);
     GroupBox5->setObjectName("GroupBox5");
     auto *grainGrid = new QGridLayout(GroupBox5);
-    auto *inputGrid = new QGridLayout;
     int inputRow = 0, grainRow = 0, k1Row = 0;
     for (const InputRow &r : kRows) {
         const bool grain =
@@ -139,9 +163,14 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     K2Ed = edit("K2Ed");
     SaEd->setText("2.65");
     scourui::markUnitless(SaEd);
+    buildK1Pick(inputGrid, k1Row);
+    return grainGrid;
+}
 
+// The button that picks K1 from the pier shapes, in Row of InputGrid, and its menu.
+void TCoarsePierForm::buildK1Pick(QGridLayout *inputGrid, int row) {
     Button2 = makeButton(this, "Button2", "Pick K1");
-    inputGrid->addWidget(Button2, k1Row, 2);
+    inputGrid->addWidget(Button2, row, 2);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     auto item = [this](const char *name, const char *caption, void (TCoarsePierForm::*handler)()) {
@@ -160,7 +189,10 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     Button2->installEventFilter(this);
     // The pick button comes right after the edit it fills.
     setTabOrder(K1Ed, Button2);
+}
 
+// The result boxes and the two status texts beside them.
+QGridLayout *TCoarsePierForm::buildResults() {
     auto *resultGrid = new QGridLayout;
     const std::pair<const char *, QLineEdit **> results[] = {
         {"Label10", &Ys1Ed}, {"Label11", &Ys2Ed}, {"Label12", &YsELEd}, {"Label14", &AgELEd}};
@@ -188,7 +220,10 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     setTextColor(VcWarnLab, Qt::red, true);
     resultGrid->addWidget(WarnLab, 0, 2);
     resultGrid->addWidget(VcWarnLab, 1, 2);
+    return resultGrid;
+}
 
+QHBoxLayout *TCoarsePierForm::buildButtons() {
     Button5 = makeButton(this, "Button5", "Save Data");
     Button6 = makeButton(this, "Button6", "Retrieve Data");
     Button1 = makeButton(this, "Button1", "Compute");
@@ -205,22 +240,7 @@ TCoarsePierForm::TCoarsePierForm(QWidget *parent) : QDialog(parent) {
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {Button5, Button6, Button1, Button4, Button3, BitBtn1})
         buttons->addWidget(b);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label3);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(RadioGroup2);
-    layout->addLayout(inputGrid);
-    layout->addLayout(resultGrid);
-    layout->addLayout(buttons);
-    // Rows close together, so that the whole form fits a screen 768 pixels high with its task
-    // bar and the title bar.
-    layout->setSpacing(4);
-    for (QGridLayout *grid : {grainGrid, inputGrid, resultGrid})
-        grid->setVerticalSpacing(2);
-
-    FormCreate();
+    return buttons;
 }
 
 QLineEdit *TCoarsePierForm::edit(const std::string &name) const {

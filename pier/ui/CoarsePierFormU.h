@@ -12,7 +12,9 @@
 #include <string>
 
 class QAction;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -75,6 +77,11 @@ class TCoarsePierForm : public QDialog {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The parts of the window below its title and units, built in this order.
+    QGridLayout *buildInputs(QGridLayout *inputGrid);
+    void buildK1Pick(QGridLayout *inputGrid, int row);
+    QGridLayout *buildResults();
+    QHBoxLayout *buildButtons();
     CoarseFormTexts formTexts() const;
     QLineEdit *edit(const std::string &name) const;
     // Empties the result boxes and hides the two status texts.

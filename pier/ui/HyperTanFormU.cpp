@@ -4,6 +4,7 @@
 #include "pier/PierUtilities.h"
 #include "pier/ui/CalcFormParts.h"
 #include "platform/Help.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 using namespace pierui;
 
 THyperTanForm *HyperTanForm = nullptr;
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4616.html";
 
 THyperTanForm::THyperTanForm(QWidget *parent) : QDialog(parent) {
     setObjectName("HyperTanForm");
@@ -26,6 +30,7 @@ THyperTanForm::THyperTanForm(QWidget *parent) : QDialog(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(scourui::makeRows({{Label1, XEd}, {Label2, YEd}}));
     layout->addLayout(makeCalcButtons(this, "Calculate", "Cancel"));
+    platform::setWindowHelp(this, HelpPage);
 }
 
 void THyperTanForm::Button1Click() {
@@ -37,5 +42,5 @@ void THyperTanForm::Button2Click() {
 }
 
 void THyperTanForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4616.html");
+    platform::showHelpKeyword(HelpPage);
 }

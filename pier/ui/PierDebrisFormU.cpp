@@ -4,6 +4,7 @@
 #include "pier/PierUtilities.h"
 #include "pier/ui/CalcFormParts.h"
 #include "platform/Help.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,9 +18,12 @@ using namespace pierui;
 
 TPierDebrisForm *PierDebrisForm = nullptr;
 
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4614.html";
+
 TPierDebrisForm::TPierDebrisForm(QWidget *parent) : QDialog(parent) {
     setObjectName("PierDebrisForm");
-    setWindowTitle("Effective Pier Width with DebrisForm");
+    setWindowTitle("Effective Pier Width with Debris");
 
     Label1 = makeLabel(this, "Label1", "Width of pier perpendicular to llow (ft/m):");
     aEd = makeEdit(this, "aEd");
@@ -50,6 +54,7 @@ TPierDebrisForm::TPierDebrisForm(QWidget *parent) : QDialog(parent) {
                                          {RadioGroup1, nullptr},
                                          {Label5, adEd}}));
     layout->addLayout(makeCalcButtons(this, "Compute", "Cancel"));
+    platform::setWindowHelp(this, HelpPage);
 }
 
 void TPierDebrisForm::Button1Click() {
@@ -62,5 +67,5 @@ void TPierDebrisForm::Button2Click() {
 }
 
 void TPierDebrisForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4614.html");
+    platform::showHelpKeyword(HelpPage);
 }

@@ -72,15 +72,27 @@ QRadioButton *radio(QWidget *parent, const char *name, const char *caption) {
 
 } // namespace
 
+// The window's name; the project file's name follows it once there is a document.
+const char *const kRockCaption = "Pier Scour In Erodible Rock";
+
 TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(*this) {
     setObjectName("RockMainForm");
-    setWindowTitle("Pier Scour In Erodible Rock");
+    setWindowTitle(kRockCaption);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     setCentralWidget(PageControl1);
+    buildProjectPage();
+    buildHydraulicPage();
+    buildRockPage();
+    buildOutputPage();
+    buildMenu();
+    resize(640, 420);
+    watchInputs();
+    FormCreate();
+}
 
-    // Project Data
+void TRockMainForm::buildProjectPage() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     Label1 = makeLabel(TabSheet1, "Label1", "Project:");
@@ -112,8 +124,9 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(
     page1->addWidget(GroupBox3, 1, 2);
     page1->setRowStretch(2, 1);
     PageControl1->addTab(TabSheet1, "Project Data");
+}
 
-    // Hydraulic Data
+void TRockMainForm::buildHydraulicPage() {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
     Label2 = makeLabel(TabSheet2, "Label2", "Flow Depth Upstream of Pier (ft/m):");
@@ -134,8 +147,9 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(
     }
     page2->setRowStretch(row, 1);
     PageControl1->addTab(TabSheet2, "Hydraulic Data");
+}
 
-    // Rock Data
+void TRockMainForm::buildRockPage() {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName("TabSheet3");
     Label9 = makeLabel(TabSheet3, "Label9", "Rock Mass Strength Number (Ms):");
@@ -155,7 +169,7 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(
     auto *page3 = new QGridLayout(TabSheet3);
     const std::pair<QLabel *, QWidget *> rock[] = {{Label9, MsCB}, {Label3, RQDEd}, {Label4, JnCB},
                                                    {Label5, JrCB}, {Label10, JaEd}, {Label11, JsEd}};
-    row = 0;
+    int row = 0;
     for (auto [l, w] : rock) {
         page3->addWidget(l, row, 0);
         page3->addWidget(w, row++, 1);
@@ -164,8 +178,11 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(
     page3->addWidget(Button2, 5, 2);
     page3->setRowStretch(row, 1);
     PageControl1->addTab(TabSheet3, "Rock Data");
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
 
-    // Output
+void TRockMainForm::buildOutputPage() {
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName("TabSheet4");
     Memo1 = new platform::ReportEditor(TabSheet4);
@@ -176,8 +193,9 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(
     auto *page4 = new QVBoxLayout(TabSheet4);
     page4->addWidget(Memo1);
     PageControl1->addTab(TabSheet4, "Output");
+}
 
-    // Menu
+void TRockMainForm::buildMenu() {
     auto *bar = menuBar();
     bar->setObjectName("MainMenu1");
     File1 = bar->addMenu("&File");
@@ -203,13 +221,6 @@ TRockMainForm::TRockMainForm(QWidget *parent) : QMainWindow(parent), m_document(
     Help1->setObjectName("Help1");
     connect(Help1, &QAction::triggered, this, [this] { Help1Click(); });
     platform::addStandardShortcuts(this);
-
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-
-    resize(640, 420);
-    watchInputs();
-    FormCreate();
 }
 
 void TRockMainForm::FormCreate() {
@@ -312,7 +323,7 @@ void TRockMainForm::clearDocument() {
 }
 
 void TRockMainForm::documentStateChanged() {
-    setWindowTitle(q(m_document.fileName()));
+    setWindowTitle(q(std::string(kRockCaption) + ": " + m_document.fileName()));
 }
 
 void TRockMainForm::New1Click() {

@@ -91,6 +91,12 @@ class TRockMainForm : public QMainWindow, public platform::DocumentWindow, prote
     std::string documentHistoryFileName() const override { return {}; }
 
   private:
+    // The tab pages and the menu, built in this order.
+    void buildProjectPage();
+    void buildHydraulicPage();
+    void buildRockPage();
+    void buildOutputPage();
+    void buildMenu();
     RockFormTexts formTexts() const;
     void showPage(QWidget *page);
     void watchInputs();

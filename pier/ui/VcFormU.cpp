@@ -4,6 +4,7 @@
 #include "pier/PierUtilities.h"
 #include "pier/ui/CalcFormParts.h"
 #include "platform/Help.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,9 @@
 using namespace pierui;
 
 TVcForm *VcForm = nullptr;
+
+// The page of the window's Help button; F1 opens it too.
+const char *const HelpPage = "HTML/H4604.html";
 
 TVcForm::TVcForm(QWidget *parent) : QDialog(parent) {
     setObjectName("VcForm");
@@ -34,6 +38,7 @@ TVcForm::TVcForm(QWidget *parent) : QDialog(parent) {
     layout->addWidget(GroupBox6);
     layout->addLayout(scourui::makeRows({{Label1, yEd}, {Label2, D50Ed}, {Label3, VCEd}}));
     layout->addLayout(makeCalcButtons(this, "&Compute", "Close"));
+    platform::setWindowHelp(this, HelpPage);
 }
 
 void TVcForm::Button1Click() {
@@ -46,5 +51,5 @@ void TVcForm::Button2Click() {
 }
 
 void TVcForm::BitBtn1Click() {
-    platform::showHelpKeyword("HTML/H4604.html");
+    platform::showHelpKeyword(HelpPage);
 }

@@ -4,10 +4,13 @@
 #include "platform/Help.h"
 #include "platform/ui/HelpViewer.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +77,20 @@ bool openWithSystem(const std::string &path) {
 
 void setHelpKeyword(QWidget *widget, const std::string &keyword) {
     widget->setProperty(kProperty, QString::fromStdString(keyword));
+}
+
+void setWindowHelp(QWidget *window, const std::string &page, const std::string &section) {
+    setHelpKeyword(window, page);
+    if (section.empty())
+        return;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const auto *edit = qobject_cast<const QLineEdit *>(w);
+        const bool input =
+            (edit && !edit->isReadOnly() && !qobject_cast<const QComboBox *>(w->parentWidget())) ||
+            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractItemView *>(w);
+        if (input && helpKeyword(w).empty())
+            setHelpKeyword(w, page + "#" + section);
+    }
 }
 
 void setHelpKeyword(QAction *action, const std::string &keyword) {

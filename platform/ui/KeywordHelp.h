@@ -14,6 +14,10 @@ namespace platform {
 
 void setHelpKeyword(QWidget *widget, const std::string &keyword);
 void setHelpKeyword(QAction *action, const std::string &keyword);
+// Gives a window the page its Help button opens, so that F1 anywhere in it opens that page, and
+// its inputs (editable line edits, combo boxes, grids) without a keyword of their own the section
+// of the page that describes them, when Section is not empty.
+void setWindowHelp(QWidget *window, const std::string &page, const std::string &section = "");
 // The keyword an object carries itself; empty when none.
 std::string helpKeyword(const QObject *object);
 // The keyword F1 opens for a widget: its own, else that of its nearest parent carrying one;

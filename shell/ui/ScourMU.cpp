@@ -142,6 +142,23 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     connect(PierButton, &QToolButton::clicked, this, [this] { PierButtonClick(); });
     connect(UtilityBtn, &QToolButton::clicked, this, [this] { UtilityBtnClick(); });
 
+    buildUtilitiesMenu();
+    buildNotePanel();
+    buildBottomButtons();
+    arrangeLayout();
+
+    // Entries whose window is not part of the program yet are disabled.
+    for (const LaunchEntry &e : launchTable()) {
+        if (auto *w = findChild<QWidget *>(e.control))
+            w->setEnabled(static_cast<bool>(e.open));
+        else if (auto *a = findChild<QAction *>(e.control))
+            a->setEnabled(static_cast<bool>(e.open));
+    }
+
+    FormCreate();
+}
+
+void TScourForm::buildUtilitiesMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     AbutmentRiprapDesign1 =
@@ -170,7 +187,10 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     AbutmentScourAmplificationFactorCalculator1 = menuItem(
         "AbutmentScourAmplificationFactorCalculator1", "Abutment Scour Amplification Factor Calculator",
         &TScourForm::AbutmentScourAmplificationFactorCalculator1Click);
+}
 
+// The note on what the engineer should read, and the version line below it.
+void TScourForm::buildNotePanel() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -195,7 +215,10 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     versionFont.setItalic(true);
     Label2->setFont(versionFont);
     setColor(Label2, QPalette::WindowText, kNavy);
+}
 
+// Disclaimer, revision history, help and exit.
+void TScourForm::buildBottomButtons() {
     BitBtn1 = new QPushButton("&Exit", this);
     BitBtn1->setObjectName("BitBtn1");
     Button1 = new QPushButton("Disclaimer", this);
@@ -215,7 +238,9 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     HelpBtn->setObjectName("HelpBtn");
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     platform::setHelpKeyword(this, "HTML/Doruz10.html");
+}
 
+void TScourForm::arrangeLayout() {
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Image1, 0, Qt::AlignVCenter);
     buttons->addSpacing(12);
@@ -241,16 +266,6 @@ TScourForm::TScourForm(QWidget *parent) : QWidget(parent) {
     layout->addWidget(Panel1);
     layout->addWidget(Label2, 0, Qt::AlignHCenter);
     layout->addLayout(bottom);
-
-    // Entries whose window is not part of the program yet are disabled.
-    for (const LaunchEntry &e : launchTable()) {
-        if (auto *w = findChild<QWidget *>(e.control))
-            w->setEnabled(static_cast<bool>(e.open));
-        else if (auto *a = findChild<QAction *>(e.control))
-            a->setEnabled(static_cast<bool>(e.open));
-    }
-
-    FormCreate();
 }
 
 void TScourForm::FormCreate() {

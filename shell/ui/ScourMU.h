@@ -99,6 +99,11 @@ class TScourForm : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The parts of the window, built in this order after the title, picture and big buttons.
+    void buildUtilitiesMenu();
+    void buildNotePanel();
+    void buildBottomButtons();
+    void arrangeLayout();
     void launch(const char *control);
     QToolButton *bigButton(const char *name, const char *caption);
     QAction *menuItem(const char *name, const char *caption, void (TScourForm::*handler)());

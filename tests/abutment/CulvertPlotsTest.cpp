@@ -181,7 +181,8 @@ TEST_F(CulvertPlots, RoofIsLevelWhereTheCrownGivesNoCurveOrTheWallsNoSpan) {
         {"walls at one station", {0, 104, 109.5, 106}, -15, -15, 13, 5},
     };
     for (const auto &c : cases) {
-        Scour().LowChordUp = c.crown;
+        for (int i = 1; i <= 3; ++i)
+            Scour().LowChordUp[static_cast<size_t>(i)] = c.crown[static_cast<size_t>(i)];
         Scour().Setback = {0, c.setbackL, 0, c.setbackR};
         Lines all;
         EXPECT_NO_THROW(all = draw(1, 2, 8, 0, 0)) << c.name;
@@ -201,8 +202,8 @@ TEST_F(CulvertPlots, RoofIsLevelWhereTheCrownGivesNoCurveOrTheWallsNoSpan) {
 }
 
 TEST_F(CulvertPlots, ArchedRoofNeedsTheCrownOfEveryPart) {
-    Scour().NoDeckUp[3] = true;
-    Scour().LowChordUp[3] = Scour().HighChordUp[3] = std::nan("");
+    Scour().LowChordUp[3].reset();
+    Scour().HighChordUp[3].reset();
     EXPECT_EQ(
         testsupport::errorOf([&] { draw(1, 2, 8, 5, 200); }),
         "The right overbank of the arched culvert has no crown (its upstream low chord is blank): the arched "

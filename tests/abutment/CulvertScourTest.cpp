@@ -217,11 +217,12 @@ TEST(CulvertSteps, CornerDepthOfTheClearWaterMethod) {
         EXPECT_NEAR(engine.GetCornerScourFlowDepth(1), c.left, Tol) << c.type;
         EXPECT_NEAR(engine.GetCornerScourFlowDepth(3), c.right, Tol) << c.type;
     }
-    Scour().BridgeWidth[1] = 60; // wider than the approach flow on the left: negative discharge
-    EXPECT_EQ(
-        errorOf([&] { engine.GetCornerScourFlowDepth(1); }),
-        "Error in x^y with x negative and y not an integer in the approach discharge blocked by the left "
-        "side wall");
+    // A culvert wider than the approach flow on the left blocks none of it there: no corner depth.
+    Scour().BridgeWidth[1] = 60;
+    for (int type : {-2, 2}) {
+        Scour().AbutmentType[1] = type;
+        EXPECT_EQ(engine.GetCornerScourFlowDepth(1), 0.0) << type;
+    }
     Scour().BridgeWidth[1] = 30;
     r.BridgeD50[3] = 0;
     EXPECT_EQ(errorOf([&] { engine.GetCornerScourFlowDepth(3); }),
@@ -507,4 +508,22 @@ TEST(CulvertRun, ArchedCrownAtOrBelowTheBedIsRefusedBeforeTheRun) {
         f.setText("HhCEd", "111");
         EXPECT_EQ(errorOf([&] { culvertReport(f, 1); }), "") << crown;
     }
+}
+
+TEST(CulvertRun, CulvertWiderThanTheApproachFlowRunsTheClearWaterMethod) {
+    // 60 ft of culvert over the left overbank's 40 ft of approach flow: the left side wall blocks
+    // none of it, so its corner flow depth is 0 and its design scour is the contraction scour.
+    platform::ScriptedDialogs dialogs;
+    CulvertFixtureEngine engine;
+    engine.fill = [] {
+        fillCulvertFixture();
+        Scour().BridgeWidth[1] = 60;
+        Scour().BridgeArea[1] = 90;
+    };
+    engine.RunMethod(2);
+    const ScourResults &r = ScourRun();
+    ASSERT_TRUE(r.ResultsValid);
+    EXPECT_EQ(r.AbutmentFlowDepth[1], 0.0);
+    EXPECT_EQ(r.AbutmentScourBase[1], 0.0);
+    EXPECT_EQ(r.AbutmentScourDesign[1], Scour().SafetyFactor * r.ContractionScour[1]);
 }

@@ -328,7 +328,10 @@ TEST(EngineRun, FailedRunLeavesNoValidResults) {
         Scour().BridgeWidth[2] = 0;
         Scour().Setback[3] = 70;
     };
-    EXPECT_EQ(errorOfRun(e, 4), "Division by zero in flow velocity under the bridge of the channel");
+    EXPECT_EQ(errorOfRun(e, 4),
+              "The channel has no waterway area under the bridge (its hydraulic depth is 0), so the flow "
+              "velocity under it of the channel cannot be found: give the channel's waterway area and "
+              "discharge under the bridge above 0");
     EXPECT_FALSE(ScourRun().ResultsValid);
 }
 

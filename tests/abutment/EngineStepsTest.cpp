@@ -142,7 +142,7 @@ TEST(EngineSteps, OvertoppingCutsTheApproachDischarge) {
     EXPECT_NEAR(r.TotalApproachQNet, 774.900068741598 + 9500, 1e-9);
 }
 
-TEST(EngineSteps, KTwoWithoutBoundaryShearIsAnError) {
+TEST(EngineSteps, KTwoWithoutBoundaryShearIsRefusedWithItsCause) {
     ScourEngine e = engineInMode(1);
     ScourData &d = Scour();
     d.ShearOption = 1;
@@ -150,8 +150,11 @@ TEST(EngineSteps, KTwoWithoutBoundaryShearIsAnError) {
     d.ScourTypeLive[2] = true;
     d.CriticalShear[2] = 0.1;
     d.BoundaryShear[2] = 0.0;
-    EXPECT_EQ(errorOf([&] { e.ComputeApproachHydraulics(); }),
-              "Division by zero in sediment transport parameter k2 of the channel");
+    EXPECT_EQ(
+        errorOf([&] { e.ComputeApproachHydraulics(); }),
+        "The approach boundary shear stress of the channel is 0, so the sediment transport parameter k2 "
+        "of its live bed scour cannot be found: give it an energy slope and approach depth (or a "
+        "boundary shear stress) above 0, or take clear water scour for this part");
 }
 
 TEST(EngineSteps, CulvertPressureFlowOnlyWhenAllPartsAreSubmerged) {
@@ -290,9 +293,21 @@ TEST(EngineSteps, BridgeVelocityOfAnEmptyOverbankAndOfAnEmptyChannel) {
     r.SetbackClass = {0, 2, 0, 2};
     e.ComputeBridgeVelocities();
     EXPECT_EQ(r.BridgeVelocity[1], 0.0); // no area under the left overbank: no velocity
+    // A channel without waterway and without discharge under the bridge has no velocity; an
+    // overbank beside it of medium setback takes its velocity over the channel's strip, which a
+    // channel depth of 0 leaves empty: refused with that cause.
     d.BridgeWidth[2] = 0;
+    d.BridgeDepth[2] = 0;
+    d.BridgeQ = {0, 0, 0, 400};
+    r.TotalBridgeQ = 400;
+    e.ComputeBridgeVelocities();
+    EXPECT_EQ(r.BridgeVelocity[2], 0.0);
+    EXPECT_EQ(r.BridgeVelocity[3], 400.0 / 240.0);
+    r.SetbackClass[3] = 3;
     EXPECT_EQ(errorOf([&] { e.ComputeBridgeVelocities(); }),
-              "Division by zero in flow velocity under the bridge of the channel");
+              "The channel has no waterway area under the bridge (its hydraulic depth is 0), so the flow "
+              "velocity under it of the right overbank cannot be found: give the channel's waterway area and "
+              "discharge under the bridge above 0");
 }
 
 TEST(EngineSteps, ClearWaterDepthOfEachMethod) {
@@ -653,4 +668,66 @@ TEST(EngineSteps, SoilLayerAtAnElevation) {
     EXPECT_EQ(MaxLayerCount(), 3);
     d.LayerCount[2] = 2; // a stale third layer is never reached
     EXPECT_EQ(LayerAtElevation(2, -1e12), 2);
+}
+
+TEST(EngineSteps, ABridgePartWithoutOpeningOrFlowComputesWhatIsSound) {
+    // The left overbank under an embankment: no width and no discharge under the bridge, its
+    // upstream chords (low 95, high 98) below its bed (99) under water at 100.5. It has no
+    // opening for pressure flow; the water over its high chord overtops it, and none of its
+    // approach discharge passes under the deck.
+    ScourEngine e = engineInMode(2);
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    d.BridgeWidth[1] = 0;
+    d.BridgeArea[1] = 0;
+    d.BridgeQ[1] = 0;
+    d.UpstreamBed[1] = 99;
+    d.LowChordUp[1] = 95;
+    d.HighChordUp[1] = 98;
+    // The right overbank dry at the upstream side (bed 101) under chords below the water.
+    d.UpstreamBed[3] = 101;
+    d.LowChordUp[3] = 99;
+    d.HighChordUp[3] = 100;
+    e.SetPressureFlags();
+    EXPECT_EQ(r.PressureFlow, (BoolTriple{false, false, false, true}));
+    EXPECT_EQ(r.OvertopFlow, (BoolTriple{false, true, false, true}));
+    e.ComputeApproachHydraulics();
+    EXPECT_EQ(d.ApproachQ[1], 0.0);    // all of it over the deck
+    EXPECT_EQ(d.ApproachQ[3], 1500.0); // no depth to share out: kept (the safe side)
+
+    // The part's clear-water depth of no flow is 0 in every method.
+    d.BridgeUnitQ = {0, 0, 90, 15};
+    r.BridgeD50 = {0, 0.0005, 0.004, 0.002};
+    for (int method : {0, 1, 2}) {
+        d.ClearWaterMethod = method;
+        e.ClearWaterContractionScour();
+        EXPECT_EQ(r.ClearWaterDepth[1], 0.0) << method;
+    }
+    // A typed critical shear stress of 0 where the part carries flow is refused with its cause.
+    d.ShearOption = 1;
+    d.BridgeN = {0, 0.035, 0.03, 0.035};
+    d.CriticalShear = {0, 0.2, 0, 0.2};
+    EXPECT_EQ(errorOf([&] { e.ClearWaterContractionScour(); }),
+              "The critical shear stress of the channel is 0, yet the part carries flow under the bridge: "
+              "its clear water scour flow depth needs the critical shear stress above 0");
+}
+
+TEST(EngineSteps, LaursenLiveBedDepthWithoutApproachOrBridgeFlowNamesItsCause) {
+    // Method 4: the right overbank's short abutment takes the channel's ratios. An approach channel
+    // without discharge makes them meaningless: the depth is out of range with that cause, refused
+    // only where a result takes it. A part without flow under the bridge has a depth of 0.
+    ScourEngine e = engineInMode(4);
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    d.SedimentParameter = {0, 0.857, 0.857, 0.857};
+    r.LaursenK1 = {0, 0.59, 0.59, 0.59};
+    r.ApproachUnitQ = {0, 10, 0, 10};
+    r.SetbackClass = {0, 2, 0, 1};
+    d.ApproachQ[2] = 0;
+    d.BridgeQ[1] = 0;
+    e.LiveBedContractionDepth();
+    EXPECT_EQ(r.LiveBedDepth[1], 0.0);
+    EXPECT_EQ(r.LiveBedFault[1], "");
+    EXPECT_EQ(r.LiveBedDepth[3], 0.0);
+    EXPECT_EQ(r.LiveBedFault[3], "the approach of the channel carries no discharge at this water surface");
 }

@@ -282,7 +282,9 @@ TEST(Findings, MethodOneRunsWithAnOverbankWithoutApproachFlow) {
     EXPECT_TRUE(found);
     // Method 2 uses the ratio for the amplification factor: it says which ratio it cannot form.
     EXPECT_EQ(errorOf([&] { runReport(f, 2); }),
-              "Division by zero in unit discharge ratio q2/q1 of the left overbank");
+              "The approach left overbank carries no discharge at this water surface, so the unit discharge "
+              "ratio q2/q1 of the amplification factor has no value there: check the approach discharge and "
+              "top width of the left overbank");
 }
 
 // A bridge without a left overbank: the overbank carries no flow and its grain size is typed as 0.

@@ -88,8 +88,8 @@ TEST_F(NoDeck, EveryMethodTakesFreeSurfaceFlowUnderAPartWithoutDeck) {
     // downstream and 100.5 / 104 upstream submerges the right overbank's deck.
     for (int mode = 1; mode <= 4; ++mode) {
         const RunNumbers blank = run(millCreek("", "", ""), mode);
-        EXPECT_EQ(Scour().NoDeckDown, (std::array<bool, 4>{false, false, false, true}));
-        EXPECT_EQ(Scour().NoDeckUp, (std::array<bool, 4>{false, false, false, true}));
+        EXPECT_EQ(decks(Scour().LowChordDown), (std::array<bool, 4>{false, true, true, false}));
+        EXPECT_EQ(decks(Scour().LowChordUp), (std::array<bool, 4>{false, true, true, false}));
         EXPECT_FALSE(blank.PressureFlow[3]) << mode;
         EXPECT_EQ(blank.Submergence[3], 0.0) << mode;
         EXPECT_EQ(ScourRun().OpeningHeight[3], 0.0) << mode;
@@ -225,7 +225,7 @@ TEST_F(NoDeck, ScourParameterTableTakesTheBlankChordsAsTheRun) {
         ScourFormTexts f = millCreek(low, low, high);
         f.setText("WSELUEd", "106");
         return ComputeScourParameters(
-            f, 1, [] { ScourEngine().ComputeApproachHydraulics(); }, false);
+            f, 1, [] {}, [] { ScourEngine().ComputeApproachHydraulics(); }, false);
     };
     const ScourParameterTable blank = table("", ""), high = table("1000", "1010");
     EXPECT_EQ(blank.Velocity, high.Velocity);
@@ -234,4 +234,85 @@ TEST_F(NoDeck, ScourParameterTableTakesTheBlankChordsAsTheRun) {
         errorOf([&] { table("", "105"); }),
         "Error in input: Right overbank low chord elevation at upstream side (may be blank only where the "
         "high chord is blank too: both blank mean no deck over the part)");
+}
+
+TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers) {
+    // The bridge section flat at 95 between banks 30 and 60 under a deck whose low chord is 102
+    // up to station 75 and 99 beyond: at the water level 100 the deck covers half of the right
+    // overbank's water and none of the other parts'.
+    auto withGrids = [](ScourFormTexts f) {
+        const std::vector<std::array<const char *, 2>> ground = {{"0", "95"}, {"90", "95"}};
+        const std::vector<std::array<const char *, 3>> deck = {
+            {"0", "105", "102"}, {"75", "105", "102"}, {"75", "105", "99"}, {"90", "105", "99"}};
+        for (size_t r = 0; r < ground.size(); ++r)
+            for (int c = 0; c < 2; ++c)
+                f.StringGrid3.setCell(c + 1, static_cast<int>(r + 1), ground[r][static_cast<size_t>(c)]);
+        for (size_t r = 0; r < deck.size(); ++r)
+            for (int c = 0; c < 3; ++c)
+                f.StringGrid4.setCell(c + 1, static_cast<int>(r + 1), deck[r][static_cast<size_t>(c)]);
+        f.setText("LeftBPtEd", "30");
+        f.setText("RightBPtEd", "60");
+        return f;
+    };
+    auto notes = [](const ReportSink &report) {
+        std::vector<std::string> found;
+        for (const std::string &line : report.Lines)
+            if (line.find("% of the") != std::string::npos)
+                found.push_back(line.substr(5));
+        return found;
+    };
+    const ReportSink pressure = runReport(withGrids(millCreek("99.5", "100.5", "104")), 1);
+    EXPECT_EQ(ScourRun().DeckCoverShare, (Triple{0, 0, 0, 0.5}));
+    EXPECT_EQ(
+        notes(pressure),
+        (std::vector<std::string>{"Deck over 50% of the right overbank's water: pressure flow taken over all "
+                                  "of it (safe side)"}));
+    // Upstream chords typed above the water leave the part free: the report says so.
+    EXPECT_EQ(notes(runReport(withGrids(millCreek("99.5", "102", "105")), 1)),
+              (std::vector<std::string>{
+                  "Deck over 50% of the right overbank's water: its low chords give it no pressure flow"}));
+    // Without the grids there is nothing to say.
+    EXPECT_TRUE(notes(runReport(millCreek("99.5", "100.5", "104"), 1)).empty());
+}
+
+TEST_F(NoDeck, CulvertRoofedPartsRunFullWhateverTheRooflessOnesHave) {
+    // A rectangular culvert roofed over the channel alone (crown 5 at both faces, water 5.5
+    // downstream and 6 upstream), beside the same culvert with the overbanks roofed alike.
+    auto culvert = [](const char *overbankCrown, const char *overbankHigh) {
+        ScourFormTexts f = validCulvertForm();
+        f.setText("ComboBox4", "Rectangular no wingwall");
+        for (const char *side : {"L", "R"}) {
+            f.setText(std::string("Hd") + side + "Ed", overbankCrown);
+            f.setText(std::string("Hc") + side + "Ed", overbankCrown);
+            f.setText(std::string("Hh") + side + "Ed", overbankHigh);
+        }
+        f.setText("HdCEd", "5");
+        f.setText("HcCEd", "5");
+        return f;
+    };
+    for (int mode = 1; mode <= 2; ++mode) {
+        const RunNumbers channelOnly = run(culvert("", ""), mode, true);
+        EXPECT_EQ(channelOnly.PressureFlow, (BoolTriple{false, false, true, false})) << mode;
+        // A part without a roof has nothing to correct for: its submergence is 0.
+        EXPECT_EQ(channelOnly.Submergence, (Triple{0, 0, 0.5, 0})) << mode;
+        EXPECT_GT(channelOnly.FlowSeparation[2], 0.0) << mode;
+
+        const RunNumbers allRoofed = run(culvert("5", "11"), mode, true);
+        EXPECT_EQ(allRoofed.PressureFlow, (BoolTriple{false, true, true, true})) << mode;
+        EXPECT_EQ(allRoofed.Submergence, (Triple{0, 0.5, 0.5, 0.5})) << mode;
+        // The roofed channel runs full in both: the same pressure flow scour.
+        EXPECT_EQ(channelOnly.FlowSeparation[2], allRoofed.FlowSeparation[2]) << mode;
+        EXPECT_EQ(channelOnly.ContractionScour[2], allRoofed.ContractionScour[2]) << mode;
+        EXPECT_EQ(channelOnly.ContractionScourElevation[2], allRoofed.ContractionScourElevation[2]) << mode;
+    }
+    // A roof over one overbank above the water keeps the whole culvert free, as before.
+    ScourFormTexts high = culvert("", "");
+    high.setText("HcLEd", "7");
+    high.setText("HhLEd", "11");
+    EXPECT_EQ(run(high, 1, true).PressureFlow, (BoolTriple{false, false, false, false}));
+
+    // The report's correction row shows 0 under the parts without a roof.
+    EXPECT_EQ(reportLine(culvertReport(culvert("", ""), 1), "Correction factor for low chord submergence")
+                  .substr(62),
+              PadLeft("0.00", 10) + PadLeft("0.50", 15) + PadLeft("0.00", 15));
 }

@@ -2,8 +2,10 @@
 // project-file and window tests and by the benchmarks.
 #pragma once
 
+#include "abutment/ScourData.h"
 #include "abutment/ScourInput.h"
 
+#include <array>
 #include <utility>
 
 // The edits of the project in the window's order: a bridge over Mill Creek under free surface
@@ -88,4 +90,9 @@ inline ScourFormTexts validScourForm() {
     for (auto [name, text] : values)
         f.setText(name, text);
     return f;
+}
+
+// Which parts (1..3) have a chord at a face, that is a deck over them there.
+inline std::array<bool, 4> decks(const ChordTriple &chords) {
+    return {false, chords[1].has_value(), chords[2].has_value(), chords[3].has_value()};
 }

@@ -405,9 +405,7 @@ TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {
     ScourData &s = Scour();
     s.DownstreamWSEL = 105.5; // above the left overbank's low chord (105), under the channel's (106)
     s.UpstreamWSEL = 106;
-    const double none = std::nan("");
-    s.NoDeckDown[3] = s.NoDeckUp[3] = true;
-    s.LowChordDown[3] = s.LowChordUp[3] = s.HighChordUp[3] = none;
+    s.LowChordDown[3] = s.LowChordUp[3] = s.HighChordUp[3] = std::nullopt;
     scour::DrawBridgeSection(D, 1, 2, nullptr);
     const Lines all = shapes(D);
 
@@ -459,10 +457,8 @@ TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {
         EXPECT_EQ(item.find("nan"), std::string::npos) << item;
 
     // No deck anywhere: the walls stand up to the upstream water surface (106), no slab, no labels.
-    for (int i = 1; i <= 3; ++i) {
-        s.NoDeckDown[static_cast<size_t>(i)] = s.NoDeckUp[static_cast<size_t>(i)] = true;
-        s.LowChordDown[i] = s.LowChordUp[i] = s.HighChordUp[i] = none;
-    }
+    for (int i = 1; i <= 3; ++i)
+        s.LowChordDown[i] = s.LowChordUp[i] = s.HighChordUp[i] = std::nullopt;
     TDrawing bare;
     scour::DrawBridgeSection(bare, 1, 2, nullptr);
     const Lines walls = shapes(bare);
@@ -720,8 +716,9 @@ TEST_F(ScourResultsPlot, AbutmentTheWaterDoesNotReachKeepsTheContractionBed) {
     Scour().LongTermChange = {0, 0, -1, 0};
     scour::DrawScourResults(D, 1, 10, nullptr);
     // Right side: no hole, the bed stays at the right part's 96 up to the end; the channel bed is
-    // 1 lower for the degradation.
-    EXPECT_NE(profile().find(", 20 89, 20 96, 53 96,"), std::string::npos);
+    // 1 lower for the degradation, and the step up to the right bed is a 30-degree slope
+    // (20 + 7 / tan 30), as on the left.
+    EXPECT_NE(profile().find(", 20 89, 32.124 96, 53 96,"), std::string::npos);
     const Lines all = shapes(D);
     EXPECT_TRUE(has(all, "arrow 50 96"));     // right abutment label, the contraction bed's elevation
     EXPECT_TRUE(has(all, "arrow 40 96"));     // right overbank label
@@ -741,7 +738,8 @@ TEST_F(ScourResultsPlot, ContractionOnlyRunsDrawNoAbutmentScour) {
         ScourRun().AbutmentScourElevation = {0, 80, 0, 81};
         D.Clear();
         scour::DrawScourResults(D, 2, 10, nullptr);
-        EXPECT_EQ(profile(), "poly f2: -53 194, -32.124 194, -20 180, 20 180, 20 192, 53 192,");
+        // Both channel edges slope at 30 degrees: -20 - 14 / 2 / tan 30 and 20 + 12 / 2 / tan 30.
+        EXPECT_EQ(profile(), "poly f2: -53 194, -32.124 194, -20 180, 20 180, 30.392 192, 53 192,");
         const Lines t = texts(D);
         for (const char *unreported : {"EL. 80.00", "EL. 81.00", "EL. 92.00", "EL. 93.00"})
             EXPECT_FALSE(has(t, unreported)) << unreported;

@@ -255,25 +255,26 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
         // At 5 the chord rises above the water at 8.333 on the left and 33.75 on the right. Left:
         // 3.333 x 2.083 / 2 under the chord, then (3.333 + 5) / 2 x 1.667 under the water: 10.42.
         // Channel 5 x 20. Right: (5 + 1.25) / 2 x 3.75 under the water, then 1.25 x 0.694 / 2
-        // under the chord: 12.15.
+        // under the chord: 12.15. Its middle (32.210) lies under the deck above the water, but
+        // its last 0.694 lie under the submerged deck: it takes the mean chord there, 4.72.
         {"free surface",
          "5",
          1,
          deck,
-         {{"3.75", "20.00", "4.44"}, {"10.42", "100.00", "12.15"}, {"4.88", "7.00", "6.23"}}},
+         {{"3.75", "20.00", "4.44"}, {"10.42", "100.00", "12.15"}, {"4.88", "7.00", "4.72"}}},
         // Metric: 9 ft is 2.7432 m; areas times 0.0929, lengths times 0.3048, 3 decimals.
         {"metric",
          "2.7432",
          2,
          deck,
          {{"1.143", "6.096", "1.355"}, {"1.045", "13.006", "1.652"}, {"1.488", "2.134", "1.899"}}},
-        // A deck that rests on the ground over its whole length leaves no waterway; its low chord
-        // is the ground.
+        // A deck that rests on the ground over its whole length leaves no waterway, and no part
+        // has a low chord.
         {"deck on the ground",
          "9",
          1,
          {{"0", "12", "0"}, {"10", "12", "0"}, {"30", "12", "0"}, {"40", "12", "0"}},
-         {{"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}}},
+         {{"0.00", "0.00", "0.00"}, {"0.00", "0.00", "0.00"}, {"", "", ""}}},
         // A deck that ends at 25, short of the right bank (30): the channel holds 101.25 under the
         // deck (10 to 25, low chord 6 to 7.5) and 45 of open water from 25 to 30 (0 to 9); the
         // right overbank is open water, 9 x 9 / 2 = 40.5, and has no deck over it, so no low chord.
@@ -293,12 +294,12 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
         {"no deck", "9", 1, {}, {{"9.00", "20.00", "9.00"}, {"40.50", "180.00", "40.50"}, {"", "", ""}}},
         // A channel walled at its banks under a deck at 8 between the wall tops (10): the opening is
         // the channel under the chord, 8 x 20; outside it the chord runs below the ground, which
-        // leaves no waterway (not a negative area). Every part reads the chord over the channel.
+        // leaves no waterway (not a negative area). The dry overbanks have no chord.
         {"deck below a wall top",
          "9",
          1,
          {{"0", "12", "0"}, {"10", "12", "8"}, {"30", "12", "8"}, {"40", "12", "0"}},
-         {{"0.00", "20.00", "0.00"}, {"0.00", "160.00", "0.00"}, {"8.00", "8.00", "8.00"}},
+         {{"0.00", "20.00", "0.00"}, {"0.00", "160.00", "0.00"}, {"", "8.00", ""}},
          {{"0", "10"}, {"10", "10"}, {"10", "0"}, {"30", "0"}, {"30", "10"}, {"40", "10"}}},
     };
     for (const Case &c : cases) {
@@ -623,6 +624,7 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
     const double none = std::nan("");
     // The example: ground at 10 from 0 to 100, an embankment (low chord 0, below the
     // ground) from 0 to 40 and from 60 to 100, an opening from 40 to 60 under a low chord of 19.
+    // A part without water (top width 0) has no low chord.
     const std::vector<std::pair<double, double>> flat = {{0, 10}, {100, 10}};
     const std::vector<std::pair<double, double>> embankment = {{0, 0},   {40, 0}, {40, 19},
                                                                {60, 19}, {60, 0}, {100, 0}};
@@ -639,14 +641,15 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
     const Case cases[] = {
         // Left bank at 30 under the embankment: at 19.5 the opening holds 20 x (19 - 10) under the
         // chord, all of it in the channel, and at 15 (free surface) 20 x 5; the embankment opens
-        // nothing. The low chords are read at 30.012, 40 and 69.988, where the deck rests on the
-        // ground (10).
+        // nothing. The channel's low chord is read at 40, where the deck rests on the ground (10);
+        // the dry overbanks have none.
         {"bank under an embankment",
          flat,
          embankment,
          30,
          70,
-         {{19.5, {0, 180, 0}, {0, 20, 0}, {10, 10, 10}}, {15, {0, 100, 0}, {0, 20, 0}, {10, 10, 10}}}},
+         {{19.5, {0, 180, 0}, {0, 20, 0}, {none, 10, none}},
+          {15, {0, 100, 0}, {0, 20, 0}, {none, 10, none}}}},
         // A bank inside the opening splits it: 10 x 9 on either side. The left overbank's chord is
         // read at 50 - 5 + 0.012, under the opening (19); the channel's at 55.
         {"bank inside the opening",
@@ -654,7 +657,7 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
          embankment,
          50,
          70,
-         {{19.5, {90, 90, 0}, {10, 10, 0}, {19, 19, 10}}}},
+         {{19.5, {90, 90, 0}, {10, 10, 0}, {19, 19, none}}}},
         // At 25 the opening is 10 deep over the channel (200) and a triangle of 10 x 10 / 2 on
         // each side slope; at 15 (free surface) 5 x 20 over the channel, 5 x 5 / 2 on each slope.
         // The approaches give nothing.
@@ -667,39 +670,35 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
           {15, {12.5, 100, 12.5}, {5, 20, 5}, {20, 20, 20}}}},
         // Above the chord (at 8) the opening is the triangle of the V under 5, 50 wide: 125, all in
         // the channel (banks 20 and 80); the overbanks' ground lies above the chord. Below the
-        // chord (at 3): the water's triangle, 30 wide, 45. The overbanks' chords are read 0.012
-        // inside their banks, where the chord lies below the ground (10 - 0.2 x 20.012).
+        // chord (at 3): the water's triangle, 30 wide, 45. The dry overbanks have no chord.
         {"low chord crossing the ground between deck points",
          vee,
          level5,
          20,
          80,
-         {{8, {0, 125, 0}, {0, 50, 0}, {5.9976, 5, 5.9976}},
-          {3, {0, 45, 0}, {0, 30, 0}, {5.9976, 5, 5.9976}}}},
+         {{8, {0, 125, 0}, {0, 50, 0}, {none, 5, none}}, {3, {0, 45, 0}, {0, 30, 0}, {none, 5, none}}}},
         // Ground at 0 from 0 to 100, a deck from 20 to 60 with its low chord at 5, banks at 30 and
         // 70, water at 8. Left: 8 x 20 open and 5 x 10 under the deck; channel 5 x 30 under the
         // deck and 8 x 10 open; right 8 x 30 open, no deck over it. The left overbank's chord
-        // station (15.012, over the middle of its water) lies beyond the deck: no low chord there,
-        // although a third of its water is under the deck.
+        // station (15.012, over the middle of its water) lies beyond the deck, but a third of its
+        // water is under the submerged deck: it takes the chord over that water (5).
         {"deck shorter than the section",
          {{0, 0}, {100, 0}},
          {{20, 5}, {60, 5}},
          30,
          70,
-         {{8, {210, 230, 240}, {30, 40, 30}, {none, 5, none}}}},
+         {{8, {210, 230, 240}, {30, 40, 30}, {5, 5, none}}}},
         // A channel between vertical walls at its banks (ground 20 down to 10 at 30 and back up at
         // 50) under a level low chord at 15: 20 x 5 under the chord at 18 and 20 x 2 at 12; the
-        // overbanks' ground stands above the water. Their chords are read just inside the walls,
-        // over the channel bed.
+        // overbanks' ground stands above the water: they have no chord.
         {"vertical walls at the banks",
          {{0, 20}, {30, 20}, {30, 10}, {50, 10}, {50, 20}, {80, 20}},
          {{0, 15}, {80, 15}},
          30,
          50,
-         {{18, {0, 100, 0}, {0, 20, 0}, {15, 15, 15}}, {12, {0, 40, 0}, {0, 20, 0}, {15, 15, 15}}}},
-        // A deck that lies on the ground over its whole length gives nothing; its chord is the
-        // ground.
-        {"deck on the ground", vee, vee, 20, 80, {{8, {0, 0, 0}, {0, 0, 0}, {5.9976, 6, 5.9976}}}},
+         {{18, {0, 100, 0}, {0, 20, 0}, {none, 15, none}}, {12, {0, 40, 0}, {0, 20, 0}, {none, 15, none}}}},
+        // A deck that lies on the ground over its whole length gives nothing, and no chord.
+        {"deck on the ground", vee, vee, 20, 80, {{8, {0, 0, 0}, {0, 0, 0}, {none, none, none}}}},
     };
     for (const Case &c : cases)
         for (const Level &l : c.levels) {
@@ -736,8 +735,9 @@ TEST(BridgeOpening, TheDialogsShowTheLinesTheAreasUse) {
     f.setText("LeftBPtEd", "30");
     f.setText("RightBPtEd", "70");
     scour::readBridgeGrid(f);
+    // The overbanks hold no water under the embankment: they have no low chord.
     expectTexts(scour::flowGeometryTexts(2, "19.5", 1),
-                {{"0.00", "20.00", "0.00"}, {"0.00", "180.00", "0.00"}, {"10.00", "10.00", "10.00"}}, "19.5");
+                {{"0.00", "20.00", "0.00"}, {"0.00", "180.00", "0.00"}, {"", "10.00", ""}}, "19.5");
     EXPECT_EQ(scour::groundElevationTexts("30", 1), (std::array<std::string, 3>{"10.00", "25.00", "10.00"}));
     EXPECT_EQ(scour::groundElevationTexts("50", 1), (std::array<std::string, 3>{"10.00", "25.00", "19.00"}));
     // Stations that go back are refused, naming the line.
@@ -974,5 +974,64 @@ TEST(MetricImport, TwoPoolsOfOneChannelKeepTheirWaterInBothUnits) {
             EXPECT_EQ(shown.Rows[3][1], "30.480");
             EXPECT_EQ(shown.Rows[7][1], "30.477");
         }
+    }
+}
+
+TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow) {
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    struct Case {
+        const char *what;
+        std::vector<std::vector<std::string>> ground, deck;
+        const char *left, *right, *wse;
+        Expected expected;
+        Triple share;
+    };
+    const Case cases[] = {
+        // A channel 15.4 wide between walls; the deck's low chord 14.98 over the left overbank lies
+        // below its ground (15): no water there, and no chord read 0.012 past the bank in the channel.
+        {"dry left overbank",
+         {{"0", "15"}, {"30", "15"}, {"30", "0"}, {"45.4", "0"}, {"45.4", "15"}, {"80", "15"}},
+         {{"0", "30", "14.98"}, {"30", "30", "14.98"}, {"45.4", "30", "20"}, {"80", "30", "20"}},
+         "30",
+         "45.4",
+         "24",
+         {{"0.00", "15.40", "34.60"}, {"0.00", "269.35", "173.00"}, {"", "17.49", "20.00"}},
+         {0, 0, 1, 1}},
+        // Flat ground at 10, water at 20; the deck's low chord is 25 over stations 0 to 20 and 18
+        // beyond: a third of the left overbank's water lies under the submerged deck. Its middle
+        // (station 15) is under the high part of the deck, yet the part keeps its pressure flow
+        // under the chord over its covered water.
+        {"a third of the left overbank covered",
+         {{"0", "10"}, {"90", "10"}},
+         {{"0", "30", "25"}, {"20", "30", "25"}, {"20", "30", "18"}, {"90", "30", "18"}},
+         "30",
+         "60",
+         "20",
+         {{"30.00", "30.00", "30.00"}, {"280.00", "240.00", "240.00"}, {"18.00", "18.00", "18.00"}},
+         {0, 1.0 / 3.0, 1, 1}},
+        // A deck sloping from 22 to 16 over the channel under water at 20: the middle reading
+        // (19) is under the water and stands.
+        {"sloping deck",
+         {{"0", "10"}, {"90", "10"}},
+         {{"0", "30", "22"}, {"30", "30", "22"}, {"60", "30", "16"}, {"90", "30", "16"}},
+         "30",
+         "60",
+         "20",
+         {{"30.00", "30.00", "30.00"}, {"300.00", "260.00", "180.00"}, {"22.00", "19.00", "16.00"}},
+         {0, 0, 2.0 / 3.0, 1}},
+    };
+    for (const Case &c : cases) {
+        f.StringGrid3 = GridTexts{};
+        f.StringGrid4 = GridTexts{};
+        setRows(f.StringGrid3, c.ground);
+        setRows(f.StringGrid4, c.deck);
+        f.setText("LeftBPtEd", c.left);
+        f.setText("RightBPtEd", c.right);
+        scour::readBridgeGrid(f);
+        expectTexts(scour::flowGeometryTexts(2, c.wse, 1), c.expected, c.what);
+        const scour::SectionParts parts = scour::bridgeWaterwayAreas(std::stod(c.wse));
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(parts.CoveredShare[i], c.share[i], 1e-12) << c.what << " part " << i;
     }
 }

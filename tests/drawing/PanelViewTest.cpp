@@ -388,11 +388,19 @@ TEST_F(PanelViewTest, HeaderAndSuggestedScale) {
           Case{0, 800, 476, 2550, 3300, 0.5, 300, "22"}, // 21.6: the height only
           Case{1, 400, 1000, 3300, 2550, 0.5, 300, "59"}, Case{0, 800, 476, 2550, 3300, 0.001, 600, "0.0865"},
           Case{1, 800, 476, 0, 0, 0.5, 300, "300"}})
-        EXPECT_EQ(drawing::SuggestedScaleText(
-                      drawing::SuggestPlotScale(c.orientation, c.cw, c.ch, c.pw, c.ph, c.scale, c.dpi)),
-                  c.text)
+        EXPECT_EQ(
+            drawing::SuggestedScaleText(
+                drawing::SuggestPlotScale(c.orientation, c.cw, c.ch, c.pw, c.ph, c.scale, c.dpi), false),
+            c.text)
             << c.cw << " " << c.orientation;
-    EXPECT_EQ(drawing::SuggestedScaleText(0.25), "0.2500");
+    EXPECT_EQ(drawing::SuggestedScaleText(0.25, false), "0.2500");
+    // Metres to the inch go by the centimetre: a whole metre is a step of 15 % at 6 m.
+    EXPECT_EQ(drawing::SuggestedScaleText(6.0712, true), "6.07");
+    EXPECT_EQ(drawing::SuggestedScaleText(7.0, true), "7");
+    EXPECT_EQ(drawing::SuggestedScaleText(0.25, true), "0.2500");
+    EXPECT_DOUBLE_EQ(drawing::RoundedUpScale(6.0612, true), 6.07);
+    EXPECT_DOUBLE_EQ(drawing::RoundedUpScale(6.0612, false), 7);
+    EXPECT_DOUBLE_EQ(drawing::RoundedUpScale(0.25001, true), 0.2501);
 
     EXPECT_EQ(drawing::TextToReal(" 12.5 "), 12.5);
     EXPECT_EQ(errorOf([] { drawing::TextToReal("1O"); }), "'1O' is not a valid floating point value");

@@ -189,7 +189,7 @@ TEST_F(PlotFitTest, DrawingMustStayOnThePageBelowTheHeader) {
     EXPECT_EQ(drawing::PlotMisfitText(at10, 10, false, "1:120"),
               "The drawing does not fit the printable page at 1:120 (it needs 1:132 or more)");
     EXPECT_EQ(drawing::PlotMisfitText(at10, 10, true, ""),
-              "The drawing does not fit the printable page at 1\"=10 m (it needs 1\"=11 m or more)");
+              "The drawing does not fit the printable page at 1\"=10 m (it needs 1\"=10.98 m or more)");
 
     // Turned by 90 degrees about the screen centre the line stands 100 units high.
     EXPECT_FALSE(view.PlotFitOnPage(21, 90, 2880, 1440, 288).Fits);

@@ -1,5 +1,6 @@
 // The line-pager of printed reports: page breaks, margins, header placement, bold and
-// page-break lines, and the direct printout, with a fake printer and a measurer of known sizes.
+// page-break lines, long lines going on over further rows, and the direct printout, with a fake printer and a
+// measurer of known sizes.
 #include "drawing/ReportPager.h"
 
 #include "platform/Exception.h"
@@ -139,6 +140,64 @@ TEST_F(Pager, PageBreakLinesAndBoldLines) {
     EXPECT_EQ(sheets[1].texts[2].y, 150);
     EXPECT_TRUE(sheets[1].texts[2].font.bold);
     EXPECT_EQ(sheets[1].texts[3].y, 200);
+}
+
+TEST_F(Pager, WrappedLinesBreakAtBlanksUnderTheirLabelAndNeverInsideACharacter) {
+    drawing::RecordedPages pages(1000, 1000);
+    platform::Canvas &canvas = pages.startPage();
+    const std::string ae = "\xC3\x86"; // two bytes, measured 20 dots here
+    struct Case {
+        const char *what;
+        std::string line;
+        int width;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"fits", "Project name: Mill Creek", 300, {"Project name: Mill Creek"}},
+        {"under the label",
+         "Project name: alpha beta gamma delta epsilon",
+         300,
+         {"Project name: alpha beta gamma", "              delta epsilon"}},
+        {"a label wider than half the row is not kept clear",
+         "Project name: alpha beta gamma",
+         200,
+         {"Project name: alpha", "beta gamma"}},
+        {"a word wider than the row",
+         "Description: " + std::string(40, 'x'),
+         300,
+         {"Description:", std::string(13, ' ') + std::string(17, 'x'),
+          std::string(13, ' ') + std::string(17, 'x'), std::string(13, ' ') + std::string(6, 'x')}},
+        {"no character cut", ae + ae + ae, 30, {ae, ae, ae}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(drawing::wrapReportLine(canvas, c.line, c.width), c.rows) << c.what;
+}
+
+TEST_F(Pager, WrappedLineGoesOnOverTheNextPageInItsFont) {
+    // The body is 5100 - 200 dots wide: 490 characters. The last line of a full page is bold and
+    // 600 characters long: its second row opens page 2, bold, under a regular header.
+    auto o = options();
+    o.wrapLongLines = true;
+    std::vector<std::string> lines = numbered(128);
+    std::string words;
+    while (words.size() < 600)
+        words += "word ";
+    lines.push_back("Project name: " + words);
+    lines.push_back("after");
+    o.boldLines = {128};
+    auto sheets = print(lines, o);
+    ASSERT_EQ(sheets.size(), 2u);
+    const platform::PrintedText &first = sheets[0].texts.back();
+    EXPECT_EQ(first.y, 50 + 129 * 50);
+    EXPECT_TRUE(first.font.bold);
+    EXPECT_LE(first.text.size(), 490u);
+    ASSERT_EQ(sheets[1].texts.size(), 4u);
+    EXPECT_FALSE(sheets[1].texts[1].font.bold);
+    EXPECT_EQ(sheets[1].texts[2].y, 100);
+    EXPECT_TRUE(sheets[1].texts[2].font.bold);
+    EXPECT_EQ(sheets[1].texts[2].text.substr(0, 19), std::string(14, ' ') + "word ");
+    EXPECT_EQ(sheets[1].texts[3].text, "after");
+    EXPECT_FALSE(sheets[1].texts[3].font.bold);
 }
 
 TEST_F(Pager, WithoutAutomaticBreaksLinesRunOn) {

@@ -1,5 +1,5 @@
-// Tests of the vertex list and the list of reals: cross-section area, top width, interpolation
-// and station insertion against values worked out by hand, and the polyline stationing with
+// Tests of the vertex list and the list of reals: cross-section interpolation and station
+// insertion against values worked out by hand, and the polyline stationing with
 // straight, arc and spiral segments.
 #include "engineering/ListU.h"
 
@@ -28,69 +28,6 @@ TVertList listOf(std::initializer_list<std::pair<double, double>> points) {
     for (const auto &[x, y] : points)
         list.AddPoint(x, y);
     return list;
-}
-
-// V-shaped: banks at 10, bed at 0 in the middle, side slopes 1:1. Depth h gives width 2h and
-// area h^2.
-const TVertList vSection = listOf({{0, 10}, {10, 0}, {20, 10}});
-// Trapezoid: banks at 6, flat bed at 2 from station 2 to 8, sides rising 2 per unit of station.
-// Depth d gives width 6 + d and area 6d + d^2/2.
-const TVertList trapezoid = listOf({{0, 6}, {2, 2}, {8, 2}, {10, 6}});
-// Two valleys (beds at 0) with an island rising to 8 between them.
-const TVertList twoValleys = listOf({{0, 10}, {5, 0}, {10, 8}, {15, 0}, {20, 10}});
-// A rectangular channel 10 wide between vertical walls.
-const TVertList walls = listOf({{0, 10}, {0, 0}, {10, 0}, {10, 10}});
-
-TEST(ListUSection, AreaAndTopWidthBelowTheWaterLevel) {
-    const struct {
-        const char *what;
-        const TVertList &section;
-        double left, right, wse, area, width;
-    } cases[] = {
-        {"V below the bed", vSection, 0, 20, -1, 0, 0},
-        {"V at the bed vertex", vSection, 0, 20, 0, 0, 0},
-        {"V half full", vSection, 0, 20, 5, 25, 10},
-        {"V left half", vSection, 0, 10, 5, 12.5, 5},
-        // Limits cutting both sides: 10.5 from station 7 to the bed, 8 from the bed to 12.
-        {"V cut at 7 and 12", vSection, 7, 12, 5, 18.5, 5},
-        {"V limits at the waterline", vSection, 5, 15, 5, 25, 10},
-        {"V at the banks", vSection, 0, 20, 10, 100, 20},
-        // Above the banks only the water between the end stations counts: 100 + 2 x 20.
-        {"V above the banks", vSection, 0, 20, 12, 140, 20},
-        {"V limits beyond the section", vSection, -50, 70, 5, 25, 10},
-        {"V limits reversed", vSection, 20, 0, 5, 0, 0},
-        {"trapezoid below the bed", trapezoid, 0, 10, 1, 0, 0},
-        {"trapezoid at the flat bed", trapezoid, 0, 10, 2, 0, 0},
-        {"trapezoid depth 2", trapezoid, 0, 10, 4, 14, 8},
-        {"trapezoid at the banks", trapezoid, 0, 10, 6, 32, 10},
-        {"trapezoid above the banks", trapezoid, 0, 10, 8, 52, 10},
-        // From 4 to 8 depth 2 over the flat bed (8), then a triangle 1 wide and 2 deep (1).
-        {"trapezoid bed and one side", trapezoid, 4, 9, 4, 9, 5},
-        // Each valley: water from 3 to 7.5 on the left, 12.5 to 17 on the right, 4 deep.
-        {"island stays dry", twoValleys, 0, 20, 4, 18, 9},
-        // Water exactly at the island's top: wet from 1 to 19 (16 + 20 + 20 + 16), no gap at 10.
-        {"water at the island top", twoValleys, 0, 20, 8, 72, 18},
-        {"vertical walls", walls, 0, 10, 4, 40, 10},
-        {"vertical walls, limits inside", walls, 2, 7, 4, 20, 5},
-    };
-    for (const auto &c : cases) {
-        EXPECT_NEAR(OpenWaterArea(c.section, c.left, c.right, c.wse), c.area, 1e-12) << c.what;
-        EXPECT_NEAR(OpenWaterTopWidth(c.section, c.left, c.right, c.wse), c.width, 1e-12) << c.what;
-    }
-}
-
-TEST(ListUSection, ASegmentAtTheWaterLevelAddsNothing) {
-    // The flat segment from 2 to 8 lies exactly at the water: no 0/0, nothing added, and a
-    // segment with one end at the water adds its wet triangle only.
-    EXPECT_EQ(GetLimitArea(2, 2, 8, 2, 2), 0.0);
-    EXPECT_EQ(GetLimitWidth(2, 2, 8, 2, 2), 0.0);
-    EXPECT_EQ(GetLimitArea(0, 2, 4, 6, 2), 0.0);
-    EXPECT_DOUBLE_EQ(GetLimitArea(0, 0, 4, 4, 2), 2.0);  // left end wet: (2 x 2) / 2
-    EXPECT_DOUBLE_EQ(GetLimitWidth(0, 4, 4, 0, 2), 2.0); // right end wet
-    EXPECT_EQ(messageOf([] { OpenWaterArea(vSection, 0, 20, std::nan("")); }),
-              "Error OpenWaterArea, the case never implemented");
-    EXPECT_EQ(messageOf([] { GetLimitWidth(0, std::nan(""), 1, 1, 0.5); }),
-              "Error GetLimitWidth, the case never implemented");
 }
 
 TEST(ListUSection, InterpolateY) {

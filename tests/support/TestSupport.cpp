@@ -3,6 +3,8 @@
 
 #include "platform/Exception.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +46,46 @@ struct TempFolders {
 } // namespace
 
 std::string testData(const std::string &name) { return env("SCOUR_TEST_DATA", "tests/data") + name; }
+std::string sourceFolder(const std::string &name) { return testData("../../") + name; }
+
+std::vector<std::string> sourceFiles(const std::vector<std::string> &folders,
+                                     const std::vector<std::string> &extensions) {
+    std::vector<std::string> paths;
+    for (const std::string &folder : folders)
+        for (const auto &e : fs::directory_iterator(sourceFolder(folder))) {
+            const std::string extension = e.path().extension().string();
+            if (e.is_regular_file() && std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
+                paths.push_back(folder + "/" + e.path().filename().string());
+        }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+namespace {
+// Expected is the text of Reference, or of what stands for it where it is absent.
+void expectSameAsReference(const std::string &actual, const std::string &expected, const std::string &reference) {
+    if (actual == expected)
+        return;
+    const std::string left = fs::path(reference).filename().string() + ".actual";
+    writeFile(left, actual);
+    ADD_FAILURE() << "differs from " << reference << ": what it gave is in " << (fs::current_path() / left).string();
+}
+} // namespace
+
+void expectSameAsFile(const std::string &actual, const std::string &reference) {
+    std::error_code ec;
+    expectSameAsReference(actual, fs::is_regular_file(reference, ec) ? readFile(reference) : std::string(), reference);
+}
+
+void expectWrittenAsBefore(const std::string &path, const std::string &written) {
+    std::string name = path;
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::string reference = testData("roundtrip/" + name + ".saved");
+    std::error_code ec;
+    expectSameAsReference(written, readFile(fs::is_regular_file(reference, ec) ? reference : sourceFolder(path)),
+                          reference);
+}
+
 std::string sharedData(const std::string &name) {
     const char *chosen = std::getenv("SCOUR_SHARED_DATA");
     return env(chosen && *chosen ? "SCOUR_SHARED_DATA" : "SCOUR_SHARED_DATA_DEFAULT", "../shared/data") + name;

@@ -1,5 +1,5 @@
 // Small helpers shared by the tests: fixture paths, temporary folders, whole-file reads, what a
-// folder holds, the message of a raised error.
+// folder holds, comparison with a reference file, the message of a raised error.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,21 @@ namespace testsupport {
 
 // Folder of the project's own fixtures (tests/data), with a trailing '/'.
 std::string testData(const std::string &name = "");
+// The project's source folder (the one holding tests/data), with a trailing '/'.
+std::string sourceFolder(const std::string &name = "");
+// The files in the given folders of the source folder whose extension (".asc") is one of
+// Extensions, as paths relative to the source folder, sorted.
+std::vector<std::string> sourceFiles(const std::vector<std::string> &folders,
+                                     const std::vector<std::string> &extensions);
+// Expects Actual to be the text of the reference file Reference. On a mismatch Actual is left in the
+// current folder as <name of Reference>.actual and the failure names it, so the two can be
+// compared and, where the new text is the right one, copied over the reference.
+void expectSameAsFile(const std::string &actual, const std::string &reference);
+// Expects Written, what reading the source file Path (relative to the source folder) and writing it
+// again gave, to be the file itself, or the text of its reference where there is one:
+// tests/data/roundtrip/<Path with each '/' as '-'>.saved (an older layout, Windows line ends, a
+// file that is refused).
+void expectWrittenAsBefore(const std::string &path, const std::string &written);
 // Folder of the shared outside files, with a trailing '/': SCOUR_SHARED_DATA when it is set,
 // else the folder ctest names (../shared/data beside the project).
 std::string sharedData(const std::string &name = "");

@@ -159,6 +159,11 @@ TEST_F(CulvertWindow, CaptionsMethodsAndHiddenControls) {
     EXPECT_EQ(label(w, "Label28"), "Culvert type:");
     EXPECT_EQ(label(w, "Label23"), "Culvert flow width (W),  normal to flow (ft/m):");
     EXPECT_EQ(label(w, "Label39"), "Calibration/Safety factor (see F1 Help):");
+    // A blank crown (with a blank high chord upstream) means no roof over the part.
+    EXPECT_EQ(label(w, "Label45"), "Elevation of culvert crown (blank: no roof) (ft/m):");
+    EXPECT_EQ(label(w, "Label21"), "Elevation of culvert crown at upstream side (blank: no roof) (ft/m):");
+    EXPECT_EQ(label(w, "Label71"),
+              "High chord elevation at upstream side of culvert (blank: no roof) (ft/m):");
     EXPECT_EQ(label(w, "Label40"),
               "Is future lateral movement of the channel expected to occur at the culvert ? (Yes/No):");
     EXPECT_EQ(w.Edit("SFEd")->statusTip(), "Safety factor applied to the side wall scour depth");

@@ -138,4 +138,35 @@ TEST_F(CulvertPlotWindow, RectangularCulvertSectionShowsTheBridgeChords) {
     EXPECT_FALSE(has(section, "CULVERT LOW CHORD"));
 }
 
+TEST_F(CulvertPlotWindow, DxfTitleLiesInsideTheStatedExtents) {
+    // The exaggeration note above a narrow culvert drawing is wider than the drawing: the extents
+    // the file states reach past its last character drawn at the file's full character width.
+    TCulvertMainForm &w = *culvert;
+    w.RunMenu1->trigger();
+    const std::string name = testsupport::tempFolder() + "culvert.dxf";
+    for (void (TCulvertMainForm::*plot)() :
+         {&TCulvertMainForm::Bridgesection1Click, &TCulvertMainForm::Approachsection1Click,
+          &TCulvertMainForm::ScourResults1Click}) {
+        dialogs.clear();
+        answerScale("20", "2");
+        (w.*plot)();
+        dialogs.answerFile(name);
+        w.SpeedButton7Click();
+        const std::string dxf = testsupport::readFile(name);
+        auto group = [&](const char *code, std::size_t from) {
+            const auto at = dxf.find(std::string("\n") + code + "\r\n", from);
+            return at == std::string::npos ? 0.0
+                                           : std::stod(dxf.substr(at + 6, dxf.find('\r', at + 6) - at - 6));
+        };
+        const std::string title = "Vert. Exaggerate: 10 (elevations drawn 10 times the horizontal scale)";
+        const auto at = dxf.find(title);
+        ASSERT_NE(at, std::string::npos);
+        const auto entity = dxf.rfind("TEXT", at);
+        const double x = group(" 11", at), height = group(" 40", entity), factor = group(" 41", at);
+        EXPECT_EQ(factor, 0.75);
+        EXPECT_GE(group(" 10", dxf.find("$EXTMAX")), x + title.size() * factor * height);
+        EXPECT_LT(group(" 10", dxf.find("$EXTMIN")), x + 1e-3);
+    }
+}
+
 } // namespace

@@ -4,9 +4,13 @@
 #include "abutment/ui/ScourMain.h"
 #include "abutment/ui/ScourParamForm.h"
 
+#include "../CulvertFormFixture.h"
 #include "../ScourFormFixture.h"
 #include "abutment/ScourData.h"
 #include "abutment/ScourEngine.h"
+#include "abutment/ScourReport.h"
+#include "abutment/ui/CulvertFormU.h"
+#include "engineering/StringU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/ReportEditor.h"
@@ -244,4 +248,44 @@ TEST(EngineRunWindow, ScourParameterTableNamesABadField) {
     w.form->Edit("HhREd")->setText("high");
     EXPECT_EQ(errorOf([&] { w.form->Button1Click(); }),
               "Error in input: Right overbank high chord elevation at upstream side");
+}
+
+TEST(EngineRunWindow, ScourParameterTableShowsTheK2AndScourTypesEachMethodUses) {
+    // After a run of a method that sets k2 itself (0.857) and judges the scour type by velocity,
+    // the table shows that method's values, not those the project's own options would give. The
+    // abutment window's four methods and the culvert window's two.
+    platform::ScriptedDialogs dialogs;
+    dialogs.autoOk = true;
+    for (bool culvert : {false, true}) {
+        ResetScourData();
+        ResetScourRun();
+        std::unique_ptr<TScourMainForm> form;
+        if (culvert)
+            form = std::make_unique<TCulvertMainForm>();
+        else
+            form = std::make_unique<TScourMainForm>();
+        form->init();
+        form->SetFormTexts(culvert ? validCulvertForm() : validScourForm());
+        for (int mode = 1; mode <= (culvert ? 2 : 4); ++mode) {
+            SCOPED_TRACE(std::string(culvert ? "culvert " : "abutment ") + std::to_string(mode));
+            if (mode == 3)
+                dialogs.answerInput("0.035,0.03,0.035"); // the bridge n edits are blank
+            form->RunMethod(mode);
+            ASSERT_TRUE(ScourRun().ResultsValid);
+            const Triple k2 = Scour().SedimentParameter;
+            const BoolTriple live = Scour().ScourTypeLive;
+            showAndClose(*form);
+            TScourParamForm *t = ScourParamForm();
+            const char *parts[] = {"", "L", "C", "R"};
+            for (int i = 1; i <= 3; ++i) {
+                const std::string p = parts[i];
+                EXPECT_EQ(t->Edit("K1" + p + "Ed")->text().toStdString(), FloatToTextTrim(10, 3, k2[i])) << p;
+                EXPECT_EQ(t->Edit("ST" + p + "Ed")->text().toStdString(), ScourTypeText(live[i])) << p;
+            }
+            if (mode != 1) {
+                EXPECT_EQ(t->Edit("K1LEd")->text().toStdString(), "0.857");
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.scriptDone());
 }

@@ -390,7 +390,8 @@ TEST_F(PlotPdf, APlotThatNoLongerFitsAsksForAnotherScaleOrGoesBack) {
 
 // Turned to portrait after plotting, a plot that no longer fits is offered the scale the question
 // named, the smallest that fits, in the form the plot's scale had: a metric ratio stays a ratio,
-// an English scale stays feet to the inch. Taken as offered, it prints without a second question,
+// an English scale stays whole feet to the inch and a metric one metres to the centimetre (not whole
+// metres, where a finer scale fits). Taken as offered, it prints without a second question,
 // its ink inside the sheet, at the scale the header states.
 TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
     struct Offer {
@@ -402,6 +403,7 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         int panelHeight;    // a taller view fills a portrait page at a larger scale than it needs
     };
     for (const Offer c : {Offer{"metric ratio", true, "1:200", "(it needs 1:", "Horiz. Scale: 1:", 260},
+                          Offer{"metric", true, "5", "(it needs 1\"=", "Horiz. Scale: 1\"=", 260},
                           Offer{"English", false, "50", "(it needs 1\"=", "Horiz. Scale: 1\"=", 700}}) {
         SCOPED_TRACE(c.name);
         form->PlotPanel->resize(520, c.panelHeight);
@@ -425,7 +427,7 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         ASSERT_NE(at, std::string::npos) << question;
         const std::string needed = question.substr(at + std::string(c.needs).size());
         const std::string number = needed.substr(0, needed.find_first_not_of("0123456789."));
-        if (c.metric) {
+        if (std::string(c.scale).find(':') != std::string::npos) {
             EXPECT_EQ(offered, "1:" + number) << question;
         } else {
             EXPECT_EQ(offered, number) << question;
@@ -454,7 +456,12 @@ TEST_F(PlotPdf, TheScaleOfferedIsTheSmallestThatFitsInThePlotsForm) {
         const double expected = world / perInch * 72.0;
         EXPECT_NEAR(longest(svg.levelSegments), expected, 0.005 * expected);
         const std::string text = run("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_NE(text.find(c.header + number + (c.metric ? "," : "',")), std::string::npos)
+        const bool ratio = std::string(c.scale).find(':') != std::string::npos;
+        EXPECT_NE(text.find(c.header + number +
+                            (ratio      ? ","
+                             : c.metric ? " m,"
+                                        : "',")),
+                  std::string::npos)
             << text.substr(0, 120);
         platform::setPrinter(nullptr);
         dialogs.clear();

@@ -156,6 +156,19 @@ TEST(ScourMainForm, ControlsCarryTheirNames) {
         EXPECT_NE(w.form->findChild<QObject *>(name), nullptr) << name;
 }
 
+TEST(ScourMainForm, BlankInputsSayWhatTheyMean) {
+    // A blank chord means no deck over the part, as a blank override discharge means the HEC-RAS one.
+    Window w;
+    const std::pair<const char *, const char *> labels[] = {
+        {"Label54", "Override discharge under bridge (blank: HECRAS value):"},
+        {"Label45", "Low chord elevation at downstream side (blank: no deck):"},
+        {"Label21", "Low chord elevation at upstream side (blank: no deck):"},
+        {"Label71", "High chord elevation at upstream side (blank: no deck):"},
+    };
+    for (auto [name, text] : labels)
+        EXPECT_EQ(w.form->Label(name)->text().toStdString(), text);
+}
+
 TEST(ScourMainForm, ReadInputTakesWhatTheUserTyped) {
     Window w;
     w.fillValidProject();

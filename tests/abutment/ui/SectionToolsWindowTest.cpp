@@ -143,7 +143,8 @@ TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
     EXPECT_EQ(w.form->PageControl2->currentWidget(), w.form->TabSheet9);
 
     // Waterway areas of the imported bridge at 15: the deck rests on the ground outside 865.4 to
-    // 1515.4 and lies above the water, so the areas are the ground's below 15, split at 1100.
+    // 1515.4 and lies above the water, so the areas are the ground's below 15, split at 1100. The
+    // right overbank holds no water under the bridge: it has no low chord.
     w.form->Flow1->trigger();
     FlowDepthForm->WSEd->setText("15");
     FlowDepthForm->Button1Click();
@@ -152,7 +153,7 @@ TEST(SectionImport, ExampleBridgeWithItsDeckAndNoPickerForOneBridge) {
     EXPECT_EQ(texts({FlowDepthForm->FDLEd, FlowDepthForm->FDCEd, FlowDepthForm->FDREd}),
               (std::vector<std::string>{"971.59", "3163.20", "0.00"}));
     EXPECT_EQ(texts({FlowDepthForm->ChordLEd, FlowDepthForm->ChordCed, FlowDepthForm->ChordREd}),
-              (std::vector<std::string>{"18.00", "18.00", "18.00"}));
+              (std::vector<std::string>{"18.00", "18.00", ""}));
 }
 
 TEST(SectionImport, EnglishModelIntoAMetricProject) {
@@ -532,7 +533,7 @@ TEST(FlowGeometryDialog, ApproachDepthsAndUseAsInput) {
     ASSERT_NE(FlowDepthForm, nullptr);
     TFlowDepthForm &f = *FlowDepthForm;
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), "FlowDepthForm");
+    EXPECT_EQ(f.windowTitle(), "Flow Geometry");
     EXPECT_EQ(f.Label6->text(), "Average flow depth (ft/m):");
     EXPECT_TRUE(f.Label7->isHidden());
     EXPECT_TRUE(f.ChordCed->isHidden());
@@ -551,9 +552,11 @@ TEST(FlowGeometryDialog, ApproachDepthsAndUseAsInput) {
     EXPECT_TRUE(w.form->Document().isModified());
     EXPECT_EQ(w.edit("WSELEd"), "");
 
+    // An edited water level leaves no result of the old one, and a refused one gives none.
     f.WSEd->setText("8 ft");
+    EXPECT_EQ(f.FDCEd->text(), "");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error in water surface elevation");
-    EXPECT_EQ(f.FDCEd->text(), "5.50");
+    EXPECT_EQ(f.FDCEd->text(), "");
 
     // A grid that does not read stops the tool before the dialog.
     f.hide();
@@ -674,12 +677,51 @@ TEST(FlowGeometryDialog, UseAsInputOfADeckShortOfTheSectionRunsEveryMethod) {
     typeRows(w.form->StringGrid4, {{"0", "12", "0"}, {"10", "12", "6"}, {"25", "12", "7.5"}, {"", "", ""}});
     EXPECT_EQ(useAsInputAndRun(w, 9, "short deck"), "");
     EXPECT_EQ(w.edit("HdREd"), "");
-    EXPECT_EQ(Scour().NoDeckDown, (std::array<bool, 4>{false, false, false, true}));
-    EXPECT_EQ(Scour().NoDeckUp, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(decks(Scour().LowChordDown), (std::array<bool, 4>{false, true, true, false}));
+    EXPECT_EQ(decks(Scour().LowChordUp), (std::array<bool, 4>{false, true, true, false}));
     // Water at 9.5 upstream stands above the channel's low chord (7): pressure flow there only.
     EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, true, true, false}));
     const std::string echo = reportLineOf(*w.form, "Low chord elevation downstream side");
     EXPECT_EQ(echo.substr(echo.size() - 15), PadLeft("no deck", 15)) << echo;
+}
+
+TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEveryMethod) {
+    platform::ScriptedDialogs dialogs;
+    dialogs.autoOk = true; // warnings after a run
+    Window w;
+    w.form->SetFormTexts(validScourForm());
+    // A channel 15.4 wide between walls under a deck whose low chord (14.98) lies below the left
+    // overbank's ground (15): at 24 the left overbank holds no water under the bridge and gets no
+    // chord, so no deck, even on its own ground as its bed.
+    typeRows(w.form->StringGrid3,
+             {{"0", "15"}, {"30", "15"}, {"30", "0"}, {"45.4", "0"}, {"45.4", "15"}, {"80", "15"}});
+    typeRows(w.form->StringGrid4,
+             {{"0", "30", "14.98"}, {"30", "30", "14.98"}, {"45.4", "30", "20"}, {"80", "30", "20"}});
+    w.setEdit("LeftBPtEd", "30");
+    w.setEdit("RightBPtEd", "45.4");
+    for (const char *n : {"nLBEd", "nCBEd", "nRBEd"})
+        w.setEdit(n, "0.04");
+    EXPECT_EQ(useAsInputAndRun(w, 24, "dry left overbank"), "");
+    EXPECT_EQ(w.edit("HdLEd"), "");
+    w.setEdit("UbLEd", "15");
+    for (int mode = 1; mode <= 4; ++mode)
+        EXPECT_EQ(errorOf([&] { w.form->RunMethod(mode); }), "") << mode;
+    EXPECT_FALSE(ScourRun().PressureFlow[1]);
+
+    // Flat ground at 10 under a deck whose low chord is 25 up to station 20 and 18 beyond, water at
+    // 20: a third of the left overbank's water is under the submerged deck. The part keeps its
+    // pressure flow under the chord over that water, and the report says how much is covered.
+    typeRows(w.form->StringGrid3,
+             {{"0", "10"}, {"30", "10"}, {"60", "10"}, {"90", "10"}, {"", ""}, {"", ""}});
+    typeRows(w.form->StringGrid4,
+             {{"0", "30", "25"}, {"20", "30", "25"}, {"20", "30", "18"}, {"90", "30", "18"}});
+    w.setEdit("LeftBPtEd", "30");
+    w.setEdit("RightBPtEd", "60");
+    EXPECT_EQ(useAsInputAndRun(w, 20, "a third of the left overbank covered"), "");
+    EXPECT_EQ(w.edit("HdLEd"), "18.00");
+    EXPECT_TRUE(ScourRun().PressureFlow[1]);
+    EXPECT_EQ(reportLineOf(*w.form, "Deck over"),
+              "Deck over 33.3% of the left overbank's water: pressure flow taken over all of it (safe side)");
 }
 
 TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
@@ -756,7 +798,7 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
     ASSERT_NE(DischargeForm, nullptr);
     TDischargeForm &f = *DischargeForm;
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), "DischargeForm");
+    EXPECT_EQ(f.windowTitle(), "Discharge Distribution");
     EXPECT_EQ(f.Label7->text(), "Estimate enegy slope:");
 
     // Conveyances of 4.5 sf over 4.24 ft (n 0.08) on either side and 55 sf over 14.14 ft
@@ -771,13 +813,13 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
               (std::vector<std::string>{"14.61", "970.77", "14.61"}));
 
     // Water at or below the thalweg has no flow area: a discharge is refused, none splits into
-    // nothing; the results of the last split stay.
+    // nothing; no result of another water level is left standing.
     const std::string dry = "The water surface elevation lies at or below the lowest point of the section: "
                             "no flow area can carry the discharge";
     for (const char *wse : {"0", "-3"}) {
         f.WSEd->setText(wse);
         EXPECT_EQ(errorOf([&] { f.Button1Click(); }), dry) << wse;
-        EXPECT_EQ(f.QCEd->text(), "970.77");
+        EXPECT_EQ(f.QCEd->text(), "");
     }
     f.QEd->setText("0");
     f.Button1Click();
@@ -790,7 +832,7 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input: Total discharge (may not be negative)");
     f.WSEd->setText("high");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Error input: Water surface elevation");
-    EXPECT_EQ(f.QCEd->text(), "0.00");
+    EXPECT_EQ(f.QCEd->text(), "");
 }
 
 TEST(DischargeDialog, MetricProjectTypesAndShowsMetricValues) {
@@ -1017,3 +1059,109 @@ TEST(SectionTools, UnitSwitchWithSectionPointsAsksFirst) {
 }
 
 } // namespace
+
+TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
+    // The approach computed, then the bridge section's dialog opened: the approach depths are
+    // gone, and "Use as Input" leaves the bridge's typed areas as they are until the bridge's own
+    // waterway is computed. The same the other way round, and after an edited water level.
+    Window w;
+    typeVSection(w);
+    typeBridge(w);
+    for (const char *name : {"WBCEd", "AcEd", "WCEd", "d1CEd"})
+        w.setEdit(name, "77");
+    TFlowDepthForm *f = nullptr;
+    w.form->FlowGeometry1Click();
+    f = FlowDepthForm;
+    f->WSEd->setText("8");
+    f->Button1Click();
+    EXPECT_EQ(f->FDCEd->text(), "5.50");
+    w.form->Flow1Click();
+    EXPECT_EQ(texts({f->FWLEd, f->FWCEd, f->FWREd, f->FDLEd, f->FDCEd, f->FDREd}),
+              std::vector<std::string>(6, ""));
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WBCEd"), w.form->Edit("AcEd"), w.form->Edit("WSELEd")}),
+              (std::vector<std::string>{"77", "77", ""}));
+    f->Button1Click();
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WBCEd"), w.form->Edit("AcEd"), w.form->Edit("WSELEd")}),
+              (std::vector<std::string>{"20.00", "140.00", "8"}));
+
+    w.form->FlowGeometry1Click();
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
+    f->Button1Click();
+    f->WSEd->setText("9");
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
+    f->Button1Click();
+    f->Button3Click();
+    EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}),
+              (std::vector<std::string>{"10.00", "6.50"}));
+
+    // Feet are not handed to a project turned metric since they were computed.
+    f->Button1Click();
+    w.form->RadioButton12->setChecked(true);
+    w.setEdit("WCEd", "77");
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), UnitsChangedText);
+    EXPECT_EQ(w.edit("WCEd"), "77");
+    EXPECT_EQ(f->FWCEd->text(), "");
+    w.form->RadioButton11->setChecked(true);
+    f->hide();
+
+    // The discharge split of the abutment window's approach is not handed to the culvert window.
+    w.form->DischargeDistribution1Click();
+    TDischargeForm &d = *DischargeForm;
+    d.WSEd->setText("8");
+    d.QEd->setText("1000");
+    d.Button1Click();
+    EXPECT_EQ(d.QCEd->text(), "970.77");
+    Window culvert(true);
+    typeVSection(culvert);
+    culvert.setEdit("QCEd", "55");
+    culvert.form->DischargeDistribution1Click();
+    EXPECT_EQ(texts({d.QLEd, d.QCEd, d.QREd, d.EsEd}), std::vector<std::string>(4, ""));
+    d.Button3Click();
+    EXPECT_EQ(culvert.edit("QCEd"), "55");
+    d.QEd->setText("100");
+    d.Button1Click();
+    d.QEd->setText("200");
+    d.Button3Click();
+    EXPECT_EQ(culvert.edit("QCEd"), "55");
+    d.Button1Click();
+    culvert.form->RadioButton12->setChecked(true);
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), UnitsChangedText);
+    EXPECT_EQ(culvert.edit("QCEd"), "55");
+    EXPECT_EQ(d.QCEd->text(), "");
+    culvert.form->RadioButton11->setChecked(true);
+    d.hide();
+
+    // The ground elevations of one opening do not stand beside the next one's section or a new
+    // station.
+    w.form->GroundElevation1Click();
+    TGroundELForm &g = *GroundELForm;
+    g.StaEd->setText("20");
+    g.Button1Click();
+    EXPECT_EQ(g.GELEd->text(), "0.00");
+    g.StaEd->setText("25");
+    EXPECT_EQ(texts({g.GELEd, g.HELEd, g.LELEd}), std::vector<std::string>(3, ""));
+    g.Button1Click();
+    culvert.form->GroundElevation1Click();
+    EXPECT_EQ(texts({g.GELEd, g.HELEd, g.LELEd}), std::vector<std::string>(3, ""));
+    g.hide();
+
+    // The upstream section's elevations go with its station, grids and opening.
+    w.form->Button10Click();
+    TUpstreamForm &u = *UpstreamForm;
+    typeRows(u.StringGrid3, VSection);
+    typeRows(u.StringGrid4, {{"0", "12", "6"}, {"20", "12", "6"}});
+    u.StaEd->setText("10");
+    u.Button2Click();
+    EXPECT_EQ(u.GELEd->text(), "0.00");
+    u.StaEd->setText("5");
+    EXPECT_EQ(texts({u.GELEd, u.HELEd, u.LELEd}), std::vector<std::string>(3, ""));
+    u.Button2Click();
+    EXPECT_EQ(u.GELEd->text(), "5.00");
+    culvert.form->Button10Click();
+    EXPECT_EQ(texts({u.GELEd, u.HELEd, u.LELEd}), std::vector<std::string>(3, ""));
+    u.hide();
+}

@@ -74,13 +74,32 @@ TEST(AbutRipWindow, ComputeWritesTheResultsOfBothSides) {
     for (auto [name, value] : expected)
         EXPECT_EQ(text(f.Edit(name)), value) << name;
 
-    // A bad field stops the computation before anything is written.
-    f.Edit("WBREd")->setText("3O");
+    // An edited input leaves no result of the old inputs; a bad field stops the computation
+    // before anything is written.
     f.Edit("SetbackLEd")->setText("60");
+    EXPECT_EQ(text(f.Edit("DLEd")), "");
+    f.Button1Click();
+    EXPECT_EQ(text(f.Edit("DLEd")), "4.000");
+    f.Edit("WBREd")->setText("3O");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }),
               "Error in input: Top flow width under the bridge, right overbank");
-    EXPECT_EQ(text(f.Edit("DLEd")), "5.500");
+    EXPECT_EQ(text(f.Edit("DLEd")), "");
     EXPECT_TRUE(f.Edit("LRipDEd")->isReadOnly());
+}
+
+TEST(AbutRipWindow, ResultsOfTheAbutmentsAreNotShownForACulvert) {
+    // Opened again from the culvert entry, the window keeps the typed inputs but not the rock
+    // sizes computed for the abutments; opened again for the same kind, it keeps them.
+    TAbutRipForm &f = ripForm();
+    typeInto(f, riprapThreeParts());
+    f.Button1Click();
+    ShowAbutRipForm(true, AbutmentFilter);
+    EXPECT_EQ(text(f.Edit("LRipDEd")), "0.691");
+    ShowAbutRipForm(false, CulvertFilter);
+    for (const char *name : {"DLEd", "FrLEd", "LRipDEd", "DREd", "FrREd", "RRipDed"})
+        EXPECT_EQ(text(f.Edit(name)), "") << name;
+    EXPECT_EQ(text(f.Edit("d0DSLEd")), riprapThreeParts().at("d0DSLEd"));
+    f.hide();
 }
 
 TEST(AbutRipWindow, ImportFillsTheNamedEditsOnly) {

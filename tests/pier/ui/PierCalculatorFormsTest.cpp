@@ -100,7 +100,7 @@ TEST(HyperTanWindow, CalculatesAndHides) {
 
 TEST(PierDebrisWindow, ShapeChoiceAndFieldErrors) {
     TPierDebrisForm f;
-    EXPECT_EQ(f.windowTitle(), "Effective Pier Width with DebrisForm");
+    EXPECT_EQ(f.windowTitle(), "Effective Pier Width with Debris");
     EXPECT_TRUE(f.RectangularItem->isChecked());
     f.aEd->setText("3");
     f.HEd->setText("4");

@@ -2,7 +2,8 @@
 // the Florida warning line red and bold and no other line marked, and the marks gone after a
 // run that has nothing to warn about; print lays the report out in the preview under the project
 // file name, the warning in plain print; printed on Letter and A4 paper the longest lines (the
-// complex pier's option name) stand whole inside the printable area.
+// complex pier's option name) stand whole inside the printable area, and a project name and
+// description wider than the sheet go on over further rows.
 #include "pier/ui/PierFormU.h"
 
 #include "drawing/ui/PreviewU.h"
@@ -137,7 +138,13 @@ TEST(PierReportWindow, LongestLinesPrintWholeOnLetterAndA4) {
     ReportWindow w;
     platform::QtTextMeasurer measurer;
     platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
-    w.fill(complexWalkForm());
+    // A project name and a description longer than a Letter sheet is wide go on over further rows.
+    PierFormTexts form = complexWalkForm();
+    std::string name = "Replacement of the bridge carrying State Route 97 over the north branch of";
+    name += " Mill Creek, with two pier bents founded on drilled shafts, finalword";
+    form.setText("PRNameEd", name);
+    form.setText("Desc1Ed", name + "2");
+    w.fill(form);
     w.form->HEC18PierScour1Click();
     for (QPageSize::PageSizeId size : {QPageSize::Letter, QPageSize::A4}) {
         const QString pdf = QString::fromStdString(testsupport::tempFolder() + "pier-report.pdf");
@@ -150,13 +157,16 @@ TEST(PierReportWindow, LongestLinesPrintWholeOnLetterAndA4) {
         platform::setPrinter(previousPrinter);
         const QRectF inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
         bool wholeName = false;
+        int longTexts = 0;
         for (const PdfWord &word : pdfWords(pdf)) {
             EXPECT_LE(word.xMax, inside.right() + 1) << word.text.toStdString() << " on page " << word.page;
             // the last word of "Option 4 Pier with pile group auto solve options 1 thru 3 and
             // contraction conditions"
             wholeName = wholeName || word.text == "conditions";
+            longTexts += word.text == "finalword" || word.text == "finalword2";
         }
         EXPECT_TRUE(wholeName) << QPageSize::name(size).toStdString();
+        EXPECT_EQ(longTexts, 2) << QPageSize::name(size).toStdString();
     }
     platform::setTextMeasurer(previousMeasurer);
 }

@@ -1,6 +1,6 @@
 // The erodible-rock window as the engineer uses it: a run writing the report on the Output page,
 // a failed run's Output page, the pick lists filling Ja and Js, opening, saving and starting new
-// projects, and printing through the preview.
+// projects, and printing through the preview, a long project text on further rows.
 #include "pier/ui/RockScourMain.h"
 
 #include "drawing/ui/PreviewU.h"
@@ -10,15 +10,20 @@
 #include "platform/FakePrinter.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/QtCanvas.h"
+#include "platform/ui/QtPrinter.h"
 #include "platform/ui/ReportEditor.h"
+#include "tests/abutment/ui/PdfWords.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -180,7 +185,7 @@ TEST_F(RockWindow, OpenSaveAndNew) {
     f.PageControl1->setCurrentWidget(f.TabSheet3);
     f.Open1->trigger();
     EXPECT_EQ(f.fileName(), path);
-    EXPECT_EQ(f.windowTitle().toStdString(), path);
+    EXPECT_EQ(f.windowTitle().toStdString(), "Pier Scour In Erodible Rock: " + path);
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
     EXPECT_EQ(f.ProjectEd->text(), "Bridge 12 pier 3");
     EXPECT_TRUE(f.RadioButton3->isChecked());
@@ -216,7 +221,7 @@ TEST_F(RockWindow, OpenSaveAndNew) {
     dialogs.answer(platform::MsgResult::No);
     f.New1->trigger();
     EXPECT_EQ(f.fileName(), "NONAME");
-    EXPECT_EQ(f.windowTitle(), "NONAME");
+    EXPECT_EQ(f.windowTitle(), "Pier Scour In Erodible Rock: NONAME");
     EXPECT_EQ(f.ProjectEd->text(), "");
     EXPECT_EQ(f.JaEd->text(), "");
     EXPECT_EQ(f.Memo1->lineCount(), 0);
@@ -247,6 +252,35 @@ TEST_F(RockWindow, PrintsTheReportThroughThePreview) {
     EXPECT_EQ(previewForm().PrintFile(), platform::documentsFolder() + "NONAME.pdf");
     previewForm().hide();
     platform::setPrinter(nullptr);
+}
+
+TEST_F(RockWindow, LongProjectTextPrintsWholeOnLetter) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    platform::QtTextMeasurer measurer;
+    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
+    TRockMainForm f;
+    fillMetricExample(f);
+    f.ProjectEd->setText(
+        "Replacement of the bridge carrying State Route 97 over the north branch of Mill Creek, "
+        "pier 3 of the west bent founded on weathered shale, finalword");
+    f.Run1->trigger();
+    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "rock-report.pdf");
+    platform::QtPrinter printer(pdf);
+    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+    platform::Printer *previousPrinter = platform::setPrinter(&printer);
+    f.Print1->trigger();
+    previewForm().PrintAll();
+    previewForm().hide();
+    platform::setPrinter(previousPrinter);
+    platform::setTextMeasurer(previousMeasurer);
+    const QRectF inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+    bool last = false;
+    for (const PdfWord &word : pdfWords(pdf)) {
+        EXPECT_LE(word.xMax, inside.right() + 1) << word.text.toStdString();
+        last = last || word.text == "finalword";
+    }
+    EXPECT_TRUE(last);
 }
 
 // No path drops a typed edit without the engineer saying No: New, Open and closing ask; Cancel

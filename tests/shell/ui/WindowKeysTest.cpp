@@ -1,18 +1,30 @@
 // The standard keys of every window with a File menu: each menu item carries its key and the
 // platform's own standard keys for it, a key press reaches its item, Ctrl+Q quits the program from
 // any window (each asking to save) while Ctrl+W closes one, and F1 still opens an input's own help
-// page, in the abutment and culvert windows at the section of that input.
+// page, in the abutment and culvert windows at the section of that input, and in the utility
+// windows and calculators the page of their Help button.
 #include "abutment/ScourData.h"
+#include "abutment/ui/AbutMoveFormU.h"
+#include "abutment/ui/AbutRipFormU.h"
+#include "abutment/ui/AmpFormU.h"
 #include "abutment/ui/CulvertFormU.h"
+#include "abutment/ui/FlowDepthFormU.h"
+#include "abutment/ui/GroundELFormU.h"
 #include "abutment/ui/ScourMain.h"
+#include "abutment/ui/UpstreamFormU.h"
 #include "drawing/ui/OutputU.h"
 #include "drawing/ui/PreviewU.h"
+#include "hydraulics/ui/DischargeFormU.h"
 #include "pier/PierData.h"
+#include "pier/ui/HyperTanFormU.h"
+#include "pier/ui/PierDebrisFormU.h"
 #include "pier/ui/PierFormU.h"
 #include "pier/ui/RockScourMain.h"
+#include "pier/ui/VcFormU.h"
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/GlobalWindow.h"
 #include "platform/ui/KeywordHelp.h"
 #include "shell/ui/ScourMU.h"
 #include "tests/abutment/ScourFormFixture.h"
@@ -148,7 +160,9 @@ class WindowKeysF1 : public ::testing::Test {
         const std::string folder = testsupport::tempFolder();
         platform::setProgramFolder(folder);
         std::filesystem::create_directory(folder + "help");
-        for (const char *page : {"H2200.html", "H2210.html", "H4500.html", "Doruz10.html"})
+        for (const char *page :
+             {"H2200.html", "H2210.html", "H4500.html", "Doruz10.html", "H4600.html", "H4604.html",
+              "H4608.html", "H4610.html", "H4614.html", "H4616.html", "H4618.html"})
             testsupport::writeFile(folder + "help/" + page, "<html></html>");
         ResetScourData();
         platform::installKeywordHelp();
@@ -265,4 +279,66 @@ TEST_F(WindowKeysF1, InTheCulvertWindowOpensTheCulvertPageAtTheInput) {
                      });
     expectEveryControlOpensAPage(f, "HTML/H2200.html");
     f->hide();
+}
+
+// F1 in the section tools' dialogs opens the Actual Sections help of the window that opened them.
+TEST_F(WindowKeysF1, InTheSectionToolsOpensTheSectionsHelpOfTheirWindow) {
+    for (bool culvert : {false, true}) {
+        SCOPED_TRACE(culvert ? "culvert" : "abutment");
+        std::unique_ptr<TScourMainForm> w(culvert ? new TCulvertMainForm : new TScourMainForm);
+        w->init();
+        w->FlowGeometry1Click();
+        w->DischargeDistribution1Click();
+        w->GroundElevation1Click();
+        const std::string page = culvert ? "H4500.html#sections" : "H2200.html#sections";
+        for (QWidget *input : {static_cast<QWidget *>(FlowDepthForm->WSEd),
+                               static_cast<QWidget *>(DischargeForm->QEd), static_cast<QWidget *>(GroundELForm->StaEd)}) {
+            opened.clear();
+            QTest::keyClick(input, Qt::Key_F1);
+            ASSERT_EQ(opened.size(), 1u) << input->window()->objectName().toStdString();
+            EXPECT_EQ(opened.back(), page) << input->window()->objectName().toStdString();
+            input->window()->hide();
+        }
+    }
+}
+
+// F1 on an input of each utility window and calculator opens the page of its Help button, at the
+// section on its inputs where the page has one; every control of the window opens that page.
+TEST_F(WindowKeysF1, InTheUtilityWindowsOpensThePageOfTheirHelpButton) {
+    ShowAbutRipForm(false, "Culvert input file *.csf | *.csf");
+    ShowUpstreamForm(0);
+    ShowAbutMovementForm();
+    ShowAmpForm();
+    const std::tuple<QWidget *, const char *, const char *> cases[] = {
+        {AbutRipForm, "d0DSLEd", "H4600.html#inputs"},
+        {AbutRipForm, "ComboBox5", "H4600.html#inputs"},
+        {&platform::globalWindow(VcForm), "D50Ed", "H4604.html"},
+        {UpstreamForm, "StaEd", "H4608.html"},
+        {UpstreamForm, "StringGrid3", "H4608.html"},
+        {AbutMovementForm, nullptr, "H4610.html#inputs"},
+        {&platform::globalWindow(PierDebrisForm), "aEd", "H4614.html"},
+        {&platform::globalWindow(HyperTanForm), "XEd", "H4616.html"},
+        {AmpForm, nullptr, "H4618.html#input"},
+    };
+    for (const auto &[window, name, page] : cases) {
+        SCOPED_TRACE(window->objectName().toStdString() + " " + (name ? name : "first input"));
+        QWidget *input = name ? window->findChild<QWidget *>(name) : nullptr;
+        for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+            if (!input && !e->isReadOnly())
+                input = e;
+        }
+        ASSERT_NE(input, nullptr);
+        opened.clear();
+        QTest::keyClick(input, Qt::Key_F1);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.back(), page);
+        const std::string file = std::string(page).substr(0, std::string(page).find('#'));
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->focusPolicy() == Qt::NoFocus)
+                continue;
+            EXPECT_EQ(platform::helpKeywordFor(w).rfind("HTML/" + file, 0), 0u)
+                << w->objectName().toStdString();
+        }
+        window->hide();
+    }
 }

@@ -1,0 +1,46 @@
+// What the source files of the abutment module's computation share: the constants of the
+// formulas, the two sides and the texts that name a part or an abutment in a message. Only the
+// engine's own files include it.
+#pragma once
+
+#include "abutment/ScourData.h"
+#include "engineering/StringU.h"
+
+#include <string>
+
+namespace scour::engine {
+
+inline constexpr int Sides[2] = {LeftPart, RightPart};
+
+inline constexpr double G = 32.2;           // ft/s^2
+inline constexpr double WaterWeight = 62.4; // lb/ft^3
+inline constexpr double ManningK = 1.486;
+
+// "what of the left overbank" / "what at the left abutment" (the sides' names).
+inline std::string partText(const std::string &what, int part) {
+    return what + " of the " + PartName(part);
+}
+inline std::string sideText(const std::string &what, int side) {
+    static const char *const SideNames[4] = {"", "left abutment", "channel", "right abutment"};
+    return what + " at the " + SideNames[side];
+}
+
+inline double clampTo(double v, double low, double high) {
+    if (v > high)
+        v = high;
+    if (v < low)
+        v = low;
+    return v;
+}
+
+// What the water passes under in the window that ran: "culvert" or "bridge".
+inline const char *structureWord() {
+    return Scour().OwnerIsAbutment == 0 ? "culvert" : "bridge";
+}
+
+// Setback classes 1 (short) and 4 (short with a narrow overbank).
+inline bool isShort(int setbackClass) {
+    return setbackClass == 1 || setbackClass == 4;
+}
+
+} // namespace scour::engine
