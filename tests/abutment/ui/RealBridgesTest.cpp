@@ -174,10 +174,7 @@ TEST(RealBridges, EveryRunCompletesOrNamesTheBridgesCondition) {
                 message.find("x^y") != std::string::npos)
                 arithmetic += cases.size();
         }
-        // Two runs of the culvert window's second method still stop on the power of a negative
-        // number: a culvert wider than the approach flow, which blocks none of it by its side walls.
-        // No run may stop on arithmetic once that condition is named.
-        EXPECT_LE(arithmetic, 2u);
+        EXPECT_EQ(arithmetic, 0u);
         EXPECT_GE(100 * tally.ran, 96 * tally.cases);
         EXPECT_GT(tally.cases, 60);
     }
