@@ -286,6 +286,16 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     // The title, bank stations, Manning n values and the HEC-RAS import button above a section's grid.
     void buildBankPanel(QFrame *panel, const BankPanelNames &names, QPushButton *&import,
                         void (TScourMainForm::*importHandler)());
+    // The names and handlers of the Insert Row, Delete Row and Tools... buttons under a section's grid.
+    struct SectionButtonNames {
+        const char *insert, *remove, *tools, *menu, *toolsHint;
+        void (TScourMainForm::*insertClick)();
+        void (TScourMainForm::*removeClick)();
+        void (TScourMainForm::*toolsMouseDown)(const QPoint &);
+    };
+    // The button row under a section's grid; returns the Tools menu, which the caller fills.
+    QMenu *buildSectionButtonRow(QFrame *panel, const SectionButtonNames &names, QPushButton *&insert,
+                                 QPushButton *&remove, QPushButton *&tools);
     // A button of the section panels and an item of their Tools menus, with their handlers.
     QPushButton *sectionButton(QWidget *parent, const char *name, const char *caption, const char *hint,
                                void (TScourMainForm::*handler)());
