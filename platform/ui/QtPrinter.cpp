@@ -8,7 +8,6 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QAbstractPrintDialog>
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -71,19 +70,21 @@ void QtPrinter::beginDoc() {
     if (toPdf() && m_printer->outputFileName().isEmpty() &&
         !choosePrintFile(*this, suggestedFileName("pdf", "")))
         return; // cancelled: the document runs without output
+    QPaintDevice *device = m_printer.get();
     if (toPdf()) {
+        // Painted into memory by a writer of the printer's page and resolution, and saved over the
+        // chosen file as a whole when it ends: nothing is written before the document is complete.
         m_pdfTarget = m_printer->outputFileName();
-        m_pdfTemporary = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/scour-print-XXXXXX.pdf"));
-        if (!m_pdfTemporary->open()) {
-            const std::string reason = m_pdfTemporary->errorString().toStdString();
-            finishPdf(false);
-            forgetDocument();
-            raise("Could not save " + m_pdfTarget.toStdString() + ": " + reason);
-        }
-        m_pdfTemporary->close();
-        m_printer->setOutputFileName(m_pdfTemporary->fileName());
+        m_pdfBuffer = std::make_unique<QBuffer>();
+        m_pdfBuffer->open(QIODevice::WriteOnly);
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
+        m_pdfWriter->setResolution(m_printer->resolution());
+        m_pdfWriter->setPageLayout(m_printer->pageLayout());
+        m_pdfWriter->setTitle(m_printer->docName());
+        m_pdfWriter->setCreator(m_printer->creator());
+        device = m_pdfWriter.get();
     }
-    if (!m_painter.begin(m_printer.get())) {
+    if (!m_painter.begin(device)) {
         finishPdf(false);
         forgetDocument();
         raise("The printer can not start the document");
@@ -91,31 +92,47 @@ void QtPrinter::beginDoc() {
     m_canvas.setPainter(&m_painter);
 }
 
+namespace {
+
+// A PDF ends with its trailer: the "startxref" line with the place of the cross-reference table,
+// and "%%EOF". A document whose writer stopped short has no trailer, or one that points elsewhere
+// than to its table.
+bool isWholePdf(const QByteArray &pdf) {
+    QByteArray tail = pdf.right(64).trimmed();
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype start = tail.lastIndexOf("startxref");
+    if (start < 0)
+        return false;
+    bool number = false;
+    const qlonglong table = tail.mid(start + 9, tail.size() - 5 - start - 9).trimmed().toLongLong(&number);
+    return number && table > 0 && table < pdf.size() && pdf.mid(table, 4) == "xref";
+}
+
+} // namespace
+
 void QtPrinter::finishPdf(bool save) {
-    if (!m_pdfTemporary)
+    if (!m_pdfWriter)
         return;
-    const std::unique_ptr<QTemporaryFile> temporary = std::move(m_pdfTemporary); // removed on return
+    // Both removed on return; the writer before the memory it writes to.
+    const std::unique_ptr<QBuffer> buffer = std::move(m_pdfBuffer);
+    std::unique_ptr<QPdfWriter> writer = std::move(m_pdfWriter);
+    writer.reset();
     const std::string target = m_pdfTarget.toStdString();
-    m_printer->setOutputFileName(m_pdfTarget);
     m_pdfTarget.clear();
     if (!save)
         return;
-    // The painted file goes through the checked open as every file does; a report of many pages
-    // of plots may pass the 16 MB of a project file.
-    std::string bytes;
-    try {
-        bytes = readFileChecked(temporary->fileName().toStdString(), std::uintmax_t(1) << 30);
-    } catch (const std::exception &e) {
-        raise("Could not save " + target + ": " + e.what());
-    }
-    writeFileSafely(target, bytes);
+    const QByteArray &pdf = buffer->data();
+    if (!isWholePdf(pdf))
+        raise("Could not save " + target + ": the PDF writer could not finish the document");
+    writeFileSafely(target, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 void QtPrinter::newPage() {
     if (!m_inDoc)
         return;
     ++m_page;
-    if (m_painter.isActive() && !m_printer->newPage())
+    if (m_painter.isActive() && !(m_pdfWriter ? m_pdfWriter->newPage() : m_printer->newPage()))
         raise("The printer can not start a new page");
 }
 
@@ -153,7 +170,7 @@ void QtPrinter::setDocumentFile(const std::string &file) {
 }
 
 void QtPrinter::abort() {
-    if (m_painter.isActive())
+    if (m_painter.isActive() && !m_pdfWriter)
         m_printer->abort();
     m_canvas.setPainter(nullptr);
     if (m_painter.isActive())

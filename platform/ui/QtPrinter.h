@@ -1,18 +1,19 @@
 // The printer on QPrinter: the system's default printer where one is set up, otherwise a PDF
 // file. The file is chosen for one document at a time (by choosePrintFile, or in the print
 // dialog, which always offers printing to a PDF file), asked for when a document begins without
-// one, and written through the safe save when the document ends. installQtPrinting() makes it
-// the program's printer, installs the screen text measurer, and fills the print and
-// printer-setup dialogs of the dialog service with Qt's.
+// one, painted into memory and written through the safe save when the document ends whole.
+// installQtPrinting() makes it the program's printer, installs the screen text measurer, and
+// fills the print and printer-setup dialogs of the dialog service with Qt's.
 #pragma once
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/ui/QtCanvas.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <memory>
 
@@ -52,12 +53,13 @@ class QtPrinter : public Printer {
   private:
     // After a document that could not start: no document, and the file chosen for it dropped.
     void forgetDocument();
-    // A PDF document is painted into a temporary file and saved over the chosen file, as every
-    // file the program writes, when the document ends.
+    // A PDF document is painted into memory and, when it ends whole, saved over the chosen file
+    // as every file the program writes; one that did not end whole replaces nothing.
     void finishPdf(bool save);
 
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QTemporaryFile> m_pdfTemporary;
+    std::unique_ptr<QBuffer> m_pdfBuffer;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
     QString m_pdfTarget;
     QString m_ownFile; // the file given at construction; "" for the system's printer
     QPainter m_painter;

@@ -21,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 using namespace platform;
 
@@ -184,24 +187,62 @@ TEST(QtPrintDialog, OffersThePrintsOwnFile) {
     }
 }
 
-// A file chosen for one document holds for that document only, also when the document cannot
-// start: the next document goes to the printer's own file, never over the chosen one unasked.
-TEST(QtPrinter, AFileChosenForADocumentThatCannotStartIsNotKept) {
+namespace {
+// Prints Pages pages of text to the printer's document file, or its own; the message, "" when
+// the document was saved.
+std::string printPages(platform::QtPrinter &printer, int pages) {
+    return testsupport::errorOf([&] {
+        printer.beginDoc();
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                printer.newPage();
+            for (int line = 0; line < 60; ++line)
+                printer.canvas().textOut(100, 100 + 60 * line,
+                                         "page " + std::to_string(page) + ", line " + std::to_string(line));
+        }
+        printer.endDoc();
+    });
+}
+} // namespace
+
+// A PDF is saved whole or not at all: a temporary folder without room (here one that cannot hold
+// a file at all) does not stop it, and a disk that takes only the start of the file (a limit on
+// the size of files) leaves the old file byte for byte, and says so. A file chosen for one
+// document holds for that document only: the next goes to the printer's own file.
+TEST(QtPrinter, APdfIsSavedWholeOrNotAtAll) {
     const std::string folder = testsupport::tempFolder();
     const std::string own = folder + "own.pdf", chosen = folder + "chosen.pdf";
+    const std::string oldPdf = "%PDF-1.4 an old report, kept by the engineer\n%%EOF\n";
     platform::QtPrinter printer(QString::fromStdString(own));
-    printer.setDocumentFile(chosen);
+
+    testsupport::writeFile(chosen, oldPdf);
     const QByteArray temporaries = qgetenv("TMPDIR");
-    testsupport::writeFile(folder + "not-a-folder", ""); // the temporary's folder, which cannot hold one
+    testsupport::writeFile(folder + "not-a-folder", "");
     qputenv("TMPDIR", QByteArray::fromStdString(folder + "not-a-folder"));
-    EXPECT_NE(testsupport::errorOf([&] { printer.beginDoc(); }), "");
+    printer.setDocumentFile(chosen);
+    EXPECT_EQ(printPages(printer, 3), "");
     qputenv("TMPDIR", temporaries);
     if (temporaries.isNull())
         qunsetenv("TMPDIR");
-    EXPECT_FALSE(printer.printing());
-    printer.beginDoc();
-    printer.canvas().textOut(100, 100, "page 1");
-    printer.endDoc();
+    const std::string printed = testsupport::readFile(chosen);
+    EXPECT_EQ(printed.substr(0, 5), "%PDF-");
+    EXPECT_NE(printed.find("%%EOF", printed.size() - 8), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(own));
+    EXPECT_EQ(printPages(printer, 1), "");
     EXPECT_TRUE(std::filesystem::exists(own));
-    EXPECT_FALSE(std::filesystem::exists(chosen));
+
+    testsupport::writeFile(chosen, oldPdf);
+    struct rlimit limit {}, small {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    small = limit;
+    small.rlim_cur = 2048;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    printer.setDocumentFile(chosen);
+    const std::string message = printPages(printer, 3);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(message, "Could not save " + chosen + ": File too large");
+    EXPECT_EQ(testsupport::readFile(chosen), oldPdf);
+    EXPECT_EQ(testsupport::filesIn(folder), (std::vector<std::string>{"chosen.pdf", "not-a-folder", "own.pdf"}));
 }
