@@ -8,10 +8,15 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QAbstractPrintDialog>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -61,6 +66,23 @@ int QtPrinter::yDpi() const {
     return m_printer->resolution();
 }
 
+namespace {
+
+// Earlier versions painted a PDF into "scour-print-<random>.pdf" in the temporary folder, which a
+// print killed midway left there. Those of this user that no print can still be writing (a day
+// old) are removed.
+void removeAbandonedPrintTemporaries() {
+    const QDateTime dayAgo = QDateTime::currentDateTimeUtc().addDays(-1);
+    const QDir temporaries(QDir::tempPath());
+    for (const QFileInfo &file : temporaries.entryInfoList({QStringLiteral("scour-print-*.pdf")}, QDir::Files)) {
+        if (file.isFile() && !file.isSymLink() && file.ownerId() == ::geteuid() &&
+            file.lastModified().toUTC() < dayAgo)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
+} // namespace
+
 void QtPrinter::beginDoc() {
     if (m_inDoc)
         raise("A printer document is already in progress");
@@ -74,6 +96,7 @@ void QtPrinter::beginDoc() {
     if (toPdf()) {
         // Painted into memory by a writer of the printer's page and resolution, and saved over the
         // chosen file as a whole when it ends: nothing is written before the document is complete.
+        removeAbandonedPrintTemporaries();
         m_pdfTarget = m_printer->outputFileName();
         m_pdfBuffer = std::make_unique<QBuffer>();
         m_pdfBuffer->open(QIODevice::WriteOnly);

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
@@ -206,9 +207,10 @@ std::string printPages(platform::QtPrinter &printer, int pages) {
 } // namespace
 
 // A PDF is saved whole or not at all: a temporary folder without room (here one that cannot hold
-// a file at all) does not stop it, and a disk that takes only the start of the file (a limit on
-// the size of files) leaves the old file byte for byte, and says so. A file chosen for one
-// document holds for that document only: the next goes to the printer's own file.
+// a file at all) does not stop it (a killed print's file in it goes), and a disk that takes only
+// the start of the file (a limit on the size of files) leaves the old file byte for byte, and
+// says so. A file chosen for one document holds for that document only: the next goes to the
+// printer's own file.
 TEST(QtPrinter, APdfIsSavedWholeOrNotAtAll) {
     const std::string folder = testsupport::tempFolder();
     const std::string own = folder + "own.pdf", chosen = folder + "chosen.pdf";
@@ -230,6 +232,20 @@ TEST(QtPrinter, APdfIsSavedWholeOrNotAtAll) {
     EXPECT_FALSE(std::filesystem::exists(own));
     EXPECT_EQ(printPages(printer, 1), "");
     EXPECT_TRUE(std::filesystem::exists(own));
+
+    // The PDF of a print that an earlier version painted in the temporary folder, left there when
+    // it was killed, goes once no print can be writing it.
+    const std::string temporaryFolder = testsupport::tempFolder();
+    testsupport::writeFile(temporaryFolder + "scour-print-a1B2c3.pdf", "%PDF- cut off");
+    std::filesystem::last_write_time(temporaryFolder + "scour-print-a1B2c3.pdf",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    testsupport::writeFile(temporaryFolder + "scour-print-d4E5f6.pdf", "%PDF- being printed");
+    qputenv("TMPDIR", QByteArray::fromStdString(temporaryFolder));
+    EXPECT_EQ(printPages(printer, 1), "");
+    qputenv("TMPDIR", temporaries);
+    if (temporaries.isNull())
+        qunsetenv("TMPDIR");
+    EXPECT_EQ(testsupport::filesIn(temporaryFolder), std::vector<std::string>{"scour-print-d4E5f6.pdf"});
 
     testsupport::writeFile(chosen, oldPdf);
     struct rlimit limit {}, small {};
