@@ -21,7 +21,7 @@
 namespace platform {
 
 QtPrinter::QtPrinter(const QString &pdfFile)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_ownFile(pdfFile) {
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     const bool real = pdfFile.isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
     if (!real) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -83,21 +83,25 @@ void removeAbandonedPrintTemporaries() {
 
 } // namespace
 
-void QtPrinter::beginDoc() {
+void QtPrinter::beginDoc(const std::string &File) {
     if (m_inDoc)
         raise("A printer document is already in progress");
     m_inDoc = true;
     m_page = 1;
     m_canvas.setPainter(nullptr);
-    if (toPdf() && m_printer->outputFileName().isEmpty() &&
-        !choosePrintFile(*this, suggestedFileName("pdf", "")))
-        return; // cancelled: the document runs without output
+    QString file = File.empty() ? m_printer->outputFileName() : QString::fromStdString(File);
+    if (toPdf() && file.isEmpty()) {
+        std::string chosen;
+        if (!choosePrintFile(*this, suggestedFileName("pdf", ""), chosen))
+            return; // cancelled: the document runs without output
+        file = QString::fromStdString(chosen);
+    }
     QPaintDevice *device = m_printer.get();
     if (toPdf()) {
         // Painted into memory by a writer of the printer's page and resolution, and saved over the
         // chosen file as a whole when it ends: nothing is written before the document is complete.
         removeAbandonedPrintTemporaries();
-        m_pdfTarget = m_printer->outputFileName();
+        m_pdfTarget = file;
         m_pdfBuffer = std::make_unique<QBuffer>();
         m_pdfBuffer->open(QIODevice::WriteOnly);
         m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
@@ -164,32 +168,12 @@ void QtPrinter::endDoc() {
     m_page = 0;
     m_canvas.setPainter(nullptr);
     const bool painted = m_painter.isActive() && m_painter.end();
-    const bool askedFile = m_askedFile;
-    m_askedFile = false;
-    try {
-        finishPdf(painted);
-    } catch (...) {
-        if (askedFile)
-            m_printer->setOutputFileName(m_ownFile);
-        throw;
-    }
-    if (askedFile) // a file chosen for one document only: the next one is asked for again
-        m_printer->setOutputFileName(m_ownFile);
+    finishPdf(painted);
 }
 
 void QtPrinter::forgetDocument() {
     m_inDoc = false;
     m_page = 0;
-    if (m_askedFile) // the file was the document's that did not start: not the next one's
-        m_printer->setOutputFileName(m_ownFile);
-    m_askedFile = false;
-}
-
-void QtPrinter::setDocumentFile(const std::string &file) {
-    if (m_inDoc)
-        return; // the document in progress keeps its file
-    m_askedFile = !file.empty();
-    m_printer->setOutputFileName(file.empty() ? m_ownFile : QString::fromStdString(file));
 }
 
 void QtPrinter::abort() {
@@ -232,9 +216,11 @@ bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
         return false;
     }
     qp.setDocName(docName);
-    // The dialog asked before replacing a file that exists; the file is this document's only.
+    // The dialog asked before replacing a file that exists; the file is this document's only,
+    // given to it as it begins, and the printer keeps its own.
+    request.printFile = printer.toPdf() ? qp.outputFileName().toStdString() : std::string();
     if (printer.toPdf())
-        printer.setDocumentFile(qp.outputFileName().toStdString());
+        qp.setOutputFileName(ownFile);
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::PageRange:
         request.range = PrintRequest::PageRange;

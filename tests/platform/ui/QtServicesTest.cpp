@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,8 +163,8 @@ TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
 }
 
 // The print dialog on a printer that writes to a file offers the file the print named, never the
-// home folder with the last document's title (another project's whole path) after it; cancelled,
-// the printer keeps its own file.
+// home folder with the last document's title (another project's whole path) after it; the
+// printer keeps its own file, and the file chosen comes back in the request.
 TEST(QtPrintDialog, OffersThePrintsOwnFile) {
     const std::string folder = testsupport::tempFolder();
     for (const std::string &own : {folder + "own.pdf", std::string()}) {
@@ -185,15 +186,25 @@ TEST(QtPrintDialog, OffersThePrintsOwnFile) {
         EXPECT_EQ(offered.toStdString(), request.printFile);
         EXPECT_EQ(printer.qprinter().outputFileName().toStdString(), own);
         EXPECT_EQ(printer.title(), "/home/engineer/other/Pile group.asc");
+        // Accepted, the file chosen comes back for the document to begin with; the printer keeps
+        // its own.
+        const std::string offeredFile = request.printFile;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        EXPECT_TRUE(platform::qtPrintDialog(printer, request));
+        EXPECT_EQ(request.printFile, offeredFile);
+        EXPECT_EQ(printer.qprinter().outputFileName().toStdString(), own);
     }
 }
 
 namespace {
-// Prints Pages pages of text to the printer's document file, or its own; the message, "" when
-// the document was saved.
-std::string printPages(platform::QtPrinter &printer, int pages) {
+// Prints Pages pages of text to File, or the printer's own file; the message, "" when the
+// document was saved.
+std::string printPages(platform::QtPrinter &printer, int pages, const std::string &file = std::string()) {
     return testsupport::errorOf([&] {
-        printer.beginDoc();
+        printer.beginDoc(file);
         for (int page = 1; page <= pages; ++page) {
             if (page > 1)
                 printer.newPage();
@@ -209,8 +220,7 @@ std::string printPages(platform::QtPrinter &printer, int pages) {
 // A PDF is saved whole or not at all: a temporary folder without room (here one that cannot hold
 // a file at all) does not stop it (a killed print's file in it goes), and a disk that takes only
 // the start of the file (a limit on the size of files) leaves the old file byte for byte, and
-// says so. A file chosen for one document holds for that document only: the next goes to the
-// printer's own file.
+// says so. A document begun with a file of its own leaves the printer's own file to the next.
 TEST(QtPrinter, APdfIsSavedWholeOrNotAtAll) {
     const std::string folder = testsupport::tempFolder();
     const std::string own = folder + "own.pdf", chosen = folder + "chosen.pdf";
@@ -221,8 +231,7 @@ TEST(QtPrinter, APdfIsSavedWholeOrNotAtAll) {
     const QByteArray temporaries = qgetenv("TMPDIR");
     testsupport::writeFile(folder + "not-a-folder", "");
     qputenv("TMPDIR", QByteArray::fromStdString(folder + "not-a-folder"));
-    printer.setDocumentFile(chosen);
-    EXPECT_EQ(printPages(printer, 3), "");
+    EXPECT_EQ(printPages(printer, 3, chosen), "");
     qputenv("TMPDIR", temporaries);
     if (temporaries.isNull())
         qunsetenv("TMPDIR");
@@ -254,8 +263,7 @@ TEST(QtPrinter, APdfIsSavedWholeOrNotAtAll) {
     small.rlim_cur = 2048;
     const auto signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    printer.setDocumentFile(chosen);
-    const std::string message = printPages(printer, 3);
+    const std::string message = printPages(printer, 3, chosen);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, signal);
     EXPECT_EQ(message, "Could not save " + chosen + ": File too large");
