@@ -1,4 +1,4 @@
-// Reading the settings file (missing file, section or key, letter case, comments, CRLF) and the
+// Reading the settings file (missing file, section or key, letter case, comments, CRLF, CR) and the
 // keyword help: keyword to page, pages missing from the help folder, the document opener; the
 // folders file dialogs start in, which exist.
 #include "platform/Help.h"
@@ -27,6 +27,8 @@ TEST(Settings, ReadsOneValueWithDefaults) {
     EXPECT_EQ(readIniString(ini, "NoSection", "External", "false"), "false");
     EXPECT_EQ(readIniString(ini, "Last", "Key", ""), "v=w");
     EXPECT_EQ(readIniString(dir + "none.INI", "SCOUR_External", "External", "false"), "false");
+    writeFile(ini, "[Other]\rExternal=no\r[scour_external]\rexternal = TRUE\r"); // old Macintosh line ends
+    EXPECT_EQ(readIniString(ini, "SCOUR_External", "External", "false"), "TRUE");
 }
 
 TEST(KeywordHelp, KeywordNamesAPageOfTheProgramFolder) {
