@@ -39,8 +39,7 @@ void writeFileSafely(const std::string &fileName, const std::string &text);
 
 // The largest file a reader opens that names no limit of its own: the abutment, culvert, pier and
 // rock projects, the coarse-bed data, the settings and recent-file lists and the help pages. The
-// HEC-RAS model files and the program's own printed PDF files go to 1 GB, a limit their readers
-// give (MaxSize below).
+// HEC-RAS model files go to 1 GB, a limit their reader gives (MaxSize below).
 constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 
 // A file opened for reading with the checks of readFileChecked and the size limit MaxSize:
@@ -81,7 +80,7 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
                             const std::string &notSignatureMessage = std::string());
 
 // The whole text of fileName, with the checks of CheckedFile and the limit MaxSize (files that
-// are not projects: HEC-RAS models, the program's own printed PDF files).
+// are not projects: HEC-RAS models).
 std::string readFileChecked(const std::string &fileName, std::uintmax_t maxSize);
 
 // The system's own words for an error number ("No space left on device").
