@@ -618,7 +618,8 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     const std::string folder = sharedFolderForUsers(reason);
     if (folder.empty())
         GTEST_SKIP() << reason;
-    // As a colleague who cannot give a new file back: this process, as the file's other owner.
+    // The saver: a child of this process under the engineer's ids, saving the colleague's file
+    // that everyone may write.
     const std::string file = folder + "bridge.asc";
     for (const bool putBack : {true, false}) {
         writeFile(file, "the old text");
