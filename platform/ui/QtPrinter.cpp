@@ -167,7 +167,11 @@ void QtPrinter::endDoc() {
     m_inDoc = false;
     m_page = 0;
     m_canvas.setPainter(nullptr);
-    const bool painted = m_painter.isActive() && m_painter.end();
+    // A PDF writer that could not end the document leaves it without its trailer, which the save
+    // then refuses.
+    const bool painted = m_painter.isActive();
+    if (painted)
+        m_painter.end();
     finishPdf(painted);
 }
 
