@@ -279,19 +279,74 @@ bool attributeOf(const std::string &path, const std::string &name, std::string &
         value);
 }
 
-// An access list (in the kernel's form: a 4-byte version, then 8-byte entries of a 2-byte kind,
-// 2-byte rights and 4-byte id) with no rights for the file's group, for a file that could not
-// keep its group: the users and groups it names keep theirs. HasMask tells whether the list has
-// a mask, which then stands for the group's bits of the mode.
-std::string withoutOwningGroup(std::string list, bool &hasMask) {
-    constexpr std::uint16_t OwningGroup = 0x04, Mask = 0x10;
-    hasMask = false;
-    for (std::size_t at = 4; at + 8 <= list.size(); at += 8) {
-        std::uint16_t kind = 0;
-        std::memcpy(&kind, list.data() + at, sizeof kind);
-        if (kind == OwningGroup)
-            std::memset(list.data() + at + 2, 0, 2);
-        hasMask = hasMask || kind == Mask;
+// One entry of an access list: its kind, its rights (4 read, 2 write, 1 execute) and the user or
+// group it names. The kernel keeps a list as a 4-byte version, then 8-byte entries (2-byte kind,
+// 2-byte rights, 4-byte id), all little-endian, in the order of kind and id.
+struct AccessEntry {
+    std::uint16_t kind;
+    std::uint16_t rights;
+    std::uint32_t id;
+};
+constexpr std::uint16_t AclOwner = 0x01, AclNamedGroup = 0x08, AclOwningGroup = 0x04, AclMask = 0x10,
+                        AclOthers = 0x20;
+constexpr std::uint32_t AclNoId = 0xFFFFFFFFu;
+
+std::uint32_t littleEndian(const std::string &bytes, std::size_t at, int size) {
+    std::uint32_t n = 0;
+    for (int i = size - 1; i >= 0; --i)
+        n = (n << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return n;
+}
+
+void putLittleEndian(std::string &bytes, std::uint32_t n, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+// The access list for a file that could not keep its group (the owner has left it, or a
+// set-group-id folder gives its own): the old group keeps its rights as a group named in the
+// list, the file's new group gets none, and every user and group the old list named keeps theirs.
+// From the old list where the file had one, else from its mode.
+std::string listNamingTheOldGroup(const std::string *oldList, mode_t oldMode, gid_t oldGroup) {
+    std::vector<AccessEntry> entries;
+    if (oldList) {
+        for (std::size_t at = 4; at + 8 <= oldList->size(); at += 8)
+            entries.push_back({static_cast<std::uint16_t>(littleEndian(*oldList, at, 2)),
+                               static_cast<std::uint16_t>(littleEndian(*oldList, at + 2, 2)),
+                               littleEndian(*oldList, at + 4, 4)});
+    } else {
+        entries = {{AclOwner, static_cast<std::uint16_t>((oldMode >> 6) & 7), AclNoId},
+                   {AclOwningGroup, static_cast<std::uint16_t>((oldMode >> 3) & 7), AclNoId},
+                   {AclOthers, static_cast<std::uint16_t>(oldMode & 7), AclNoId}};
+    }
+    std::uint16_t groupRights = 0;
+    bool named = false, masked = false;
+    for (AccessEntry &e : entries) {
+        if (e.kind == AclOwningGroup) {
+            groupRights = e.rights;
+            e.rights = 0;
+        }
+        masked = masked || e.kind == AclMask;
+    }
+    for (AccessEntry &e : entries) {
+        if (e.kind == AclNamedGroup && e.id == oldGroup) {
+            e.rights |= groupRights;
+            named = true;
+        }
+    }
+    if (!named)
+        entries.push_back({AclNamedGroup, groupRights, oldGroup});
+    if (!masked) // without a mask the group's rights were the group's bits of the mode
+        entries.push_back({AclMask, groupRights, AclNoId});
+    std::sort(entries.begin(), entries.end(), [](const AccessEntry &a, const AccessEntry &b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.id < b.id;
+    });
+    std::string list;
+    putLittleEndian(list, 2, 4); // the form's version
+    for (const AccessEntry &e : entries) {
+        putLittleEndian(list, e.kind, 2);
+        putLittleEndian(list, e.rights, 2);
+        putLittleEndian(list, e.id, 4);
     }
     return list;
 }
@@ -539,8 +594,9 @@ class Save {
     // before any text is in it, and never more access than the old file gave. The list comes
     // before the mode, so that no step opens the temporary to anyone: the list given is the old
     // one, and the one it may have inherited from the folder is removed. Where the group cannot
-    // be kept, the new group gets no rights, and the users and groups named in the list keep
-    // theirs; where the list cannot be given, the group's bits are cleared with it. Returns 0, or
+    // be kept, the new group gets no rights, the old group keeps its rights by name in the list,
+    // and the users and groups the list named keep theirs; where the list cannot be given, the
+    // group's bits are cleared with it. Returns 0, or
     // the error with which the file system refused that restriction (the save then fails: the
     // new file would be more open than the old).
     int keepAccess(int fd, const struct stat &old, const OldList &list) {
@@ -551,21 +607,25 @@ class Save {
         struct stat made {};
         const bool groupKept = ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
 
-        bool listGiven = false, maskGiven = false;
+        // The list to give: the old one; where the group was not kept, one that names the old
+        // group (a file without a list gets one); none where the old file had none, or where its
+        // list could not be read.
+        bool listGiven = false;
+        const bool giveList = groupKept ? list.present : list.present || list.absent;
         const int refused = injected(SaveStep::CopyAccessList);
-        if (list.present && refused == 0) {
-            const std::string given = groupKept ? list.value : withoutOwningGroup(list.value, maskGiven);
-            maskGiven = maskGiven || groupKept;
+        if (giveList && refused == 0) {
+            const std::string given = groupKept ? list.value
+                                                : listNamingTheOldGroup(list.present ? &list.value : nullptr,
+                                                                        old.st_mode, old.st_gid);
             listGiven = ::fsetxattr(fd, AccessListAttribute, given.data(), given.size(), 0) == 0;
         }
         const bool removed =
             listGiven || ::fremovexattr(fd, AccessListAttribute) == 0 || noSuchAttribute(errno);
         // The group's bits are the list's mask, or the group's own rights where there is no list.
-        // They are cleared where the group is not the old one (unless a mask stands for them), and
-        // where a list the old file had (or may have had) is not given, or the one the temporary
-        // inherited stays: the group's bits alone may be wider than the list gave the group.
-        const bool closeGroup = (!groupKept && !(listGiven && maskGiven)) || (!list.absent && !listGiven) ||
-                                !removed;
+        // They are cleared where the group is not the old one, or the old file had (or may have
+        // had) a list, and no list was given, and where the one the temporary inherited stays:
+        // the group's bits alone may be wider than the old file gave the group.
+        const bool closeGroup = ((!groupKept || !list.absent) && !listGiven) || !removed;
         mode_t mode = old.st_mode & 07777;
         if (!groupKept)
             mode &= ~S_ISGID;

@@ -508,8 +508,8 @@ std::string sharedFolderForUsers(std::string &reason) {
 
 // An engineer saves in a shared folder with the set-group-id bit (root:staff 2777), where a new
 // file takes the folder's group: the file keeps its own group whenever the engineer may set it,
-// and where the engineer may not, the folder's group gets no rights to it. A colleague's file
-// stays the colleague's.
+// and where the engineer may not, the folder's group gets no rights to it while the old group
+// keeps its own. A colleague's file stays the colleague's.
 TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
     actAsAskedAndExit(); // this program run as another user, by actAs
     std::string reason;
@@ -527,14 +527,24 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
         uid_t ownerAfter;
         gid_t groupAfter;
         unsigned modeAfter;
+        bool colleagueReads;   // after the save (the colleague is in OtherTeam)
+        std::string listAfter; // "" for none
     };
+    using testsupport::AclGroup, testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers,
+        testsupport::AclOwner;
     const Case cases[] = {
-        {"the engineer's own group", Engineer, EngineersGroup, 0640, Engineer, EngineersGroup, 0640},
-        {"another group of the engineer", Engineer, Team, 0640, Engineer, Team, 0640},
+        {"the engineer's own group", Engineer, EngineersGroup, 0640, Engineer, EngineersGroup, 0640, false, ""},
+        {"another group of the engineer", Engineer, Team, 0640, Engineer, Team, 0640, false, ""},
         // Written in place: a new file would be the engineer's, and the colleague could lose it.
-        {"a colleague's file the team may write", Colleague, Team, 0660, Colleague, Team, 0660},
-        // The old group cannot be kept: the folder's group is given nothing.
-        {"a group the engineer has left", Engineer, OtherTeam, 0660, Engineer, Staff, 0600},
+        {"a colleague's file the team may write", Colleague, Team, 0660, Colleague, Team, 0660, true, ""},
+        // The old group cannot be kept: the folder's group is given nothing, the old group keeps
+        // its rights by name.
+        {"a group the engineer has left", Engineer, OtherTeam, 0660, Engineer, Staff, 0660, true,
+         testsupport::accessList({{AclOwner, 6},
+                                  {AclGroupOwner, 0},
+                                  {AclGroup, 6, OtherTeam},
+                                  {AclMask, 6},
+                                  {AclOthers, 0}})},
     };
     for (const Case &c : cases) {
         const std::string file = folder + "bridge.asc";
@@ -548,7 +558,9 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
         EXPECT_EQ(st.st_uid, c.ownerAfter) << c.behaviour;
         EXPECT_EQ(st.st_gid, c.groupAfter) << c.behaviour;
         EXPECT_EQ(st.st_mode & 07777, c.modeAfter) << c.behaviour;
+        EXPECT_EQ(testsupport::accessAttributesOf(file)["system.posix_acl_access"], c.listAfter) << c.behaviour;
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
+        EXPECT_EQ(actAs(TheColleague, file, nullptr).empty(), c.colleagueReads) << c.behaviour;
         fs::remove(file);
     }
 }
@@ -566,23 +578,29 @@ TEST(SafeSave, SharedProjectKeepsEveryonesAccess) {
         testsupport::AclUser;
     const std::string shared = testsupport::accessList(
         {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
-    const std::string sharedWithoutGroup = testsupport::accessList(
-        {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 0}, {AclMask, 6}, {AclOthers, 0}});
-    const User groupMember{Outsider, EngineersGroup, EngineersGroup};
+    const std::string sharedWithStaffNamed = testsupport::accessList({{AclOwner, 6},
+                                                                      {AclUser, 6, Colleague},
+                                                                      {AclGroupOwner, 0},
+                                                                      {testsupport::AclGroup, 4, Staff},
+                                                                      {AclMask, 6},
+                                                                      {AclOthers, 0}});
+    const User engineersGroupMember{Outsider, EngineersGroup, EngineersGroup}, staffMember{Outsider, Staff, Staff};
     struct Case {
         const char *behaviour;
-        gid_t group;      // of the file, owned by the engineer
+        gid_t group; // of the file, owned by the engineer
         User saver;
         gid_t groupAfter;
         std::string listAfter;
-        bool groupMayRead; // a member of the engineer's group
+        const User &reader;  // a member of the file's group before the save, who may read it after
+        const User &shutOut; // a member of the other group, who may not
     };
     const Case cases[] = {
-        {"the colleague saves", EngineersGroup, TheColleague, EngineersGroup, shared, true},
-        // The new file takes the engineer's group, which gets no rights: the list still names
-        // the colleague.
+        {"the colleague saves", EngineersGroup, TheColleague, EngineersGroup, shared, engineersGroupMember,
+         staffMember},
+        // The new file takes the engineer's group, which gets no rights; the list still names the
+        // colleague, and now the old group.
         {"the owner saves a file of a group she has left", Staff, TheEngineer, EngineersGroup,
-         sharedWithoutGroup, false},
+         sharedWithStaffNamed, staffMember, engineersGroupMember},
     };
     for (const Case &c : cases) {
         const std::string file = folder + "bridge.asc";
@@ -600,9 +618,9 @@ TEST(SafeSave, SharedProjectKeepsEveryonesAccess) {
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
         for (const User &user : {TheEngineer, TheColleague})
             EXPECT_EQ(actAs(user, file, nullptr), "") << c.behaviour << ": user " << user.uid << " reads";
-        EXPECT_EQ(actAs(groupMember, file, nullptr),
-                  c.groupMayRead ? "" : "Could not open " + file + ": Permission denied")
-            << c.behaviour << ": a member of the engineer's group";
+        EXPECT_EQ(actAs(c.reader, file, nullptr), "") << c.behaviour << ": a member of the old group";
+        EXPECT_EQ(actAs(c.shutOut, file, nullptr), "Could not open " + file + ": Permission denied")
+            << c.behaviour << ": a member of another group";
         EXPECT_EQ(actAs(TheEngineer, file, "again"), "") << c.behaviour;
         EXPECT_EQ(actAs(TheColleague, file, "and again"), "") << c.behaviour;
         EXPECT_EQ(actAs(TheEngineer, file, nullptr), "") << c.behaviour;
