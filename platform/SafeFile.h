@@ -10,11 +10,11 @@
 // still do so, and no one else, at any moment of the save: the temporary is the saver's alone
 // until it has the old file's access list and then its mode; where the group cannot be kept, the
 // new group gets no rights, the old one keeps its rights by name in the access list, and the users
-// and groups named in the list keep theirs. A saver who may
-// write a file that is not hers and cannot give a new one back to its owner (a colleague named in
-// the list) writes the file in place, with a whole copy of the old text kept until the new one is
-// on the disk. A file the user marked read-only is refused, whoever runs the program. The
-// temporary's name fits wherever the target's name fits. On any failure the old file stays as it
+// and groups named in the list keep theirs. A saver who may write a file that is not hers and
+// cannot give a new one back to its owner (a colleague named in the list) writes the file in
+// place, with a whole copy of the old text kept until the new one is on the disk. A file the user
+// marked read-only is refused, whoever runs the program. The temporary's name fits wherever the
+// target's name fits. On any failure the old file stays as it
 // was and the temporary is removed. Temporaries left by a killed save are removed by the next
 // save of the same file on this computer; those of another computer sharing the folder only once
 // they are a day old.
