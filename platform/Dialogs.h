@@ -22,7 +22,8 @@ struct PrintRequest {
     enum Range { AllPages, PageRange, CurrentPage } range = AllPages;
     int copies = 1;
     // The file offered when the printer writes to a file (the dialog's own question covers a
-    // file that exists); after OK, the file chosen, which the document is given as it begins.
+    // file that exists); after OK, the file chosen where the print goes to a file ("" on paper),
+    // which the document is given as it begins.
     std::string printFile;
 };
 

@@ -96,7 +96,7 @@ void FakePrinter::setOrientation(Orientation o) {
 void FakePrinter::beginDoc(const std::string &File) {
     if (m_printing)
         throw std::logic_error("a printer document is already in progress");
-    documents.push_back({m_title, writesToFile ? (File.empty() ? ownFile : File) : std::string(), {Sheet{}}, false});
+    documents.push_back({m_title, !File.empty() ? File : writesToFile ? ownFile : std::string(), {Sheet{}}, false});
     m_printing = true;
 }
 

@@ -85,7 +85,7 @@ class FakePrinter : public Printer {
     Canvas &canvas() override { return m_canvas; }
 
     // Writes to a file as the PDF writer does (no file is written): a document goes to the file
-    // it is begun with, or to the printer's own.
+    // it is begun with (on any printer), or to the printer's own.
     bool writesToFile = false;
     std::string ownFile;
     bool printsToFile() const override { return writesToFile; }

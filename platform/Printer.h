@@ -24,8 +24,9 @@ public:
     virtual int pageHeight() const = 0; // printable height in dots
     virtual int xDpi() const = 0;
     virtual int yDpi() const = 0;
-    // Starts a document. File: the file a printer that writes to a file puts this document in (as
-    // choosePrintFile or the print dialog chose it), "" for its own; a printer on paper has none.
+    // Starts a document. File: the file this document goes to (as choosePrintFile chose it on a
+    // printer that writes to a file, or the print dialog on any printer), "" for the printer's
+    // own file or paper.
     virtual void beginDoc(const std::string &File) = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;

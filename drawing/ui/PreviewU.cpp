@@ -390,11 +390,11 @@ void TPreviewForm::tbtPrintDialogClick() {
     request.currentPage = request.fromPage;
     request.range = platform::PrintRequest::AllPages;
     request.printFile = m_printFile;
-    platform::Printer &printer = platform::printer(); // no dialog without a printer
+    platform::printer(); // no dialog without a printer
     if (!platform::dialogs().printDialog(request))
         return;
-    // A file chosen in the dialog is this print's only.
-    const std::string file = printer.printsToFile() ? request.printFile : std::string();
+    // A file chosen in the dialog (on any printer) is this print's only.
+    const std::string &file = request.printFile;
     LayoutPage();
     switch (request.range) {
     case platform::PrintRequest::PageRange:

@@ -89,15 +89,18 @@ void QtPrinter::beginDoc(const std::string &File) {
     m_inDoc = true;
     m_page = 1;
     m_canvas.setPainter(nullptr);
+    // A file given makes the document a PDF also on a printer on paper (the print dialog's "print
+    // to file").
+    const bool pdf = toPdf() || !File.empty();
     QString file = File.empty() ? m_printer->outputFileName() : QString::fromStdString(File);
-    if (toPdf() && file.isEmpty()) {
+    if (pdf && file.isEmpty()) {
         std::string chosen;
         if (!choosePrintFile(*this, suggestedFileName("pdf", ""), chosen))
             return; // cancelled: the document runs without output
         file = QString::fromStdString(chosen);
     }
     QPaintDevice *device = m_printer.get();
-    if (toPdf()) {
+    if (pdf) {
         // Painted into memory by a writer of the printer's page and resolution, and saved over the
         // chosen file as a whole when it ends: nothing is written before the document is complete.
         removeAbandonedPrintTemporaries();
@@ -221,7 +224,8 @@ bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
     }
     qp.setDocName(docName);
     // The dialog asked before replacing a file that exists; the file is this document's only,
-    // given to it as it begins, and the printer keeps its own.
+    // given to it as it begins, and the printer keeps its own (a printer on paper whose print
+    // was sent to a file prints on paper again).
     request.printFile = printer.toPdf() ? qp.outputFileName().toStdString() : std::string();
     if (printer.toPdf())
         qp.setOutputFileName(ownFile);

@@ -34,8 +34,8 @@ class QtPrinter : public Printer {
     int pageHeight() const override;
     int xDpi() const override;
     int yDpi() const override;
-    // Starts the document, to File or the printer's own file. A PDF printer without either asks
-    // for one; when that is cancelled the document runs without output (drawing does nothing)
+    // Starts the document, to File (as a PDF, also on a printer on paper) or the printer's own
+    // file. A PDF printer without either asks for one; when that is cancelled the document runs without output (drawing does nothing)
     // and printing() stays false. The canvas keeps its pen, brush and font across pages and
     // documents.
     void beginDoc(const std::string &File) override;

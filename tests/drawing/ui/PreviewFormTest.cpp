@@ -188,7 +188,8 @@ TEST_F(Preview, PrintDialogRangeIsHonouredAndCancelPrintsNothing) {
 
 // On a printer that writes to a file, "Print" and "Print Current" ask for the file, offering the
 // one the print path named, and ask before replacing a file that exists: no answer, no print. The
-// file chosen holds for that print only. A printer on paper prints at once.
+// file chosen holds for that print only. A printer on paper prints at once, and to a file only
+// the print its print dialog sent there.
 TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     const std::string folder = testsupport::tempFolder();
     const std::string mill = folder + "mill.pdf";
@@ -261,6 +262,13 @@ TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     print->trigger();
     EXPECT_EQ(printer.documents.size(), 4u);
     EXPECT_TRUE(dialogs.prompts().empty());
+    // Its print dialog may send one print to a file; the next goes on paper again.
+    dialogs.answerPrint(chosen);
+    form.findChild<QAction *>("tbtPrintDialog")->trigger();
+    print->trigger();
+    ASSERT_EQ(printer.documents.size(), 6u);
+    EXPECT_EQ(printer.documents[4].file, folder + "chosen.pdf");
+    EXPECT_EQ(printer.documents[5].file, "");
 }
 
 // A print that fails halfway is abandoned, not finished: on a printer that writes to a file, a
