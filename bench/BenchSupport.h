@@ -26,6 +26,10 @@ class SilentDialogs : public platform::DialogService {
                         std::string &) override {
         return false;
     }
+    bool saveFileDialogUnasked(const std::string &, const std::string &, const std::string &,
+                               std::string &) override {
+        return false;
+    }
     bool printDialog(platform::PrintRequest &) override { return false; }
     bool printerSetupDialog() override { return false; }
 

@@ -254,9 +254,9 @@ std::vector<std::unique_ptr<TlmfImage>> recordReport(int pageWidth, int pageHeig
     return pages.takePages();
 }
 
-void printLinesDirect(const std::vector<std::string> &lines, const std::string &date) {
+void printLinesDirect(const std::vector<std::string> &lines, const std::string &date, const std::string &file) {
     platform::Printer &printer = platform::printer();
-    printer.beginDoc();
+    printer.beginDoc(file);
     try {
         ReportPrintOptions o;
         o.writeTitle = false;

@@ -122,7 +122,9 @@ std::vector<std::unique_ptr<TlmfImage>> recordReport(int pageWidth, int pageHeig
                                                      const ReportPrintOptions &options);
 
 // The lines straight on the printer in "Courier New" of 10 points, with date and page number but
-// no title; the document is ended also when printing fails. Raises when no printer is assigned.
-void printLinesDirect(const std::vector<std::string> &lines, const std::string &date);
+// no title; the document is ended also when printing fails. File: the file chosen for the
+// document on a printer that writes to a file ("" for the printer's own). Raises when no printer
+// is assigned.
+void printLinesDirect(const std::vector<std::string> &lines, const std::string &date, const std::string &file);
 
 } // namespace drawing

@@ -5,11 +5,12 @@
 #include <string>
 
 // Lines are cut from the text as they are asked for, so a file of many short lines costs no more
-// memory than its text. A line ends at '\n'; a '\r' before it is dropped. The text must outlive
-// the reader.
+// memory than its text. A line ends at '\n'; a '\r' before it is dropped. A text without any
+// '\n' whose lines end at '\r' alone (written on an old Macintosh) has its lines cut there. The
+// text must outlive the reader.
 class TextLines {
   public:
-    explicit TextLines(const std::string &Text) : m_text(Text) {}
+    explicit TextLines(const std::string &Text);
     // The next line; past the end of the text an empty one.
     std::string next();
     // True when every line has been read.
@@ -19,6 +20,7 @@ class TextLines {
 
   private:
     const std::string &m_text;
+    char m_lineEnd = '\n';
     std::size_t m_pos = 0;
     int m_lineNo = 0;
 };

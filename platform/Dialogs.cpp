@@ -24,6 +24,10 @@ public:
                         std::string &) override {
         fail(title);
     }
+    bool saveFileDialogUnasked(const std::string &title, const std::string &, const std::string &,
+                               std::string &) override {
+        fail(title);
+    }
     bool printDialog(PrintRequest &) override { fail("print dialog"); }
     bool printerSetupDialog() override { fail("printer setup"); }
 };

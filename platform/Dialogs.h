@@ -22,7 +22,8 @@ struct PrintRequest {
     enum Range { AllPages, PageRange, CurrentPage } range = AllPages;
     int copies = 1;
     // The file offered when the printer writes to a file (the dialog's own question covers a
-    // file that exists).
+    // file that exists); after OK, the file chosen where the print goes to a file ("" on paper),
+    // which the document is given as it begins.
     std::string printFile;
 };
 
@@ -43,11 +44,10 @@ public:
     virtual bool saveFileDialog(const std::string &title, const std::string &filter,
                                 const std::string &defaultExt, std::string &fileName) = 0;
     // As saveFileDialog, but a file that exists is not questioned by the dialog: the caller asks
-    // (printing to a file asks the same way whichever service is in force).
+    // (printing to a file asks the same way whichever service is in force). Every service says
+    // how it does this: one that asked too would ask twice.
     virtual bool saveFileDialogUnasked(const std::string &title, const std::string &filter,
-                                       const std::string &defaultExt, std::string &fileName) {
-        return saveFileDialog(title, filter, defaultExt, fileName);
-    }
+                                       const std::string &defaultExt, std::string &fileName) = 0;
     // Print dialog over the current printer; false when the user cancels.
     virtual bool printDialog(PrintRequest &request) = 0;
     // Printer-setup dialog over the current printer; false when the user cancels.

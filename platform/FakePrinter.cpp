@@ -93,10 +93,10 @@ void FakePrinter::setOrientation(Orientation o) {
     m_orientation = o;
 }
 
-void FakePrinter::beginDoc() {
+void FakePrinter::beginDoc(const std::string &File) {
     if (m_printing)
         throw std::logic_error("a printer document is already in progress");
-    documents.push_back({m_title, writesToFile ? documentFile : std::string(), {Sheet{}}, false});
+    documents.push_back({m_title, !File.empty() ? File : writesToFile ? ownFile : std::string(), {Sheet{}}, false});
     m_printing = true;
 }
 
@@ -108,14 +108,12 @@ void FakePrinter::endDoc() {
     if (!m_printing)
         throw std::logic_error("no printer document to end");
     m_printing = false;
-    documentFile.clear();
 }
 
 void FakePrinter::abort() {
     if (m_printing) {
         documents.back().aborted = true;
         m_printing = false;
-        documentFile.clear();
     }
 }
 

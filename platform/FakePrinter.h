@@ -74,7 +74,7 @@ class FakePrinter : public Printer {
     int pageHeight() const override { return m_height; }
     int xDpi() const override { return m_dpi; }
     int yDpi() const override { return m_dpi; }
-    void beginDoc() override;
+    void beginDoc(const std::string &File) override;
     void newPage() override;
     void endDoc() override;
     void abort() override;
@@ -85,14 +85,10 @@ class FakePrinter : public Printer {
     Canvas &canvas() override { return m_canvas; }
 
     // Writes to a file as the PDF writer does (no file is written): a document goes to the file
-    // set for it, which then no longer holds.
+    // it is begun with (on any printer), or to the printer's own.
     bool writesToFile = false;
-    std::string documentFile;
+    std::string ownFile;
     bool printsToFile() const override { return writesToFile; }
-    void setDocumentFile(const std::string &file) override {
-        if (!m_printing)
-            documentFile = file;
-    }
 
     // The sheet in progress; throws std::logic_error outside a document.
     Sheet &currentSheet();

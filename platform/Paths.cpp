@@ -23,6 +23,23 @@ std::string withSlash(std::string s) {
 }
 
 bool writable(const std::string &folder) { return ::access(folder.c_str(), W_OK) == 0; }
+
+bool isFolder(const std::string &folder) {
+    std::error_code error;
+    return fs::is_directory(folder, error);
+}
+
+// The folder where it exists, else the nearest folder above it that does ("" stays ""): a file
+// dialog offered a folder that does not exist takes the name for one relative to the last folder
+// it showed.
+std::string existingFolder(std::string folder) {
+    while (!folder.empty() && !isFolder(folder)) {
+        folder.pop_back(); // the trailing '/'
+        const auto slash = folder.find_last_of('/');
+        folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+    }
+    return folder;
+}
 } // namespace
 
 const std::string &programFolder() { return g_programFolder; }
@@ -39,7 +56,7 @@ std::string writableDataFolder() {
 
 std::string dataFilePath(const std::string &name) { return writableDataFolder() + name; }
 
-const std::string &documentsFolder() { return g_documentsFolder; }
+std::string documentsFolder() { return existingFolder(g_documentsFolder); }
 void setDocumentsFolder(const std::string &folder) {
     g_documentsFolder = folder.empty() ? std::string() : withSlash(folder);
     g_lastFolders.clear();
@@ -47,7 +64,7 @@ void setDocumentsFolder(const std::string &folder) {
 
 std::string lastFolderFor(const std::string &kind) {
     auto it = g_lastFolders.find(kind);
-    return it == g_lastFolders.end() ? g_documentsFolder : it->second;
+    return it == g_lastFolders.end() || !isFolder(it->second) ? documentsFolder() : it->second;
 }
 
 void rememberFolderFor(const std::string &kind, const std::string &fileName) {

@@ -23,11 +23,13 @@ void setUserDataFolder(const std::string &folder);
 std::string dataFilePath(const std::string &name);
 
 // The user's documents folder, where file dialogs start before any file of their kind was
-// chosen (set at start by main from the window system, and by tests; "" when unknown).
-const std::string &documentsFolder();
+// chosen (set at start by main from the window system, and by tests; "" when unknown). On an
+// account that has none yet, the folder above it that exists (the home folder).
+std::string documentsFolder();
 void setDocumentsFolder(const std::string &folder);
 // The folder of the file last opened or saved of a kind (a kind is the files' extension, "asc",
-// "txt", "dxf"), with a trailing '/'; the documents folder before any.
+// "txt", "dxf"), with a trailing '/'; the documents folder before any, and once that folder is
+// gone (a stick taken out).
 std::string lastFolderFor(const std::string &kind);
 void rememberFolderFor(const std::string &kind, const std::string &fileName);
 // What a file dialog for that kind suggests: the last folder of the kind followed by Name (a name

@@ -42,7 +42,8 @@ std::string defaultPrintFile(const std::string &ProjectOrName) {
     return folder + name + ".pdf";
 }
 
-bool choosePrintFile(Printer &Printer, const std::string &Suggested) {
+bool choosePrintFile(Printer &Printer, const std::string &Suggested, std::string &File) {
+    File.clear();
     if (!Printer.printsToFile())
         return true;
     const std::string caption = "Print to PDF file";
@@ -58,7 +59,7 @@ bool choosePrintFile(Printer &Printer, const std::string &Suggested) {
         return false;
     }
     rememberFolderFor("pdf", file);
-    Printer.setDocumentFile(file);
+    File = file;
     return true;
 }
 

@@ -24,7 +24,10 @@ public:
     virtual int pageHeight() const = 0; // printable height in dots
     virtual int xDpi() const = 0;
     virtual int yDpi() const = 0;
-    virtual void beginDoc() = 0;
+    // Starts a document. File: the file this document goes to (as choosePrintFile chose it on a
+    // printer that writes to a file, or the print dialog on any printer), "" for the printer's
+    // own file or paper.
+    virtual void beginDoc(const std::string &File) = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
     virtual void abort() = 0;
@@ -34,9 +37,6 @@ public:
 
     // A printer that writes its documents to a file (the PDF writer) rather than on paper.
     virtual bool printsToFile() const { return false; }
-    // The file the next document of a file printer goes to, for that document only; "" gives the
-    // printer its own file again. Ignored while a document is in progress.
-    virtual void setDocumentFile(const std::string &) {}
 };
 
 // The current printer, or an error when none is assigned.
@@ -54,9 +54,10 @@ std::string defaultPrintFile(const std::string &ProjectOrName);
 inline constexpr const char *NothingPrintedToFileText = "Nothing was printed.";
 
 // Before a document on a printer that writes to a file: asks for the file, offering Suggested,
-// and asks before replacing a file that exists; the file chosen is the next document's. True
-// when the document may be printed (at once on a printer on paper); false when the engineer
-// cancelled or kept the file there: nothing is to be printed, and a message has said so.
-bool choosePrintFile(Printer &Printer, const std::string &Suggested);
+// and asks before replacing a file that exists; File is the file chosen, which the caller gives
+// the document as it begins ("" on a printer on paper). True when the document may be printed
+// (at once on a printer on paper); false when the engineer cancelled or kept the file there:
+// nothing is to be printed, and a message has said so.
+bool choosePrintFile(Printer &Printer, const std::string &Suggested, std::string &File);
 
 } // namespace platform

@@ -97,6 +97,10 @@ std::string followLinks(const std::string &path, int &error) {
 // folder is shortened at the end of <name> (at a character boundary), so the temporary fits
 // wherever the target's name fits and still begins with the target's name.
 constexpr const char *TemporarySuffix = ".saving~";
+// The copy of the old text kept while a file is written in place ("<name>.<space>-<process
+// id>-<random>.kept~"): never taken for an abandoned temporary, since after a killed save it may
+// be the only whole text.
+constexpr const char *KeptCopySuffix = ".kept~";
 
 // Process ids mean something only within one computer and one process space: a folder shared by
 // two computers, or by two containers of one computer, holds temporaries whose process ids name
@@ -139,12 +143,13 @@ std::size_t nameLimitOf(const std::string &folder) {
     return limit > 0 && limit < 255 ? static_cast<std::size_t>(limit) : 255;
 }
 
-std::string temporaryName(const std::string &target, const std::string &space, std::size_t nameLimit) {
+std::string temporaryName(const std::string &target, const std::string &space, std::size_t nameLimit,
+                          const char *suffix) {
     static std::atomic<unsigned> counter{0};
     static thread_local std::mt19937 random{std::random_device{}()};
     char tail[64];
     const int n = std::snprintf(tail, sizeof tail, ".%s-%ld-%08x%s", space.c_str(), static_cast<long>(::getpid()),
-                                static_cast<unsigned>(random() + counter++), TemporarySuffix);
+                                static_cast<unsigned>(random() + counter++), suffix);
     std::string name = namePart(target);
     const std::size_t tailSize = static_cast<std::size_t>(n);
     if (name.size() + tailSize > nameLimit) {
@@ -274,6 +279,78 @@ bool attributeOf(const std::string &path, const std::string &name, std::string &
         value);
 }
 
+// One entry of an access list: its kind, its rights (4 read, 2 write, 1 execute) and the user or
+// group it names. The kernel keeps a list as a 4-byte version, then 8-byte entries (2-byte kind,
+// 2-byte rights, 4-byte id), all little-endian, in the order of kind and id.
+struct AccessEntry {
+    std::uint16_t kind;
+    std::uint16_t rights;
+    std::uint32_t id;
+};
+constexpr std::uint16_t AclOwner = 0x01, AclNamedGroup = 0x08, AclOwningGroup = 0x04, AclMask = 0x10,
+                        AclOthers = 0x20;
+constexpr std::uint32_t AclNoId = 0xFFFFFFFFu;
+
+std::uint32_t littleEndian(const std::string &bytes, std::size_t at, int size) {
+    std::uint32_t n = 0;
+    for (int i = size - 1; i >= 0; --i)
+        n = (n << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return n;
+}
+
+void putLittleEndian(std::string &bytes, std::uint32_t n, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+// The access list for a file that could not keep its group (the owner has left it, or a
+// set-group-id folder gives its own): the old group keeps its rights as a group named in the
+// list, the file's new group gets none, and every user and group the old list named keeps theirs.
+// From the old list where the file had one, else from its mode.
+std::string listNamingTheOldGroup(const std::string *oldList, mode_t oldMode, gid_t oldGroup) {
+    std::vector<AccessEntry> entries;
+    if (oldList) {
+        for (std::size_t at = 4; at + 8 <= oldList->size(); at += 8)
+            entries.push_back({static_cast<std::uint16_t>(littleEndian(*oldList, at, 2)),
+                               static_cast<std::uint16_t>(littleEndian(*oldList, at + 2, 2)),
+                               littleEndian(*oldList, at + 4, 4)});
+    } else {
+        entries = {{AclOwner, static_cast<std::uint16_t>((oldMode >> 6) & 7), AclNoId},
+                   {AclOwningGroup, static_cast<std::uint16_t>((oldMode >> 3) & 7), AclNoId},
+                   {AclOthers, static_cast<std::uint16_t>(oldMode & 7), AclNoId}};
+    }
+    std::uint16_t groupRights = 0;
+    bool named = false, masked = false;
+    for (AccessEntry &e : entries) {
+        if (e.kind == AclOwningGroup) {
+            groupRights = e.rights;
+            e.rights = 0;
+        }
+        masked = masked || e.kind == AclMask;
+    }
+    for (AccessEntry &e : entries) {
+        if (e.kind == AclNamedGroup && e.id == oldGroup) {
+            e.rights |= groupRights;
+            named = true;
+        }
+    }
+    if (!named)
+        entries.push_back({AclNamedGroup, groupRights, oldGroup});
+    if (!masked) // without a mask the group's rights were the group's bits of the mode
+        entries.push_back({AclMask, groupRights, AclNoId});
+    std::sort(entries.begin(), entries.end(), [](const AccessEntry &a, const AccessEntry &b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.id < b.id;
+    });
+    std::string list;
+    putLittleEndian(list, 2, 4); // the form's version
+    for (const AccessEntry &e : entries) {
+        putLittleEndian(list, e.kind, 2);
+        putLittleEndian(list, e.rights, 2);
+        putLittleEndian(list, e.id, 4);
+    }
+    return list;
+}
+
 // The names of the extended attributes of Path that the saver may read; none where the file
 // system keeps none.
 std::vector<std::string> attributeNames(const std::string &path) {
@@ -303,6 +380,10 @@ class Save {
             ::unlink(m_temporary.c_str()); // every failure path
     }
 
+    // After a save written in place that failed and could not put the old text back: the file
+    // that holds the old text whole; "" otherwise.
+    const std::string &keptCopy() const { return m_keptCopy; }
+
     int run() {
         struct stat old {};
         bool exists = false;
@@ -322,20 +403,28 @@ class Save {
             return errno;
         }
 
-        const std::string space = processSpaceId();
-        const std::size_t nameLimit = nameLimitOf(folderPart(m_target));
-        removeStaleTemporaries(m_target, space, nameLimit);
-        // Made with the old file's permissions, so the temporary is never more open than the
-        // file even where the exact mode cannot be copied below; with the owner's alone where it
-        // may be made for others than the old file was, until its access is set.
-        mode_t creation = exists ? (old.st_mode & 0777) | S_IRUSR | S_IWUSR : 0666;
-        if (exists && mayBeMadeWider(old))
-            creation &= S_IRWXU;
+        m_space = processSpaceId();
+        m_nameLimit = nameLimitOf(folderPart(m_target));
+        removeStaleTemporaries(m_target, m_space, m_nameLimit);
+        OldList list;
+        if (exists) {
+            list.present = attributeOf(m_target, AccessListAttribute, list.value);
+            list.absent = !list.present && noSuchAttribute(errno);
+        }
+        // The temporary is the saver's alone until it has the old file's access, unless the mode
+        // it is made with gives exactly that access: the old file has no access list (whose mask,
+        // not the group's rights, is the mode's group bits), and the folder gives a new file
+        // neither another group nor a default list. Then the old mode is kept even where the file
+        // system cannot change modes.
+        mode_t creation = 0666;
+        if (exists)
+            creation = list.absent && !mayBeMadeWider(old) ? (old.st_mode & 0777) | S_IRUSR | S_IWUSR
+                                                           : S_IRUSR | S_IWUSR;
         Descriptor fd;
         for (int attempt = 0; attempt < 100; ++attempt) {
             if (const int e = injected(SaveStep::CreateTemporary))
                 return e;
-            const std::string name = temporaryName(m_target, space, nameLimit);
+            const std::string name = temporaryName(m_target, m_space, m_nameLimit, TemporarySuffix);
             const int f = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creation);
             if (f >= 0) {
                 m_temporary = name;
@@ -348,27 +437,18 @@ class Save {
         if (fd.get() < 0)
             return EEXIST;
 
-        if (exists)
-            if (const int e = keepAccess(fd.get(), old))
+        if (exists) {
+            // A new file would belong to the saver: a colleague who may write the file but cannot
+            // give it back to its owner writes it in place, so that it keeps its owner, group,
+            // mode and access list, and no one loses access.
+            if (old.st_uid != ::geteuid() && ::fchown(fd.get(), old.st_uid, static_cast<uid_t>(-1)) != 0)
+                return writeInPlace(fd);
+            if (const int e = keepAccess(fd.get(), old, list))
                 return e;
-
-        const char *data = m_text.data();
-        std::size_t left = m_text.size();
-        while (left > 0) {
-            if (const int e = injected(SaveStep::WriteData))
-                return e;
-            const ssize_t n = ::write(fd.get(), data, left);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            data += n;
-            left -= static_cast<std::size_t>(n);
         }
-        if (m_text.empty())
-            if (const int e = injected(SaveStep::WriteData))
-                return e;
+
+        if (const int e = writeText(fd.get(), m_text))
+            return e;
         if (const int e = injected(SaveStep::SyncData))
             return e;
         if (::fsync(fd.get()) != 0)
@@ -381,9 +461,44 @@ class Save {
         if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
             return errno;
         m_temporary.clear();
+        return syncFolder();
+    }
 
-        // The rename itself reaches the disk with the folder. File systems that cannot sync a
-        // folder say so with EINVAL, ENOTSUP or ENOSYS; the file is in place either way.
+  private:
+    // The old file's access list, in the kernel's form; absent when the file system says the file
+    // has none (neither is true when it could not be read).
+    struct OldList {
+        std::string value;
+        bool present = false;
+        bool absent = false;
+    };
+
+    // Text written from the start of Fd, which is at least as long as Text.
+    static int writeText(int fd, const std::string &text) {
+        const char *data = text.data();
+        std::size_t left = text.size();
+        off_t at = 0;
+        while (left > 0) {
+            if (const int e = injected(SaveStep::WriteData))
+                return e;
+            const ssize_t n = ::pwrite(fd, data, left, at);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            data += n;
+            at += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        if (text.empty())
+            return injected(SaveStep::WriteData);
+        return 0;
+    }
+
+    // The rename itself reaches the disk with the folder. File systems that cannot sync a folder
+    // say so with EINVAL, ENOTSUP or ENOSYS; the file is in place either way.
+    int syncFolder() const {
         const std::string folder = folderPart(m_target);
         if (const int e = injected(SaveStep::SyncFolder))
             return e;
@@ -394,12 +509,74 @@ class Save {
         return 0;
     }
 
-  private:
+    // Writes the new text over the old one in the file itself. The temporary, renamed so that no
+    // later save takes it for an abandoned one, first receives a whole copy of the old text and
+    // reaches the disk; room for a longer text is taken before the old text is touched. Where
+    // the writing fails, the old text is put back and the copy removed; where even that fails,
+    // the copy stays (keptCopy) and the failure names it. The copy is the saver's alone, as the
+    // temporary was made.
+    int writeInPlace(Descriptor &copy) {
+        const std::string copyName = temporaryName(m_target, m_space, m_nameLimit, KeptCopySuffix);
+        if (::rename(m_temporary.c_str(), copyName.c_str()) != 0)
+            return errno;
+        m_temporary = copyName;
+        std::string oldText;
+        Descriptor file(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+        if (file.get() < 0)
+            return errno; // a colleague who may write the file but not read it cannot keep a copy
+        if (const int e = readWhole(file.get(), oldText))
+            return e;
+        if (const int e = writeText(copy.get(), oldText))
+            return e;
+        if (::fsync(copy.get()) != 0)
+            return errno;
+        if (::close(copy.release()) != 0)
+            return errno;
+        if (m_text.size() > oldText.size() &&
+            ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_text.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS)
+            return errno;
+
+        int e = writeText(file.get(), m_text);
+        if (e == 0 && ::ftruncate(file.get(), static_cast<off_t>(m_text.size())) != 0)
+            e = errno;
+        if (e == 0)
+            e = injected(SaveStep::SyncData);
+        if (e == 0 && ::fsync(file.get()) != 0)
+            e = errno;
+        if (e != 0) {
+            const bool putBack = writeText(file.get(), oldText) == 0 &&
+                                 ::ftruncate(file.get(), static_cast<off_t>(oldText.size())) == 0 &&
+                                 ::fsync(file.get()) == 0;
+            if (!putBack) {
+                m_keptCopy = m_temporary;
+                m_temporary.clear();
+            }
+            return e;
+        }
+        ::unlink(m_temporary.c_str());
+        m_temporary.clear();
+        return syncFolder();
+    }
+
+    static int readWhole(int fd, std::string &text) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            if (n == 0)
+                return 0;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
     // Whether a file made in the target's folder may be open to others than the old file was:
     // to another group (the folder's, in a set-group-id folder, or the saver's, for a file of
-    // another group) or to the users of the folder's default access list. Such a file, open to
-    // them from its making until its access is set, could be opened by them then and read once
-    // the text is in it.
+    // another group) or to the users of the folder's default access list.
     bool mayBeMadeWider(const struct stat &old) const {
         const std::string folder = folderPart(m_target).empty() ? std::string(".") : folderPart(m_target);
         struct stat dir {};
@@ -412,49 +589,55 @@ class Save {
                !noSuchAttribute(errno);
     }
 
-    // Gives the temporary the old file's owner, group, mode, access list and extended attributes
-    // as far as the file system and the saver's rights allow, before any text is in it, and
-    // never more access than the old file gave: where its group or its access list cannot be
-    // kept, the group's bits are cleared (and with them an access list's mask, which limits
-    // every named user and group). Returns 0, or the error with which the file system refused
-    // that restriction (the save then fails: the new file would be more open than the old).
-    int keepAccess(int fd, const struct stat &old) {
-        // Owner and group first: a change of owner clears the set-id bits, which the mode below
-        // restores. The group is set whoever saves: a new file takes the folder's group in a
-        // set-group-id folder, and a saver in the file's group may give it back. A FAT stick or
-        // a network folder may refuse (EPERM, ENOSYS); a saver outside the group is refused.
-        if (old.st_uid == ::geteuid() || ::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    // Gives the temporary, which already has the old file's owner, the old file's group, access
+    // list, mode and extended attributes as far as the file system and the saver's rights allow,
+    // before any text is in it, and never more access than the old file gave. The list comes
+    // before the mode, so that no step opens the temporary to anyone: the list given is the old
+    // one, and the one it may have inherited from the folder is removed. Where the group cannot
+    // be kept, the new group gets no rights, the old group keeps its rights by name in the list,
+    // and the users and groups the list named keep theirs; where the list cannot be given, the
+    // group's bits are cleared with it. Returns 0, or
+    // the error with which the file system refused that restriction (the save then fails: the
+    // new file would be more open than the old).
+    int keepAccess(int fd, const struct stat &old, const OldList &list) {
+        // The group is set whoever saves: a new file takes the folder's group in a set-group-id
+        // folder, and a saver in the file's group may give it back. A FAT stick or a network
+        // folder may refuse (EPERM, ENOSYS); a saver outside the group is refused.
+        (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         struct stat made {};
         const bool groupKept = ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
-        const mode_t closed = old.st_mode & 07777 & ~(S_IRWXG | S_ISGID);
-        // Where modes cannot be changed at all, the temporary keeps the old file's bits it was
-        // made with, and the save goes on.
-        if (injected(SaveStep::ChangeMode) == 0)
-            (void)!::fchmod(fd, groupKept ? old.st_mode & 07777 : closed);
 
-        // The access list after the mode: it is written as it was, and the mode the system takes
-        // from it is the old one (the mode's group bits are the list's mask). Missing on the old
-        // file, it is removed from the temporary, which may have taken the folder's default list.
-        std::string list;
-        const bool hasList = attributeOf(m_target, AccessListAttribute, list);
-        const bool noList = !hasList && noSuchAttribute(errno);
+        // The list to give: the old one; where the group was not kept, one that names the old
+        // group (a file without a list gets one); none where the old file had none, or where its
+        // list could not be read.
         bool listGiven = false;
-        if (hasList && groupKept)
-            listGiven = injected(SaveStep::CopyAccessList) == 0 &&
-                        ::fsetxattr(fd, AccessListAttribute, list.data(), list.size(), 0) == 0;
-        bool closeGroup = !groupKept;
-        if (!listGiven) {
-            const bool removed = ::fremovexattr(fd, AccessListAttribute) == 0 || noSuchAttribute(errno);
-            // A list that could not be given (or read) leaves its users out, and the group with
-            // them: the group's bits alone may be wider than the list gave the group.
-            closeGroup = closeGroup || !removed || !noList;
+        const bool giveList = groupKept ? list.present : list.present || list.absent;
+        const int refused = injected(SaveStep::CopyAccessList);
+        if (giveList && refused == 0) {
+            const std::string given = groupKept ? list.value
+                                                : listNamingTheOldGroup(list.present ? &list.value : nullptr,
+                                                                        old.st_mode, old.st_gid);
+            listGiven = ::fsetxattr(fd, AccessListAttribute, given.data(), given.size(), 0) == 0;
         }
+        const bool removed =
+            listGiven || ::fremovexattr(fd, AccessListAttribute) == 0 || noSuchAttribute(errno);
+        // The group's bits are the list's mask, or the group's own rights where there is no list.
+        // They are cleared where the group is not the old one, or the old file had (or may have
+        // had) a list, and no list was given, and where the one the temporary inherited stays:
+        // the group's bits alone may be wider than the old file gave the group.
+        const bool closeGroup = ((!groupKept || !list.absent) && !listGiven) || !removed;
+        mode_t mode = old.st_mode & 07777;
+        if (!groupKept)
+            mode &= ~S_ISGID;
         if (closeGroup) {
             if (const int e = injected(SaveStep::ChangeMode))
                 return e;
-            if (::fchmod(fd, closed) != 0)
+            if (::fchmod(fd, mode & ~S_IRWXG) != 0)
                 return errno;
+        } else if (injected(SaveStep::ChangeMode) == 0) {
+            // Where modes cannot be changed at all, the temporary keeps the bits it was made with
+            // (the old file's, or the saver's alone), and the save goes on.
+            (void)!::fchmod(fd, mode);
         }
 
         // The other attributes grant no access: each is copied where it can be (the saver may not
@@ -469,7 +652,10 @@ class Save {
 
     std::string m_target;
     const std::string &m_text;
+    std::string m_space;
+    std::size_t m_nameLimit = 255;
     std::string m_temporary;
+    std::string m_keptCopy;
 };
 
 std::string sizeText(std::uintmax_t bytes) {
@@ -502,13 +688,16 @@ SaveFault setSaveFaultForTesting(SaveFault fault) {
 void writeFileSafely(const std::string &fileName, const std::string &text) {
     int error = 0;
     const std::string target = followLinks(fileName, error);
+    std::string keptCopy;
     if (error == 0) {
         Save save(target, text);
         error = save.run();
+        keptCopy = save.keptCopy();
     }
     if (error != 0)
         raise("Could not save " + fileName + ": " +
-              (error == NotRegularFile ? std::string("it is not a regular file") : systemReason(error)));
+              (error == NotRegularFile ? std::string("it is not a regular file") : systemReason(error)) +
+              (keptCopy.empty() ? std::string() : "; the old text is kept whole in " + keptCopy));
 }
 
 std::string sizeLimitText(std::uintmax_t maxSize) {

@@ -6,13 +6,18 @@
 // written through to the file it names, and who may use the file is kept where the file system
 // and the saver's rights allow: its owner, its group (also in a set-group-id folder), its
 // permission bits, its access list and its extended attributes (a FAT stick has none of these and
-// cannot change modes: the save goes on). The new file is never more open than the old one: where
-// the group or the access list cannot be kept, the group gets no rights; and the temporary is the
-// saver's alone until it has the old file's access wherever it may be made for others. A file
-// the user marked read-only is refused, whoever runs the program. The temporary's name fits
-// wherever the target's name fits. On any failure the old file stays as it was and the temporary
-// is removed. Temporaries left by a killed save are removed by the next save of the same file on
-// this computer; those of another computer sharing the folder only once they are a day old.
+// cannot change modes: the save goes on). Everyone who could read or write the file before can
+// still do so, and no one else, at any moment of the save: the temporary is the saver's alone
+// until it has the old file's access list and then its mode; where the group cannot be kept, the
+// new group gets no rights, the old one keeps its rights by name in the access list, and the users
+// and groups named in the list keep theirs. A saver who may write a file that is not hers and
+// cannot give a new one back to its owner (a colleague named in the list) writes the file in
+// place, with a whole copy of the old text kept until the new one is on the disk. A file the user
+// marked read-only is refused, whoever runs the program. The temporary's name fits wherever the
+// target's name fits. On any failure the old file stays as it
+// was and the temporary is removed. Temporaries left by a killed save are removed by the next
+// save of the same file on this computer; those of another computer sharing the folder only once
+// they are a day old.
 //
 // readFileChecked opens a file for a reader: a file larger than any real one is refused before
 // it is read, a UTF-8 byte-order mark at its start is dropped, a signature is checked on the
@@ -29,13 +34,13 @@
 namespace platform {
 
 // Writes text to fileName; raises "Could not save <file>: <reason>" and leaves the old file
-// (or no file) otherwise.
+// (or no file) otherwise. Where a save in place could not put the old text back, the reason
+// ends "; the old text is kept whole in <copy>".
 void writeFileSafely(const std::string &fileName, const std::string &text);
 
 // The largest file a reader opens that names no limit of its own: the abutment, culvert, pier and
 // rock projects, the coarse-bed data, the settings and recent-file lists and the help pages. The
-// HEC-RAS model files and the program's own printed PDF files go to 1 GB, a limit their readers
-// give (MaxSize below).
+// HEC-RAS model files go to 1 GB, a limit their reader gives (MaxSize below).
 constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 
 // A file opened for reading with the checks of readFileChecked and the size limit MaxSize:
@@ -76,7 +81,7 @@ std::string readFileChecked(const std::string &fileName, const std::string &sign
                             const std::string &notSignatureMessage = std::string());
 
 // The whole text of fileName, with the checks of CheckedFile and the limit MaxSize (files that
-// are not projects: HEC-RAS models, the program's own printed PDF files).
+// are not projects: HEC-RAS models).
 std::string readFileChecked(const std::string &fileName, std::uintmax_t maxSize);
 
 // The system's own words for an error number ("No space left on device").
@@ -84,8 +89,10 @@ std::string systemReason(int error);
 
 // A seam for tests: called before each step of a save with the step; a non-zero result is taken
 // as the error number with which that step failed (ChangeMode: with which the file system
-// refused to change the mode; CopyAccessList: to copy the old file's access list). Returns the
-// previous hook.
+// refused to change the mode; CopyAccessList: to copy the old file's access list, asked whether
+// the old file has one or not, just after the temporary has its group; WriteData: before each
+// write, also of the copy and the old text put back in a save in place). Returns the previous
+// hook.
 enum class SaveStep { CreateTemporary, ChangeMode, CopyAccessList, WriteData, SyncData, Rename, SyncFolder };
 using SaveFault = std::function<int(SaveStep)>;
 SaveFault setSaveFaultForTesting(SaveFault fault);

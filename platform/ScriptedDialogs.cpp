@@ -114,6 +114,11 @@ bool ScriptedDialogs::saveFileDialog(const std::string &title, const std::string
     return a.ok;
 }
 
+bool ScriptedDialogs::saveFileDialogUnasked(const std::string &title, const std::string &filter,
+                                            const std::string &defaultExt, std::string &fileName) {
+    return saveFileDialog(title, filter, defaultExt, fileName);
+}
+
 bool ScriptedDialogs::printDialog(PrintRequest &request) {
     m_prompts.push_back({Kind::Print, "print", {}, MsgIcon::None, MsgButtons::Ok, request.printFile});
     Answer a = next(Kind::Print, "print");

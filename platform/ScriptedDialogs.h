@@ -58,6 +58,11 @@ public:
     bool openFileDialog(const std::string &title, const std::string &filter, std::string &fileName) override;
     bool saveFileDialog(const std::string &title, const std::string &filter, const std::string &defaultExt,
                         std::string &fileName) override;
+    // Answered and recorded as a save dialog.
+    bool saveFileDialogUnasked(const std::string &title, const std::string &filter, const std::string &defaultExt,
+                               std::string &fileName) override;
+    // The answer's request: its file ("" for none) is the one chosen for a printer that writes to
+    // a file.
     bool printDialog(PrintRequest &request) override;
     bool printerSetupDialog() override;
 

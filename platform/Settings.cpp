@@ -37,6 +37,9 @@ std::string readIniString(const std::string &fileName, const std::string &sectio
     } catch (...) {
         return defaultValue; // a settings file that cannot be read holds no value
     }
+    // A file whose lines end at a carriage return alone (an old Macintosh's) has no '\n' at all.
+    if (text.find('\n') == std::string::npos)
+        std::replace(text.begin(), text.end(), '\r', '\n');
     std::istringstream in(text);
     std::string line;
     bool inSection = false;

@@ -268,14 +268,14 @@ bool TPreviewForm::FitPagesToPrinter() {
 }
 
 void TPreviewForm::PrintPages(int from, int to) {
-    printPages(from, to, false);
+    printPages(from, to, false, {});
 }
 
 void TPreviewForm::PrintPagesAsked(int from, int to) {
-    printPages(from, to, true);
+    printPages(from, to, true, {});
 }
 
-void TPreviewForm::printPages(int from, int to, bool askFile) {
+void TPreviewForm::printPages(int from, int to, bool askFile, std::string file) {
     if (from < 1 || from > m_pageCount || to < 1 || to > m_pageCount || from > to)
         return;
     // A plot is laid out again for the paper it goes on; never a shrunk page under its scale.
@@ -290,10 +290,10 @@ void TPreviewForm::printPages(int from, int to, bool askFile) {
     if (!any)
         return;
     platform::Printer &printer = platform::printer();
-    if (askFile && !platform::choosePrintFile(printer, m_printFile))
+    if (askFile && !platform::choosePrintFile(printer, m_printFile, file))
         return;
     printer.setTitle(m_title.empty() ? std::string("LMF Report") : m_title);
-    printer.beginDoc();
+    printer.beginDoc(file);
     try {
         bool first = true;
         for (int p = from; p <= to; ++p) {
@@ -390,24 +390,21 @@ void TPreviewForm::tbtPrintDialogClick() {
     request.currentPage = request.fromPage;
     request.range = platform::PrintRequest::AllPages;
     request.printFile = m_printFile;
-    platform::Printer &printer = platform::printer(); // no dialog without a printer
+    platform::printer(); // no dialog without a printer
     if (!platform::dialogs().printDialog(request))
         return;
-    // A file chosen in the dialog is this print's only, printed or not.
-    struct ForgetFile {
-        platform::Printer &printer;
-        ~ForgetFile() { printer.setDocumentFile({}); }
-    } forget{printer};
+    // A file chosen in the dialog (on any printer) is this print's only.
+    const std::string &file = request.printFile;
     LayoutPage();
     switch (request.range) {
     case platform::PrintRequest::PageRange:
-        PrintPages(std::max(1, request.fromPage), std::min(last, request.toPage));
+        printPages(std::max(1, request.fromPage), std::min(last, request.toPage), false, file);
         break;
     case platform::PrintRequest::CurrentPage:
-        PrintCurrent();
+        printPages(m_currentPage, m_currentPage, false, file);
         break;
     default:
-        PrintAll();
+        printPages(1, static_cast<int>(m_pages.size()), false, file);
         break;
     }
 }

@@ -118,7 +118,9 @@ class TPreviewForm : public QMainWindow {
 
   private:
     void updatePageControls();
-    void printPages(int from, int to, bool askFile);
+    // File: the file chosen for the document on a printer that writes to a file; "" asks for
+    // one (askFile) or takes the printer's own.
+    void printPages(int from, int to, bool askFile, std::string file);
     drawing::PreviewGeometry geometry() const;
 
     PageList m_pages;

@@ -101,8 +101,9 @@ void PrintSynMemoDefault(const QPlainTextEdit &editor, const std::string &title)
 
 void PrintMemoDirect(const std::vector<std::string> &lines, const std::string &DocumentTitle) {
     platform::Printer &printer = reportPrinter();
-    if (!platform::choosePrintFile(printer, platform::defaultPrintFile(DocumentTitle)))
+    std::string file;
+    if (!platform::choosePrintFile(printer, platform::defaultPrintFile(DocumentTitle), file))
         return;
     printer.setTitle(DocumentTitle);
-    drawing::printLinesDirect(lines, shortDateText());
+    drawing::printLinesDirect(lines, shortDateText(), file);
 }

@@ -8,16 +8,20 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QAbstractPrintDialog>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <unistd.h>
+
 namespace platform {
 
 QtPrinter::QtPrinter(const QString &pdfFile)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_ownFile(pdfFile) {
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     const bool real = pdfFile.isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
     if (!real) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -62,28 +66,55 @@ int QtPrinter::yDpi() const {
     return m_printer->resolution();
 }
 
-void QtPrinter::beginDoc() {
+namespace {
+
+// Earlier versions painted a PDF into "scour-print-<random>.pdf" in the temporary folder, which a
+// print killed midway left there. Those of this user that no print can still be writing (a day
+// old) are removed.
+void removeAbandonedPrintTemporaries() {
+    const QDateTime dayAgo = QDateTime::currentDateTimeUtc().addDays(-1);
+    const QDir temporaries(QDir::tempPath());
+    for (const QFileInfo &file : temporaries.entryInfoList({QStringLiteral("scour-print-*.pdf")}, QDir::Files)) {
+        if (file.isFile() && !file.isSymLink() && file.ownerId() == ::geteuid() &&
+            file.lastModified().toUTC() < dayAgo)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
+} // namespace
+
+void QtPrinter::beginDoc(const std::string &File) {
     if (m_inDoc)
         raise("A printer document is already in progress");
     m_inDoc = true;
     m_page = 1;
     m_canvas.setPainter(nullptr);
-    if (toPdf() && m_printer->outputFileName().isEmpty() &&
-        !choosePrintFile(*this, suggestedFileName("pdf", "")))
-        return; // cancelled: the document runs without output
-    if (toPdf()) {
-        m_pdfTarget = m_printer->outputFileName();
-        m_pdfTemporary = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/scour-print-XXXXXX.pdf"));
-        if (!m_pdfTemporary->open()) {
-            const std::string reason = m_pdfTemporary->errorString().toStdString();
-            finishPdf(false);
-            forgetDocument();
-            raise("Could not save " + m_pdfTarget.toStdString() + ": " + reason);
-        }
-        m_pdfTemporary->close();
-        m_printer->setOutputFileName(m_pdfTemporary->fileName());
+    // A file given makes the document a PDF also on a printer on paper (the print dialog's "print
+    // to file").
+    const bool pdf = toPdf() || !File.empty();
+    QString file = File.empty() ? m_printer->outputFileName() : QString::fromStdString(File);
+    if (pdf && file.isEmpty()) {
+        std::string chosen;
+        if (!choosePrintFile(*this, suggestedFileName("pdf", ""), chosen))
+            return; // cancelled: the document runs without output
+        file = QString::fromStdString(chosen);
     }
-    if (!m_painter.begin(m_printer.get())) {
+    QPaintDevice *device = m_printer.get();
+    if (pdf) {
+        // Painted into memory by a writer of the printer's page and resolution, and saved over the
+        // chosen file as a whole when it ends: nothing is written before the document is complete.
+        removeAbandonedPrintTemporaries();
+        m_pdfTarget = file;
+        m_pdfBuffer = std::make_unique<QBuffer>();
+        m_pdfBuffer->open(QIODevice::WriteOnly);
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
+        m_pdfWriter->setResolution(m_printer->resolution());
+        m_pdfWriter->setPageLayout(m_printer->pageLayout());
+        m_pdfWriter->setTitle(m_printer->docName());
+        m_pdfWriter->setCreator(m_printer->creator());
+        device = m_pdfWriter.get();
+    }
+    if (!m_painter.begin(device)) {
         finishPdf(false);
         forgetDocument();
         raise("The printer can not start the document");
@@ -91,31 +122,47 @@ void QtPrinter::beginDoc() {
     m_canvas.setPainter(&m_painter);
 }
 
+namespace {
+
+// A PDF ends with its trailer: the "startxref" line with the place of the cross-reference table,
+// and "%%EOF". A document whose writer stopped short has no trailer, or one that points elsewhere
+// than to its table.
+bool isWholePdf(const QByteArray &pdf) {
+    QByteArray tail = pdf.right(64).trimmed();
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype start = tail.lastIndexOf("startxref");
+    if (start < 0)
+        return false;
+    bool number = false;
+    const qlonglong table = tail.mid(start + 9, tail.size() - 5 - start - 9).trimmed().toLongLong(&number);
+    return number && table > 0 && table < pdf.size() && pdf.mid(table, 4) == "xref";
+}
+
+} // namespace
+
 void QtPrinter::finishPdf(bool save) {
-    if (!m_pdfTemporary)
+    if (!m_pdfWriter)
         return;
-    const std::unique_ptr<QTemporaryFile> temporary = std::move(m_pdfTemporary); // removed on return
+    // Both removed on return; the writer before the memory it writes to.
+    const std::unique_ptr<QBuffer> buffer = std::move(m_pdfBuffer);
+    std::unique_ptr<QPdfWriter> writer = std::move(m_pdfWriter);
+    writer.reset();
     const std::string target = m_pdfTarget.toStdString();
-    m_printer->setOutputFileName(m_pdfTarget);
     m_pdfTarget.clear();
     if (!save)
         return;
-    // The painted file goes through the checked open as every file does; a report of many pages
-    // of plots may pass the 16 MB of a project file.
-    std::string bytes;
-    try {
-        bytes = readFileChecked(temporary->fileName().toStdString(), std::uintmax_t(1) << 30);
-    } catch (const std::exception &e) {
-        raise("Could not save " + target + ": " + e.what());
-    }
-    writeFileSafely(target, bytes);
+    const QByteArray &pdf = buffer->data();
+    if (!isWholePdf(pdf))
+        raise("Could not save " + target + ": the PDF writer could not finish the document");
+    writeFileSafely(target, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 void QtPrinter::newPage() {
     if (!m_inDoc)
         return;
     ++m_page;
-    if (m_painter.isActive() && !m_printer->newPage())
+    if (m_painter.isActive() && !(m_pdfWriter ? m_pdfWriter->newPage() : m_printer->newPage()))
         raise("The printer can not start a new page");
 }
 
@@ -123,37 +170,21 @@ void QtPrinter::endDoc() {
     m_inDoc = false;
     m_page = 0;
     m_canvas.setPainter(nullptr);
-    const bool painted = m_painter.isActive() && m_painter.end();
-    const bool askedFile = m_askedFile;
-    m_askedFile = false;
-    try {
-        finishPdf(painted);
-    } catch (...) {
-        if (askedFile)
-            m_printer->setOutputFileName(m_ownFile);
-        throw;
-    }
-    if (askedFile) // a file chosen for one document only: the next one is asked for again
-        m_printer->setOutputFileName(m_ownFile);
+    // A PDF writer that could not end the document leaves it without its trailer, which the save
+    // then refuses.
+    const bool painted = m_painter.isActive();
+    if (painted)
+        m_painter.end();
+    finishPdf(painted);
 }
 
 void QtPrinter::forgetDocument() {
     m_inDoc = false;
     m_page = 0;
-    if (m_askedFile) // the file was the document's that did not start: not the next one's
-        m_printer->setOutputFileName(m_ownFile);
-    m_askedFile = false;
-}
-
-void QtPrinter::setDocumentFile(const std::string &file) {
-    if (m_inDoc)
-        return; // the document in progress keeps its file
-    m_askedFile = !file.empty();
-    m_printer->setOutputFileName(file.empty() ? m_ownFile : QString::fromStdString(file));
 }
 
 void QtPrinter::abort() {
-    if (m_painter.isActive())
+    if (m_painter.isActive() && !m_pdfWriter)
         m_printer->abort();
     m_canvas.setPainter(nullptr);
     if (m_painter.isActive())
@@ -192,9 +223,12 @@ bool qtPrintDialog(QtPrinter &printer, PrintRequest &request) {
         return false;
     }
     qp.setDocName(docName);
-    // The dialog asked before replacing a file that exists; the file is this document's only.
+    // The dialog asked before replacing a file that exists; the file is this document's only,
+    // given to it as it begins, and the printer keeps its own (a printer on paper whose print
+    // was sent to a file prints on paper again).
+    request.printFile = printer.toPdf() ? qp.outputFileName().toStdString() : std::string();
     if (printer.toPdf())
-        printer.setDocumentFile(qp.outputFileName().toStdString());
+        qp.setOutputFileName(ownFile);
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::PageRange:
         request.range = PrintRequest::PageRange;

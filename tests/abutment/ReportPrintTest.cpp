@@ -54,7 +54,7 @@ class ReportPrint : public ::testing::Test {
         auto pages = scour::recordScourReport(report.Lines, report.MarkedLines, title, "3/14/2024",
                                               editorFontAt600(), paper.width, paper.height);
         platform::FakePrinter printer(paper.width, paper.height, 600);
-        printer.beginDoc();
+        printer.beginDoc("");
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i)
                 printer.newPage();

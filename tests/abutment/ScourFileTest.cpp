@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -130,11 +132,13 @@ TEST(ProjectFile, FullProjectReadsBackExactly) {
     EXPECT_NE(text.find("\n83 110\n"), std::string::npos);
     EXPECT_NE(text.find("\n85.2 40 Pier 1 north  side\n"), std::string::npos);
     expectSameInputs(f, scour::readProjectText(text, false, "p.asc"));
-    // The same with Windows line ends.
-    std::string crlf;
+    // The same with Windows line ends, and with the old Macintosh's.
+    std::string crlf, cr = text;
     for (char c : text)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
     expectSameInputs(f, scour::readProjectText(crlf, false, "p.asc"));
+    expectSameInputs(f, scour::readProjectText(cr, false, "p.asc"));
 }
 
 TEST(ProjectFile, NoOptionProjectReadsBackExactly) {

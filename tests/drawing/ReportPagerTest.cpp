@@ -34,7 +34,7 @@ class Pager : public ::testing::Test {
     std::vector<FakePrinter::Sheet> print(const std::vector<std::string> &lines,
                                           drawing::ReportPrintOptions o,
                                           drawing::ReportLayout *layout = nullptr) {
-        printer.beginDoc();
+        printer.beginDoc("");
         drawing::PrinterPages target(printer);
         auto lay = drawing::layOutReport(target, lines, o);
         printer.endDoc();
@@ -221,7 +221,7 @@ TEST_F(Pager, RecordedPagesReplayAsTheyWereLaidOut) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1]->width(), 5100);
     EXPECT_EQ(pages[1]->height(), 6600);
-    printer.beginDoc();
+    printer.beginDoc("");
     pages[1]->Draw(printer.canvas(), {0, 0, 5100, 6600});
     printer.endDoc();
     const auto &texts = printer.documents[0].sheets[0].texts;
@@ -246,14 +246,14 @@ TEST_F(Pager, EditorFontTakenToThePrinter) {
 
 TEST_F(Pager, DirectPrintoutHasNoTitleAndEndsTheDocument) {
     try {
-        drawing::printLinesDirect({"x"}, "d");
+        drawing::printLinesDirect({"x"}, "d", "");
         FAIL() << "printed without a printer";
     } catch (const platform::Exception &e) {
         EXPECT_STREQ(e.what(), "Printer not assigned, need Printer4Lazarus package as pre-requirement");
     }
     platform::setPrinter(&printer);
     printer.setTitle("kept");
-    drawing::printLinesDirect({"first", "second"}, "3/14/2024");
+    drawing::printLinesDirect({"first", "second"}, "3/14/2024", "");
     ASSERT_EQ(printer.documents.size(), 1u);
     EXPECT_EQ(printer.documents[0].title, "kept");
     EXPECT_FALSE(printer.printing());
@@ -272,7 +272,7 @@ TEST_F(Pager, DirectPrintoutHasNoTitleAndEndsTheDocument) {
         platform::Size measure(const platform::Font &, const std::string &) override { return {0, 0}; }
     } none;
     platform::setTextMeasurer(&none);
-    EXPECT_THROW(drawing::printLinesDirect({"x"}, "d"), platform::Exception);
+    EXPECT_THROW(drawing::printLinesDirect({"x"}, "d", ""), platform::Exception);
     platform::setTextMeasurer(&m_measurer);
     EXPECT_FALSE(printer.printing());
 }

@@ -23,6 +23,9 @@ TEST(TextLines, CutsLinesAndDropsTheCarriageReturn) {
     EXPECT_EQ(readAll("a\r\nb"), (L{"a", "b"})); // no line end after the last line
     EXPECT_EQ(readAll("\n\r\n x \n"), (L{"", "", " x "}));
     EXPECT_EQ(readAll("a\rb\r\r\n"), (L{"a\rb\r"})); // only the '\r' before '\n' goes
+    // Old Macintosh line ends: a text with no '\n' at all.
+    EXPECT_EQ(readAll("a\rb\r"), (L{"a", "b"}));
+    EXPECT_EQ(readAll("a\r\r x \rb"), (L{"a", "", " x ", "b"}));
 }
 
 TEST(TextLines, PastTheEndGivesEmptyLinesAndKeepsCounting) {

@@ -1,6 +1,8 @@
 // The safe save and the checked open: a failure at any step of a save leaves the old file whole
 // and no temporary behind, links and modes survive, access lists, extended attributes and the
-// group survive (in a set-group-id folder too) and a file never ends up more open than it was,
+// group survive (in a set-group-id folder too), a colleague's or the owner's save of a shared
+// project leaves everyone named in it their access, a watcher the file shuts out can open no
+// temporary at any step, a file never ends up more open than it was,
 // the save goes on where modes cannot be changed and with the longest names, a killed save's
 // temporary goes with the next save while a fresh one of another computer stays, and an open
 // drops a byte-order mark and refuses a missing, unreadable, oversized or foreign file with the
@@ -22,6 +24,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <dirent.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -345,7 +350,7 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         // The temporary as it is made, before it is given the old file's access.
         std::vector<unsigned> made;
         setSaveFaultForTesting([&](SaveStep s) {
-            if (s == SaveStep::ChangeMode && made.empty())
+            if (s == SaveStep::CopyAccessList && made.empty())
                 for (const std::string &name : filesIn(folder))
                     if (name != "bridge.asc")
                         made.push_back(modeOf(folder + name));
@@ -353,12 +358,11 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         });
         EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), "") << c.behaviour;
         setSaveFaultForTesting(nullptr);
-        // Made for the users of the folder's list (its mask the group's bits), it is the saver's
-        // alone until then: no one can open it and read the text once it is written.
+        // Made for the users of the folder's list, or of the file's (the mask, not the group's
+        // rights, is the mode's group bits), it is the saver's alone until then: no one can open
+        // it and read the text once it is written.
         ASSERT_EQ(made.size(), 1u) << c.behaviour;
-        if (c.folderDefault) {
-            EXPECT_EQ(made[0] & 0077, 0u) << c.behaviour;
-        }
+        EXPECT_EQ(made[0] & 0077, 0u) << c.behaviour;
         EXPECT_EQ(readFile(file), "new") << c.behaviour;
         EXPECT_EQ(testsupport::accessAttributesOf(file), expected) << c.behaviour;
         EXPECT_EQ(modeOf(file), c.mode) << c.behaviour;
@@ -368,60 +372,78 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
 
 namespace {
 
-// An ordinary user for the saves below, and the groups of its world (ids no one else uses).
-constexpr uid_t Engineer = 60001, Colleague = 60005;
+// The ordinary users for the saves below, and the groups of their world (ids no one else uses).
+// The engineer (group EngineersGroup, also in Team) owns the shared projects; the colleague
+// (group OtherTeam) is named in their access lists.
+constexpr uid_t Engineer = 60001, Colleague = 60005, Outsider = 60006;
 constexpr gid_t EngineersGroup = 60001, Team = 60002, Staff = 60003, OtherTeam = 60004;
 
-// The environment by which saveAsEngineer asks this test program, run again as the engineer, to
-// save one file: the file, its text, and the descriptor that takes the save's message.
-constexpr const char *EngineerSavesFile = "SCOUR_TEST_ENGINEER_SAVES";
-constexpr const char *EngineerSavesText = "SCOUR_TEST_ENGINEER_TEXT";
-constexpr const char *EngineerReportsTo = "SCOUR_TEST_ENGINEER_REPORT";
-constexpr const char *EngineerSaveTest = "SafeSave.GroupIsKeptInASetGroupIdFolder";
+struct User {
+    uid_t uid;
+    gid_t gid;
+    gid_t otherGroup; // the one more group the user is in
+};
+constexpr User TheEngineer{Engineer, EngineersGroup, Team};
+constexpr User TheColleague{Colleague, OtherTeam, OtherTeam};
 
-// In the program run by saveAsEngineer: saves as asked, writes the message (empty when it saved)
-// and ends the process. Nothing when the program was not run so.
-void saveAsAskedAndExit() {
-    const char *file = std::getenv(EngineerSavesFile);
+// The environment by which actAs asks this test program, run again as another user, to save or
+// read one file: the file, the text to save (none: read it), and the descriptor that takes the
+// message.
+constexpr const char *ActOnFile = "SCOUR_TEST_ACT_ON";
+constexpr const char *ActSaves = "SCOUR_TEST_ACT_SAVES";
+constexpr const char *ActReportsTo = "SCOUR_TEST_ACT_REPORT";
+constexpr const char *ActingTest = "SafeSave.GroupIsKeptInASetGroupIdFolder";
+
+// In the program run by actAs: saves or reads as asked, writes the message (empty when that
+// went well) and ends the process. Nothing when the program was not run so.
+void actAsAskedAndExit() {
+    const char *file = std::getenv(ActOnFile);
     if (!file)
         return;
-    const char *text = std::getenv(EngineerSavesText);
-    const std::string message = errorOf([&] { writeFileSafely(file, text ? text : ""); });
-    (void)!::write(std::atoi(std::getenv(EngineerReportsTo)), message.data(), message.size());
+    const char *text = std::getenv(ActSaves);
+    const std::string message = errorOf([&] {
+        if (text)
+            writeFileSafely(file, text);
+        else
+            readFileChecked(file);
+    });
+    (void)!::write(std::atoi(std::getenv(ActReportsTo)), message.data(), message.size());
     ::_exit(0);
 }
 
-// Saves text to file as the engineer (group EngineersGroup, also in Team): this test program run
-// again under the engineer's ids, which saves and reports; the message of the save, empty when it
-// saved. Everything the child needs is made before the fork: after it, the child only changes its
-// ids and starts the program (async-signal-safe calls only, safe whatever threads this process has).
-std::string saveAsEngineer(const std::string &file, const std::string &text) {
+// Saves Text to File as User (reads File, where Text is null): this test program run again under
+// the user's ids, which saves or reads and reports; the message, empty when it went well.
+// Everything the child needs is made before the fork: after it, the child only changes its ids
+// and starts the program (async-signal-safe calls only, safe whatever threads this process has).
+std::string actAs(const User &user, const std::string &file, const char *text) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return "no pipe";
     const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     std::error_code error;
     const std::string program = fs::read_symlink("/proc/self/exe", error).string();
-    const std::string filter = std::string("--gtest_filter=") + EngineerSaveTest;
-    std::vector<std::string> environment = {
-        std::string(EngineerSavesFile) + "=" + file, std::string(EngineerSavesText) + "=" + text,
-        std::string(EngineerReportsTo) + "=" + std::to_string(pipeEnds[1])};
+    const std::string filter = std::string("--gtest_filter=") + ActingTest;
+    std::vector<std::string> environment = {std::string(ActOnFile) + "=" + file,
+                                            std::string(ActReportsTo) + "=" + std::to_string(pipeEnds[1])};
+    if (text)
+        environment.push_back(std::string(ActSaves) + "=" + text);
     for (char **e = environ; *e; ++e)
-        environment.emplace_back(*e);
+        if (std::strncmp(*e, "SCOUR_TEST_ACT_", 15) != 0)
+            environment.emplace_back(*e);
     std::vector<char *> envp,
         argv = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
     for (std::string &e : environment)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    const gid_t groups[] = {Team};
-    static const char cannotBecome[] = "could not become the engineer";
-    static const char cannotRun[] = "could not run the test program as the engineer";
+    const gid_t groups[] = {user.otherGroup};
+    static const char cannotBecome[] = "could not become the user";
+    static const char cannotRun[] = "could not run the test program as the user";
 
     const pid_t child = ::fork();
     if (child == 0) {
         // The report's descriptor stays open in the program; its output goes nowhere.
         if (::fcntl(pipeEnds[1], F_SETFD, 0) != 0 || (quiet >= 0 && ::dup2(quiet, STDOUT_FILENO) < 0) ||
-            ::setgroups(1, groups) != 0 || ::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0) {
+            ::setgroups(1, groups) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
             (void)!::write(pipeEnds[1], cannotBecome, sizeof cannotBecome - 1);
             ::_exit(1);
         }
@@ -443,38 +465,60 @@ std::string saveAsEngineer(const std::string &file, const std::string &text) {
     if (child > 0 &&
         (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) &&
         message.empty())
-        message = "the engineer's save ended abnormally";
+        message = "the user's save ended abnormally";
     return message;
+}
+
+std::string saveAsEngineer(const std::string &file, const std::string &text) {
+    return actAs(TheEngineer, file, text.c_str());
+}
+
+// A shared folder (root 0777, in a folder others may pass) where the users of this world may own
+// files; empty, with the reason, where this system does not let them (not root, ids not mapped).
+std::string sharedFolderForUsers(std::string &reason) {
+    if (::geteuid() != 0) {
+        reason = "needs root, to save as ordinary users";
+        return "";
+    }
+    const std::string top = tempFolder(), folder = top + "shared/";
+    ::chmod(top.c_str(), 0755);
+    fs::create_directory(folder);
+    ::chmod(folder.c_str(), 0777);
+    const std::string probe = folder + "probe";
+    writeFile(probe, "");
+    const std::pair<uid_t, gid_t> owners[] = {
+        {Colleague, OtherTeam}, {Colleague, Team}, {Engineer, EngineersGroup}, {Outsider, EngineersGroup}};
+    for (const auto &[user, group] : owners)
+        if (::chown(probe.c_str(), user, group) != 0) {
+            reason = "user " + std::to_string(user) + " and group " + std::to_string(group) +
+                     " cannot own a file here: " + std::strerror(errno);
+            return "";
+        }
+    ::chmod(probe.c_str(), 0666);
+    const std::string refused = saveAsEngineer(probe, "");
+    if (!refused.empty()) {
+        reason = "an ordinary user cannot save in " + folder + ": " + refused;
+        return "";
+    }
+    fs::remove(probe);
+    return folder;
 }
 
 } // namespace
 
 // An engineer saves in a shared folder with the set-group-id bit (root:staff 2777), where a new
 // file takes the folder's group: the file keeps its own group whenever the engineer may set it,
-// and where the engineer may not, the folder's group gets no rights to it.
+// and where the engineer may not, the folder's group gets no rights to it while the old group
+// keeps its own. A colleague's file stays the colleague's.
 TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
-    saveAsAskedAndExit(); // this program run as the engineer, by saveAsEngineer
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, to save as an ordinary user in a folder of a group that user is not in";
-    const std::string top = tempFolder(), folder = top + "shared/";
-    ::chmod(top.c_str(), 0755);
-    fs::create_directory(folder);
-    // The ids of this world may be foreign to the system (a container maps only some).
-    const std::string probe = folder + "probe";
-    writeFile(probe, "");
-    const std::pair<uid_t, gid_t> owners[] = {
-        {Colleague, OtherTeam}, {Colleague, Team}, {Engineer, EngineersGroup}};
-    for (const auto &[user, group] : owners)
-        if (::chown(probe.c_str(), user, group) != 0)
-            GTEST_SKIP() << "user " << user << " and group " << group
-                         << " cannot own a file here: " << std::strerror(errno);
+    actAsAskedAndExit(); // this program run as another user, by actAs
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
     if (::chown(folder.c_str(), 0, Staff) != 0 || ::chmod(folder.c_str(), 02777) != 0)
         GTEST_SKIP() << "group " << Staff
                      << " cannot own a set-group-id folder here: " << std::strerror(errno);
-    const std::string refused = saveAsEngineer(probe, "");
-    if (!refused.empty())
-        GTEST_SKIP() << "an ordinary user cannot save in " << folder << ": " << refused;
-    fs::remove(probe);
     struct Case {
         const char *behaviour;
         uid_t owner;
@@ -483,13 +527,24 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
         uid_t ownerAfter;
         gid_t groupAfter;
         unsigned modeAfter;
+        bool colleagueReads;   // after the save (the colleague is in OtherTeam)
+        std::string listAfter; // "" for none
     };
+    using testsupport::AclGroup, testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers,
+        testsupport::AclOwner;
     const Case cases[] = {
-        {"the engineer's own group", Engineer, EngineersGroup, 0640, Engineer, EngineersGroup, 0640},
-        {"another group of the engineer", Engineer, Team, 0640, Engineer, Team, 0640},
-        {"a colleague's file the team may write", Colleague, Team, 0660, Engineer, Team, 0660},
-        // The old group cannot be kept: the folder's group is given nothing.
-        {"a group the engineer has left", Engineer, OtherTeam, 0660, Engineer, Staff, 0600},
+        {"the engineer's own group", Engineer, EngineersGroup, 0640, Engineer, EngineersGroup, 0640, false, ""},
+        {"another group of the engineer", Engineer, Team, 0640, Engineer, Team, 0640, false, ""},
+        // Written in place: a new file would be the engineer's, and the colleague could lose it.
+        {"a colleague's file the team may write", Colleague, Team, 0660, Colleague, Team, 0660, true, ""},
+        // The old group cannot be kept: the folder's group is given nothing, the old group keeps
+        // its rights by name.
+        {"a group the engineer has left", Engineer, OtherTeam, 0660, Engineer, Staff, 0660, true,
+         testsupport::accessList({{AclOwner, 6},
+                                  {AclGroupOwner, 0},
+                                  {AclGroup, 6, OtherTeam},
+                                  {AclMask, 6},
+                                  {AclOthers, 0}})},
     };
     for (const Case &c : cases) {
         const std::string file = folder + "bridge.asc";
@@ -503,8 +558,275 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
         EXPECT_EQ(st.st_uid, c.ownerAfter) << c.behaviour;
         EXPECT_EQ(st.st_gid, c.groupAfter) << c.behaviour;
         EXPECT_EQ(st.st_mode & 07777, c.modeAfter) << c.behaviour;
+        EXPECT_EQ(testsupport::accessAttributesOf(file)["system.posix_acl_access"], c.listAfter) << c.behaviour;
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
+        EXPECT_EQ(actAs(TheColleague, file, nullptr).empty(), c.colleagueReads) << c.behaviour;
         fs::remove(file);
+    }
+}
+
+// A shared project whose access list names a colleague, saved by the colleague (who is not in the
+// file's group and cannot give a new file back to its owner) and by the owner (who has left the
+// file's group): after each save both can still read it and save it again, the list names them
+// as before, and no one else may open it.
+TEST(SafeSave, SharedProjectKeepsEveryonesAccess) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
+        testsupport::AclUser;
+    const std::string shared = testsupport::accessList(
+        {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
+    const std::string sharedWithStaffNamed = testsupport::accessList({{AclOwner, 6},
+                                                                      {AclUser, 6, Colleague},
+                                                                      {AclGroupOwner, 0},
+                                                                      {testsupport::AclGroup, 4, Staff},
+                                                                      {AclMask, 6},
+                                                                      {AclOthers, 0}});
+    const User engineersGroupMember{Outsider, EngineersGroup, EngineersGroup}, staffMember{Outsider, Staff, Staff};
+    struct Case {
+        const char *behaviour;
+        gid_t group; // of the file, owned by the engineer
+        User saver;
+        gid_t groupAfter;
+        std::string listAfter;
+        const User &reader;  // a member of the file's group before the save, who may read it after
+        const User &shutOut; // a member of the other group, who may not
+    };
+    const Case cases[] = {
+        {"the colleague saves", EngineersGroup, TheColleague, EngineersGroup, shared, engineersGroupMember,
+         staffMember},
+        // The new file takes the engineer's group, which gets no rights; the list still names the
+        // colleague, and now the old group.
+        {"the owner saves a file of a group she has left", Staff, TheEngineer, EngineersGroup,
+         sharedWithStaffNamed, staffMember, engineersGroupMember},
+    };
+    for (const Case &c : cases) {
+        const std::string file = folder + "bridge.asc";
+        writeFile(file, "old");
+        ASSERT_EQ(::chown(file.c_str(), Engineer, c.group), 0);
+        ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", shared.data(), shared.size(), 0), 0);
+        EXPECT_EQ(actAs(c.saver, file, "new"), "") << c.behaviour;
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(readFile(file), "new") << c.behaviour;
+        EXPECT_EQ(st.st_uid, Engineer) << c.behaviour;
+        EXPECT_EQ(st.st_gid, c.groupAfter) << c.behaviour;
+        EXPECT_EQ(st.st_mode & 07777, 0660u) << c.behaviour;
+        EXPECT_EQ(testsupport::accessAttributesOf(file)["system.posix_acl_access"], c.listAfter) << c.behaviour;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
+        for (const User &user : {TheEngineer, TheColleague})
+            EXPECT_EQ(actAs(user, file, nullptr), "") << c.behaviour << ": user " << user.uid << " reads";
+        EXPECT_EQ(actAs(c.reader, file, nullptr), "") << c.behaviour << ": a member of the old group";
+        EXPECT_EQ(actAs(c.shutOut, file, nullptr), "Could not open " + file + ": Permission denied")
+            << c.behaviour << ": a member of another group";
+        EXPECT_EQ(actAs(TheEngineer, file, "again"), "") << c.behaviour;
+        EXPECT_EQ(actAs(TheColleague, file, "and again"), "") << c.behaviour;
+        EXPECT_EQ(actAs(TheEngineer, file, nullptr), "") << c.behaviour;
+        EXPECT_EQ(readFile(file), "and again") << c.behaviour;
+        fs::remove(file);
+    }
+}
+
+// A colleague's save written in place that fails: the old text is put back; where even that
+// fails, the copy of the old text stays and the message names it.
+TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    // The saver: a child of this process under the engineer's ids, saving the colleague's file
+    // that everyone may write.
+    const std::string file = folder + "bridge.asc";
+    for (const bool putBack : {true, false}) {
+        writeFile(file, "the old text");
+        ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
+                ::_exit(2);
+            int writes = 0;
+            setSaveFaultForTesting([&](SaveStep s) {
+                // The copy of the old text, the new text, then the old text put back.
+                if (s != SaveStep::WriteData)
+                    return 0;
+                ++writes;
+                return writes == 2 || (!putBack && writes > 2) ? ENOSPC : 0;
+            });
+            const std::string message = errorOf([&] { writeFileSafely(file, "a new, longer text"); });
+            const std::string expected = "Could not save " + file + ": No space left on device";
+            const bool right = putBack ? message == expected
+                                       : message.rfind(expected + "; the old text is kept whole in " + folder, 0) == 0;
+            ::_exit(right ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the message, put back " << putBack;
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, Colleague);
+        const std::vector<std::string> left = filesIn(folder);
+        if (putBack) {
+            EXPECT_EQ(readFile(file), "the old text");
+            EXPECT_EQ(left, std::vector<std::string>{"bridge.asc"});
+        } else {
+            ASSERT_EQ(left.size(), 2u);
+            EXPECT_EQ(readFile(folder + left[1]), "the old text") << left[1];
+            fs::remove(folder + left[1]);
+        }
+    }
+}
+
+namespace {
+
+// A user the saved file shuts out, watching the folder as the file is saved over and over: a
+// child process under the user's ids opens every file made in the folder as it appears (inotify),
+// and every file there when asked (at each step of a save). It counts the files it could open.
+class Watcher {
+  public:
+    Watcher(const std::string &folder, uid_t uid, gid_t gid) {
+        int toChild[2], fromChild[2];
+        if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            const gid_t none[] = {gid};
+            if (::setgroups(1, none) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(2);
+            watch(folder, toChild[0], fromChild[1]);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        m_ask = toChild[1];
+        m_answer = fromChild[0];
+    }
+    // Has the user try every file in the folder now, and waits until that is done.
+    void tryNow() {
+        char c = 't';
+        if (::write(m_ask, &c, 1) == 1)
+            (void)!::read(m_answer, &c, 1);
+    }
+    // Ends the watch: the number of files the user opened; -1 when the watch did not run.
+    int opened() {
+        char c = 'q';
+        int count = -1;
+        if (m_child > 0 && ::write(m_ask, &c, 1) == 1 && ::read(m_answer, &count, sizeof count) != sizeof count)
+            count = -1;
+        ::close(m_ask);
+        ::close(m_answer);
+        int status = 0;
+        if (m_child > 0)
+            ::waitpid(m_child, &status, 0);
+        return count;
+    }
+
+  private:
+    [[noreturn]] static void watch(const std::string &folder, int ask, int answer) {
+        const int events = ::inotify_init1(IN_CLOEXEC);
+        if (events < 0 || ::inotify_add_watch(events, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+            ::_exit(3);
+        int count = 0;
+        auto tryOpen = [&](const char *name) {
+            char path[4096];
+            std::snprintf(path, sizeof path, "%s%s", folder.c_str(), name);
+            const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            if (fd >= 0) {
+                ++count;
+                ::close(fd);
+            }
+        };
+        for (;;) {
+            pollfd waits[2] = {{events, POLLIN, 0}, {ask, POLLIN, 0}};
+            if (::poll(waits, 2, -1) < 0)
+                continue;
+            if (waits[0].revents & POLLIN) {
+                alignas(inotify_event) char buffer[8192];
+                const ssize_t n = ::read(events, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < n;) {
+                    const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                    if (event->len > 0)
+                        tryOpen(event->name);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
+            }
+            if (waits[1].revents & (POLLIN | POLLHUP)) {
+                char c = 'q';
+                if (::read(ask, &c, 1) != 1 || c == 'q') {
+                    (void)!::write(answer, &count, sizeof count);
+                    ::_exit(0);
+                }
+                if (DIR *dir = ::opendir(folder.c_str())) {
+                    while (const dirent *entry = ::readdir(dir))
+                        if (entry->d_name[0] != '.')
+                            tryOpen(entry->d_name);
+                    ::closedir(dir);
+                }
+                (void)!::write(answer, &c, 1);
+            }
+        }
+    }
+
+    pid_t m_child = -1;
+    int m_ask = -1, m_answer = -1;
+};
+
+} // namespace
+
+// The owner saves a shared project over and over while a user the file shuts out watches the
+// folder: a member of the file's group whose list gives the group nothing, and a user that the
+// folder's default list names but the file's list does not. At no step of any save can the
+// watcher open the temporary, nor the file.
+TEST(SafeSave, TemporaryIsNeverMoreOpenThanTheFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to watch the saves as another user";
+    std::string reason;
+    if (testsupport::folderWithAccessLists(reason).empty())
+        GTEST_SKIP() << reason;
+    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
+        testsupport::AclUser;
+    const std::string fileList = testsupport::accessList(
+        {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 0}, {AclMask, 6}, {AclOthers, 0}});
+    const std::string folderDefault = testsupport::accessList(
+        {{AclOwner, 7}, {AclUser, 7, Outsider}, {AclGroupOwner, 0}, {AclMask, 7}, {AclOthers, 0}});
+    struct Case {
+        const char *behaviour;
+        gid_t watcherGroup; // the watcher is the outsider
+        bool folderDefaultList;
+    };
+    const Case cases[] = {
+        {"a member of the file's group, to whom its list gives nothing", ::getegid(), false},
+        {"a user named in the folder's default list", OtherTeam, true},
+    };
+    for (const Case &c : cases) {
+        const std::string folder = testsupport::folderWithAccessLists(reason), file = folder + "bridge.asc";
+        ::chmod(folder.c_str(), 0755);
+        for (fs::path up = fs::path(folder).parent_path().parent_path(); up != up.root_path(); up = up.parent_path())
+            if (modeOf(up.string()) != 0 && (modeOf(up.string()) & 0001) == 0)
+                GTEST_SKIP() << up << " cannot be passed by other users";
+        writeFile(file, "old");
+        ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", fileList.data(), fileList.size(), 0), 0);
+        if (c.folderDefaultList) {
+            ASSERT_EQ(::setxattr(folder.c_str(), "system.posix_acl_default", folderDefault.data(),
+                                 folderDefault.size(), 0),
+                      0);
+        }
+        Watcher watcher(folder, Outsider, c.watcherGroup);
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s != SaveStep::CreateTemporary)
+                watcher.tryNow();
+            return 0;
+        });
+        std::string failed;
+        for (int i = 0; i < 100 && failed.empty(); ++i)
+            failed = errorOf([&] { writeFileSafely(file, "the owner's text " + std::to_string(i)); });
+        setSaveFaultForTesting(nullptr);
+        EXPECT_EQ(failed, "") << c.behaviour;
+        EXPECT_EQ(watcher.opened(), 0) << c.behaviour;
+        EXPECT_EQ(testsupport::accessAttributesOf(file)["system.posix_acl_access"], fileList) << c.behaviour;
     }
 }
 

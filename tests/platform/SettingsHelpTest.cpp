@@ -1,5 +1,6 @@
-// Reading the settings file (missing file, section or key, letter case, comments, CRLF) and the
-// keyword help: keyword to page, pages missing from the help folder, the document opener.
+// Reading the settings file (missing file, section or key, letter case, comments, CRLF, CR) and the
+// keyword help: keyword to page, pages missing from the help folder, the document opener; the
+// folders file dialogs start in, which exist.
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
@@ -26,6 +27,8 @@ TEST(Settings, ReadsOneValueWithDefaults) {
     EXPECT_EQ(readIniString(ini, "NoSection", "External", "false"), "false");
     EXPECT_EQ(readIniString(ini, "Last", "Key", ""), "v=w");
     EXPECT_EQ(readIniString(dir + "none.INI", "SCOUR_External", "External", "false"), "false");
+    writeFile(ini, "[Other]\rExternal=no\r[scour_external]\rexternal = TRUE\r"); // old Macintosh line ends
+    EXPECT_EQ(readIniString(ini, "SCOUR_External", "External", "false"), "TRUE");
 }
 
 TEST(KeywordHelp, KeywordNamesAPageOfTheProgramFolder) {
@@ -60,4 +63,20 @@ TEST(KeywordHelp, OpensExistingPagesAndReportsMissingOnes) {
     EXPECT_NE(d.messages()[0].find("help/H9999.html"), std::string::npos);
     setDocumentOpener(previous);
     setProgramFolder(saved);
+}
+
+// The folder a file dialog starts in exists: on an account without a documents folder the home
+// folder above it, and once the last folder of a kind is gone the documents folder.
+TEST(Paths, DialogsStartInAFolderThatExists) {
+    const std::string home = tempFolder();
+    setDocumentsFolder(home + "Documents");
+    EXPECT_EQ(documentsFolder(), home);
+    EXPECT_EQ(suggestedFileName("asc", "NONAME.asc"), home + "NONAME.asc");
+    std::filesystem::create_directories(home + "Documents/stick");
+    EXPECT_EQ(documentsFolder(), home + "Documents/");
+    rememberFolderFor("pdf", home + "Documents/stick/report.pdf");
+    EXPECT_EQ(lastFolderFor("pdf"), home + "Documents/stick/");
+    std::filesystem::remove(home + "Documents/stick");
+    EXPECT_EQ(lastFolderFor("pdf"), home + "Documents/");
+    setDocumentsFolder("");
 }

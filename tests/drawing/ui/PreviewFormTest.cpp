@@ -188,7 +188,8 @@ TEST_F(Preview, PrintDialogRangeIsHonouredAndCancelPrintsNothing) {
 
 // On a printer that writes to a file, "Print" and "Print Current" ask for the file, offering the
 // one the print path named, and ask before replacing a file that exists: no answer, no print. The
-// file chosen holds for that print only. A printer on paper prints at once.
+// file chosen holds for that print only. A printer on paper prints at once, and to a file only
+// the print its print dialog sent there.
 TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     const std::string folder = testsupport::tempFolder();
     const std::string mill = folder + "mill.pdf";
@@ -213,7 +214,6 @@ TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     EXPECT_EQ(printer.documents[0].file, folder + "new.pdf");
     EXPECT_EQ(printer.documents[0].sheets.size(), 3u);
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(printer.documentFile, "") << "a file chosen for one print only";
 
     testsupport::writeFile(mill, "the engineer's file");
     dialogs.clear();
@@ -231,13 +231,22 @@ TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     EXPECT_EQ(printer.documents[1].file, mill);
     EXPECT_EQ(sheetTexts(printer.documents[1]), (std::vector<std::string>{"page 2"}));
 
-    // The print dialog offers the same file and asks for it itself.
+    // The print dialog offers the same file and asks for it itself; the document goes to the
+    // file it chose.
     dialogs.clear();
-    dialogs.answerPrint(platform::PrintRequest{});
+    platform::PrintRequest chosen;
+    chosen.printFile = folder + "chosen.pdf";
+    dialogs.answerPrint(chosen);
     form.findChild<QAction *>("tbtPrintDialog")->trigger();
-    EXPECT_EQ(printer.documents.size(), 3u);
+    ASSERT_EQ(printer.documents.size(), 3u);
+    EXPECT_EQ(printer.documents[2].file, folder + "chosen.pdf");
     ASSERT_EQ(dialogs.prompts().size(), 1u);
     EXPECT_EQ(dialogs.prompts()[0].suggested, mill);
+    dialogs.cancelFile();
+    print->trigger(); // the next print asks again, offering its own file
+    ASSERT_EQ(dialogs.prompts().size(), 3u);
+    EXPECT_EQ(dialogs.prompts()[1].suggested, mill);
+    EXPECT_EQ(printer.documents.size(), 3u);
 
     // Without a file of its own, the offer is the project's folder and name, or the documents
     // folder: for a title without a folder, and for a project whose folder is gone.
@@ -253,6 +262,13 @@ TEST_F(Preview, PrintingToAFileAsksForTheFileAndBeforeReplacingOne) {
     print->trigger();
     EXPECT_EQ(printer.documents.size(), 4u);
     EXPECT_TRUE(dialogs.prompts().empty());
+    // Its print dialog may send one print to a file; the next goes on paper again.
+    dialogs.answerPrint(chosen);
+    form.findChild<QAction *>("tbtPrintDialog")->trigger();
+    print->trigger();
+    ASSERT_EQ(printer.documents.size(), 6u);
+    EXPECT_EQ(printer.documents[4].file, folder + "chosen.pdf");
+    EXPECT_EQ(printer.documents[5].file, "");
 }
 
 // A print that fails halfway is abandoned, not finished: on a printer that writes to a file, a

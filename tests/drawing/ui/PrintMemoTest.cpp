@@ -41,7 +41,7 @@ std::vector<std::string> numbered(const std::string &stem, int n) {
 
 // Texts of one preview page, replayed at full size on the fake printer.
 std::vector<platform::PrintedText> pageTexts(platform::FakePrinter &printer, const TlmfImage &page) {
-    printer.beginDoc();
+    printer.beginDoc("");
     TlmfImage &p = const_cast<TlmfImage &>(page);
     p.Draw(printer.canvas(), {0, 0, p.width(), p.height()});
     printer.endDoc();

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,8 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 using namespace platform;
 
@@ -158,8 +163,8 @@ TEST(Application, ExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
 }
 
 // The print dialog on a printer that writes to a file offers the file the print named, never the
-// home folder with the last document's title (another project's whole path) after it; cancelled,
-// the printer keeps its own file.
+// home folder with the last document's title (another project's whole path) after it; the
+// printer keeps its own file, and the file chosen comes back in the request.
 TEST(QtPrintDialog, OffersThePrintsOwnFile) {
     const std::string folder = testsupport::tempFolder();
     for (const std::string &own : {folder + "own.pdf", std::string()}) {
@@ -181,27 +186,87 @@ TEST(QtPrintDialog, OffersThePrintsOwnFile) {
         EXPECT_EQ(offered.toStdString(), request.printFile);
         EXPECT_EQ(printer.qprinter().outputFileName().toStdString(), own);
         EXPECT_EQ(printer.title(), "/home/engineer/other/Pile group.asc");
+        // Accepted, the file chosen comes back for the document to begin with; the printer keeps
+        // its own.
+        const std::string offeredFile = request.printFile;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        EXPECT_TRUE(platform::qtPrintDialog(printer, request));
+        EXPECT_EQ(request.printFile, offeredFile);
+        EXPECT_EQ(printer.qprinter().outputFileName().toStdString(), own);
     }
 }
 
-// A file chosen for one document holds for that document only, also when the document cannot
-// start: the next document goes to the printer's own file, never over the chosen one unasked.
-TEST(QtPrinter, AFileChosenForADocumentThatCannotStartIsNotKept) {
+namespace {
+// Prints Pages pages of text to File, or the printer's own file; the message, "" when the
+// document was saved.
+std::string printPages(platform::QtPrinter &printer, int pages, const std::string &file = std::string()) {
+    return testsupport::errorOf([&] {
+        printer.beginDoc(file);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                printer.newPage();
+            for (int line = 0; line < 60; ++line)
+                printer.canvas().textOut(100, 100 + 60 * line,
+                                         "page " + std::to_string(page) + ", line " + std::to_string(line));
+        }
+        printer.endDoc();
+    });
+}
+} // namespace
+
+// A PDF is saved whole or not at all: a temporary folder without room (here one that cannot hold
+// a file at all) does not stop it (a killed print's file in it goes), and a disk that takes only
+// the start of the file (a limit on the size of files) leaves the old file byte for byte, and
+// says so. A document begun with a file of its own leaves the printer's own file to the next.
+TEST(QtPrinter, APdfIsSavedWholeOrNotAtAll) {
     const std::string folder = testsupport::tempFolder();
     const std::string own = folder + "own.pdf", chosen = folder + "chosen.pdf";
+    const std::string oldPdf = "%PDF-1.4 an old report, kept by the engineer\n%%EOF\n";
     platform::QtPrinter printer(QString::fromStdString(own));
-    printer.setDocumentFile(chosen);
+
+    testsupport::writeFile(chosen, oldPdf);
     const QByteArray temporaries = qgetenv("TMPDIR");
-    testsupport::writeFile(folder + "not-a-folder", ""); // the temporary's folder, which cannot hold one
+    testsupport::writeFile(folder + "not-a-folder", "");
     qputenv("TMPDIR", QByteArray::fromStdString(folder + "not-a-folder"));
-    EXPECT_NE(testsupport::errorOf([&] { printer.beginDoc(); }), "");
+    EXPECT_EQ(printPages(printer, 3, chosen), "");
     qputenv("TMPDIR", temporaries);
     if (temporaries.isNull())
         qunsetenv("TMPDIR");
-    EXPECT_FALSE(printer.printing());
-    printer.beginDoc();
-    printer.canvas().textOut(100, 100, "page 1");
-    printer.endDoc();
+    const std::string printed = testsupport::readFile(chosen);
+    EXPECT_EQ(printed.substr(0, 5), "%PDF-");
+    EXPECT_NE(printed.find("%%EOF", printed.size() - 8), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(own));
+    EXPECT_EQ(printPages(printer, 1), "");
     EXPECT_TRUE(std::filesystem::exists(own));
-    EXPECT_FALSE(std::filesystem::exists(chosen));
+
+    // The PDF of a print that an earlier version painted in the temporary folder, left there when
+    // it was killed, goes once no print can be writing it.
+    const std::string temporaryFolder = testsupport::tempFolder();
+    testsupport::writeFile(temporaryFolder + "scour-print-a1B2c3.pdf", "%PDF- cut off");
+    std::filesystem::last_write_time(temporaryFolder + "scour-print-a1B2c3.pdf",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    testsupport::writeFile(temporaryFolder + "scour-print-d4E5f6.pdf", "%PDF- being printed");
+    qputenv("TMPDIR", QByteArray::fromStdString(temporaryFolder));
+    EXPECT_EQ(printPages(printer, 1), "");
+    qputenv("TMPDIR", temporaries);
+    if (temporaries.isNull())
+        qunsetenv("TMPDIR");
+    EXPECT_EQ(testsupport::filesIn(temporaryFolder), std::vector<std::string>{"scour-print-d4E5f6.pdf"});
+
+    testsupport::writeFile(chosen, oldPdf);
+    struct rlimit limit {}, small {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    small = limit;
+    small.rlim_cur = 2048;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string message = printPages(printer, 3, chosen);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(message, "Could not save " + chosen + ": File too large");
+    EXPECT_EQ(testsupport::readFile(chosen), oldPdf);
+    EXPECT_EQ(testsupport::filesIn(folder), (std::vector<std::string>{"chosen.pdf", "not-a-folder", "own.pdf"}));
 }

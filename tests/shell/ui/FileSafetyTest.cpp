@@ -112,7 +112,7 @@ class FileSafety : public ::testing::Test {
              [](const std::string &p) {
                  platform::QtPrinter printer(QString::fromStdString(p));
                  return errorOf([&] {
-                     printer.beginDoc();
+                     printer.beginDoc("");
                      printer.canvas().textOut(100, 100, "page 1");
                      printer.endDoc();
                  });

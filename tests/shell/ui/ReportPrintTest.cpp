@@ -267,8 +267,19 @@ TEST_F(ReportPrint, PrintingToAFileNeverReplacesOneUnasked) {
     EXPECT_TRUE(dialogs.scriptDone());
     EXPECT_FALSE(std::filesystem::exists(own));
 
-    // An unsaved project offers the documents folder and the window's name.
+    // An unsaved project offers the documents folder and the window's name; on an account that
+    // has no documents folder yet, the home folder, where the file can be written as offered.
     auto unsaved = abutmentWithReport();
     unsaved->Print1Click();
+    EXPECT_EQ(preview.PrintFile(), folder + "NONAME.pdf");
+    std::filesystem::create_directory(folder + "documents");
+    unsaved->Print1Click();
     EXPECT_EQ(preview.PrintFile(), folder + "documents/NONAME.pdf");
+    dialogs.clear();
+    dialogs.answerFile(folder + "documents/NONAME.pdf");
+    preview.tbtPrintClick();
+    EXPECT_TRUE(dialogs.scriptDone());
+    ASSERT_FALSE(dialogs.prompts().empty());
+    EXPECT_EQ(dialogs.prompts()[0].suggested, folder + "documents/NONAME.pdf");
+    EXPECT_EQ(testsupport::readFile(folder + "documents/NONAME.pdf").substr(0, 5), "%PDF-");
 }
