@@ -777,7 +777,12 @@ void readGeometry(const std::string &path, std::unique_ptr<char[]> &buffer, size
         if (got == 0)
             break;
     }
-    if (grew) {
+    // A file whose lines end at a carriage return alone (written on an old Macintosh) came in as
+    // one line: its line ends are made line feeds and it is split and indexed again.
+    const bool carriageReturns = !grew && lines.size() <= 1 && onlyCarriageReturnLineEnds(buffer.get(), size);
+    if (carriageReturns)
+        std::replace(buffer.get(), buffer.get() + size, '\r', '\n');
+    if (grew || carriageReturns) {
         lines.clear();
         if (!LineSplitter(buffer.get(), lines, LineSplit::Compact, size).finish(size))
             tooManyLines(path);

@@ -5,7 +5,9 @@
 #include "engineering/StringU.h"
 #include "platform/SafeFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace hecras {
 
@@ -151,8 +153,14 @@ void tooManyLines(const std::string &path) {
                "lines count unless they end the file)");
 }
 
+bool onlyCarriageReturnLineEnds(const char *text, size_t size) {
+    return std::memchr(text, '\n', size) == nullptr && std::memchr(text, '\r', size) != nullptr;
+}
+
 void readModelText(const std::string &path, ModelText &out) {
     out.text = platform::readFileChecked(path, kMaxModelFileSize);
+    if (onlyCarriageReturnLineEnds(out.text.data(), out.text.size()))
+        std::replace(out.text.begin(), out.text.end(), '\r', '\n');
     out.lines.clear();
     if (!LineSplitter(out.text.data(), out.lines, LineSplit::Compact, out.text.size())
              .finish(out.text.size()))

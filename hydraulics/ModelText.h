@@ -240,6 +240,10 @@ class LineSplitter {
 // text follows them; only those at the end of the file do not.
 [[noreturn]] void tooManyLines(const std::string &path);
 
+// True when Text has no line feed but carriage returns: its lines end at a carriage return alone
+// (a file written on an old Macintosh), and they are read as line ends.
+bool onlyCarriageReturnLineEnds(const char *text, size_t size);
+
 // A project or plan file through the checked open, and its lines (compact); the text must
 // outlive the lines.
 struct ModelText {

@@ -708,6 +708,47 @@ TEST(HecRasLines, PartsOfSeveralNValuesAreNamedWithTheirLengths) {
               std::string::npos);
 }
 
+TEST(HecRasFiles, CarriageReturnLineEndsReadAsLineEnds) {
+    // The same model with its three files' lines ending at a carriage return alone (an old
+    // Macintosh's) reads as with line feeds.
+    std::vector<std::string> lines = sectionLines("9");
+    std::vector<std::string> record = deckLines({{0, 25, 15}, {300, 25, 15}});
+    record[0] = "Type RM Length L Ch R = 3 ,8 ,,,";
+    lines.insert(lines.end(), record.begin(), record.end());
+    const std::vector<std::string> last = sectionLines("7");
+    lines.insert(lines.end(), last.begin(), last.end());
+    const std::string folder = testsupport::tempFolder();
+    const std::string project = testsupport::writeHecRasModel(folder, lines);
+    struct Read {
+        std::vector<std::string> stations, bridges;
+        std::vector<double> points;
+    };
+    auto read = [&] {
+        THECRasGeometry model(project);
+        Read r{model.StationLabels(), model.BridgeLabels(), {}};
+        Bridge bridge;
+        model.ReadBridge(1, bridge.high, bridge.low, bridge.section.points, bridge.section.left,
+                         bridge.section.right, bridge.section.nL, bridge.section.nC, bridge.section.nR);
+        for (const TVertix &v : bridge.section.points.Vertices())
+            r.points.push_back(v.Y);
+        for (const TVertix &v : bridge.low.Vertices())
+            r.points.push_back(v.Y);
+        return r;
+    };
+    const Read withLineFeeds = read();
+    ASSERT_EQ(withLineFeeds.bridges.size(), 1u);
+    ASSERT_FALSE(withLineFeeds.points.empty());
+    for (const char *name : {"M.prj", "m.p01", "m.g01"}) {
+        std::string text = testsupport::readFile(folder + name);
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        testsupport::writeFile(folder + name, text);
+    }
+    const Read withCarriageReturns = read();
+    EXPECT_EQ(withCarriageReturns.stations, withLineFeeds.stations);
+    EXPECT_EQ(withCarriageReturns.bridges, withLineFeeds.bridges);
+    EXPECT_EQ(withCarriageReturns.points, withLineFeeds.points);
+}
+
 TEST(HecRasProject, CulvertsAndMultipleOpeningsAreNamedAndTold) {
     // A culvert (type 2), a bridge (3) and a multiple opening (4), each between two sections.
     std::vector<std::string> lines;
@@ -760,6 +801,7 @@ TEST(HecRasFiles, FilesThatAreNoModelAreRefusedByName) {
     };
     const std::string noPlan = "Can not find the current plan information in project file: " + prj;
     const std::string noSections = geometry + " holds no cross sections";
+    const std::string opens = "(no error)"; // lines that end at a carriage return alone are lines
     struct Case {
         const char *name;
         std::string project, plan, geometry, message;
@@ -768,13 +810,13 @@ TEST(HecRasFiles, FilesThatAreNoModelAreRefusedByName) {
         {"empty geometry", "Current Plan=p01\n", "Geom File=g01\n", "", noSections},
         {"binary geometry", "Current Plan=p01\n", "Geom File=g01\n", binary, noSections},
         {"geometry with CR line ends", "Current Plan=p01\n", "Geom File=g01\n",
-         crOnly("Geom Title=X\n" + model), noSections},
+         crOnly("Geom Title=X\n" + model), opens},
         {"geometry cut before its first section", "Current Plan=p01\n", "Geom File=g01\n",
          "Geom Title=X\nProgram Version=5.07\nRiver Reach=A ,B \n", noSections},
         {"geometry whose only header has no points", "Current Plan=p01\n", "Geom File=g01\n",
          "Type RM Length L Ch R = 1 ,7 ,0,0,0\n", noSections},
         {"model with CR line ends throughout", crOnly("Current Plan=p01\nProj Title=X\n"),
-         crOnly("Geom File=g01\nPlan Title=X\n"), crOnly(model), noSections},
+         crOnly("Geom File=g01\nPlan Title=X\n"), crOnly(model), opens},
         {"empty project", "", "Geom File=g01\n", model, noPlan},
         {"binary project", binary, "Geom File=g01\n", model, noPlan},
         {"binary plan", "Current Plan=p01\n", binary, model,
