@@ -16,6 +16,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -228,6 +229,24 @@ void removeStaleTemporaries(const std::string &target, const std::string &space,
             ::unlink(path.c_str());
     }
     ::closedir(dir);
+}
+
+// Saves written in place and reads take turns on a file: such a save has the file alone, so that
+// no reader sees its text half written and two saves in place never mix their texts; reads share
+// it. A file system without such locks (some network folders) goes on without them. A turn not
+// given within ten seconds (a program stopped in the middle of a save) fails with EWOULDBLOCK.
+int takeTurn(int fd, int operation) {
+    for (int wait = 0;; ++wait) {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return 0;
+        if (wait >= 1000)
+            return EWOULDBLOCK;
+        ::usleep(10 * 1000);
+    }
 }
 
 // ---- Who may use the file: owner, group, mode, access list, extended attributes ----
@@ -524,6 +543,8 @@ class Save {
         Descriptor file(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
         if (file.get() < 0)
             return errno; // a colleague who may write the file but not read it cannot keep a copy
+        if (const int e = takeTurn(file.get(), LOCK_EX))
+            return e;
         if (const int e = readWhole(file.get(), oldText))
             return e;
         if (const int e = writeText(copy.get(), oldText))
@@ -724,6 +745,8 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         fail(systemReason(EISDIR));
     if (!S_ISREG(st.st_mode))
         fail("it is not a regular file");
+    if (const int e = takeTurn(fd.get(), LOCK_SH))
+        fail(systemReason(e));
     m_size = static_cast<std::uintmax_t>(st.st_size);
     if (m_size > maxSize)
         raise("File " + fileName + " is too large to be opened: " + sizeText(m_size) + " (at most " +

@@ -679,6 +679,55 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     }
 }
 
+// Two colleagues saving the same file in place at once, while its owner reads it over and over:
+// every read gives one whole text (the old one or one of the two saved), never a mixture of them
+// or a file cut short or padded with zeros, and the file ends whole.
+TEST(SafeSave, ColleaguesSavingInPlaceAtOnceNeverTearTheFile) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    writeFile(file, "the old text");
+    ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    const std::string texts[] = {std::string(5000, 'a'), std::string(1000, 'b')};
+    std::vector<pid_t> savers;
+    for (const std::string &text : texts) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
+                ::_exit(2);
+            for (int i = 0; i < 400; ++i)
+                if (!errorOf([&] { writeFileSafely(file, text); }).empty())
+                    ::_exit(1);
+            ::_exit(0);
+        }
+        ASSERT_GT(child, 0);
+        savers.push_back(child);
+    }
+    int torn = 0, reads = 0;
+    std::string seen;
+    std::vector<int> statuses(savers.size(), -1);
+    for (std::size_t running = savers.size(); running > 0; ++reads) {
+        const std::string text = readFileChecked(file);
+        if (text != "the old text" && text != texts[0] && text != texts[1] && torn++ == 0)
+            seen = std::to_string(text.size()) + " bytes";
+        running = 0;
+        for (std::size_t i = 0; i < savers.size(); ++i)
+            if (statuses[i] == -1 && ::waitpid(savers[i], &statuses[i], WNOHANG) == 0) {
+                statuses[i] = -1;
+                ++running;
+            }
+    }
+    for (const int status : statuses)
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads; the first: " << seen;
+    const std::string last = readFile(file);
+    EXPECT_TRUE(last == texts[0] || last == texts[1]) << last.size() << " bytes";
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
+
 namespace {
 
 // A user the saved file shuts out, watching the folder as the file is saved over and over: a
