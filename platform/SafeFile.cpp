@@ -528,17 +528,14 @@ class Save {
         return 0;
     }
 
-    // Writes the new text over the old one in the file itself. The temporary, renamed so that no
-    // later save takes it for an abandoned one, first receives a whole copy of the old text and
-    // reaches the disk; room for a longer text is taken before the old text is touched. Where
-    // the writing fails, the old text is put back and the copy removed; where even that fails,
-    // the copy stays (keptCopy) and the failure names it. The copy is the saver's alone, as the
-    // temporary was made.
+    // Writes the new text over the old one in the file itself. The temporary first receives a
+    // whole copy of the old text and reaches the disk, and only then is renamed so that no later
+    // save takes it for an abandoned one (a save killed before leaves a temporary that the next
+    // save removes, never a part copy under the name of a whole one); room for a longer text is
+    // taken before the old text is touched. Where the writing fails, the old text is put back and
+    // the copy removed; where even that fails, the copy stays (keptCopy) and the failure names it.
+    // The copy is the saver's alone, as the temporary was made.
     int writeInPlace(Descriptor &copy) {
-        const std::string copyName = temporaryName(m_target, m_space, m_nameLimit, KeptCopySuffix);
-        if (::rename(m_temporary.c_str(), copyName.c_str()) != 0)
-            return errno;
-        m_temporary = copyName;
         std::string oldText;
         Descriptor file(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
         if (file.get() < 0)
@@ -553,6 +550,12 @@ class Save {
             return errno;
         if (::close(copy.release()) != 0)
             return errno;
+        const std::string copyName = temporaryName(m_target, m_space, m_nameLimit, KeptCopySuffix);
+        if (::rename(m_temporary.c_str(), copyName.c_str()) != 0)
+            return errno;
+        m_temporary = copyName;
+        if (const int e = syncFolder())
+            return e;
         if (m_text.size() > oldText.size() &&
             ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_text.size())) != 0 &&
             errno != EOPNOTSUPP && errno != ENOSYS)

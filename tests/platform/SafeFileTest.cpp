@@ -679,6 +679,41 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     }
 }
 
+// A colleague's save written in place killed while it copies the old text: the file is as it
+// was, no half copy is left under the name of a whole one, and the next save clears what the
+// killed one left.
+TEST(SafeSave, ColleaguesSaveInPlaceKilledWhileCopyingLeavesNothingBehind) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    writeFile(file, "the old text");
+    ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
+            ::_exit(2);
+        setSaveFaultForTesting([](SaveStep s) {
+            if (s == SaveStep::WriteData)
+                ::_exit(9); // killed as the copy of the old text is written
+            return 0;
+        });
+        writeFileSafely(file, "the new text");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    EXPECT_EQ(readFile(file), "the old text");
+    for (const std::string &left : filesIn(folder))
+        EXPECT_FALSE(left.size() > 6 && left.compare(left.size() - 6, 6, ".kept~") == 0) << left;
+    EXPECT_EQ(saveAsEngineer(file, "the next text"), "");
+    EXPECT_EQ(readFile(file), "the next text");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
+
 // Two colleagues saving the same file in place at once, while its owner reads it over and over:
 // every read gives one whole text (the old one or one of the two saved), never a mixture of them
 // or a file cut short or padded with zeros, and the file ends whole.
