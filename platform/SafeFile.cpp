@@ -389,6 +389,9 @@ std::vector<std::string> attributeNames(const std::string &path) {
 // The error of a save over something that is not a file (a device, a pipe): no error number
 // says that.
 constexpr int NotRegularFile = -1;
+// Not an error: a new file could not be given the old one's access (see keepAccess), and the
+// save writes the file in place instead.
+constexpr int KeepsNoAccess = -2;
 
 // The steps of one save; each returns 0 or the error number with which it failed.
 class Save {
@@ -463,7 +466,7 @@ class Save {
             if (old.st_uid != ::geteuid() && ::fchown(fd.get(), old.st_uid, static_cast<uid_t>(-1)) != 0)
                 return writeInPlace(fd);
             if (const int e = keepAccess(fd.get(), old, list))
-                return e;
+                return e == KeepsNoAccess ? writeInPlace(fd) : e;
         }
 
         if (const int e = writeText(fd.get(), m_text))
@@ -619,10 +622,12 @@ class Save {
     // before the mode, so that no step opens the temporary to anyone: the list given is the old
     // one, and the one it may have inherited from the folder is removed. Where the group cannot
     // be kept, the new group gets no rights, the old group keeps its rights by name in the list,
-    // and the users and groups the list named keep theirs; where the list cannot be given, the
-    // group's bits are cleared with it. Returns 0, or
-    // the error with which the file system refused that restriction (the save then fails: the
-    // new file would be more open than the old).
+    // and the users and groups the list named keep theirs. Where the list cannot be given (or
+    // the one inherited cannot be removed), the new file could only be made narrower than the old
+    // (the group's bits cleared with the list) and someone would lose access: KeepsNoAccess, and
+    // the file is written in place; where no one would, the group's bits are cleared. Returns 0,
+    // KeepsNoAccess, or the error with which the file system refused that restriction (the save
+    // then fails: the new file would be more open than the old).
     int keepAccess(int fd, const struct stat &old, const OldList &list) {
         // The group is set whoever saves: a new file takes the folder's group in a set-group-id
         // folder, and a saver in the file's group may give it back. A FAT stick or a network
@@ -650,6 +655,8 @@ class Save {
         // had) a list, and no list was given, and where the one the temporary inherited stays:
         // the group's bits alone may be wider than the old file gave the group.
         const bool closeGroup = ((!groupKept || !list.absent) && !listGiven) || !removed;
+        if (closeGroup && (list.present || (old.st_mode & S_IRWXG) != 0))
+            return KeepsNoAccess;
         mode_t mode = old.st_mode & 07777;
         if (!groupKept)
             mode &= ~S_ISGID;

@@ -10,7 +10,8 @@
 // still do so, and no one else, at any moment of the save: the temporary is the saver's alone
 // until it has the old file's access list and then its mode; where the group cannot be kept, the
 // new group gets no rights, the old one keeps its rights by name in the access list, and the users
-// and groups named in the list keep theirs. A saver who may write a file that is not hers and
+// and groups named in the list keep theirs; where the list cannot be given, the file is written in
+// place (below). A saver who may write a file that is not hers and
 // cannot give a new one back to its owner (a colleague named in the list) writes the file in
 // place, with a whole copy of the old text kept until the new one is on the disk; such a save has
 // the file to itself, so readers and other such saves never see it half written. A file the user

@@ -297,9 +297,9 @@ TEST(SafeSave, FileSystemsLongNamesAndSharedFolders) {
 
 // Who may use a file after a save, as getfacl and getfattr show it: a colleague named in the
 // file's access list keeps that access and the user's attributes stay; the group's bits do not
-// become the list's mask for the whole group. Where the list cannot be given, or the folder's
-// default list would give more than the old file had, the new file is never more open, nor is
-// the temporary before it has the old file's access.
+// become the list's mask for the whole group. Where the folder's default list would give more
+// than the old file had, the new file is never more open, nor is the temporary before it has the
+// old file's access; where the list cannot be given, the file is written in place and keeps it.
 TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
     using testsupport::AclEntry;
     std::string reason;
@@ -324,8 +324,9 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         {"a list naming a colleague", true, false, false, 0660, true},
         {"a list, in a folder with a default list", true, true, false, 0660, true},
         {"no list, in a folder with a default list", false, true, false, 0640, false},
-        {"a list that cannot be copied", true, false, true, 0600, false},
-        {"a list that cannot be copied, in a folder with a default list", true, true, true, 0600, false},
+        // Written in place: the file keeps its list, and no one named in it is shut out.
+        {"a list that cannot be copied", true, false, true, 0660, true},
+        {"a list that cannot be copied, in a folder with a default list", true, true, true, 0660, true},
     };
     for (const Case &c : cases) {
         const std::string folder = testsupport::folderWithAccessLists(reason), file = folder + "bridge.asc";
