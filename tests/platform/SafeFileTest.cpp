@@ -630,6 +630,30 @@ TEST(SafeSave, SharedProjectKeepsEveryonesAccess) {
     }
 }
 
+namespace {
+
+// Text in File as the colleague's file that everyone may write: the engineer, who cannot give a
+// new file back to the colleague, saves it in place.
+void writeColleaguesFile(const std::string &file, const std::string &text) {
+    writeFile(file, text);
+    ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+}
+
+// Runs Body in a child of this process under the engineer's ids, which ends with Body's result
+// (2 where it could not take the ids); the child's process id.
+pid_t forkAsEngineer(const std::function<int()> &body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
+            ::_exit(2);
+        ::_exit(body());
+    }
+    return child;
+}
+
+} // namespace
+
 // A colleague's save written in place that fails: the old text is put back; where even that
 // fails, the copy of the old text stays and the message names it.
 TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
@@ -641,13 +665,8 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     // that everyone may write.
     const std::string file = folder + "bridge.asc";
     for (const bool putBack : {true, false}) {
-        writeFile(file, "the old text");
-        ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
-        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
-                ::_exit(2);
+        writeColleaguesFile(file, "the old text");
+        const pid_t child = forkAsEngineer([&] {
             int writes = 0;
             setSaveFaultForTesting([&](SaveStep s) {
                 // The copy of the old text, the new text, then the old text put back.
@@ -660,8 +679,8 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
             const std::string expected = "Could not save " + file + ": No space left on device";
             const bool right = putBack ? message == expected
                                        : message.rfind(expected + "; the old text is kept whole in " + folder, 0) == 0;
-            ::_exit(right ? 0 : 1);
-        }
+            return right ? 0 : 1;
+        });
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the message, put back " << putBack;
@@ -689,21 +708,16 @@ TEST(SafeSave, ColleaguesSaveInPlaceKilledWhileCopyingLeavesNothingBehind) {
     if (folder.empty())
         GTEST_SKIP() << reason;
     const std::string file = folder + "bridge.asc";
-    writeFile(file, "the old text");
-    ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
-    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
-            ::_exit(2);
+    writeColleaguesFile(file, "the old text");
+    const pid_t child = forkAsEngineer([&] {
         setSaveFaultForTesting([](SaveStep s) {
             if (s == SaveStep::WriteData)
                 ::_exit(9); // killed as the copy of the old text is written
             return 0;
         });
         writeFileSafely(file, "the new text");
-        ::_exit(0);
-    }
+        return 0;
+    });
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
@@ -724,21 +738,16 @@ TEST(SafeSave, ColleaguesSavingInPlaceAtOnceNeverTearTheFile) {
     if (folder.empty())
         GTEST_SKIP() << reason;
     const std::string file = folder + "bridge.asc";
-    writeFile(file, "the old text");
-    ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
-    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    writeColleaguesFile(file, "the old text");
     const std::string texts[] = {std::string(5000, 'a'), std::string(1000, 'b')};
     std::vector<pid_t> savers;
     for (const std::string &text : texts) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
-                ::_exit(2);
+        const pid_t child = forkAsEngineer([&] {
             for (int i = 0; i < 400; ++i)
                 if (!errorOf([&] { writeFileSafely(file, text); }).empty())
-                    ::_exit(1);
-            ::_exit(0);
-        }
+                    return 1;
+            return 0;
+        });
         ASSERT_GT(child, 0);
         savers.push_back(child);
     }
