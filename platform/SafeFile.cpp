@@ -16,6 +16,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -230,6 +231,24 @@ void removeStaleTemporaries(const std::string &target, const std::string &space,
     ::closedir(dir);
 }
 
+// Saves written in place and reads take turns on a file: such a save has the file alone, so that
+// no reader sees its text half written and two saves in place never mix their texts; reads share
+// it. A file system without such locks (some network folders) goes on without them. A turn not
+// given within ten seconds (a program stopped in the middle of a save) fails with EWOULDBLOCK.
+int takeTurn(int fd, int operation) {
+    for (int wait = 0;; ++wait) {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return 0;
+        if (wait >= 1000)
+            return EWOULDBLOCK;
+        ::usleep(10 * 1000);
+    }
+}
+
 // ---- Who may use the file: owner, group, mode, access list, extended attributes ----
 
 // A file's access list, as the file system keeps it: an extended attribute in the kernel's own
@@ -370,6 +389,9 @@ std::vector<std::string> attributeNames(const std::string &path) {
 // The error of a save over something that is not a file (a device, a pipe): no error number
 // says that.
 constexpr int NotRegularFile = -1;
+// Not an error: a new file could not be given the old one's access (see keepAccess), and the
+// save writes the file in place instead.
+constexpr int KeepsNoAccess = -2;
 
 // The steps of one save; each returns 0 or the error number with which it failed.
 class Save {
@@ -444,7 +466,7 @@ class Save {
             if (old.st_uid != ::geteuid() && ::fchown(fd.get(), old.st_uid, static_cast<uid_t>(-1)) != 0)
                 return writeInPlace(fd);
             if (const int e = keepAccess(fd.get(), old, list))
-                return e;
+                return e == KeepsNoAccess ? writeInPlace(fd) : e;
         }
 
         if (const int e = writeText(fd.get(), m_text))
@@ -509,21 +531,20 @@ class Save {
         return 0;
     }
 
-    // Writes the new text over the old one in the file itself. The temporary, renamed so that no
-    // later save takes it for an abandoned one, first receives a whole copy of the old text and
-    // reaches the disk; room for a longer text is taken before the old text is touched. Where
-    // the writing fails, the old text is put back and the copy removed; where even that fails,
-    // the copy stays (keptCopy) and the failure names it. The copy is the saver's alone, as the
-    // temporary was made.
+    // Writes the new text over the old one in the file itself. The temporary first receives a
+    // whole copy of the old text and reaches the disk, and only then is renamed so that no later
+    // save takes it for an abandoned one (a save killed before leaves a temporary that the next
+    // save removes, never a part copy under the name of a whole one); room for a longer text is
+    // taken before the old text is touched. Where the writing fails, the old text is put back and
+    // the copy removed; where even that fails, the copy stays (keptCopy) and the failure names it.
+    // The copy is the saver's alone, as the temporary was made.
     int writeInPlace(Descriptor &copy) {
-        const std::string copyName = temporaryName(m_target, m_space, m_nameLimit, KeptCopySuffix);
-        if (::rename(m_temporary.c_str(), copyName.c_str()) != 0)
-            return errno;
-        m_temporary = copyName;
         std::string oldText;
         Descriptor file(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
         if (file.get() < 0)
             return errno; // a colleague who may write the file but not read it cannot keep a copy
+        if (const int e = takeTurn(file.get(), LOCK_EX))
+            return e;
         if (const int e = readWhole(file.get(), oldText))
             return e;
         if (const int e = writeText(copy.get(), oldText))
@@ -532,6 +553,12 @@ class Save {
             return errno;
         if (::close(copy.release()) != 0)
             return errno;
+        const std::string copyName = temporaryName(m_target, m_space, m_nameLimit, KeptCopySuffix);
+        if (::rename(m_temporary.c_str(), copyName.c_str()) != 0)
+            return errno;
+        m_temporary = copyName;
+        if (const int e = syncFolder())
+            return e;
         if (m_text.size() > oldText.size() &&
             ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_text.size())) != 0 &&
             errno != EOPNOTSUPP && errno != ENOSYS)
@@ -595,10 +622,12 @@ class Save {
     // before the mode, so that no step opens the temporary to anyone: the list given is the old
     // one, and the one it may have inherited from the folder is removed. Where the group cannot
     // be kept, the new group gets no rights, the old group keeps its rights by name in the list,
-    // and the users and groups the list named keep theirs; where the list cannot be given, the
-    // group's bits are cleared with it. Returns 0, or
-    // the error with which the file system refused that restriction (the save then fails: the
-    // new file would be more open than the old).
+    // and the users and groups the list named keep theirs. Where the list cannot be given (or
+    // the one inherited cannot be removed), the new file could only be made narrower than the old
+    // (the group's bits cleared with the list) and someone would lose access: KeepsNoAccess, and
+    // the file is written in place; where no one would, the group's bits are cleared. Returns 0,
+    // KeepsNoAccess, or the error with which the file system refused that restriction (the save
+    // then fails: the new file would be more open than the old).
     int keepAccess(int fd, const struct stat &old, const OldList &list) {
         // The group is set whoever saves: a new file takes the folder's group in a set-group-id
         // folder, and a saver in the file's group may give it back. A FAT stick or a network
@@ -626,6 +655,8 @@ class Save {
         // had) a list, and no list was given, and where the one the temporary inherited stays:
         // the group's bits alone may be wider than the old file gave the group.
         const bool closeGroup = ((!groupKept || !list.absent) && !listGiven) || !removed;
+        if (closeGroup && (list.present || (old.st_mode & S_IRWXG) != 0))
+            return KeepsNoAccess;
         mode_t mode = old.st_mode & 07777;
         if (!groupKept)
             mode &= ~S_ISGID;
@@ -724,6 +755,8 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         fail(systemReason(EISDIR));
     if (!S_ISREG(st.st_mode))
         fail("it is not a regular file");
+    if (const int e = takeTurn(fd.get(), LOCK_SH))
+        fail(systemReason(e));
     m_size = static_cast<std::uintmax_t>(st.st_size);
     if (m_size > maxSize)
         raise("File " + fileName + " is too large to be opened: " + sizeText(m_size) + " (at most " +

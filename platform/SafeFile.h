@@ -10,9 +10,11 @@
 // still do so, and no one else, at any moment of the save: the temporary is the saver's alone
 // until it has the old file's access list and then its mode; where the group cannot be kept, the
 // new group gets no rights, the old one keeps its rights by name in the access list, and the users
-// and groups named in the list keep theirs. A saver who may write a file that is not hers and
+// and groups named in the list keep theirs; where the list cannot be given, the file is written in
+// place (below). A saver who may write a file that is not hers and
 // cannot give a new one back to its owner (a colleague named in the list) writes the file in
-// place, with a whole copy of the old text kept until the new one is on the disk. A file the user
+// place, with a whole copy of the old text kept until the new one is on the disk; such a save has
+// the file to itself, so readers and other such saves never see it half written. A file the user
 // marked read-only is refused, whoever runs the program. The temporary's name fits wherever the
 // target's name fits. On any failure the old file stays as it
 // was and the temporary is removed. Temporaries left by a killed save are removed by the next
@@ -21,7 +23,8 @@
 //
 // readFileChecked opens a file for a reader: a file larger than any real one is refused before
 // it is read, a UTF-8 byte-order mark at its start is dropped, a signature is checked on the
-// first bytes before the rest is read, and every failure says why, in the system's words, with
+// first bytes before the rest is read (after a save in place of the file has ended), and every
+// failure says why, in the system's words, with
 // the file's name. CheckedFile is the same open for a reader that takes the text a piece at a
 // time (the HEC-RAS models, which may be large).
 #pragma once

@@ -297,9 +297,9 @@ TEST(SafeSave, FileSystemsLongNamesAndSharedFolders) {
 
 // Who may use a file after a save, as getfacl and getfattr show it: a colleague named in the
 // file's access list keeps that access and the user's attributes stay; the group's bits do not
-// become the list's mask for the whole group. Where the list cannot be given, or the folder's
-// default list would give more than the old file had, the new file is never more open, nor is
-// the temporary before it has the old file's access.
+// become the list's mask for the whole group. Where the folder's default list would give more
+// than the old file had, the new file is never more open, nor is the temporary before it has the
+// old file's access; where the list cannot be given, the file is written in place and keeps it.
 TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
     using testsupport::AclEntry;
     std::string reason;
@@ -324,8 +324,9 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         {"a list naming a colleague", true, false, false, 0660, true},
         {"a list, in a folder with a default list", true, true, false, 0660, true},
         {"no list, in a folder with a default list", false, true, false, 0640, false},
-        {"a list that cannot be copied", true, false, true, 0600, false},
-        {"a list that cannot be copied, in a folder with a default list", true, true, true, 0600, false},
+        // Written in place: the file keeps its list, and no one named in it is shut out.
+        {"a list that cannot be copied", true, false, true, 0660, true},
+        {"a list that cannot be copied, in a folder with a default list", true, true, true, 0660, true},
     };
     for (const Case &c : cases) {
         const std::string folder = testsupport::folderWithAccessLists(reason), file = folder + "bridge.asc";
@@ -629,6 +630,30 @@ TEST(SafeSave, SharedProjectKeepsEveryonesAccess) {
     }
 }
 
+namespace {
+
+// Text in File as the colleague's file that everyone may write: the engineer, who cannot give a
+// new file back to the colleague, saves it in place.
+void writeColleaguesFile(const std::string &file, const std::string &text) {
+    writeFile(file, text);
+    ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+}
+
+// Runs Body in a child of this process under the engineer's ids, which ends with Body's result
+// (2 where it could not take the ids); the child's process id.
+pid_t forkAsEngineer(const std::function<int()> &body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
+            ::_exit(2);
+        ::_exit(body());
+    }
+    return child;
+}
+
+} // namespace
+
 // A colleague's save written in place that fails: the old text is put back; where even that
 // fails, the copy of the old text stays and the message names it.
 TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
@@ -640,13 +665,8 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     // that everyone may write.
     const std::string file = folder + "bridge.asc";
     for (const bool putBack : {true, false}) {
-        writeFile(file, "the old text");
-        ASSERT_EQ(::chown(file.c_str(), Colleague, Team), 0);
-        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgid(EngineersGroup) != 0 || ::setuid(Engineer) != 0)
-                ::_exit(2);
+        writeColleaguesFile(file, "the old text");
+        const pid_t child = forkAsEngineer([&] {
             int writes = 0;
             setSaveFaultForTesting([&](SaveStep s) {
                 // The copy of the old text, the new text, then the old text put back.
@@ -659,8 +679,8 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
             const std::string expected = "Could not save " + file + ": No space left on device";
             const bool right = putBack ? message == expected
                                        : message.rfind(expected + "; the old text is kept whole in " + folder, 0) == 0;
-            ::_exit(right ? 0 : 1);
-        }
+            return right ? 0 : 1;
+        });
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the message, put back " << putBack;
@@ -677,6 +697,80 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
             fs::remove(folder + left[1]);
         }
     }
+}
+
+// A colleague's save written in place killed while it copies the old text: the file is as it
+// was, no half copy is left under the name of a whole one, and the next save clears what the
+// killed one left.
+TEST(SafeSave, ColleaguesSaveInPlaceKilledWhileCopyingLeavesNothingBehind) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    writeColleaguesFile(file, "the old text");
+    const pid_t child = forkAsEngineer([&] {
+        setSaveFaultForTesting([](SaveStep s) {
+            if (s == SaveStep::WriteData)
+                ::_exit(9); // killed as the copy of the old text is written
+            return 0;
+        });
+        writeFileSafely(file, "the new text");
+        return 0;
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    EXPECT_EQ(readFile(file), "the old text");
+    for (const std::string &left : filesIn(folder))
+        EXPECT_FALSE(left.size() > 6 && left.compare(left.size() - 6, 6, ".kept~") == 0) << left;
+    EXPECT_EQ(saveAsEngineer(file, "the next text"), "");
+    EXPECT_EQ(readFile(file), "the next text");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
+
+// Two colleagues saving the same file in place at once, while its owner reads it over and over:
+// every read gives one whole text (the old one or one of the two saved), never a mixture of them
+// or a file cut short or padded with zeros, and the file ends whole.
+TEST(SafeSave, ColleaguesSavingInPlaceAtOnceNeverTearTheFile) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    writeColleaguesFile(file, "the old text");
+    const std::string texts[] = {std::string(5000, 'a'), std::string(1000, 'b')};
+    std::vector<pid_t> savers;
+    for (const std::string &text : texts) {
+        const pid_t child = forkAsEngineer([&] {
+            for (int i = 0; i < 400; ++i)
+                if (!errorOf([&] { writeFileSafely(file, text); }).empty())
+                    return 1;
+            return 0;
+        });
+        ASSERT_GT(child, 0);
+        savers.push_back(child);
+    }
+    int torn = 0, reads = 0;
+    std::string seen;
+    std::vector<int> statuses(savers.size(), -1);
+    for (std::size_t running = savers.size(); running > 0; ++reads) {
+        const std::string text = readFileChecked(file);
+        if (text != "the old text" && text != texts[0] && text != texts[1] && torn++ == 0)
+            seen = std::to_string(text.size()) + " bytes";
+        running = 0;
+        for (std::size_t i = 0; i < savers.size(); ++i)
+            if (statuses[i] == -1 && ::waitpid(savers[i], &statuses[i], WNOHANG) == 0) {
+                statuses[i] = -1;
+                ++running;
+            }
+    }
+    for (const int status : statuses)
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads; the first: " << seen;
+    const std::string last = readFile(file);
+    EXPECT_TRUE(last == texts[0] || last == texts[1]) << last.size() << " bytes";
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
 }
 
 namespace {
