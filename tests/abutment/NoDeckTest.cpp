@@ -316,3 +316,27 @@ TEST_F(NoDeck, CulvertRoofedPartsRunFullWhateverTheRooflessOnesHave) {
                   .substr(62),
               PadLeft("0.00", 10) + PadLeft("0.50", 15) + PadLeft("0.00", 15));
 }
+
+TEST_F(NoDeck, CulvertRoofUnderTheWaterOverOnePartIsNamedWhenTheCulvertRunsFree) {
+    // The left overbank's roof at 5 lies under the water (6 upstream); the channel's and the right
+    // overbank's at 8 stand above it. The culvert runs full only when the water is above every
+    // roof, so no part takes pressure flow, and the report says which roof is under the water.
+    ScourFormTexts f = validCulvertForm();
+    f.setText("ComboBox4", "Rectangular no wingwall");
+    f.setText("HdLEd", "5");
+    f.setText("HcLEd", "5");
+    const ReportSink report = culvertReport(f, 1);
+    EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, false, false, false}));
+    std::vector<std::string> notes;
+    for (const std::string &line : report.Lines)
+        if (line.find("under the water") != std::string::npos)
+            notes.push_back(line.substr(5));
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "Roof under the water at the left overbank, not over every part: the culvert runs "
+                         "full only when the water is above every roof, so no pressure flow is taken"}));
+    // With every roof under the water, the culvert runs full and nothing more is said.
+    for (const char *name : {"HdCEd", "HcCEd", "HdREd", "HcREd"})
+        f.setText(name, "5");
+    for (const std::string &line : culvertReport(f, 1).Lines)
+        EXPECT_EQ(line.find("under the water"), std::string::npos) << line;
+}
