@@ -69,6 +69,9 @@ bool withoutBridgeSoil(int part) {
 // part and why.
 double liveBedDepthTaken(int part) {
     const ScourResults &r = ScourRun();
+    if (r.LiveBedRuledOut[part])
+        RaiseError("Live bed scour does not apply to the " + std::string(PartName(part)) + ": " +
+                   r.LiveBedFault[part] + "; take clear water scour for this part");
     if (!r.LiveBedFault[part].empty())
         RaiseError("The live bed scour flow depth of the " + std::string(PartName(part)) +
                    " is out of range (" + r.LiveBedFault[part] +
@@ -593,6 +596,7 @@ void ScourEngine::LiveBedContractionDepth() {
         const bool sound = std::isfinite(depth) && depth <= MaxResult;
         r.LiveBedDepth[i] = sound ? depth : 0.0;
         r.LiveBedFault[i] = sound ? std::string() : cause;
+        r.LiveBedRuledOut[i] = noRatio;
     }
 }
 

@@ -605,6 +605,15 @@ void Writer::resultNotes() {
                    ? "Warning: grain size smaller than fine sand (0.0007 ft); cohesive soil method may apply"
                    : "Warning: grain size smaller than fine sand (0.0002 m); cohesive soil method may apply");
     }
+    // Where the program chose live bed but a condition of the part rules it out, its clear water
+    // depth stands in (the engineer's own choice of live bed is refused instead).
+    if (m_d.ScourTypeOption != 1)
+        for (int i = 1; i <= 3; ++i)
+            if (m_d.ScourTypeLive[i] && m_r.LiveBedRuledOut[i]) {
+                blank();
+                marked(std::string("Note: live bed scour does not apply to the ") + PartName(i) + " (" +
+                       m_r.LiveBedFault[i] + "): its clear water scour flow depth is taken");
+            }
     if (m_r.RockAtContraction || m_r.RockAtAbutment) {
         blank();
         marked("Note: Large critical velocity is consistent with rock");

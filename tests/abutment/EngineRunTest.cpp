@@ -405,6 +405,6 @@ TEST(EngineRun, AChannelWithoutApproachDischargeTakesItsClearWaterScour) {
         Scour().ScourTypeLive = {false, false, true, false};
     };
     EXPECT_EQ(errorOfRun(e, 1),
-              "The live bed scour flow depth of the channel is out of range (the approach channel carries no "
-              "discharge at this water surface): live bed scour does not apply to this part");
+              "Live bed scour does not apply to the channel: the approach channel carries no discharge at this "
+              "water surface; take clear water scour for this part");
 }
