@@ -222,8 +222,11 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
     // the middle of nothing would lie outside the part. A part with any of its water under a
     // submerged deck keeps its pressure flow: where the middle reading would leave it free, its
     // chord is the mean low chord over the covered water, which lies below the water surface.
-    const double at[4] = {0, Left - parts.TopWidth[1] / 2 + 0.012, Left + parts.TopWidth[2] / 2,
-                          Right + parts.TopWidth[3] / 2 - 0.012};
+    // A sliver of overbank water narrower than twice that step is read a quarter of its width in
+    // from the bank, inside the overbank, never past the bank in the channel.
+    const double at[4] = {0, std::min(Left - parts.TopWidth[1] / 2 + 0.012, Left - parts.TopWidth[1] / 4),
+                          Left + parts.TopWidth[2] / 2,
+                          std::max(Right + parts.TopWidth[3] / 2 - 0.012, Right + parts.TopWidth[3] / 4)};
     const double tol = 0.0001;
     for (int i = 1; i <= 3; ++i) {
         const auto k = static_cast<size_t>(i);

@@ -1035,3 +1035,40 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
             EXPECT_NEAR(parts.CoveredShare[i], c.share[i], 1e-12) << c.what << " part " << i;
     }
 }
+
+TEST(BridgeOpening, ASliverOfOverbankWaterTakesItsChordInsideTheOverbank) {
+    // Overbanks at 16 that dip to 15.9 at the banks (30 and 45.4) over a channel floored at 0; the
+    // deck's low chord is 15.95 over the overbanks and steps down to 15 over the channel. At the
+    // water level 24 each overbank holds a sliver of water (about 0.005 wide) under the chord at
+    // 15.95: its chord is that one, never the channel's 15 read past the bank, which lies below the
+    // overbank's ground and would leave its pressure flow without an opening.
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    f.StringGrid3 = GridTexts{};
+    f.StringGrid4 = GridTexts{};
+    setRows(f.StringGrid3, {{"0", "16"},
+                            {"29.99", "16"},
+                            {"30", "15.9"},
+                            {"30", "0"},
+                            {"45.4", "0"},
+                            {"45.4", "15.9"},
+                            {"45.41", "16"},
+                            {"80", "16"}});
+    setRows(f.StringGrid4, {{"0", "30", "15.95"},
+                            {"30", "30", "15.95"},
+                            {"30", "30", "15"},
+                            {"45.4", "30", "15"},
+                            {"45.4", "30", "15.95"},
+                            {"80", "30", "15.95"}});
+    f.setText("LeftBPtEd", "30");
+    f.setText("RightBPtEd", "45.4");
+    scour::readBridgeGrid(f);
+    const scour::SectionParts parts = scour::bridgeWaterwayAreas(24);
+    for (int i : {1, 3}) {
+        EXPECT_GT(parts.TopWidth[i], 0.0) << i;
+        EXPECT_LT(parts.TopWidth[i], 0.024) << i;
+        EXPECT_TRUE(parts.DeckOver[static_cast<size_t>(i)]) << i;
+        EXPECT_NEAR(parts.LowChord[i], 15.95, 1e-9) << i;
+    }
+    EXPECT_EQ(parts.LowChord[2], 15.0);
+}
