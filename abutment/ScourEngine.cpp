@@ -550,7 +550,8 @@ void ScourEngine::LiveBedContractionDepth() {
         auto noApproachFlow = [&](int p) {
             noRatio = true;
             depth = HUGE_VAL;
-            cause = std::string("the approach ") + PartName(p) + " carries no discharge at this water surface";
+            cause =
+                std::string("the approach ") + PartName(p) + " carries no discharge at this water surface";
         };
         if (r.RunMode == 4) {
             // A short abutment's overbank scours with the channel.

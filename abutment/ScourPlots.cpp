@@ -217,7 +217,8 @@ PlotRange ActualBridgeScaleRange() {
         minX = std::min(minX, s.DeckStation[i]);
         maxX = std::max(maxX, s.DeckStation[i]);
         const double low = s.DeckLowChord[i];
-        minY = std::min(minY, ground.Count() > 0 ? std::max(low, ground.InterpolateY(1, s.DeckStation[i])) : low);
+        minY = std::min(minY,
+                        ground.Count() > 0 ? std::max(low, ground.InterpolateY(1, s.DeckStation[i])) : low);
         maxY = std::max(maxY, s.DeckHighChord[i]);
     }
     return rangeOf(minX, maxX, minY, maxY);

@@ -222,8 +222,8 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
     // the middle of nothing would lie outside the part. A part with any of its water under a
     // submerged deck keeps its pressure flow: where the middle reading would leave it free, its
     // chord is the mean low chord over the covered water, which lies below the water surface.
-    // A sliver of overbank water narrower than twice that step is read a quarter of its width in
-    // from the bank, inside the overbank, never past the bank in the channel.
+    // A sliver of overbank water narrower than 0.048 (four times that step) is read a quarter of
+    // its width in from the bank, inside the overbank, never past the bank in the channel.
     const double at[4] = {0, std::min(Left - parts.TopWidth[1] / 2 + 0.012, Left - parts.TopWidth[1] / 4),
                           Left + parts.TopWidth[2] / 2,
                           std::max(Right + parts.TopWidth[3] / 2 - 0.012, Right + parts.TopWidth[3] / 4)};

@@ -404,7 +404,8 @@ TEST(EngineRun, AChannelWithoutApproachDischargeTakesItsClearWaterScour) {
         Scour().ScourTypeOption = 1;
         Scour().ScourTypeLive = {false, false, true, false};
     };
-    EXPECT_EQ(errorOfRun(e, 1),
-              "Live bed scour does not apply to the channel: the approach channel carries no discharge at this "
-              "water surface; take clear water scour for this part");
+    EXPECT_EQ(
+        errorOfRun(e, 1),
+        "Live bed scour does not apply to the channel: the approach channel carries no discharge at this "
+        "water surface; take clear water scour for this part");
 }

@@ -509,9 +509,10 @@ TEST(ReportResults, APartWithoutApproachDischargeSaysItsLiveBedScourDoesNotApply
     f.setText("QLEd", "6000");
     const ReportSink out = runReport(f, 1);
     ASSERT_TRUE(ScourRun().ResultsValid);
-    EXPECT_EQ(lineWith(out, "Note: live bed").substr(5),
-              "Note: live bed scour does not apply to the channel (the approach channel carries no discharge at "
-              "this water surface): its clear water scour flow depth is taken");
+    EXPECT_EQ(
+        lineWith(out, "Note: live bed").substr(5),
+        "Note: live bed scour does not apply to the channel (the approach channel carries no discharge at "
+        "this water surface): its clear water scour flow depth is taken");
     EXPECT_EQ(ScourRun().ContractionDepth[2], ScourRun().ClearWaterDepth[2]);
 }
 

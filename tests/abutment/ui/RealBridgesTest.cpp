@@ -171,8 +171,8 @@ TEST(RealBridges, EveryRunCompletesOrNamesTheBridgesCondition) {
         for (const auto &[message, cases] : tally.refusals) {
             std::cout << "  " << cases.size() << " x " << message << "\n    first: " << cases.front() << "\n";
             // The words of the arithmetic routines, never of a bridge.
-            for (const char *word : {"Division by zero", "x^y", "out of range in", "Error in sqrt", "Error in log",
-                                     "Square root of a negative", "is not a number"})
+            for (const char *word : {"Division by zero", "x^y", "out of range in", "Error in sqrt",
+                                     "Error in log", "Square root of a negative", "is not a number"})
                 if (message.find(word) != std::string::npos) {
                     arithmetic += cases.size();
                     break;
