@@ -65,7 +65,9 @@ SectionParts approachFlowGeometry(double WSE);
 // into the part (0.012 nearer the bank for the overbanks; for an overbank sliver narrower than
 // 0.048, a quarter of its width from the bank, so that it is never read past the bank). Where the
 // deck covers that station the part gets (DeckOver) the low chord the waterway takes there
-// (lowChordOverGround); where it does not, the part has no deck over it and no low chord. A part without water (top width 0)
+// (lowChordOverGround); where it does not, the part has no deck over it and no low chord. Where
+// the deck rests on the ground at that station (an embankment; none of the part's water is
+// there), the part takes the mean low chord over its water under the deck, or none. A part without water (top width 0)
 // has no low chord. A part with some of its water under a submerged deck whose middle reading
 // would leave it a free surface gets the mean low chord over that covered water instead, so
 // that it keeps its pressure flow (the safe side). One pass over the
