@@ -67,12 +67,11 @@ SectionParts approachFlowGeometry(double WSE);
 // deck covers that station the part gets (DeckOver) the low chord the waterway takes there
 // (lowChordOverGround); where it does not, the part has no deck over it and no low chord. Where
 // the deck rests on the ground at that station (an embankment; none of the part's water is
-// there), the part takes the mean low chord over its water under the deck, or none. A part without water (top width 0)
-// has no low chord. A part with some of its water under a submerged deck whose middle reading
-// would leave it a free surface gets the mean low chord over that covered water instead, so
-// that it keeps its pressure flow (the safe side). One pass over the
-// stations of both lines. Stations that decrease raise "The stations of the section (deck)
-// decrease at point N".
+// there), the part takes the mean low chord over its water under the deck, or none. A part without water (top
+// width 0) has no low chord. A part with some of its water under a submerged deck whose middle reading would
+// leave it a free surface gets the mean low chord over that covered water instead, so that it keeps its
+// pressure flow (the safe side). One pass over the stations of both lines. Stations that decrease raise "The
+// stations of the section (deck) decrease at point N".
 SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,
                               double WSE);
 // The low chord at station X as the waterway takes it: the deck's low chord, or the ground where

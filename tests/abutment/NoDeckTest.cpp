@@ -173,6 +173,9 @@ TEST_F(NoDeck, BlankChordsAreReadAsNoDeckAndMixedOrImpossibleChordsRefusedByName
          "Error in input: Right overbank high chord elevation at upstream side (may be blank only where the "
          "low "
          "chord is blank too: both blank mean no deck over the part)"},
+        {"high chord not above the low chord", "102", "102", "102",
+         "Error in input: Right overbank high chord elevation at upstream side (must be above the low chord "
+         "at upstream side)"},
         // The marker of a blank chord in the project file is no chord the engineer can type.
         {"the project file's blank word", "-", "102", "105",
          "Error in input: Right overbank low chord elevation at downstream side"},

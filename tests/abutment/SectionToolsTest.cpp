@@ -1083,8 +1083,14 @@ TEST(BridgeOpening, AnOverbankWhoseWaterIsNotUnderTheDeckHasNoChord) {
     ScourFormTexts f = bridgeSection();
     f.StringGrid3 = GridTexts{};
     f.StringGrid4 = GridTexts{};
-    setRows(f.StringGrid3, {{"0", "10"}, {"55", "10"}, {"60", "12"}, {"100", "12"}, {"100", "0"}, {"130", "0"},
-                            {"130", "12"}, {"200", "12"}});
+    setRows(f.StringGrid3, {{"0", "10"},
+                            {"55", "10"},
+                            {"60", "12"},
+                            {"100", "12"},
+                            {"100", "0"},
+                            {"130", "0"},
+                            {"130", "12"},
+                            {"200", "12"}});
     setRows(f.StringGrid4, {{"50", "20", "0"},
                             {"100", "20", "0"},
                             {"100", "20", "14"},
