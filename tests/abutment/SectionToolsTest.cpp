@@ -1011,6 +1011,25 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
          "20",
          {{"30.00", "30.00", "30.00"}, {"280.00", "240.00", "240.00"}, {"18.00", "18.00", "18.00"}},
          {0, 1.0 / 3.0, 1, 1}},
+        // The same ground under a deck at 25 that steps down to 18 over the last 48 % and 51 % of
+        // the right overbank's water: pressure flow either way, never decided by which side of its
+        // middle the step lies.
+        {"48 % of the right overbank covered",
+         {{"0", "10"}, {"90", "10"}},
+         {{"0", "30", "25"}, {"75.6", "30", "25"}, {"75.6", "30", "18"}, {"90", "30", "18"}},
+         "30",
+         "60",
+         "20",
+         {{"30.00", "30.00", "30.00"}, {"300.00", "300.00", "271.20"}, {"25.00", "25.00", "18.00"}},
+         {0, 0, 0, 0.48}},
+        {"51 % of the right overbank covered",
+         {{"0", "10"}, {"90", "10"}},
+         {{"0", "30", "25"}, {"74.7", "30", "25"}, {"74.7", "30", "18"}, {"90", "30", "18"}},
+         "30",
+         "60",
+         "20",
+         {{"30.00", "30.00", "30.00"}, {"300.00", "300.00", "269.40"}, {"25.00", "25.00", "18.00"}},
+         {0, 0, 0, 0.51}},
         // A deck sloping from 22 to 16 over the channel under water at 20: the middle reading
         // (19) is under the water and stands.
         {"sloping deck",
