@@ -69,6 +69,9 @@ bool withoutBridgeSoil(int part) {
 // part and why.
 double liveBedDepthTaken(int part) {
     const ScourResults &r = ScourRun();
+    if (r.LiveBedRuledOut[part])
+        RaiseError("Live bed scour does not apply to the " + std::string(PartName(part)) + ": " +
+                   r.LiveBedFault[part] + "; take clear water scour for this part");
     if (!r.LiveBedFault[part].empty())
         RaiseError("The live bed scour flow depth of the " + std::string(PartName(part)) +
                    " is out of range (" + r.LiveBedFault[part] +
@@ -540,20 +543,28 @@ void ScourEngine::LiveBedContractionDepth() {
                 return HUGE_VAL;
             }
         };
-        if (r.ApproachUnitQ[i] <= 0.0001) {
-            depth = 0.0;
-        } else if (r.RunMode == 4) {
+        // A part with flow under the bridge whose approach carries none (dry, or ineffective flow)
+        // has no sediment brought to it: live bed scour does not apply there, and its ratio has
+        // no bound. Refused where a result takes it; where the program chooses, clear water.
+        bool noRatio = false; // a condition of the part, not a large depth, rules live bed out
+        auto noApproachFlow = [&](int p) {
+            noRatio = true;
+            depth = HUGE_VAL;
+            cause =
+                std::string("the approach ") + PartName(p) + " carries no discharge at this water surface";
+        };
+        if (r.RunMode == 4) {
             // A short abutment's overbank scours with the channel.
             const int p = (i != ChannelPart && isShort(r.SetbackClass[i])) ? ChannelPart : i;
-            const std::string of = std::string(" of the ") + PartName(p);
             if (!(d.BridgeQ[p] > 0.0)) {
                 depth = 0.0; // no flow under the bridge: nothing to contract
-            } else if (!(d.ApproachQ[p] > 0.0)) {
-                depth = HUGE_VAL;
-                cause = "the approach" + of + " carries no discharge at this water surface";
+            } else if (!(d.ApproachQ[p] > 0.0) || r.ApproachUnitQ[p] <= 0.0001) {
+                noApproachFlow(p);
             } else if (!(d.BridgeWidth[p] > 0.0)) {
+                noRatio = true;
                 depth = HUGE_VAL;
-                cause = "the discharge under the bridge" + of + " has no top width to pass";
+                cause = std::string("the discharge under the bridge of the ") + PartName(p) +
+                        " has no top width to pass";
             } else {
                 const double qRatio = d.BridgeQ[p] / d.ApproachQ[p];
                 const double wRatio = d.ApproachWidth[p] / d.BridgeWidth[p];
@@ -564,15 +575,19 @@ void ScourEngine::LiveBedContractionDepth() {
                         ", the width ratio W1/W2 = " + FloatToTextTrim(10, 4, wRatio) +
                         " raised to k1 = " + FloatToTextTrim(10, 4, r.LaursenK1[p]);
             }
+        } else if (!(d.BridgeUnitQ[i] > 0.0)) {
+            depth = 0.0;
+        } else if (r.ApproachUnitQ[i] <= 0.0001) {
+            noApproachFlow(i);
         } else {
-            const double ratio = Divide(d.BridgeUnitQ[i], r.ApproachUnitQ[i], what);
+            const double ratio = d.BridgeUnitQ[i] / r.ApproachUnitQ[i];
             depth = d.ApproachDepth[i] * power(ratio, d.SedimentParameter[i]);
             cause = "the unit discharge ratio q2/q1 = " + FloatToTextTrim(10, 4, ratio) +
                     " raised to the sediment transport parameter k2 = " +
                     FloatToTextTrim(10, 4, d.SedimentParameter[i]);
         }
         // Told once a run, though every cycle of the soil layers computes the depth again.
-        if (d.ScourTypeOption == 1 && depth > 1000.0 && !r.LiveBedWarningShown) {
+        if (d.ScourTypeOption == 1 && depth > 1000.0 && !noRatio && !r.LiveBedWarningShown) {
             r.LiveBedWarningShown = true;
             ShowWarning(
                 "Warning! The partical size D50 is too big to be live bed scour. Result is unreasonable. "
@@ -582,6 +597,7 @@ void ScourEngine::LiveBedContractionDepth() {
         const bool sound = std::isfinite(depth) && depth <= MaxResult;
         r.LiveBedDepth[i] = sound ? depth : 0.0;
         r.LiveBedFault[i] = sound ? std::string() : cause;
+        r.LiveBedRuledOut[i] = noRatio;
     }
 }
 

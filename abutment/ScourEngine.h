@@ -59,6 +59,9 @@ struct ScourResults {
     // empty where it is sound. Such a depth is kept at 0 and reported "N/A"; a run whose results
     // would take it is refused with the part and this cause.
     std::array<std::string, 4> LiveBedFault{};
+    // The fault is a condition of the part (its approach carries no discharge, or nothing passes
+    // under the bridge), not a depth out of range.
+    BoolTriple LiveBedRuledOut{};
     bool LiveBedWarningShown = false; // the coarse-soil live-bed warning has been shown in this run
     Triple ClearWaterDepth{};
     BoolTriple LiveAtBridge{};

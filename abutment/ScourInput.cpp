@@ -258,7 +258,8 @@ void readUpstreamChords(InputFieldCursor &Cursor, const ScourFormTexts &Form, co
                                        none + " over the part");
         const double high = Value(HighChordUpFields[i], 119 + i);
         if (!(high > *low + 0.0001))
-            RaiseError("Input error at high chord EL");
+            Cursor.refuse(119 + i, IsCulvert ? "must be above the crown at upstream side"
+                                             : "must be above the low chord at upstream side");
         s.HighChordUp[i] = high;
     }
 }

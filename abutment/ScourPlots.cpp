@@ -210,10 +210,15 @@ PlotRange ActualBridgeScaleRange() {
         minY = std::min(minY, s.BridgeElevation[i]);
         maxY = std::max(maxY, s.BridgeElevation[i]);
     }
+    // The low chord as drawn: cut where it goes into the ground (a chord written 0 over an
+    // embankment does not reach below the section).
+    const TVertList ground = bridgeGround(1.0, 1.0);
     for (int i = 1; i <= s.DeckPointCount; ++i) {
         minX = std::min(minX, s.DeckStation[i]);
         maxX = std::max(maxX, s.DeckStation[i]);
-        minY = std::min(minY, s.DeckLowChord[i]);
+        const double low = s.DeckLowChord[i];
+        minY = std::min(minY,
+                        ground.Count() > 0 ? std::max(low, ground.InterpolateY(1, s.DeckStation[i])) : low);
         maxY = std::max(maxY, s.DeckHighChord[i]);
     }
     return rangeOf(minX, maxX, minY, maxY);

@@ -194,6 +194,19 @@ class Writer {
                                       : "its low chords give it no pressure flow"));
         }
     }
+    // A culvert runs full only when the water is above every roof: a roof under the water over
+    // some parts alone leaves the whole culvert free, and the report names those parts.
+    void roofUnderWaterLines() {
+        if (!m_culvert)
+            return;
+        for (int i = 1; i <= 3; ++i) {
+            const Chord &roof = m_d.LowChordUp[static_cast<size_t>(i)];
+            if (roof && m_d.UpstreamWSEL > *roof && !m_r.PressureFlow[i])
+                line(std::string("Roof under the water at the ") + PartName(i) +
+                     ", not over every part: the culvert runs full only when the water is above every roof, "
+                     "so no pressure flow is taken");
+        }
+    }
     void editsP(const std::string &label, const char *l, const char *r) {
         line(shapeP(label, edit(l), edit(r)));
     }
@@ -444,6 +457,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                 YesNoText(m_r.PressureFlow[1]), YesNoText(m_r.PressureFlow[2]),
                 YesNoText(m_r.PressureFlow[3])));
     partlyCoveredLines();
+    roofUnderWaterLines();
     if (!m_culvert) {
         editsP("X1: (" + m_len + "):", "X1LEd", "X1REd");
         editsP("X2: (" + m_len + "):", "X2LEd", "X2REd");
@@ -591,6 +605,15 @@ void Writer::resultNotes() {
                    ? "Warning: grain size smaller than fine sand (0.0007 ft); cohesive soil method may apply"
                    : "Warning: grain size smaller than fine sand (0.0002 m); cohesive soil method may apply");
     }
+    // Where the program chose live bed but a condition of the part rules it out, its clear water
+    // depth stands in (the engineer's own choice of live bed is refused instead).
+    if (m_d.ScourTypeOption != 1)
+        for (int i = 1; i <= 3; ++i)
+            if (m_d.ScourTypeLive[i] && m_r.LiveBedRuledOut[i]) {
+                blank();
+                marked(std::string("Note: live bed scour does not apply to the ") + PartName(i) + " (" +
+                       m_r.LiveBedFault[i] + "): its clear water scour flow depth is taken");
+            }
     if (m_r.RockAtContraction || m_r.RockAtAbutment) {
         blank();
         marked("Note: Large critical velocity is consistent with rock");

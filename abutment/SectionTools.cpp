@@ -169,20 +169,22 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
         parts.Area[part] += positivePart(u, v, hu, hv);
         parts.TopWidth[part] += positiveLength(u, v, hu, hv);
     };
-    // Water under a submerged deck (its low chord below the water surface): the width of that
-    // water and the integral of the low chord over it, by part. On such a stretch the open height
-    // hu..hv is the chord cu..cv less the ground.
-    Triple coveredWidth{}, coveredChord{};
-    auto addCovered = [&](int part, double u, double v, double hu, double hv, double cu, double cv) {
-        const double wet = positiveLength(u, v, hu, hv);
-        if (!(wet > 0))
-            return;
-        // The wet stretch [a, b] where the open height is positive, and the chord's mean over it.
-        const double a = hu > 0 ? u : v - wet, b = hu > 0 ? u + wet : v;
-        const double slope = (cv - cu) / (v - u);
-        coveredWidth[part] += wet;
-        coveredChord[part] += (cu + slope * (a - u) + cu + slope * (b - u)) / 2 * wet;
-    };
+    // Water under the deck, and of it the water under a submerged deck (its low chord below the
+    // water surface): the width of that water and the integral of the low chord over it, by part.
+    // On a stretch the open height is hu..hv and the chord cu..cv.
+    struct UnderDeck {
+        Triple width{}, chord{};
+        void add(int part, double u, double v, double hu, double hv, double cu, double cv) {
+            const double wet = positiveLength(u, v, hu, hv);
+            if (!(wet > 0))
+                return;
+            // The wet stretch [a, b] where the open height is positive, and the chord's mean over it.
+            const double a = hu > 0 ? u : v - wet, b = hu > 0 ? u + wet : v;
+            const double slope = (cv - cu) / (v - u);
+            width[part] += wet;
+            chord[part] += (cu + slope * (a - u) + cu + slope * (b - u)) / 2 * wet;
+        }
+    } under, covered;
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const double u = cuts[k], v = cuts[k + 1];
         if (!(v > u))
@@ -205,14 +207,17 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
             const double gm = gu + (gv - gu) * (m - u) / (v - u);
             add(part, u, m, std::min(du, WSE) - gu, WSE - gm);
             add(part, m, v, WSE - gm, std::min(dv, WSE) - gv);
+            under.add(part, u, m, std::min(du, WSE) - gu, WSE - gm, du, WSE);
+            under.add(part, m, v, WSE - gm, std::min(dv, WSE) - gv, WSE, dv);
             if (du < WSE)
-                addCovered(part, u, m, du - gu, WSE - gm, du, WSE);
+                covered.add(part, u, m, du - gu, WSE - gm, du, WSE);
             else
-                addCovered(part, m, v, WSE - gm, dv - gv, WSE, dv);
+                covered.add(part, m, v, WSE - gm, dv - gv, WSE, dv);
         } else {
             add(part, u, v, std::min(du, WSE) - gu, std::min(dv, WSE) - gv);
+            under.add(part, u, v, std::min(du, WSE) - gu, std::min(dv, WSE) - gv, du, dv);
             if ((du + dv) / 2 < WSE)
-                addCovered(part, u, v, du - gu, dv - gv, du, dv);
+                covered.add(part, u, v, du - gu, dv - gv, du, dv);
         }
     }
 
@@ -222,20 +227,33 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
     // the middle of nothing would lie outside the part. A part with any of its water under a
     // submerged deck keeps its pressure flow: where the middle reading would leave it free, its
     // chord is the mean low chord over the covered water, which lies below the water surface.
-    const double at[4] = {0, Left - parts.TopWidth[1] / 2 + 0.012, Left + parts.TopWidth[2] / 2,
-                          Right + parts.TopWidth[3] / 2 - 0.012};
+    // A sliver of overbank water narrower than 0.048 (four times that step) is read a quarter of
+    // its width in from the bank, inside the overbank, never past the bank in the channel.
+    const double at[4] = {0, std::min(Left - parts.TopWidth[1] / 2 + 0.012, Left - parts.TopWidth[1] / 4),
+                          Left + parts.TopWidth[2] / 2,
+                          std::max(Right + parts.TopWidth[3] / 2 - 0.012, Right + parts.TopWidth[3] / 4)};
     const double tol = 0.0001;
     for (int i = 1; i <= 3; ++i) {
         const auto k = static_cast<size_t>(i);
         if (!(parts.TopWidth[i] > 0))
             continue;
         parts.DeckOver[k] = hasDeck && at[i] >= deckStart - tol && at[i] <= deckEnd + tol;
-        if (parts.DeckOver[k])
-            parts.LowChord[i] = lowChordOverGround(Ground, LowChord, std::clamp(at[i], deckStart, deckEnd));
-        parts.CoveredShare[i] = std::min(coveredWidth[i] / parts.TopWidth[i], 1.0);
-        if (coveredWidth[i] > 0 && !(parts.DeckOver[k] && parts.LowChord[i] < WSE)) {
+        if (parts.DeckOver[k]) {
+            const double x = std::clamp(at[i], deckStart, deckEnd);
+            parts.LowChord[i] = lowChordOverGround(Ground, LowChord, x);
+            // Where the deck rests on the ground there (an embankment), that station holds none of
+            // the part's water: the ground read is no chord over it. The part takes the mean chord
+            // over its water under the deck, or, with none, no chord.
+            const bool onGround = x >= first && x <= last && !(parts.LowChord[i] > Ground.InterpolateY(0, x));
+            if (onGround) {
+                parts.DeckOver[k] = under.width[i] > 0;
+                parts.LowChord[i] = parts.DeckOver[k] ? under.chord[i] / under.width[i] : 0.0;
+            }
+        }
+        parts.CoveredShare[i] = std::min(covered.width[i] / parts.TopWidth[i], 1.0);
+        if (covered.width[i] > 0 && !(parts.DeckOver[k] && parts.LowChord[i] < WSE)) {
             parts.DeckOver[k] = true;
-            parts.LowChord[i] = coveredChord[i] / coveredWidth[i];
+            parts.LowChord[i] = covered.chord[i] / covered.width[i];
         }
     }
     return parts;

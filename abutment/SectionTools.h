@@ -62,14 +62,16 @@ SectionParts approachFlowGeometry(double WSE);
 // the ground is split there. A deck that lies on or below the ground gives no waterway; one
 // shorter than the section leaves the water beyond it open. A part's low chord is read at the
 // station the flow-geometry dialog has always read it: half the part's top width from its bank
-// into the part (0.012 nearer the bank for the overbanks). Where the deck covers that station
-// the part gets (DeckOver) the low chord the waterway takes there (lowChordOverGround); where it
-// does not, the part has no deck over it and no low chord. A part without water (top width 0)
-// has no low chord. A part with some of its water under a submerged deck whose middle reading
-// would leave it a free surface gets the mean low chord over that covered water instead, so
-// that it keeps its pressure flow (the safe side). One pass over the
-// stations of both lines. Stations that decrease raise "The stations of the section (deck)
-// decrease at point N".
+// into the part (0.012 nearer the bank for the overbanks; for an overbank sliver narrower than
+// 0.048, a quarter of its width from the bank, so that it is never read past the bank). Where the
+// deck covers that station the part gets (DeckOver) the low chord the waterway takes there
+// (lowChordOverGround); where it does not, the part has no deck over it and no low chord. Where
+// the deck rests on the ground at that station (an embankment; none of the part's water is
+// there), the part takes the mean low chord over its water under the deck, or none. A part without water (top
+// width 0) has no low chord. A part with some of its water under a submerged deck whose middle reading would
+// leave it a free surface gets the mean low chord over that covered water instead, so that it keeps its
+// pressure flow (the safe side). One pass over the stations of both lines. Stations that decrease raise "The
+// stations of the section (deck) decrease at point N".
 SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,
                               double WSE);
 // The low chord at station X as the waterway takes it: the deck's low chord, or the ground where

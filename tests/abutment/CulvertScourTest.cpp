@@ -527,3 +527,29 @@ TEST(CulvertRun, CulvertWiderThanTheApproachFlowRunsTheClearWaterMethod) {
     EXPECT_EQ(r.AbutmentScourBase[1], 0.0);
     EXPECT_EQ(r.AbutmentScourDesign[1], Scour().SafetyFactor * r.ContractionScour[1]);
 }
+
+TEST(CulvertRun, AChannelOnlyCulvertRunsFullUnderItsRoofedChannel) {
+    // The Birch Creek culvert with its flow in the channel alone (no width, area or discharge over
+    // the overbanks), its channel crown at 104 ft under water at 104.2 and 104.6 ft: with the
+    // overbank crowns blank (no roof) the channel runs full as with them typed at 104, and its
+    // contraction scour is the same 7.724 ft in both methods.
+    platform::ScriptedDialogs dialogs;
+    dialogs.autoOk = true;
+    for (const char *overbankCrown : {"", "104"})
+        for (int mode = 1; mode <= 2; ++mode) {
+            ScourFormTexts f = birchCreekCulvert();
+            for (const char *name : {"HdCEd", "HcCEd"})
+                f.setText(name, "104");
+            for (const char *name : {"HdLEd", "HcLEd", "HdREd", "HcREd"})
+                f.setText(name, overbankCrown);
+            for (const char *name : {"HhLEd", "HhREd"})
+                f.setText(name, *overbankCrown ? "111" : "");
+            for (const char *name : {"Q2hLEd", "Q2hREd", "WBLEd", "WBREd", "ALEd", "ArEd"})
+                f.setText(name, "0");
+            f.setText("Q2hCEd", "1200");
+            culvertReport(f, mode);
+            ASSERT_TRUE(ScourRun().ResultsValid) << overbankCrown << mode;
+            EXPECT_TRUE(ScourRun().PressureFlow[2]) << overbankCrown << mode;
+            EXPECT_NEAR(ScourRun().ContractionScour[2], 7.724, 0.0005) << overbankCrown << mode;
+        }
+}

@@ -380,3 +380,32 @@ TEST(EngineRun, WaterThatNeverReachesAnAbutment) {
     EXPECT_TRUE(ScourRun().SetbackWithinOverbank[3]);
     EXPECT_TRUE(ScourRun().ResultsValid);
 }
+
+TEST(EngineRun, AChannelWithoutApproachDischargeTakesItsClearWaterScour) {
+    // All of the approach discharge in the left overbank, none in the approach channel, which
+    // still stands 12 ft deep on its slope (its bed shear calls for live bed) while 9000 cfs pass
+    // under the bridge in the channel. No sediment comes down the approach channel: live bed scour
+    // does not apply there, and the channel takes its clear water depth, never a depth of 0.
+    FixtureEngine e;
+    e.fill = [] {
+        fillEngineFixture();
+        Scour().ApproachQ = {0, 10000, 0, 1500};
+    };
+    EXPECT_EQ(errorOfRun(e, 1), "");
+    const ScourResults &r = ScourRun();
+    EXPECT_TRUE(Scour().ScourTypeLive[2]);
+    EXPECT_GT(r.ClearWaterDepth[2], 0.0);
+    EXPECT_EQ(r.ContractionDepth[2], r.ClearWaterDepth[2]);
+    EXPECT_GT(r.ContractionScour[2], 0.0);
+    // Live bed chosen by the engineer for the channel is refused with that cause.
+    e.fill = [] {
+        fillEngineFixture();
+        Scour().ApproachQ = {0, 10000, 0, 1500};
+        Scour().ScourTypeOption = 1;
+        Scour().ScourTypeLive = {false, false, true, false};
+    };
+    EXPECT_EQ(
+        errorOfRun(e, 1),
+        "Live bed scour does not apply to the channel: the approach channel carries no discharge at this "
+        "water surface; take clear water scour for this part");
+}

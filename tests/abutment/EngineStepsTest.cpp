@@ -400,7 +400,15 @@ TEST(EngineSteps, LiveBedDepth) {
     e.LiveBedContractionDepth();
     EXPECT_NEAR(r.LiveBedDepth[1], 4 * std::pow(2.0, 0.857), Tol);
     EXPECT_NEAR(r.LiveBedDepth[2], 12 * std::pow(90.0 / 80.0, 0.857), Tol);
-    EXPECT_EQ(r.LiveBedDepth[3], 0.0); // no approach flow
+    // The right overbank carries 15 cfs/ft under the bridge and next to nothing in the approach:
+    // no sediment comes to it, so live bed scour does not apply (the ratio has no bound).
+    EXPECT_EQ(r.LiveBedDepth[3], 0.0);
+    EXPECT_EQ(r.LiveBedFault[3], "the approach right overbank carries no discharge at this water surface");
+    // Without flow under the bridge either, there is nothing to contract.
+    d.BridgeUnitQ[3] = 0;
+    e.LiveBedContractionDepth();
+    EXPECT_EQ(r.LiveBedDepth[3], 0.0);
+    EXPECT_EQ(r.LiveBedFault[3], "");
 
     // Modified Laursen: the short right side takes the channel's depth; k1 = 0.64 for both
     // the left (u*/w = 1.308) and the channel (1.412).
@@ -729,5 +737,6 @@ TEST(EngineSteps, LaursenLiveBedDepthWithoutApproachOrBridgeFlowNamesItsCause) {
     EXPECT_EQ(r.LiveBedDepth[1], 0.0);
     EXPECT_EQ(r.LiveBedFault[1], "");
     EXPECT_EQ(r.LiveBedDepth[3], 0.0);
-    EXPECT_EQ(r.LiveBedFault[3], "the approach of the channel carries no discharge at this water surface");
+    EXPECT_EQ(r.LiveBedFault[3], "the approach channel carries no discharge at this water surface");
+    EXPECT_EQ(r.LiveBedFault[2], "the approach channel carries no discharge at this water surface");
 }

@@ -173,6 +173,9 @@ TEST_F(NoDeck, BlankChordsAreReadAsNoDeckAndMixedOrImpossibleChordsRefusedByName
          "Error in input: Right overbank high chord elevation at upstream side (may be blank only where the "
          "low "
          "chord is blank too: both blank mean no deck over the part)"},
+        {"high chord not above the low chord", "102", "102", "102",
+         "Error in input: Right overbank high chord elevation at upstream side (must be above the low chord "
+         "at upstream side)"},
         // The marker of a blank chord in the project file is no chord the engineer can type.
         {"the project file's blank word", "-", "102", "105",
          "Error in input: Right overbank low chord elevation at downstream side"},
@@ -315,4 +318,28 @@ TEST_F(NoDeck, CulvertRoofedPartsRunFullWhateverTheRooflessOnesHave) {
     EXPECT_EQ(reportLine(culvertReport(culvert("", ""), 1), "Correction factor for low chord submergence")
                   .substr(62),
               PadLeft("0.00", 10) + PadLeft("0.50", 15) + PadLeft("0.00", 15));
+}
+
+TEST_F(NoDeck, CulvertRoofUnderTheWaterOverOnePartIsNamedWhenTheCulvertRunsFree) {
+    // The left overbank's roof at 5 lies under the water (6 upstream); the channel's and the right
+    // overbank's at 8 stand above it. The culvert runs full only when the water is above every
+    // roof, so no part takes pressure flow, and the report says which roof is under the water.
+    ScourFormTexts f = validCulvertForm();
+    f.setText("ComboBox4", "Rectangular no wingwall");
+    f.setText("HdLEd", "5");
+    f.setText("HcLEd", "5");
+    const ReportSink report = culvertReport(f, 1);
+    EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, false, false, false}));
+    std::vector<std::string> notes;
+    for (const std::string &line : report.Lines)
+        if (line.find("under the water") != std::string::npos)
+            notes.push_back(line.substr(5));
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "Roof under the water at the left overbank, not over every part: the culvert runs "
+                         "full only when the water is above every roof, so no pressure flow is taken"}));
+    // With every roof under the water, the culvert runs full and nothing more is said.
+    for (const char *name : {"HdCEd", "HcCEd", "HdREd", "HcREd"})
+        f.setText(name, "5");
+    for (const std::string &line : culvertReport(f, 1).Lines)
+        EXPECT_EQ(line.find("under the water"), std::string::npos) << line;
 }

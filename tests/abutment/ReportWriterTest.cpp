@@ -499,6 +499,23 @@ TEST(ReportResults, ValuesNoResultTakesPrintNotApplicable) {
     EXPECT_FALSE(ScourRun().ResultsValid);
 }
 
+TEST(ReportResults, APartWithoutApproachDischargeSaysItsLiveBedScourDoesNotApply) {
+    // The approach channel carries no discharge (all of it in the left overbank) yet stands deep
+    // enough for live bed: under the bridge the channel takes its clear water depth, and says why.
+    platform::ScriptedDialogs dialogs;
+    dialogs.autoOk = true;
+    ScourFormTexts f = validScourForm();
+    f.setText("QCEd", "0");
+    f.setText("QLEd", "6000");
+    const ReportSink out = runReport(f, 1);
+    ASSERT_TRUE(ScourRun().ResultsValid);
+    EXPECT_EQ(
+        lineWith(out, "Note: live bed").substr(5),
+        "Note: live bed scour does not apply to the channel (the approach channel carries no discharge at "
+        "this water surface): its clear water scour flow depth is taken");
+    EXPECT_EQ(ScourRun().ContractionDepth[2], ScourRun().ClearWaterDepth[2]);
+}
+
 TEST(ReportResults, ResultOutOfRangeNamesItsPart) {
     platform::ScriptedDialogs dialogs;
     ScourFormTexts f = validScourForm();

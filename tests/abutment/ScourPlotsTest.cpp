@@ -859,6 +859,10 @@ TEST_F(ScourPlots, SuggestedScalesFillThePanel) {
     d.DeckHighChord = {0, 101, 103};
     EXPECT_DOUBLE_EQ(scour::ActualBridgeScaleRange().Rx, 50);
     EXPECT_DOUBLE_EQ(scour::ActualBridgeScaleRange().Ry, 13);
+    // A low chord written 0 over an embankment lies in the ground: drawn cut at the ground, it does
+    // not stretch the range down to 0.
+    d.DeckLowChord = {0, 0, 99};
+    EXPECT_DOUBLE_EQ(scour::ActualBridgeScaleRange().Ry, 13);
     d.DeckPointCount = 0;
     EXPECT_DOUBLE_EQ(scour::ActualBridgeScaleRange().Rx, 40);
     EXPECT_DOUBLE_EQ(scour::ActualBridgeScaleRange().Ry, 5);

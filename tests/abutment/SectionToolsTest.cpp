@@ -641,15 +641,16 @@ TEST(BridgeOpening, EachShapeAgainstItsHandComputation) {
     const Case cases[] = {
         // Left bank at 30 under the embankment: at 19.5 the opening holds 20 x (19 - 10) under the
         // chord, all of it in the channel, and at 15 (free surface) 20 x 5; the embankment opens
-        // nothing. The channel's low chord is read at 40, where the deck rests on the ground (10);
-        // the dry overbanks have none.
+        // nothing. The middle of the channel's water width (40) falls where the deck rests on the
+        // ground: the channel takes the chord over its water (19), not the ground there (10),
+        // which would put its free water at 15 under pressure. The dry overbanks have none.
         {"bank under an embankment",
          flat,
          embankment,
          30,
          70,
-         {{19.5, {0, 180, 0}, {0, 20, 0}, {none, 10, none}},
-          {15, {0, 100, 0}, {0, 20, 0}, {none, 10, none}}}},
+         {{19.5, {0, 180, 0}, {0, 20, 0}, {none, 19, none}},
+          {15, {0, 100, 0}, {0, 20, 0}, {none, 19, none}}}},
         // A bank inside the opening splits it: 10 x 9 on either side. The left overbank's chord is
         // read at 50 - 5 + 0.012, under the opening (19); the channel's at 55.
         {"bank inside the opening",
@@ -737,7 +738,7 @@ TEST(BridgeOpening, TheDialogsShowTheLinesTheAreasUse) {
     scour::readBridgeGrid(f);
     // The overbanks hold no water under the embankment: they have no low chord.
     expectTexts(scour::flowGeometryTexts(2, "19.5", 1),
-                {{"0.00", "20.00", "0.00"}, {"0.00", "180.00", "0.00"}, {"", "10.00", ""}}, "19.5");
+                {{"0.00", "20.00", "0.00"}, {"0.00", "180.00", "0.00"}, {"", "19.00", ""}}, "19.5");
     EXPECT_EQ(scour::groundElevationTexts("30", 1), (std::array<std::string, 3>{"10.00", "25.00", "10.00"}));
     EXPECT_EQ(scour::groundElevationTexts("50", 1), (std::array<std::string, 3>{"10.00", "25.00", "19.00"}));
     // Stations that go back are refused, naming the line.
@@ -1010,6 +1011,25 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
          "20",
          {{"30.00", "30.00", "30.00"}, {"280.00", "240.00", "240.00"}, {"18.00", "18.00", "18.00"}},
          {0, 1.0 / 3.0, 1, 1}},
+        // The same ground under a deck at 25 that steps down to 18 over the last 48 % and 51 % of
+        // the right overbank's water: pressure flow either way, never decided by which side of its
+        // middle the step lies.
+        {"48 % of the right overbank covered",
+         {{"0", "10"}, {"90", "10"}},
+         {{"0", "30", "25"}, {"75.6", "30", "25"}, {"75.6", "30", "18"}, {"90", "30", "18"}},
+         "30",
+         "60",
+         "20",
+         {{"30.00", "30.00", "30.00"}, {"300.00", "300.00", "271.20"}, {"25.00", "25.00", "18.00"}},
+         {0, 0, 0, 0.48}},
+        {"51 % of the right overbank covered",
+         {{"0", "10"}, {"90", "10"}},
+         {{"0", "30", "25"}, {"74.7", "30", "25"}, {"74.7", "30", "18"}, {"90", "30", "18"}},
+         "30",
+         "60",
+         "20",
+         {{"30.00", "30.00", "30.00"}, {"300.00", "300.00", "269.40"}, {"25.00", "25.00", "18.00"}},
+         {0, 0, 0, 0.51}},
         // A deck sloping from 22 to 16 over the channel under water at 20: the middle reading
         // (19) is under the water and stands.
         {"sloping deck",
@@ -1034,4 +1054,77 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
         for (int i = 1; i <= 3; ++i)
             EXPECT_NEAR(parts.CoveredShare[i], c.share[i], 1e-12) << c.what << " part " << i;
     }
+}
+
+TEST(BridgeOpening, ASliverOfOverbankWaterTakesItsChordInsideTheOverbank) {
+    // Overbanks at 16 that dip to 15.9 at the banks (30 and 45.4) over a channel floored at 0; the
+    // deck's low chord is 15.95 over the overbanks and steps down to 15 over the channel. At the
+    // water level 24 each overbank holds a sliver of water (about 0.005 wide) under the chord at
+    // 15.95: its chord is that one, never the channel's 15 read past the bank, which lies below the
+    // overbank's ground and would leave its pressure flow without an opening.
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    f.StringGrid3 = GridTexts{};
+    f.StringGrid4 = GridTexts{};
+    setRows(f.StringGrid3, {{"0", "16"},
+                            {"29.99", "16"},
+                            {"30", "15.9"},
+                            {"30", "0"},
+                            {"45.4", "0"},
+                            {"45.4", "15.9"},
+                            {"45.41", "16"},
+                            {"80", "16"}});
+    setRows(f.StringGrid4, {{"0", "30", "15.95"},
+                            {"30", "30", "15.95"},
+                            {"30", "30", "15"},
+                            {"45.4", "30", "15"},
+                            {"45.4", "30", "15.95"},
+                            {"80", "30", "15.95"}});
+    f.setText("LeftBPtEd", "30");
+    f.setText("RightBPtEd", "45.4");
+    scour::readBridgeGrid(f);
+    const scour::SectionParts parts = scour::bridgeWaterwayAreas(24);
+    for (int i : {1, 3}) {
+        EXPECT_GT(parts.TopWidth[i], 0.0) << i;
+        EXPECT_LT(parts.TopWidth[i], 0.024) << i;
+        EXPECT_TRUE(parts.DeckOver[static_cast<size_t>(i)]) << i;
+        EXPECT_NEAR(parts.LowChord[i], 15.95, 1e-9) << i;
+    }
+    EXPECT_EQ(parts.LowChord[2], 15.0);
+}
+
+TEST(BridgeOpening, AnOverbankWhoseWaterIsNotUnderTheDeckHasNoChord) {
+    // The left overbank's water (ground 10, water 15) stands from station 0 to the deck's start at
+    // 50; from there to the bank at 100 the road embankment (low chord written 0) rests on ground
+    // at 12. The middle of the overbank's water width (75) falls on the embankment: the ground
+    // there is no low chord over the overbank's water, whose surface is free.
+    ResetScourData();
+    ScourFormTexts f = bridgeSection();
+    f.StringGrid3 = GridTexts{};
+    f.StringGrid4 = GridTexts{};
+    setRows(f.StringGrid3, {{"0", "10"},
+                            {"55", "10"},
+                            {"60", "12"},
+                            {"100", "12"},
+                            {"100", "0"},
+                            {"130", "0"},
+                            {"130", "12"},
+                            {"200", "12"}});
+    setRows(f.StringGrid4, {{"50", "20", "0"},
+                            {"100", "20", "0"},
+                            {"100", "20", "14"},
+                            {"130", "20", "14"},
+                            {"130", "20", "0"},
+                            {"200", "20", "0"}});
+    f.setText("LeftBPtEd", "100");
+    f.setText("RightBPtEd", "130");
+    scour::readBridgeGrid(f);
+    const scour::SectionParts parts = scour::bridgeWaterwayAreas(15);
+    EXPECT_DOUBLE_EQ(parts.TopWidth[1], 50);
+    EXPECT_FALSE(parts.DeckOver[1]);
+    EXPECT_EQ(parts.CoveredShare[1], 0.0);
+    EXPECT_TRUE(parts.DeckOver[2]);
+    EXPECT_EQ(parts.LowChord[2], 14.0);
+    EXPECT_EQ(parts.TopWidth[3], 0.0);
+    EXPECT_EQ(scour::flowGeometryTexts(2, "15", 1).Chord[1], "");
 }

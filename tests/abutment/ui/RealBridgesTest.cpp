@@ -170,9 +170,13 @@ TEST(RealBridges, EveryRunCompletesOrNamesTheBridgesCondition) {
         size_t arithmetic = 0;
         for (const auto &[message, cases] : tally.refusals) {
             std::cout << "  " << cases.size() << " x " << message << "\n    first: " << cases.front() << "\n";
-            if (message.find("Division by zero") != std::string::npos ||
-                message.find("x^y") != std::string::npos)
-                arithmetic += cases.size();
+            // The words of the arithmetic routines, never of a bridge.
+            for (const char *word : {"Division by zero", "x^y", "out of range in", "Error in sqrt",
+                                     "Error in log", "Square root of a negative", "is not a number"})
+                if (message.find(word) != std::string::npos) {
+                    arithmetic += cases.size();
+                    break;
+                }
         }
         EXPECT_EQ(arithmetic, 0u);
         EXPECT_GE(100 * tally.ran, 96 * tally.cases);
