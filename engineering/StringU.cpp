@@ -14,17 +14,8 @@
 
 namespace {
 
-bool isTrimChar(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string trimmed(const std::string &s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isTrimChar(s[b]))
-        ++b;
-    while (e > b && isTrimChar(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
+    return std::string(trimView(s));
 }
 
 // The exact decimal value of a finite |v|: its integer digits (no leading zeros, "0" for none)
@@ -388,12 +379,7 @@ void AddDefaultExt(std::string &FileName, const std::string &Ext) {
 bool TryStrToFloat(const std::string &S, double &Value) {
     // Works on a view of the trimmed text: numbers are read by the hundred thousand from
     // model files, so no copy is made.
-    size_t first = 0, last = S.size();
-    while (first < last && isTrimChar(S[first]))
-        ++first;
-    while (last > first && isTrimChar(S[last - 1]))
-        --last;
-    const std::string_view t(S.data() + first, last - first);
+    const std::string_view t = trimView(S);
     size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))

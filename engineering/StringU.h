@@ -4,6 +4,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// The blanks a field's ends lose when it is read: space, tab, CR and LF.
+inline bool isTrimChar(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// S without its blanks at either end.
+inline std::string_view trimView(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isTrimChar(s[b]))
+        ++b;
+    while (e > b && isTrimChar(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
 
 // Raises the program's exception (platform::Exception) with Message; never returns.
 [[noreturn]] void RaiseError(const std::string &Message);

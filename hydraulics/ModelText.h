@@ -7,6 +7,8 @@
 // sections or bridges.
 #pragma once
 
+#include "engineering/StringU.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -42,19 +44,6 @@ inline bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
         if (upperChar(a[i]) != upperChar(b[i]))
             return false;
     return true;
-}
-
-inline bool isTrimChar(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-inline std::string_view trimView(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isTrimChar(s[b]))
-        ++b;
-    while (e > b && isTrimChar(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
 }
 
 inline std::string_view trimLeft(std::string_view s) {

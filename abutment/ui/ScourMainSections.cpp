@@ -4,6 +4,7 @@
 #include "abutment/ui/ScourMain.h"
 
 #include "abutment/ScourData.h"
+#include "abutment/ui/BridgeSectionTabs.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
 
@@ -160,23 +161,15 @@ void TScourMainForm::buildBridgeSectionPanel(QSplitter *split) {
     buildBankPanel(Panel8, {"Label58", "LeftBPtEd", "RightBPtEd", "Button4", "nLBEd", "nCBEd", "nRBEd"},
                    Button4, &TScourMainForm::Button4Click);
     right->addWidget(Panel8);
-    PageControl2 = new QTabWidget(Panel6);
-    PageControl2->setObjectName("PageControl2");
-    TabSheet9 = new QWidget;
-    TabSheet9->setObjectName("TabSheet9");
-    TabSheet10 = new QWidget;
-    TabSheet10->setObjectName("TabSheet10");
-    PageControl2->addTab(TabSheet9, "Stream Section");
-    PageControl2->addTab(TabSheet10, "Deck Data");
-    StringGrid3 = new platform::StringGrid(3, scour::SectionGridRows, TabSheet9);
-    StringGrid3->setObjectName("StringGrid3");
+    const scourui::BridgeSectionTabs tabs = scourui::makeBridgeSectionTabs(Panel6);
+    PageControl2 = tabs.Pages;
+    TabSheet9 = tabs.StreamPage;
+    TabSheet10 = tabs.DeckPage;
+    StringGrid3 = tabs.Ground;
     StringGrid3->setStatusTip("Station and elevation of the bridge section points, left to right");
-    (new QVBoxLayout(TabSheet9))->addWidget(StringGrid3);
-    StringGrid4 = new platform::StringGrid(4, scour::SectionGridRows, TabSheet10);
-    StringGrid4->setObjectName("StringGrid4");
+    StringGrid4 = tabs.Deck;
     StringGrid4->setStatusTip(
         "Station, high chord and low chord elevations of the bridge deck, left to right");
-    (new QVBoxLayout(TabSheet10))->addWidget(StringGrid4);
     right->addWidget(PageControl2);
     Panel10 = namedPanel(Panel6, "Panel10");
     PopupMenu3 = buildSectionButtonRow(Panel10,

@@ -3,6 +3,7 @@
 
 #include "abutment/ScourInput.h"
 #include "abutment/SectionTools.h"
+#include "abutment/ui/BridgeSectionTabs.h"
 #include "abutment/ui/SectionImportU.h"
 #include "engineering/ui/InputFormU.h"
 #include "platform/Help.h"
@@ -73,20 +74,12 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     nRBEd = makeEdit(Panel8, "nRBEd");
     top->addWidget(nRBEd, 2, 5);
 
-    PageControl2 = new QTabWidget(this);
-    PageControl2->setObjectName("PageControl2");
-    TabSheet9 = new QWidget;
-    TabSheet9->setObjectName("TabSheet9");
-    TabSheet10 = new QWidget;
-    TabSheet10->setObjectName("TabSheet10");
-    PageControl2->addTab(TabSheet9, "Stream Section");
-    PageControl2->addTab(TabSheet10, "Deck Data");
-    StringGrid3 = new platform::StringGrid(3, scour::SectionGridRows, TabSheet9);
-    StringGrid3->setObjectName("StringGrid3");
-    (new QVBoxLayout(TabSheet9))->addWidget(StringGrid3);
-    StringGrid4 = new platform::StringGrid(4, scour::SectionGridRows, TabSheet10);
-    StringGrid4->setObjectName("StringGrid4");
-    (new QVBoxLayout(TabSheet10))->addWidget(StringGrid4);
+    const BridgeSectionTabs tabs = makeBridgeSectionTabs(this);
+    PageControl2 = tabs.Pages;
+    TabSheet9 = tabs.StreamPage;
+    TabSheet10 = tabs.DeckPage;
+    StringGrid3 = tabs.Ground;
+    StringGrid4 = tabs.Deck;
 
     Panel10 = new QFrame(this);
     Panel10->setObjectName("Panel10");
