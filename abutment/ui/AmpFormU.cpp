@@ -63,6 +63,7 @@ TAmpForm::TAmpForm(QWidget *parent) : QWidget(parent, Qt::Window) {
                                 {Label4, WingClearEd},
                                 {Label5, SpillClearEd}}));
     layout->addLayout(makeButtonRow({Button1, Button2, BitBtn1}));
+    clearResultsOnInputChange(this);
     platform::setWindowHelp(this, HelpPage, "input");
 }
 

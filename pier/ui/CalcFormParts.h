@@ -38,9 +38,11 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
 QComboBox *makePickList(QWidget *parent, const char *name, const std::vector<std::string> &entries);
 
 // A calculator's buttons in one row: Button1 (the default) computes, Button2 closes and BitBtn1
-// opens the help, each connected to the form's handler of its name.
+// opens the help, each connected to the form's handler of its name. Made after the form's inputs
+// and result boxes: a change of any input clears the results.
 template <class Form>
 QHBoxLayout *makeCalcButtons(Form *form, const char *computeCaption, const char *closeCaption) {
+    scourui::clearResultsOnInputChange(form);
     form->Button1 = makeButton(form, "Button1", computeCaption);
     scourui::makeDefaultButton(form->Button1);
     scourui::fitWindowTitle(form);

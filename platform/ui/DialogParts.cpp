@@ -227,4 +227,19 @@ QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool al
     return row;
 }
 
+void clearResultsOnInputChange(QWidget *window) {
+    const auto clearResults = [window] {
+        for (QLineEdit *e : window->findChildren<QLineEdit *>())
+            if (e->isReadOnly())
+                e->clear();
+    };
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (!e->isReadOnly())
+            QObject::connect(e, &QLineEdit::textChanged, window, clearResults);
+    for (QComboBox *c : window->findChildren<QComboBox *>())
+        QObject::connect(c, &QComboBox::currentTextChanged, window, clearResults);
+    for (QRadioButton *r : window->findChildren<QRadioButton *>())
+        QObject::connect(r, &QRadioButton::toggled, window, clearResults);
+}
+
 } // namespace scourui

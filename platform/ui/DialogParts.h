@@ -91,4 +91,9 @@ QGridLayout *makeRows(std::initializer_list<FormRow> rows);
 // The buttons side by side, pushed to the right when asked.
 QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool alignRight = false);
 
+// A calculator's results stand only beside the inputs they were computed from: once an input of
+// Window changes (an editable line edit, a pick list, a unit choice), every read-only line edit of
+// Window is cleared until Compute fills it again. Call once the window's controls are made.
+void clearResultsOnInputChange(QWidget *window);
+
 } // namespace scourui

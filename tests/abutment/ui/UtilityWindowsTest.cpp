@@ -280,7 +280,7 @@ TEST(AmpWindow, CurvesAtARatio) {
         EXPECT_EQ(text(f.WingClearEd), c.wingClear) << c.ratio;
         EXPECT_EQ(text(f.SpillClearEd), c.spillClear) << c.ratio;
     }
-    // Refusals name the field and leave the results of the last ratio.
+    // Refusals name the field; the last ratio's results went when the ratio was changed.
     const struct {
         const char *ratio, *message;
     } refused[] = {{"1.2.3", "Input error: Unit dischrage ratio q2f/qf"},
@@ -290,7 +290,7 @@ TEST(AmpWindow, CurvesAtARatio) {
     for (const auto &c : refused) {
         f.QratioEd->setText(c.ratio);
         EXPECT_EQ(errorOf([&] { f.Button1Click(); }), c.message) << c.ratio;
-        EXPECT_EQ(text(f.SpillClearEd), "1.130");
+        EXPECT_EQ(text(f.SpillClearEd), "");
     }
     f.QratioEd->setText("0");
     f.Button1->click();

@@ -1,6 +1,7 @@
 // The small pier windows as the engineer uses them: what Compute writes into the result box in
-// each units choice, a failed computation keeping the previous result, closing only hiding, and
-// the debris note's text.
+// each units choice, a result that goes as soon as an input or the units change (so a refused
+// computation never leaves another input's result beside it), closing only hiding, and the
+// debris note's text.
 #include "pier/ui/DebrisFormU.h"
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
@@ -33,7 +34,7 @@ std::string failureOf(QPushButton *b) {
 }
 } // namespace
 
-TEST(PierRipWindow, ComputesInBothUnitsAndKeepsResultOnError) {
+TEST(PierRipWindow, ComputesInBothUnitsAndShowsNoResultForChangedInputs) {
     TPierRipForm f;
     EXPECT_EQ(f.windowTitle(), "Design Riprap at Pier");
     EXPECT_EQ(f.SsEd->text(), "2.65");
@@ -43,17 +44,19 @@ TEST(PierRipWindow, ComputesInBothUnitsAndKeepsResultOnError) {
     f.Button1->click();
     EXPECT_EQ(f.RipDEd->text(), "1.465");
     f.ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(f.RipDEd->text(), "");
     f.Button1->click();
     EXPECT_EQ(f.RipDEd->text(), "1.882");
     // 3 m/s is 9.843 ft/s; the D50 is shown in metres
     f.RadioButton2->setChecked(true);
+    EXPECT_EQ(f.RipDEd->text(), "");
     f.ComboBox1->setCurrentIndex(0);
     f.VEd->setText("3");
     f.Button1->click();
     EXPECT_EQ(f.RipDEd->text(), "0.433");
     f.ComboBox1->setEditText("Square");
     EXPECT_EQ(failureOf(f.Button1), "Error in input: Pier nose shape: This pier shape is not implemented");
-    EXPECT_EQ(f.RipDEd->text(), "0.433");
+    EXPECT_EQ(f.RipDEd->text(), "");
 }
 
 TEST(VcWindow, ComputesInBothUnits) {
@@ -70,7 +73,7 @@ TEST(VcWindow, ComputesInBothUnits) {
     EXPECT_EQ(f.VCEd->text(), "2.811");
     f.yEd->clear();
     EXPECT_EQ(failureOf(f.Button1), "Error in input: Flow depth (ft/m)");
-    EXPECT_EQ(f.VCEd->text(), "2.811");
+    EXPECT_EQ(f.VCEd->text(), "");
     // A D50 of 0 or below gave 3.162 fps; the messages name the labels the window shows.
     f.yEd->setText("3");
     for (const char *d50 : {"0", "-0.2"}) {
@@ -78,7 +81,7 @@ TEST(VcWindow, ComputesInBothUnits) {
         EXPECT_EQ(failureOf(f.Button1),
                   "Error in input: " + f.Label2->text().chopped(1).trimmed().toStdString() +
                       " must be greater than 0");
-        EXPECT_EQ(f.VCEd->text(), "2.811");
+        EXPECT_EQ(f.VCEd->text(), "");
     }
     EXPECT_TRUE(f.VCEd->isReadOnly());
 }
@@ -91,7 +94,7 @@ TEST(HyperTanWindow, CalculatesAndHides) {
     EXPECT_EQ(f.YEd->text(), "0.0000");
     f.XEd->setText("x");
     EXPECT_EQ(failureOf(f.Button1), "Error in input: X");
-    EXPECT_EQ(f.YEd->text(), "0.0000");
+    EXPECT_EQ(f.YEd->text(), "");
     EXPECT_EQ(f.YEd->focusPolicy() & Qt::TabFocus, 0);
     f.show();
     f.Button2->click();
@@ -109,11 +112,12 @@ TEST(PierDebrisWindow, ShapeChoiceAndFieldErrors) {
     f.Button1->click();
     EXPECT_EQ(f.adEd->text(), "5.844");
     f.TriangularItem->setChecked(true);
+    EXPECT_EQ(f.adEd->text(), "");
     f.Button1->click();
     EXPECT_EQ(f.adEd->text(), "3.756");
     f.WEd->setText("");
     EXPECT_EQ(failureOf(f.Button1), "Input error in Width of debris perpendicular to flow");
-    EXPECT_EQ(f.adEd->text(), "3.756");
+    EXPECT_EQ(f.adEd->text(), "");
 }
 
 TEST(DebrisNote, SixLinesShownAndHiddenByOk) {
