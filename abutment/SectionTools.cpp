@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace scour {
@@ -331,6 +332,30 @@ bool readBridgeGrid(const ScourFormTexts &Form, bool IsCulvert) {
             s.DeckLowChord[static_cast<size_t>(r)] = in.length(deck.cell(3, r), 110);
         });
     });
+}
+
+std::string sectionInputTexts(const ScourFormTexts &Form, bool IsCulvert, int Section) {
+    std::string out = Section == 2 && IsCulvert ? "culvert" : "";
+    const auto add = [&out](const std::string &text) {
+        out += '\x1f';
+        out += text;
+    };
+    const auto addGrid = [&](const GridTexts &grid) {
+        for (const std::vector<std::string> &row : grid.Rows) {
+            out += '\x1e';
+            for (const std::string &cell : row)
+                add(cell);
+        }
+    };
+    const bool approach = Section == 1;
+    addGrid(approach ? Form.StringGrid2 : Form.StringGrid3);
+    if (!approach)
+        addGrid(Form.StringGrid4);
+    static const std::array<const char *, 5> ApproachEdits = {"LeftAPtEd", "RightAPtEd", "nLAEd", "nCAEd", "nRAEd"};
+    static const std::array<const char *, 5> BridgeEdits = {"LeftBPtEd", "RightBPtEd", "nLBEd", "nCBEd", "nRBEd"};
+    for (const char *name : approach ? ApproachEdits : BridgeEdits)
+        add(Form.text(name));
+    return out;
 }
 
 TVertList approachSectionPoints() {

@@ -29,6 +29,10 @@ int lengthDecimals(int UnitsOption);
 // window's); what was read before it keeps its new value. Both return true.
 bool readApproachGrid(const ScourFormTexts &Form, bool IsCulvert = false);
 bool readBridgeGrid(const ScourFormTexts &Form, bool IsCulvert = false);
+// What the section tools compute a section from (Section 1: the approach grid, banks and n
+// values; 2: the bridge grid and deck, banks and n values, and whether the opening is a
+// culvert), as one text: equal texts are the same section.
+std::string sectionInputTexts(const ScourFormTexts &Form, bool IsCulvert, int Section);
 
 // Vertex lists of the module data, in stored units (feet).
 TVertList approachSectionPoints();

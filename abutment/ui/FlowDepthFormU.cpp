@@ -21,6 +21,8 @@ TFlowDepthForm *FlowDepthForm = nullptr;
 
 const char *const UnitsChangedText =
     "The project's units were changed after these results were computed: compute them again";
+const char *const SectionChangedText =
+    "The section was changed after these results were computed: compute them again";
 
 TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     setObjectName("FlowDepthForm");
@@ -87,7 +89,13 @@ void TFlowDepthForm::ClearResults() {
 
 void TFlowDepthForm::Button1Click() {
     ClearResults();
-    const TScourMainForm *opener = Opener.data();
+    // The section as the opener shows it now: it may have been edited, or another window's
+    // section read, since the dialog opened.
+    TScourMainForm *opener = Opener.data();
+    if (opener) {
+        m_section = opener->ReadSectionForTools(Mode);
+        UnitsOption = Scour().UnitsOption;
+    }
     const scour::FlowGeometryTexts t =
         scour::flowGeometryTexts(Mode, s(WSEd->text()), UnitsOption, opener && opener->IsCulvert());
     QLineEdit *widths[4] = {nullptr, FWLEd, FWCEd, FWREd};
@@ -113,6 +121,10 @@ void TFlowDepthForm::Button3Click() {
     if ((UnitsOption == 2) != target->RadioButton12->isChecked()) {
         ClearResults();
         RaiseError(UnitsChangedText);
+    }
+    if (target->SectionForTools(Mode) != m_section) {
+        ClearResults();
+        RaiseError(SectionChangedText);
     }
     auto copy = [target](const char *edit, const QLineEdit *from) {
         if (QLineEdit *e = target->Edit(edit))

@@ -4,6 +4,8 @@
 // the window whose Tools menu opened it. Modeless, one instance, hidden when closed.
 #pragma once
 
+#include <string>
+
 #include <QDialog>
 #include <QPointer>
 
@@ -26,8 +28,8 @@ class TFlowDepthForm : public QDialog {
 
     // 1 approach flow depths, 2 bridge waterway areas; set by the opener before Setup.
     int Mode = 1;
-    // The units option of the opener's project when it read its grid: the water level is typed
-    // and the results are shown in these units.
+    // The units option of the opener's project when it last read its grid (at opening and at
+    // each Compute): the water level is typed and the results are shown in these units.
     int UnitsOption = 1;
     // The window (abutment or culvert) whose Tools menu opened the dialog last.
     QPointer<TScourMainForm> Opener;
@@ -43,13 +45,16 @@ class TFlowDepthForm : public QDialog {
 
   private:
     bool m_hasResults = false;
+    // What the opener's section was when the results were computed.
+    std::string m_section;
 };
 
 extern TFlowDepthForm *FlowDepthForm;
 
-// Refusal of "Use as Input" (here and in the discharge dialog) into a window whose unit choice
-// changed since the results were computed.
+// Refusals of "Use as Input" (here and in the discharge dialog) into a window whose unit choice,
+// or whose section, changed since the results were computed.
 extern const char *const UnitsChangedText;
+extern const char *const SectionChangedText;
 
 // Opens the dialog (created on first use) in Mode for Opener, in the units of the module data,
 // with no results: those shown before were computed for the section as it was read then.

@@ -3,6 +3,7 @@
 
 #include "abutment/ScourData.h"
 #include "abutment/SectionTools.h"
+#include "abutment/ui/ScourMain.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 
@@ -47,6 +48,11 @@ void TGroundELForm::ClearResults() {
 
 void TGroundELForm::Button1Click() {
     ClearResults();
+    // The bridge section as the opener shows it now.
+    if (TScourMainForm *opener = Opener.data()) {
+        opener->ReadSectionForTools(2);
+        UnitsOption = Scour().UnitsOption;
+    }
     const std::array<std::string, 3> t = scour::groundElevationTexts(s(StaEd->text()), UnitsOption);
     GELEd->setText(q(t[0]));
     HELEd->setText(q(t[1]));
@@ -57,8 +63,9 @@ void TGroundELForm::Button2Click() {
     hide();
 }
 
-void ShowGroundELForm() {
+void ShowGroundELForm(TScourMainForm *Opener) {
     TGroundELForm &form = platform::globalWindow(GroundELForm);
+    form.Opener = Opener;
     form.UnitsOption = Scour().UnitsOption;
     form.ClearResults();
     platform::showWindow(form);

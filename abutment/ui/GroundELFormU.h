@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TScourMainForm;
 
 class TGroundELForm : public QDialog {
     Q_OBJECT
@@ -21,6 +23,9 @@ class TGroundELForm : public QDialog {
     // The units option of the project whose grid was read last: the station is typed and the
     // elevations are shown in these units.
     int UnitsOption = 1;
+    // The window whose Tools menu opened the dialog last: Compute reads its bridge section as it
+    // shows it then.
+    QPointer<TScourMainForm> Opener;
 
     void Button1Click(); // Compute
     void Button2Click(); // close
@@ -33,4 +38,4 @@ extern TGroundELForm *GroundELForm;
 
 // Opens the dialog (created on first use) in the units of the module data, with no results: those
 // shown before were computed for the section as it was read then.
-void ShowGroundELForm();
+void ShowGroundELForm(TScourMainForm *Opener);

@@ -82,6 +82,13 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     // an error naming the field.
     bool ReadApproachGrid();
     bool ReadBridgeGrid();
+    // A section tool's dialog computes from the section as the window shows it when Compute is
+    // pressed (Section 1 the approach, 2 the bridge with its deck): this reads it into the module
+    // data again and returns what it was read from. SectionForTools gives the same text without
+    // reading, so that results are handed over only while the section is as they were computed
+    // for.
+    std::string ReadSectionForTools(int Section);
+    std::string SectionForTools(int Section) const;
 
     // Run.
     void RunMethod(int Mode);

@@ -21,12 +21,28 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <memory>
+#include <string>
+
 bool TScourMainForm::ReadApproachGrid() {
     return scour::readApproachGrid(FormTexts(), IsCulvert());
 }
 
 bool TScourMainForm::ReadBridgeGrid() {
     return scour::readBridgeGrid(FormTexts(), IsCulvert());
+}
+
+std::string TScourMainForm::ReadSectionForTools(int Section) {
+    const ScourFormTexts form = FormTexts();
+    if (Section == 1)
+        scour::readApproachGrid(form, IsCulvert());
+    else
+        scour::readBridgeGrid(form, IsCulvert());
+    return scour::sectionInputTexts(form, IsCulvert(), Section);
+}
+
+std::string TScourMainForm::SectionForTools(int Section) const {
+    return scour::sectionInputTexts(FormTexts(), IsCulvert(), Section);
 }
 
 // A cancelled or failed import leaves the section as it was, and the document unchanged.
@@ -94,11 +110,20 @@ void TScourMainForm::DischargeDistribution1Click() {
     if (!ReadApproachGrid())
         return;
     TDischargeForm &form = platform::globalWindow(DischargeForm);
-    // The section is taken from the module data when Compute is pressed, in the units of the
-    // project whose grid was read.
-    const int units = Scour().UnitsOption == 2 ? 2 : 1;
-    form.SectionSource = [units] {
+    // Compute reads the section as this window shows it then, in its units at that moment; "Use
+    // as Input" hands the split over only while the section and the units are as they were.
+    QPointer<TScourMainForm> opener(this);
+    struct ComputedFor {
+        int units = 1;
+        std::string section;
+    };
+    auto computedFor = std::make_shared<ComputedFor>();
+    form.SectionSource = [opener, computedFor] {
+        if (opener)
+            computedFor->section = opener->ReadSectionForTools(1);
         const ScourData &s = Scour();
+        const int units = s.UnitsOption == 2 ? 2 : 1;
+        computedFor->units = units;
         DischargeSection section;
         section.Points = scour::approachSectionPoints();
         section.LeftBank = s.ApproachLeftBank;
@@ -110,13 +135,16 @@ void TScourMainForm::DischargeDistribution1Click() {
         section.DischargeFactor = UnitFactors[uqDischarge][units];
         return section;
     };
-    QPointer<TScourMainForm> opener(this);
-    form.UseAsInput = [opener, units](const std::string &QL, const std::string &QC, const std::string &QR) {
+    form.UseAsInput = [opener, computedFor](const std::string &QL, const std::string &QC, const std::string &QR) {
         if (!opener)
             return;
-        if ((units == 2) != opener->RadioButton12->isChecked()) {
+        if ((computedFor->units == 2) != opener->RadioButton12->isChecked()) {
             DischargeForm->ClearResults();
             RaiseError(UnitsChangedText);
+        }
+        if (opener->SectionForTools(1) != computedFor->section) {
+            DischargeForm->ClearResults();
+            RaiseError(SectionChangedText);
         }
         const std::pair<const char *, const std::string *> copies[] = {
             {"QLEd", &QL}, {"QCEd", &QC}, {"QREd", &QR}};
@@ -132,6 +160,6 @@ void TScourMainForm::DischargeDistribution1Click() {
 void TScourMainForm::GroundElevation1Click() {
     if (!ReadBridgeGrid())
         return;
-    ShowGroundELForm();
+    ShowGroundELForm(this);
     giveSectionsHelp(GroundELForm);
 }

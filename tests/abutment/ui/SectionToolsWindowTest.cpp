@@ -1165,3 +1165,67 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     EXPECT_EQ(texts({u.GELEd, u.HELEd, u.LELEd}), std::vector<std::string>(3, ""));
     u.hide();
 }
+
+TEST(ReusedDialogs, ComputeReadsTheSectionAsShownAndUseAsInputRefusesAnEditedOne) {
+    // The dialogs stay open beside the window: a section edited, or another window's section read
+    // by another tool, after they opened is what Compute must see, and results computed before an
+    // edit are not handed over.
+    Window w;
+    typeVSection(w);
+    typeBridge(w);
+    w.form->FlowGeometry1Click();
+    TFlowDepthForm &f = *FlowDepthForm;
+    f.WSEd->setText("8");
+    f.Button1Click();
+    EXPECT_EQ(f.FDCEd->text(), "5.50");
+    w.setEdit("d1CEd", "77");
+    w.form->StringGrid2->SetCells(2, 3, "-2");
+    EXPECT_EQ(errorOf([&] { f.Button3Click(); }), SectionChangedText);
+    EXPECT_EQ(w.edit("d1CEd"), "77");
+    EXPECT_EQ(f.FDCEd->text(), "");
+    f.Button1Click();
+    EXPECT_EQ(f.FDCEd->text(), "6.50");
+    f.Button3Click();
+    EXPECT_EQ(w.edit("d1CEd"), "6.50");
+
+    // The bridge's waterway, computed after the culvert window's ground-elevation dialog has read
+    // another bridge section, is still this window's.
+    w.form->Flow1Click();
+    f.Button1Click();
+    EXPECT_EQ(texts({f.FWCEd, f.FDCEd}), (std::vector<std::string>{"20.00", "140.00"}));
+    Window culvert(true);
+    typeBridge(culvert);
+    culvert.form->StringGrid3->SetCells(1, 3, "20");
+    culvert.form->GroundElevation1Click();
+    f.Button1Click();
+    EXPECT_EQ(texts({f.FWCEd, f.FDCEd}), (std::vector<std::string>{"20.00", "140.00"}));
+    f.hide();
+
+    // The ground elevation at a station of the bridge section edited while the dialog is open.
+    TGroundELForm &g = *GroundELForm;
+    w.form->GroundElevation1Click();
+    g.StaEd->setText("20");
+    g.Button1Click();
+    EXPECT_EQ(g.GELEd->text(), "0.00");
+    w.form->StringGrid3->SetCells(2, 3, "-4");
+    g.Button1Click();
+    EXPECT_EQ(g.GELEd->text(), "-2.00");
+    g.hide();
+
+    // The discharge split of an approach whose n values were edited after it was computed.
+    w.form->DischargeDistribution1Click();
+    TDischargeForm &d = *DischargeForm;
+    d.WSEd->setText("8");
+    d.QEd->setText("1000");
+    d.Button1Click();
+    const std::string before = d.QCEd->text().toStdString();
+    w.setEdit("QCEd", "55");
+    w.setEdit("nCAEd", "0.02");
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), SectionChangedText);
+    EXPECT_EQ(w.edit("QCEd"), "55");
+    d.Button1Click();
+    EXPECT_NE(d.QCEd->text().toStdString(), before);
+    d.Button3Click();
+    EXPECT_EQ(w.edit("QCEd"), d.QCEd->text().toStdString());
+    d.hide();
+}
