@@ -107,15 +107,18 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
 // Elevations of the bridge ground, the deck's high chord and its low chord at a station, as the
 // ground-elevation dialog shows them: the lines the waterway areas use, so the low chord where
 // it lies below the ground is the ground (lowChordOverGround); blank outside a list (no ground
-// or no deck there). Station and results are in the project's units.
-std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption);
+// or no deck there). Station and results are in the project's units. A bridge (culvert) section
+// of fewer than two points is refused, as the waterway areas refuse it.
+std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption,
+                                                bool IsCulvert = false);
 
 // The upstream-section dialog: the section from Section (station, elevation in columns 1, 2) and
 // the high and low chords from Deck (columns 1, 2, 3), each down to the first blank station, and
 // their elevations at the station, as typed (no unit conversion); blank outside a list. The low
 // chord is the line the opening sees, as in the ground-elevation dialog: where it lies below the
 // section's ground (an embankment, whose chord HEC-RAS writes as 0) it is the ground. Written with
-// the decimals of UnitsOption, the units the grids hold.
+// the decimals of UnitsOption, the units the grids hold. A section of fewer than two points is
+// refused.
 std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
                                                 const GridTexts &Deck, int UnitsOption = 1);
 
