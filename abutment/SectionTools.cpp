@@ -495,8 +495,6 @@ std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, 
         const std::string message = "Input upstream section data error";
         section.AddPoint(textNumber(Section.cell(1, r), message), textNumber(Section.cell(2, r), message));
     }
-    if (section.Count() < 2)
-        RaiseError("The upstream section needs at least two points");
     for (int r = 1; r < Deck.rowCount() && !IsBlank(Deck.cell(1, r)); ++r) {
         const std::string message = "Input Deck Data error";
         const double station = textNumber(Deck.cell(1, r), message);

@@ -117,8 +117,7 @@ std::array<std::string, 3> groundElevationTexts(const std::string &StationText, 
 // their elevations at the station, as typed (no unit conversion); blank outside a list. The low
 // chord is the line the opening sees, as in the ground-elevation dialog: where it lies below the
 // section's ground (an embankment, whose chord HEC-RAS writes as 0) it is the ground. Written with
-// the decimals of UnitsOption, the units the grids hold. A section of fewer than two points is
-// refused.
+// the decimals of UnitsOption, the units the grids hold.
 std::array<std::string, 3> upstreamSectionTexts(const std::string &StationText, const GridTexts &Section,
                                                 const GridTexts &Deck, int UnitsOption = 1);
 

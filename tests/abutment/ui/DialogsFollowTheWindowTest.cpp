@@ -391,19 +391,4 @@ TEST(DialogsFollowTheWindow, GroundElevationsOfASectionOfFewerThanTwoPointsAreRe
         }
         g.hide();
     }
-
-    // The upstream-section dialog, with its own grids.
-    Window w;
-    w.form->Button10Click();
-    TUpstreamForm &u = *UpstreamForm;
-    typeRows(u.StringGrid4, {{"0", "12", "6"}, {"20", "12", "6"}});
-    u.StaEd->setText("10");
-    for (const Rows &ground : {Rows{}, Rows{{"10", "3"}}}) {
-        // The grid is read down to its first blank station.
-        typeRows(u.StringGrid3, ground);
-        u.StringGrid3->SetCells(1, static_cast<int>(ground.size()) + 1, "");
-        EXPECT_EQ(errorOf([&] { u.Button2Click(); }), "The upstream section needs at least two points");
-        EXPECT_EQ(texts({u.GELEd, u.HELEd, u.LELEd}), std::vector<std::string>(3, ""));
-    }
-    u.hide();
 }
