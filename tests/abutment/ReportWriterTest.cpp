@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WholeReport{"report-mode1.txt", 1, validScourForm, {125, 129, 137, 141, 146, 147, 148, 151}},
         WholeReport{"report-mode2.txt", 2, validScourForm, {125, 129, 137, 140, 144, 145, 146, 149}},
-        WholeReport{"report-mode3.txt", 3, cohesiveForm, {126, 130, 134, 136}},
+        WholeReport{"report-mode3.txt", 3, cohesiveForm, {126, 130, 134, 136, 138}},
         WholeReport{"report-mode4.txt", 4, validScourForm, {126, 130, 134}},
         WholeReport{
             "report-metric-overrides.txt", 1, metricOverridesForm, {120, 124, 132, 136, 141, 142, 143}}),
