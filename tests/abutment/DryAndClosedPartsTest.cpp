@@ -37,21 +37,8 @@ std::vector<std::string> linesWith(const ReportSink &report, const std::string &
     return found;
 }
 
-// Every depth row of a report (a result or an echo whose label speaks of a depth, not of an
-// elevation or of degradation) shows no value below 0.
 void expectNoNegativeDepth(const ReportSink &report, const std::string &where) {
-    for (const std::string &line : report.Lines) {
-        if (line.size() < 67)
-            continue;
-        const std::string label = line.substr(5, 57);
-        if (label.find("depth") == std::string::npos || label.find("degradation") != std::string::npos ||
-            label.find("EL.") != std::string::npos)
-            continue;
-        const std::string values = line.substr(62);
-        for (std::size_t i = 0; i + 1 < values.size(); ++i)
-            EXPECT_FALSE(values[i] == '-' && std::isdigit(static_cast<unsigned char>(values[i + 1])))
-                << where << ": " << line;
-    }
+    EXPECT_EQ(negativeDepthRows(report.Lines), std::vector<std::string>{}) << where;
 }
 
 // ---- A culvert part without an opening ----
