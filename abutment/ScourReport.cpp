@@ -214,8 +214,9 @@ class Writer {
         const std::string chord = m_culvert ? "crown" : "low chord";
         for (int i = 1; i <= 3; ++i) {
             if (m_d.DeckUp(i) && WithoutOpening(i) && m_d.UpstreamWSEL > *m_d.LowChordUp[i])
-                line(std::string("No pressure flow at the ") + PartName(i) + ": it has no opening under the " +
-                     m_bridge + " (no flow width, no discharge, its " + chord + " at or below its bed)");
+                line(std::string("No pressure flow at the ") + PartName(i) +
+                     ": it has no opening under the " + m_bridge + " (no flow width, no discharge, its " +
+                     chord + " at or below its bed)");
             if (m_d.UpstreamDepth[i] < 0.0)
                 line(std::string("The ") + PartName(i) + " is dry at the upstream side of the " + m_bridge +
                      " (its water surface lies below its bed): its water depth there is 0");
@@ -656,9 +657,9 @@ void Writer::cohesiveNotes() {
         } else if (w > 0.0) {
             blank();
             marked(std::string("Note: the approach flow depth of the ") + PartName(i) +
-                   " is shallower than its flow under the " + m_bridge + ": its ultimate scour is that of y1 = " +
-                   y0 + " weighted by 1 - y1/(y0)adj = " + trim(3, w, 1.0) +
-                   " (safe side), more than its approach depth gives");
+                   " is shallower than its flow under the " + m_bridge +
+                   ": its ultimate scour is that of y1 = " + y0 + " weighted by 1 - y1/(y0)adj = " +
+                   trim(3, w, 1.0) + " (safe side), more than its approach depth gives");
         }
         if (m_r.CohesiveNoScour[i]) {
             blank();

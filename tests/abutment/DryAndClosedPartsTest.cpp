@@ -47,8 +47,8 @@ void expectNoNegativeDepth(const ReportSink &report, const std::string &where) {
 // upstream) with its flow in the channel alone under a rectangular roof at 104 ft, and the
 // overbanks' crowns at both faces set to Crown (blank: no roof over them).
 ScourFormTexts birchCreekChannelOnly(const std::string &crown) {
-    const std::string file =
-        testsupport::testData("../../examples/Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf");
+    const std::string file = testsupport::testData(
+        "../../examples/Culvert-rectangular-with-wingwalls-Birch-Creek-own-project.csf");
     ScourFormTexts f = scour::readProjectText(testsupport::readFile(file), true, file);
     for (const char *name : {"HdCEd", "HcCEd"})
         f.setText(name, "104");
@@ -75,8 +75,9 @@ TEST_F(EdgeParts, CulvertSideCrownLoweredToItsBedKeepsTheCulvertFull) {
         for (bool metric : {false, true})
             for (int step = 0; step <= 20; ++step) {
                 const double crown = 104.5 - 0.1 * step; // 102.7 at step 18, 102.5 at the end
-                const std::string where = "method " + std::to_string(mode) + (metric ? " metric" : " English") +
-                                          ", crowns " + FloatToTextTrim(10, 2, crown);
+                const std::string where = "method " + std::to_string(mode) +
+                                          (metric ? " metric" : " English") + ", crowns " +
+                                          FloatToTextTrim(10, 2, crown);
                 ScourFormTexts f = birchCreekChannelOnly(FloatToTextTrim(10, 2, crown));
                 if (metric)
                     f = inMetricUnits(f);
@@ -136,16 +137,22 @@ TEST_F(EdgeParts, CulvertWithOneSideOpenRunsFullWithTheClosedSideAtItsBed) {
 
 // ---- The cohesive soil method where the approach part dries ----
 
+// The Mill Creek bridge with its bridge n typed (the cohesive method asks for it otherwise).
+ScourFormTexts millCreekWithN() {
+    ScourFormTexts f = validScourForm();
+    f.setText("nLBEd", "0.035");
+    f.setText("nCBEd", "0.03");
+    f.setText("nRBEd", "0.035");
+    return f;
+}
+
 // The Mill Creek bridge with its bridge n typed, the left abutment set back 60 ft (a medium setback,
 // clear of the 50 ft of five channel depths where the setback class changes), the left overbank's
 // approach discharge and depth
 // taken to Share of theirs (0: the approach there is dry; 1000 cfs and 3 ft at 1), the discharge it
 // loses carried by the channel.
 ScourFormTexts millCreekLeftApproach(double share, bool metric) {
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
+    ScourFormTexts f = millCreekWithN();
     f.setText("QLEd", FloatToTextTrim(15, 8, 1000.0 * share));
     f.setText("d1LEd", FloatToTextTrim(15, 8, 3.0 * share));
     f.setText("QCEd", FloatToTextTrim(15, 8, 5000.0 + 1000.0 * (1.0 - share)));
@@ -176,8 +183,8 @@ TEST_F(EdgeParts, CohesiveScourMovesWithoutAJumpAsTheApproachPartDries) {
         double previous = -1.0;
         for (int step = 0; step <= 50; ++step) {
             const double share = 1.0 - 0.02 * step;
-            const std::string where = std::string(metric ? "metric" : "English") + ", share " +
-                                      FloatToTextTrim(10, 2, share);
+            const std::string where =
+                std::string(metric ? "metric" : "English") + ", share " + FloatToTextTrim(10, 2, share);
             const ReportSink report = runReport(millCreekLeftApproach(share, metric), 3);
             const ScourResults &r = ScourRun();
             ASSERT_TRUE(r.ResultsValid) << where;
@@ -216,8 +223,9 @@ TEST_F(EdgeParts, MethodsThatDoNotTakeTheAmplificationFactorAreNotRefusedOverIt)
         for (int mode = 1; mode <= 4; ++mode) {
             const std::string error = errorOf([&] { runReport(dry, mode); });
             if (mode == 2) {
-                EXPECT_NE(error.find("so the unit discharge ratio q2/q1 of the amplification factor has no value"),
-                          std::string::npos)
+                EXPECT_NE(
+                    error.find("so the unit discharge ratio q2/q1 of the amplification factor has no value"),
+                    std::string::npos)
                     << error;
             } else {
                 EXPECT_EQ(error, "") << "method " << mode;
@@ -239,10 +247,7 @@ TEST_F(EdgeParts, MethodsThatDoNotTakeTheAmplificationFactorAreNotRefusedOverIt)
 
 TEST_F(EdgeParts, APartWhoseWaterLiesBelowItsBedIsDryNotOfNegativeDepth) {
     // The right overbank's upstream bed at 102.59 ft, above the water at 101 ft.
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
+    ScourFormTexts f = millCreekWithN();
     f.setText("UbREd", "102.59");
     for (int mode = 1; mode <= 4; ++mode) {
         const ReportSink report = runReport(f, mode);
@@ -250,28 +255,25 @@ TEST_F(EdgeParts, APartWhoseWaterLiesBelowItsBedIsDryNotOfNegativeDepth) {
         const std::vector<std::string> depth = linesWith(report, "Water depth at upstream side of bridge");
         ASSERT_EQ(depth.size(), 1u);
         EXPECT_EQ(depth[0].substr(62), PadLeft("5.00", 10) + PadLeft("11.00", 15) + PadLeft("0.00", 15));
-        EXPECT_EQ(linesWith(report, "is dry at the upstream side"),
-                  (std::vector<std::string>{"The right overbank is dry at the upstream side of the bridge (its "
-                                            "water surface lies below its bed): its water depth there is 0"}));
+        EXPECT_EQ(
+            linesWith(report, "is dry at the upstream side"),
+            (std::vector<std::string>{"The right overbank is dry at the upstream side of the bridge (its "
+                                      "water surface lies below its bed): its water depth there is 0"}));
         expectNoNegativeDepth(report, "method " + std::to_string(mode));
     }
 }
 
 TEST_F(EdgeParts, CohesiveFormulaBelowZeroGivesNoScourNotANegativeDepth) {
-    // The channel's flow under the bridge slowed down (1000 sf more waterway, 500 cfs): the
-    // cohesive formula's ultimate scour there falls below 0 and further below the channel's
-    // depth, yet the channel's scour flow depth stays at (y0)adj and the report says why; the
-    // discharge swept down in both units.
+    // The channel's waterway under the bridge swept from 300 to 1000 sf (its velocity from 16.7 to
+    // 5 ft/s) over its coarse top layer: the cohesive formula's ultimate scour there falls below 0,
+    // at 5 ft/s 2.03 ft below, yet the channel's scour flow depth stays at (y0)adj and the report
+    // says why; in both units.
+    int none = 0, runs = 0;
     for (bool metric : {false, true})
-        for (const char *q : {"5000", "2000", "1000", "500", "100"}) {
-            ScourFormTexts f = validScourForm();
-            f.setText("nLBEd", "0.035");
-            f.setText("nCBEd", "0.03");
-            f.setText("nRBEd", "0.035");
-            f.setText("D50BCEd", "0.002");
-            f.setText("AcEd", "2000");
-            f.setText("Q2hCEd", q);
-            const std::string where = std::string(metric ? "metric " : "English ") + q;
+        for (const char *area : {"300", "400", "500", "700", "1000"}) {
+            ScourFormTexts f = millCreekWithN();
+            f.setText("AcEd", area);
+            const std::string where = std::string(metric ? "metric " : "English ") + area;
             const ReportSink report = runReport(metric ? inMetricUnits(f) : f, 3);
             const ScourResults &r = ScourRun();
             ASSERT_TRUE(r.ResultsValid) << where;
@@ -279,11 +281,17 @@ TEST_F(EdgeParts, CohesiveFormulaBelowZeroGivesNoScourNotANegativeDepth) {
                 EXPECT_GE(r.UltimateScour[i], 0.0) << where;
                 EXPECT_GE(r.ClearWaterDepth[i], r.AdjustedDepth[i]) << where;
             }
-            EXPECT_EQ(linesWith(report, "no scour (its ultimate scour is below zero)").size(),
-                      static_cast<std::size_t>(r.CohesiveNoScour[1] + r.CohesiveNoScour[2] + r.CohesiveNoScour[3]))
+            EXPECT_EQ(
+                linesWith(report, "no scour (its ultimate scour is below zero)").size(),
+                static_cast<std::size_t>(r.CohesiveNoScour[1] + r.CohesiveNoScour[2] + r.CohesiveNoScour[3]))
                 << where;
             expectNoNegativeDepth(report, where);
+            none += r.CohesiveNoScour[2];
+            ++runs;
         }
+    // The sweep crosses the formula's zero at the channel.
+    EXPECT_GT(none, 0);
+    EXPECT_LT(none, runs);
 }
 
 TEST_F(EdgeParts, PressureFlowNoOverAPartWithoutAnOpeningSaysWhy) {
@@ -299,9 +307,10 @@ TEST_F(EdgeParts, PressureFlowNoOverAPartWithoutAnOpeningSaysWhy) {
     ASSERT_TRUE(ScourRun().ResultsValid);
     EXPECT_FALSE(ScourRun().PressureFlow[1]);
     EXPECT_EQ(linesWith(report, "Low chord height")[0].substr(62, 10), PadLeft("0.00", 10));
-    EXPECT_EQ(linesWith(report, "No pressure flow at the"),
-              (std::vector<std::string>{"No pressure flow at the left overbank: it has no opening under the bridge "
-                                        "(no flow width, no discharge, its low chord at or below its bed)"}));
+    EXPECT_EQ(
+        linesWith(report, "No pressure flow at the"),
+        (std::vector<std::string>{"No pressure flow at the left overbank: it has no opening under the bridge "
+                                  "(no flow width, no discharge, its low chord at or below its bed)"}));
 }
 
 } // namespace

@@ -30,8 +30,8 @@ inline std::string scaled(const std::string &text, double factor) {
             continue;
         }
         std::size_t end = i + 1;
-        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
-                                     text[end] == 'e' || text[end] == 'E'))
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
+                                     text[end] == '.' || text[end] == 'e' || text[end] == 'E'))
             ++end;
         double value = 0;
         TryStrToFloat(text.substr(i, end - i), value);
@@ -50,11 +50,13 @@ inline ScourFormTexts inMetricUnits(ScourFormTexts f) {
         const char *names[8];
     } fields[] = {
         {uqLength, {"WLEd", "WCEd", "WREd", "d1LEd", "d1CEd", "d1REd", "WSELEd", "WSELUEd"}},
-        {uqLength, {"D50LEd", "D50CEd", "D50REd", "D50BLEd", "D50BCEd", "D50BREd", "SetbackLEd", "SetbackREd"}},
+        {uqLength,
+         {"D50LEd", "D50CEd", "D50REd", "D50BLEd", "D50BCEd", "D50BREd", "SetbackLEd", "SetbackREd"}},
         {uqLength, {"WBLEd", "WBCEd", "WBREd", "HdLEd", "HdCEd", "HdREd", "HcLEd", "HcCEd"}},
         {uqLength, {"HcREd", "HhLEd", "HhCEd", "HhREd", "UbLEd", "UbCEd", "UbREd", "DegradeLEd"}},
-        {uqLength, {"DegradeCEd", "DegradeREd", "LAbutOffEd", "WSELAEd", "LeftAPtEd", "RightAPtEd", "LeftBPtEd",
-                    "RightBPtEd"}},
+        {uqLength,
+         {"DegradeCEd", "DegradeREd", "LAbutOffEd", "WSELAEd", "LeftAPtEd", "RightAPtEd", "LeftBPtEd",
+          "RightBPtEd"}},
         {uqDischarge, {"QLEd", "QCEd", "QREd", "Q2hLEd", "Q2hCEd", "Q2hREd", "Q2oLEd", "Q2oCEd"}},
         {uqDischarge, {"Q2oREd"}},
         {uqArea, {"ALEd", "AcEd", "ArEd"}},
@@ -70,9 +72,9 @@ inline ScourFormTexts inMetricUnits(ScourFormTexts f) {
                 f.setText(name, scaled(f.text(name), factor));
     }
     const double foot = UnitFactors[uqLength][2];
-    const std::pair<GridTexts *, int> lengths[] = {{&f.StringGrid2, 1}, {&f.StringGrid2, 2}, {&f.StringGrid3, 1},
-                                                   {&f.StringGrid3, 2}, {&f.StringGrid4, 1}, {&f.StringGrid4, 2},
-                                                   {&f.StringGrid4, 3}};
+    const std::pair<GridTexts *, int> lengths[] = {
+        {&f.StringGrid2, 1}, {&f.StringGrid2, 2}, {&f.StringGrid3, 1}, {&f.StringGrid3, 2},
+        {&f.StringGrid4, 1}, {&f.StringGrid4, 2}, {&f.StringGrid4, 3}};
     for (auto [grid, col] : lengths)
         for (int r = 1; r < grid->rowCount(); ++r)
             grid->setCell(col, r, scaled(grid->cell(col, r), foot));
