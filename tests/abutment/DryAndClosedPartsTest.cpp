@@ -135,6 +135,26 @@ TEST_F(EdgeParts, CulvertWithOneSideOpenRunsFullWithTheClosedSideAtItsBed) {
     }
 }
 
+TEST_F(EdgeParts, CulvertSideWithoutAnOpeningDoesNotHoldBackTheOvertopping) {
+    // The channel's road at 104.3 ft under the water at 104.6 ft, the overbanks closed at their bed
+    // under a road at 111 ft: the channel overtops as with the overbanks roofless.
+    for (int mode = 1; mode <= 2; ++mode) {
+        ScourFormTexts roofless = birchCreekChannelOnly("");
+        roofless.setText("HhCEd", "104.3");
+        culvertReport(roofless, mode);
+        const ScourResults free = ScourRun();
+        ASSERT_TRUE(free.ResultsValid);
+        EXPECT_TRUE(free.OvertopFlow[2]);
+        ScourFormTexts closed = birchCreekChannelOnly("102.7");
+        closed.setText("HhCEd", "104.3");
+        culvertReport(closed, mode);
+        const ScourResults &r = ScourRun();
+        ASSERT_TRUE(r.ResultsValid);
+        EXPECT_EQ(r.OvertopFlow, (BoolTriple{false, false, true, false})) << mode;
+        EXPECT_NEAR(r.ContractionScour[2], free.ContractionScour[2], 1e-9) << mode;
+    }
+}
+
 // ---- The cohesive soil method where the approach part dries ----
 
 // The Mill Creek bridge with its bridge n typed (the cohesive method asks for it otherwise).
