@@ -157,14 +157,6 @@ TEST_F(EdgeParts, CulvertSideWithoutAnOpeningDoesNotHoldBackTheOvertopping) {
 
 // ---- The cohesive soil method where the approach part dries ----
 
-// The Mill Creek bridge with its bridge n typed (the cohesive method asks for it otherwise).
-ScourFormTexts millCreekWithN() {
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
-    return f;
-}
 
 // The Mill Creek bridge with its bridge n typed, the left abutment set back 60 ft (a medium setback,
 // clear of the 50 ft of five channel depths where the setback class changes), the left overbank's
@@ -172,7 +164,7 @@ ScourFormTexts millCreekWithN() {
 // taken to Share of theirs (0: the approach there is dry; 1000 cfs and 3 ft at 1), the discharge it
 // loses carried by the channel.
 ScourFormTexts millCreekLeftApproach(double share, bool metric) {
-    ScourFormTexts f = millCreekWithN();
+    ScourFormTexts f = validScourFormWithBridgeN();
     f.setText("QLEd", FloatToTextTrim(15, 8, 1000.0 * share));
     f.setText("d1LEd", FloatToTextTrim(15, 8, 3.0 * share));
     f.setText("QCEd", FloatToTextTrim(15, 8, 5000.0 + 1000.0 * (1.0 - share)));
@@ -267,7 +259,7 @@ TEST_F(EdgeParts, MethodsThatDoNotTakeTheAmplificationFactorAreNotRefusedOverIt)
 
 TEST_F(EdgeParts, APartWhoseWaterLiesBelowItsBedIsDryNotOfNegativeDepth) {
     // The right overbank's upstream bed at 102.59 ft, above the water at 101 ft.
-    ScourFormTexts f = millCreekWithN();
+    ScourFormTexts f = validScourFormWithBridgeN();
     f.setText("UbREd", "102.59");
     for (int mode = 1; mode <= 4; ++mode) {
         const ReportSink report = runReport(f, mode);
@@ -291,7 +283,7 @@ TEST_F(EdgeParts, CohesiveFormulaBelowZeroGivesNoScourNotANegativeDepth) {
     int none = 0, runs = 0;
     for (bool metric : {false, true})
         for (const char *area : {"300", "400", "500", "700", "1000"}) {
-            ScourFormTexts f = millCreekWithN();
+            ScourFormTexts f = validScourFormWithBridgeN();
             f.setText("AcEd", area);
             const std::string where = std::string(metric ? "metric " : "English ") + area;
             const ReportSink report = runReport(metric ? inMetricUnits(f) : f, 3);

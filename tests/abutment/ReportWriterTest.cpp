@@ -52,11 +52,7 @@ std::vector<std::string> markedTexts(const ReportSink &out) {
 }
 
 ScourFormTexts cohesiveForm() {
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
-    return f;
+    return validScourFormWithBridgeN();
 }
 
 // Every option ticked, with the override values, in metric units.
