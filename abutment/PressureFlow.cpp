@@ -11,6 +11,12 @@
 
 using namespace scour::engine;
 
+bool WithoutOpening(int Part) {
+    const ScourData &d = Scour();
+    return d.DeckUp(Part) && d.BridgeWidth[Part] <= 0.0001 && !(d.BridgeQ[Part] > 0.0) &&
+           *d.LowChordUp[Part] <= d.UpstreamBed[Part];
+}
+
 void ScourEngine::SetPressureFlags() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -23,8 +29,7 @@ void ScourEngine::SetPressureFlags() {
         if (!d.DeckUp(i))
             continue;
         const double low = *d.LowChordUp[i], high = *d.HighChordUp[i];
-        const bool noOpening = d.BridgeWidth[i] <= 0.0001 && !(d.BridgeQ[i] > 0.0) && low <= d.UpstreamBed[i];
-        pressure[i] = d.UpstreamWSEL > low && !noOpening;
+        pressure[i] = d.UpstreamWSEL > low && !WithoutOpening(i);
         overtop[i] = d.UpstreamWSEL > high;
     }
     if (d.OwnerIsAbutment != 0) {
@@ -32,17 +37,19 @@ void ScourEngine::SetPressureFlags() {
         r.OvertopFlow = overtop;
     } else {
         // A culvert runs full or not at all: under its roof, so the parts without a roof (free
-        // surface) neither hold it back nor run full.
+        // surface) neither hold it back nor run full. A part without an opening (its crown at or
+        // below its bed) passes no water under a roof: it neither holds the culvert back nor runs
+        // full, though water over its high chord still overtops it.
         bool roofed = false, allPressure = true, allOvertop = true;
         for (int i = 1; i <= 3; ++i)
-            if (d.DeckUp(i)) {
+            if (d.DeckUp(i) && !WithoutOpening(i)) {
                 roofed = true;
                 allPressure = allPressure && pressure[i];
                 allOvertop = allOvertop && overtop[i];
             }
         for (int i = 1; i <= 3; ++i) {
-            r.PressureFlow[i] = roofed && allPressure && d.DeckUp(i);
-            r.OvertopFlow[i] = roofed && allOvertop && d.DeckUp(i);
+            r.PressureFlow[i] = roofed && allPressure && pressure[i];
+            r.OvertopFlow[i] = d.DeckUp(i) && (WithoutOpening(i) ? overtop[i] : roofed && allOvertop);
         }
     }
 }

@@ -911,17 +911,33 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
                       0.05 * Power(d50, -0.4, partText("cohesive critical shear stress", Part)) * 0.0208854);
     r.CohesiveCriticalShear[Part] = tauC;
 
-    double ultimate;
-    if (y1 < 1e-20) {
-        // A part without approach flow depth: both terms of the formula vanish with y1.
-        ultimate = 0.0;
-    } else {
-        const std::string what = partText("ultimate cohesive scour", Part);
-        ultimate = 0.94 * y1 *
-                   (1.83 * v2 / Sqrt(G * y1, what) - Divide(ManningK * squareRoot(tauC / Rho, what),
-                                                            G * N * Power(y1, 1.0 / 3.0, what), what));
+    const std::string what = partText("ultimate cohesive scour", Part);
+    auto ultimateAt = [&](double y) {
+        return 0.94 * y *
+               (1.83 * v2 / Sqrt(G * y, what) -
+                Divide(ManningK * squareRoot(tauC / Rho, what), G * N * Power(y, 1.0 / 3.0, what), what));
+    };
+    // The formula tends to 0 with the approach depth y1 (both its terms vanish with it), yet the
+    // flow that passes under the bridge there scours all the same. Where the approach is dry while
+    // flow passes under the bridge there (a part that passes none has no scour from it), its depth
+    // is taken from the flow under the bridge, the part's (y0)adj; where it is shallower than
+    // that flow, that reading is weighted by how much shallower (1 when dry, 0 at (y0)adj and deeper),
+    // so the result moves without a jump. The higher of the two readings holds (the safe side).
+    double ultimate = y1 < 1e-20 ? 0.0 : ultimateAt(y1);
+    const double y0 = r.AdjustedDepth[Part];
+    double weight = 0.0;
+    if (y0 > 1e-20 && y1 < y0 && v2 > 0.0 && d.BridgeQ[Part] > 0.0) {
+        const double w = 1.0 - std::max(y1, 0.0) / y0;
+        const double fromBridge = w * ultimateAt(y0);
+        if (fromBridge > std::max(ultimate, 0.0)) {
+            ultimate = fromBridge;
+            weight = w;
+        }
     }
-    return ultimate;
+    r.CohesiveBridgeDepthWeight[Part] = weight;
+    // A negative ultimate scour is none: the part keeps its flow depth (y0)adj.
+    r.CohesiveNoScour[Part] = ultimate < 0.0;
+    return std::max(ultimate, 0.0);
 }
 
 void ScourEngine::CohesiveContractionDepth() {
@@ -946,9 +962,14 @@ void ScourEngine::CohesiveContractionDepth() {
 void ScourEngine::CohesiveAbutContractionDepth() {
     ScourResults &r = ScourRun();
     const Triple shear = r.CohesiveCriticalShear;
+    const Triple weight = r.CohesiveBridgeDepthWeight;
+    const BoolTriple none = r.CohesiveNoScour;
     for (int i = 1; i <= 3; ++i)
         r.AbutClearWaterDepth[i] = r.AdjustedDepth[i] + cohesiveDepth(i, Scour().BridgeN[i]);
-    r.CohesiveCriticalShear = shear; // the reported values stay those of the contraction loop
+    // The reported values stay those of the contraction loop.
+    r.CohesiveCriticalShear = shear;
+    r.CohesiveBridgeDepthWeight = weight;
+    r.CohesiveNoScour = none;
 }
 
 void ScourEngine::ChooseCohesiveContractionDepth() {

@@ -103,6 +103,12 @@ struct ScourResults {
     // Cohesive-soil run.
     Triple CohesiveCriticalShear{};
     Triple UltimateScour{};
+    // Where a part's approach is shallower than its flow under the bridge (dry: no approach depth),
+    // the weight (0..1) of the safe-side reading with y1 the part's (y0)adj, where that reading
+    // gave the part more scour than its approach depth did; 0 elsewhere.
+    Triple CohesiveBridgeDepthWeight{};
+    // The formula gave the part an ultimate scour below 0: no scour, its flow depth (y0)adj.
+    BoolTriple CohesiveNoScour{};
     bool CoarseGrainWarned = false;
     bool CoarseGrainShown = false; // the warning has been shown in this run
 };
@@ -115,6 +121,10 @@ void ResetScourRun();
 // opening, unless the engineer gave its critical velocity (q2 / Vc needs no grain size; the
 // cohesive method needs one all the same).
 bool WithoutClearWaterDepth(int Part);
+// True where part Part has no opening under the deck (a culvert's roof): no flow width and no
+// discharge under a low chord at or below its upstream bed, an embankment. Such a part has no
+// pressure flow, and a culvert's part without an opening does not count as one of its roofs.
+bool WithoutOpening(int Part);
 
 // The smallest design abutment scour depth, ft.
 inline constexpr double MinimumAbutmentScour = 6.0;
@@ -124,6 +134,9 @@ inline constexpr double ClearWaterK2 = 0.857;
 // The methods whose results include the scour at the abutments (the agency method and NCHRP
 // 24-20); the others report the contraction scour alone, so their abutment values are not results.
 bool ReportsAbutmentScour(int RunMode);
+// Whether a method's results take the amplification factor: NCHRP 24-20 in the abutment window
+// (the culvert's second method takes the side-wall corner depth instead).
+bool AmplificationFactorUsed(int RunMode, bool AbutmentWindow);
 
 // Free routines that others read too.
 double FallVelocity(double D50);            // fall velocity (ft/s) of a grain of D50 ft

@@ -201,10 +201,25 @@ class Writer {
             return;
         for (int i = 1; i <= 3; ++i) {
             const Chord &roof = m_d.LowChordUp[static_cast<size_t>(i)];
-            if (roof && m_d.UpstreamWSEL > *roof && !m_r.PressureFlow[i])
+            if (roof && m_d.UpstreamWSEL > *roof && !m_r.PressureFlow[i] && !WithoutOpening(i))
                 line(std::string("Roof under the water at the ") + PartName(i) +
                      ", not over every part: the culvert runs full only when the water is above every roof, "
                      "so no pressure flow is taken");
+        }
+    }
+    // The pressure-flow row reads Yes where the water depth is above the low chord height: a part
+    // whose No stands against that rule because it has no opening says why, and a part whose water
+    // surface lies below its bed is dry, its depth shown as 0.
+    void openingNotes() {
+        const std::string chord = m_culvert ? "crown" : "low chord";
+        for (int i = 1; i <= 3; ++i) {
+            if (m_d.DeckUp(i) && WithoutOpening(i) && m_d.UpstreamWSEL > *m_d.LowChordUp[i])
+                line(std::string("No pressure flow at the ") + PartName(i) +
+                     ": it has no opening under the " + m_bridge + " (no flow width, no discharge, its " +
+                     chord + " at or below its bed)");
+            if (m_d.UpstreamDepth[i] < 0.0)
+                line(std::string("The ") + PartName(i) + " is dry at the upstream side of the " + m_bridge +
+                     " (its water surface lies below its bed): its water depth there is 0");
         }
     }
     void editsP(const std::string &label, const char *l, const char *r) {
@@ -252,6 +267,7 @@ class Writer {
     void contractionResults();
     void abutmentSection();
     void resultNotes();
+    void cohesiveNotes();
 
     ReportSink &m_out;
     ReportLineRefs &m_refs;
@@ -444,13 +460,18 @@ void Writer::inputReport(const std::string &timeStamp) {
             "HcREd", m_d.LowChordUp);
     const int n = m_refs.LineScratch = last();
     editsT("Bed elevation at upstream side of " + m_bridge + " (" + m_len + "):", "UbLEd", "UbCEd", "UbREd");
-    const Triple &up = m_d.UpstreamDepth;
+    // A part whose water surface lies below its bed is dry (depth 0), and a low chord below the
+    // bed leaves no opening (height 0): the notes under the pressure-flow row say so.
+    Triple up{}, opening{};
+    for (int i = 1; i <= 3; ++i) {
+        up[i] = std::max(m_d.UpstreamDepth[i], 0.0);
+        opening[i] = std::max(m_r.OpeningHeight[i], 0.0);
+    }
     line(shapeT("Water depth at upstream side of " + m_bridge + " (#" + num(m_refs.LineWsUp) + "-#" +
                     num(n + 1) + ") (" + m_len + "):",
                 f2(up[1]), f2(up[2]), f2(up[3])));
     editsT("Flow velocity at upstream face of " + m_bridge + " (" + m_vel + "):", "VuLEd", "VuCEd", "VuREd");
-    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):",
-                 m_r.OpeningHeight);
+    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):", opening);
     deckLengthsT("Vertical blockage of flow by superstructure (" + m_len + "):", m_r.WettedDeck);
     line(shapeT("Pressure flow, Yes or NO: (Yes if #" + num(n + 2) + ">#" + num(n + 4) +
                     (m_culvert ? " at channel" : "") + ")",
@@ -458,6 +479,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                 YesNoText(m_r.PressureFlow[3])));
     partlyCoveredLines();
     roofUnderWaterLines();
+    openingNotes();
     if (!m_culvert) {
         editsP("X1: (" + m_len + "):", "X1LEd", "X1REd");
         editsP("X2: (" + m_len + "):", "X2LEd", "X2REd");
@@ -614,9 +636,36 @@ void Writer::resultNotes() {
                 marked(std::string("Note: live bed scour does not apply to the ") + PartName(i) + " (" +
                        m_r.LiveBedFault[i] + "): its clear water scour flow depth is taken");
             }
+    if (m_mode == 3)
+        cohesiveNotes();
     if (m_r.RockAtContraction || m_r.RockAtAbutment) {
         blank();
         marked("Note: Large critical velocity is consistent with rock");
+    }
+}
+
+// How the cohesive soil run read a part's approach depth, where it did not take it as given.
+void Writer::cohesiveNotes() {
+    for (int i = 1; i <= 3; ++i) {
+        const double w = m_r.CohesiveBridgeDepthWeight[i];
+        const std::string y0 = "(y0)adj = " + trim(3, m_r.AdjustedDepth[i], m_fLen) + " " + m_len;
+        if (w >= 1.0) {
+            blank();
+            marked(std::string("Note: the approach ") + PartName(i) + " is dry while flow passes under the " +
+                   m_bridge + " there: its ultimate scour takes the flow depth y1 from the flow under the " +
+                   m_bridge + ", " + y0 + " (safe side)");
+        } else if (w > 0.0) {
+            blank();
+            marked(std::string("Note: the approach flow depth of the ") + PartName(i) +
+                   " is shallower than its flow under the " + m_bridge +
+                   ": its ultimate scour is that of y1 = " + y0 + " weighted by 1 - y1/(y0)adj = " +
+                   trim(3, w, 1.0) + " (safe side), more than its approach depth gives");
+        }
+        if (m_r.CohesiveNoScour[i]) {
+            blank();
+            marked(std::string("Note: the cohesive soil formula gives the ") + PartName(i) +
+                   " no scour (its ultimate scour is below zero): its scour flow depth is (y0)adj");
+        }
     }
 }
 
