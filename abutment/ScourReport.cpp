@@ -187,6 +187,7 @@ class Writer {
             const double share = m_r.DeckCoverShare[i];
             if (!(share > 0.0 && share < 1.0))
                 continue;
+            const char *deck = m_culvert ? "roof" : "deck";
             const std::string head = std::string(m_culvert ? "Roof" : "Deck") + " over " + sharePercent(share) +
                                      " of the " + PartName(i) + "'s water, " + sharePercent(m_r.DeckFlowShare[i]) +
                                      " of its flow: ";
@@ -194,12 +195,12 @@ class Writer {
             if (!m_r.PressureFlow[i]) {
                 line(head + "its low chords give it no pressure flow");
             } else if (!(weight < 1.0)) {
-                line(head + "pressure flow in full, as the low chord at the middle of its water reads");
+                line(head + "pressure flow in full (mid-water chord)");
             } else {
                 // A weight next to none or all still reads as a part only partly weighted.
                 line(head + "pressure flow weighted " + FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)));
                 line("  (" + sharePercent(m_r.DeckFlowShare[i]) + " / " + sharePercent(m_r.DeckTurnShare[i]) +
-                     ", the share of its flow covered once the deck reaches the middle of its water):");
+                     ", the share of its flow covered once the " + deck + " reaches the middle of its water):");
                 line("  the separation thickness (t) and the low chord submergence are taken at that weight");
             }
         }

@@ -244,6 +244,17 @@ TEST_F(PartlyCoveredDeck, DeckEndMovedAcrossTheChannelMovesEveryMethodWithoutAJu
 // The culvert window reads its roofs' chords and weighs a part only partly under a roof alike.
 TEST_F(PartlyCoveredDeck, RoofEndMovedAcrossTheCulvertsChannelMovesWithoutAJump) {
     sweepDeckEnd(true);
+    // A roof flat at 98 ending at 125: a quarter of the channel's water under it, 200 of its 950
+    // sq ft; 250 more up to the middle of its water.
+    const ReportSink report = culvertReport(sweepBridge({"flat", flat, 125}, false, true), 1);
+    std::vector<std::string> notes;
+    for (const std::string &line : report.Lines)
+        if (line.find("the channel's water") != std::string::npos || line.find("roof reaches") != std::string::npos)
+            notes.push_back(line.substr(5));
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "Roof over 25% of the channel's water, 21.1% of its flow: pressure flow weighted 0.444",
+                         "  (21.1% / 47.4%, the share of its flow covered once the roof reaches the middle of its "
+                         "water):"}));
 }
 
 // The deck 10 ft above the water, ending at station 131 short of the channel's middle, its low
@@ -335,8 +346,8 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
           "  (44.4% / 44.5%, the share of its flow covered once the deck reaches the middle of its water):",
           weightNote}},
         {60.012, // 99.96 %
-         {"Deck over 99.9% of the right overbank's water, 99.9% of its flow: pressure flow in full, as the low "
-          "chord at the middle of its water reads"}},
+         {"Deck over 99.9% of the right overbank's water, 99.9% of its flow: pressure flow in full (mid-water "
+          "chord)"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(report(c.step), c.notes) << c.step;
