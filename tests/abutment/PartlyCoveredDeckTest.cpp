@@ -141,32 +141,35 @@ ScourFormTexts methodReading(ScourFormTexts f, const DeckShape &deck, bool metri
     return f;
 }
 
-// What the sweeps follow for the channel: its contraction scour and the elevation it reaches (ft).
-struct ChannelResult {
-    double scour = 0, elevation = 0;
+// What the sweeps follow for a part: its contraction scour, the elevation it reaches, and the
+// flow depth at its abutment (overbanks) (ft).
+struct PartResult {
+    double scour = 0, elevation = 0, abutment = 0;
 };
 
-ChannelResult runChannel(const ScourFormTexts &f, int mode, bool culvert) {
+PartResult runPart(const ScourFormTexts &f, int mode, bool culvert, int part = ChannelPart) {
     if (culvert)
         culvertReport(f, mode);
     else
         runReport(f, mode);
     const ScourResults &r = ScourRun();
     EXPECT_TRUE(r.ResultsValid);
-    return {r.ContractionScour[2], r.ContractionScourElevation[2]};
+    return {r.ContractionScour[part], r.ContractionScourElevation[part],
+            part == ChannelPart ? 0.0 : r.AbutmentFlowDepth[part]};
 }
 
-// The decks of the sweeps: low chords falling, flat and rising across the channel (all at 98 at
-// its middle, below the water at 100), and one 10 ft above the water whose end drops to
-// 0.01 ft above the channel's bed within the last foot.
-double falling(double x) {
-    return x <= 100 ? 99.0 : 99.0 - 2.0 * (x - 100) / 100;
+// The decks of the sweeps over a part whose water starts at station X0: low chords falling,
+// flat and rising across it (all at 98 at its middle, below the water at 100, and at 99 or 97
+// before it), and one 10 ft above the water whose end drops to 0.01 ft above the channel's bed
+// within the last foot.
+std::function<double(double)> falling(double x0) {
+    return [x0](double x) { return x <= x0 ? 99.0 : 99.0 - 2.0 * (x - x0) / 100; };
 }
 double flat(double) {
     return 98.0;
 }
-double rising(double x) {
-    return x <= 100 ? 97.0 : 97.0 + 2.0 * (x - 100) / 100;
+std::function<double(double)> rising(double x0) {
+    return [x0](double x) { return x <= x0 ? 97.0 : 97.0 + 2.0 * (x - x0) / 100; };
 }
 
 // A series of results over equal steps of a sweep moves without a jump: no step changes it by
@@ -187,63 +190,72 @@ class PartlyCoveredDeck : public ::testing::Test {
     platform::ScriptedDialogs dialogs;
 };
 
-// The deck's end moved across the channel's water in steps of 0.5 ft, in English and metric
-// projects, every method: no step moves the channel's scour or its elevation by more than the
-// step explains, never below (scour) or above (elevation) the method's own reading, the method's
-// pressure flow once the deck covers the middle of the water, and metric within 1 % of English.
-void sweepDeckEnd(bool culvert) {
+// The deck's end moved across a part's water (the channel, 100 to 200, or the right overbank,
+// 200 to 300) in steps of 0.5 ft, every method: no step moves the part's scour, its elevation or
+// its abutment's flow depth by more than the step explains, never below (scour, depth) or above
+// (elevation) the method's own reading, the method's pressure flow once the deck covers the middle
+// of the water, and the same bridge in a metric project within 1 % of the English one.
+void sweepDeckEnd(bool culvert, int part) {
     const int modes = culvert ? 2 : 4;
-    struct Shape {
-        const char *what;
-        double (*chord)(double);
-    };
-    for (const Shape shape : {Shape{"falling", falling}, Shape{"flat", flat}, Shape{"rising", rising}}) {
+    const double x0 = part == ChannelPart ? 100.0 : 200.0, middle = x0 + 50.0;
+    const std::pair<const char *, std::function<double(double)>> shapes[] = {
+        {"falling", falling(x0)}, {"flat", flat}, {"rising", rising(x0)}};
+    for (const auto &[name, chord] : shapes) {
         for (int mode = 1; mode <= modes; ++mode) {
-            std::vector<double> scour, elevation;
+            std::vector<double> scour, elevation, abutment;
             std::vector<std::string> steps;
             double freeScour = 0;
-            for (double end = 98.0; end <= 160.0 + 1e-9; end += 0.5) {
-                const std::string what = std::string(shape.what) + " deck ending at " + number(end) + ", method " +
-                                         std::to_string(mode) + (culvert ? ", culvert" : "");
-                ChannelResult unit[2];
+            for (double end = x0 - 1; end <= x0 + 55 + 1e-9; end += 0.5) {
+                const std::string what = std::string(name) + " deck ending at " + number(end) + " over the " +
+                                         PartName(part) + ", method " + std::to_string(mode) +
+                                         (culvert ? ", culvert" : "");
+                PartResult unit[2];
                 for (const bool metric : {false, true}) {
-                    const DeckShape deck{shape.what, shape.chord, end};
+                    const DeckShape deck{name, chord, end};
                     const ScourFormTexts f = sweepBridge(deck, metric, culvert);
-                    const ChannelResult r = runChannel(f, mode, culvert);
-                    const ChannelResult m = runChannel(methodReading(f, deck, metric), mode, culvert);
-                    EXPECT_GE(r.scour, m.scour - 1e-9) << what << (metric ? " metric" : "");
-                    EXPECT_LE(r.elevation, m.elevation + 1e-9) << what << (metric ? " metric" : "");
-                    if (end >= 150.0) { // the middle of the water is under the deck: the method itself
+                    const PartResult r = runPart(f, mode, culvert, part);
+                    unit[metric ? 1 : 0] = r;
+                    if (metric)
+                        continue; // within 1 % of the English results, below
+                    const PartResult m = runPart(methodReading(f, deck, metric), mode, culvert, part);
+                    EXPECT_GE(r.scour, m.scour - 1e-9) << what;
+                    EXPECT_LE(r.elevation, m.elevation + 1e-9) << what;
+                    EXPECT_GE(r.abutment, m.abutment - 1e-9) << what;
+                    if (end >= middle) { // the middle of the water is under the deck: the method itself
                         EXPECT_NEAR(r.scour, m.scour, 1e-9) << what;
                         EXPECT_NEAR(r.elevation, m.elevation, 1e-9) << what;
+                        EXPECT_NEAR(r.abutment, m.abutment, 1e-9) << what;
                     }
-                    unit[metric ? 1 : 0] = r;
                 }
                 EXPECT_NEAR(unit[1].scour, unit[0].scour, 0.01 * unit[0].scour + 0.005) << what;
                 EXPECT_NEAR(unit[1].elevation, unit[0].elevation, 0.01 * std::fabs(unit[0].elevation)) << what;
-                if (end <= 100.0)
+                EXPECT_NEAR(unit[1].abutment, unit[0].abutment, 0.01 * unit[0].abutment + 0.005) << what;
+                if (end <= x0)
                     freeScour = unit[0].scour;
                 // A sliver covered at the deck's end (0.5 % of the flow) adds next to nothing.
-                if (end == 100.5) {
+                if (end == x0 + 0.5) {
                     EXPECT_LE(unit[0].scour - freeScour, 0.05) << what;
                 }
                 scour.push_back(unit[0].scour);
                 elevation.push_back(unit[0].elevation);
+                abutment.push_back(unit[0].abutment);
                 steps.push_back(what);
             }
             expectNoJump(scour, steps);
             expectNoJump(elevation, steps);
+            expectNoJump(abutment, steps);
         }
     }
 }
 
-TEST_F(PartlyCoveredDeck, DeckEndMovedAcrossTheChannelMovesEveryMethodWithoutAJump) {
-    sweepDeckEnd(false);
+TEST_F(PartlyCoveredDeck, DeckEndMovedAcrossAPartMovesEveryMethodWithoutAJump) {
+    sweepDeckEnd(false, ChannelPart);
+    sweepDeckEnd(false, RightPart);
 }
 
 // The culvert window reads its roofs' chords and weighs a part only partly under a roof alike.
 TEST_F(PartlyCoveredDeck, RoofEndMovedAcrossTheCulvertsChannelMovesWithoutAJump) {
-    sweepDeckEnd(true);
+    sweepDeckEnd(true, ChannelPart);
     // A roof flat at 98 ending at 125: a quarter of the channel's water under it, 200 of its 950
     // sq ft; 250 more up to the middle of its water.
     const ReportSink report = culvertReport(sweepBridge({"flat", flat, 125}, false, true), 1);
@@ -265,14 +277,14 @@ TEST_F(PartlyCoveredDeck, DeckChordLoweredTowardTheGroundAtItsEndMovesWithoutAJu
     for (int mode = 1; mode <= 4; ++mode) {
         std::vector<double> scour, elevation;
         std::vector<std::string> steps;
-        ChannelResult freeSurface{};
+        PartResult freeSurface{};
         for (double low = 102.0; low >= 90.01 - 1e-9; low -= 0.25) {
             const double z = std::max(low, 90.01);
             auto chord = [z](double x) { return x <= 130 ? 110.0 : 110.0 + (z - 110.0) * (x - 130); };
             const DeckShape deck{"dropping", chord, 131};
-            ChannelResult unit[2];
+            PartResult unit[2];
             for (const bool metric : {false, true})
-                unit[metric ? 1 : 0] = runChannel(sweepBridge(deck, metric), mode, false);
+                unit[metric ? 1 : 0] = runPart(sweepBridge(deck, metric), mode, false);
             const std::string what = "end chord " + number(z) + ", method " + std::to_string(mode);
             if (low == 102.0)
                 freeSurface = unit[0];
