@@ -244,9 +244,9 @@ void ScourEngine::AbutmentScourDepth() {
                     r.AbutContractionDepth[s];
         else
             depth = method2FlowDepth(s);
-        if (r.PressureFlow[s])
-            depth += r.FlowSeparation[s];
-        r.AbutmentFlowDepth[s] = depth;
+        // The pressure term of the flow that reaches the abutment (ComputeFlowSeparation); 0
+        // without pressure flow.
+        r.AbutmentFlowDepth[s] = depth + r.FlowSeparation[s];
     }
 }
 

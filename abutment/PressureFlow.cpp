@@ -79,8 +79,28 @@ void ScourEngine::ComputeFlowSeparation() {
         const double ht = d.UpstreamWSEL - low;
         const double w = std::max(d.UpstreamWSEL - high, 0.0);
         const std::string what = partText("pressure flow separation thickness", i);
-        r.FlowSeparation[i] = 0.5 * hb * Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
+        // A part only partly under a submerged deck takes its share of the increment
+        // (weighPartlyCoveredParts).
+        r.FlowSeparation[i] = r.PressureWeight[i] * 0.5 * hb * Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
                               Power(1.0 - Divide(w, ht, what), -0.1, what);
+    }
+    // The pressure term at an abutment follows the flow that reaches it, as its contraction depth
+    // does: the channel's at the channel bank, blended toward the side's own within five channel
+    // depths of it, never below the side's own (so an abutment at the bank of a dry overbank keeps
+    // the deck over the channel).
+    r.SeparationFromChannel = {};
+    for (int s : Sides) {
+        const double own = r.FlowSeparation[s], channel = r.FlowSeparation[ChannelPart];
+        const double b = d.Setback[s];
+        double reaching = own;
+        if (b <= 0.0001)
+            reaching = channel;
+        else if (b <= 5.0 * d.BridgeDepth[ChannelPart])
+            reaching = blendDepth(s, own, channel);
+        if (reaching > own) {
+            r.FlowSeparation[s] = reaching;
+            r.SeparationFromChannel[s] = true;
+        }
     }
 }
 
@@ -88,7 +108,7 @@ void ScourEngine::ComputePressureFactors() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
         // A contraction depth of nothing leaves no room for a separation zone to enlarge.
-        if (r.PressureFlow[i] && r.ContractionDepth[i] >= 0.0001)
+        if (r.FlowSeparation[i] > 0.0 && r.ContractionDepth[i] >= 0.0001)
             r.PressureFactor[i] = (r.FlowSeparation[i] + r.ContractionDepth[i]) / r.ContractionDepth[i];
         else
             r.PressureFactor[i] = 1.0;
@@ -102,9 +122,8 @@ void ScourEngine::ComputePressureFactors() {
 void ScourEngine::ComputePressureDepths() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
-        double depth = r.ContractionDepth[i];
-        if (r.PressureFlow[i])
-            depth += r.FlowSeparation[i];
+        // FlowSeparation is 0 where no pressure flow reaches the part.
+        const double depth = r.ContractionDepth[i] + r.FlowSeparation[i];
         r.PressureDepth[i] = std::max(depth, r.AdjustedDepth[i]);
     }
 }

@@ -97,8 +97,9 @@ double bedElevation(int part) {
     return d.DownstreamWSEL - d.Submergence[part] - ScourRun().AdjustedDepth[part];
 }
 
-// Ys + (Yc - Ys)(1 - B/(5 yc))^m for a side whose setback lies within five channel depths.
-double blendDepth(int side, double ys, double yc) {
+} // namespace
+
+double scour::engine::blendDepth(int side, double ys, double yc) {
     const ScourData &d = Scour();
     const double channelDepth = d.BridgeDepth[ChannelPart];
     const double weight = 1.0 - Divide(d.Setback[side], 5.0 * channelDepth,
@@ -106,8 +107,6 @@ double blendDepth(int side, double ys, double yc) {
     return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]),
                                   sideText("setback blend of the contraction depth", side));
 }
-
-} // namespace
 
 ScourResults &ScourRun() {
     static ScourResults results;
@@ -243,7 +242,7 @@ void ScourEngine::prepareOpening() {
     r.FinerBridgeSoil = {};
     r.AbutFinerBridgeSoil = {};
     r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
-    r.DeckCoverShare = scour::submergedDeckShares(d.DownstreamWSEL);
+    weighPartlyCoveredParts();
 
     ComputeAdjustedDepths();
     ClassifySetbacks();
@@ -252,6 +251,25 @@ void ScourEngine::prepareOpening() {
     ComputeBridgeUnitQ();
 
     r.ControlLayer = {0, 1, 1, 1};
+}
+
+void ScourEngine::weighPartlyCoveredParts() {
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    const scour::SectionParts cover = scour::submergedDeckCover(d.DownstreamWSEL);
+    r.DeckCoverShare = cover.CoveredShare;
+    r.DeckFlowShare = cover.CoveredFlowShare;
+    r.DeckTurnShare = cover.TurnShare;
+    r.PressureWeight = cover.PressureWeight;
+    // The depth under a submerged deck counts from its low chord: a part only partly under it takes
+    // that correction with the weight of its pressure flow, so that it grows from none as the deck
+    // begins to cover the part's water. The culvert's roofed parts share the channel's.
+    for (int i = 1; i <= 3; ++i)
+        d.Submergence[i] *= r.PressureWeight[i];
+    if (d.OwnerIsAbutment == 0 && d.DeckDown(ChannelPart)) {
+        d.Submergence[1] = d.DeckDown(1) ? d.Submergence[2] : 0.0;
+        d.Submergence[3] = d.DeckDown(3) ? d.Submergence[2] : 0.0;
+    }
 }
 
 void ScourEngine::ComputeScour() {

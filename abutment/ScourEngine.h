@@ -35,8 +35,15 @@ struct ScourResults {
     BoolTriple PressureFlow{};
     BoolTriple OvertopFlow{};
     // The share (0..1) of each part's water under the bridge that lies under a submerged deck at
-    // the downstream water level, from the bridge section and deck grids (0 without them).
+    // the downstream water level, from the bridge section and deck grids (0 without them), and of
+    // its flow (waterway area). For a part only partly covered whose mid-water chord reading leaves
+    // it free: the flow share at which that reading turns to pressure flow (DeckTurnShare), and
+    // the weight (0..1) its pressure-flow separation thickness and low chord submergence take;
+    // the weight is 1 everywhere else.
     Triple DeckCoverShare{};
+    Triple DeckFlowShare{};
+    Triple DeckTurnShare{};
+    Triple PressureWeight{0, 1, 1, 1};
 
     // Bridge section.
     double TotalBridgeQ = 0;
@@ -44,7 +51,10 @@ struct ScourResults {
     IntTriple SetbackClass{}; // [L,R]: 1 short, 2 long, 3 medium, 4 short with a narrow overbank
     Triple OpeningHeight{};
     Triple WettedDeck{};
+    // The separation thickness t of each part's pressure flow, 0 without; an abutment's side
+    // takes that of the flow that reaches the abutment where it is larger (SeparationFromChannel).
     Triple FlowSeparation{};
+    BoolTriple SeparationFromChannel{};
     Triple BridgeVelocity{};
     bool OverbankFaster = false;
 
@@ -232,6 +242,10 @@ class ScourEngine {
     // What both computations do before their loops: the soil-test flags cleared, the bridge
     // discharge totalled, the approach and opening steps, and the top layers in control.
     void prepareOpening();
+    // The shares of each part's water and flow under a submerged deck, from the bridge section and
+    // deck grids at the downstream water level, and the weight of a partly covered part's pressure
+    // flow, applied to its low chord submergence here and to its separation thickness with it.
+    void weighPartlyCoveredParts();
     // The sediment option and k2 of the NCHRP clear-water methods, the part of the defaults that
     // the culvert shares.
     void setNchrpSediment();

@@ -179,20 +179,48 @@ class Writer {
             v[i] = m_d.DeckUp(i) ? f2(x[i]) : noDeck();
         line(shapeT(label, v[1], v[2], v[3]));
     }
-    // A part only partly under a submerged deck: how much of its water the deck covers, and
-    // whether the run took its pressure flow (over the whole part, the safe side).
+    // A part only partly under a submerged deck: how much of its water and of its flow the deck
+    // covers, and how the run took its pressure flow: in full where the low chord at the middle of
+    // its water is under the deck, else weighted by the covered share of its flow.
     void partlyCoveredLines() {
         for (int i = 1; i <= 3; ++i) {
             const double share = m_r.DeckCoverShare[i];
             if (!(share > 0.0 && share < 1.0))
                 continue;
-            // A share next to none or all still reads as a part only partly covered.
-            const double percent = std::clamp(share * 100.0, 0.1, 99.9);
-            line(std::string(m_culvert ? "Roof" : "Deck") + " over " + FloatToTextTrim(10, 1, percent) +
-                 "% of the " + PartName(i) + "'s water: " +
-                 (m_r.PressureFlow[i] ? "pressure flow taken over all of it (safe side)"
-                                      : "its low chords give it no pressure flow"));
+            const char *deck = m_culvert ? "roof" : "deck";
+            const std::string head = std::string(m_culvert ? "Roof" : "Deck") + " over " + sharePercent(share) +
+                                     " of the " + PartName(i) + "'s water, " + sharePercent(m_r.DeckFlowShare[i]) +
+                                     " of its flow: ";
+            const double weight = m_r.PressureWeight[i];
+            if (!m_r.PressureFlow[i]) {
+                line(head + "its low chords give it no pressure flow");
+            } else if (!(weight < 1.0)) {
+                line(head + "pressure flow in full (mid-water chord)");
+            } else {
+                // A weight next to none or all still reads as a part only partly weighted.
+                line(head + "pressure flow weighted " + FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)));
+                line("  (" + sharePercent(m_r.DeckFlowShare[i]) + " / " + sharePercent(m_r.DeckTurnShare[i]) +
+                     ", the share of its flow covered once the " + deck + " reaches the middle of its water):");
+                line("  the separation thickness (t) and the low chord submergence are taken at that weight");
+            }
         }
+    }
+    // A share (0..1) as a percentage with one decimal; a share next to none or all of a part still
+    // reads as a part only partly covered (0.1% to 99.9%).
+    static std::string sharePercent(double share) {
+        if (!(share > 0.0))
+            return "0%";
+        if (!(share < 1.0))
+            return "100%";
+        return FloatToTextTrim(10, 1, std::clamp(share * 100.0, 0.1, 99.9)) + "%";
+    }
+    // A side whose separation thickness is that of the flow reaching its abutment from the channel.
+    void separationFromChannelLines() {
+        for (int side : {1, 3})
+            if (m_r.SeparationFromChannel[side])
+                line("  t of the " + std::string(PartName(side)) + ": the channel's pressure flow reaching the " +
+                     m_abutment + (m_d.Setback[side] <= 0.0001 ? " at the channel bank"
+                                                               : " within five channel depths of the bank"));
     }
     // A culvert runs full only when the water is above every roof: a roof under the water over
     // some parts alone leaves the whole culvert free, and the report names those parts.
@@ -587,6 +615,7 @@ void Writer::contractionResults() {
     valuesT("Interpolated scour flow depth (y2)(" + m_len + "):", m_r.ContractionDepth, 3, m_fLen);
     valuesT("Pressure flow separation zone thick (t)(" + m_len + "):", m_r.FlowSeparation, 3, m_fLen);
     const int s = m_refs.LineSeparation = m_refs.LineScratch = last();
+    separationFromChannelLines();
     valuesT("Adjusted scour flow depth (y2)adj (#" + num(s) + "+#" + num(s - 1) + ">(y0)adj)(" + m_len + "):",
             m_r.PressureDepth, 3, m_fLen);
     const int a = m_refs.LineScratch = last();

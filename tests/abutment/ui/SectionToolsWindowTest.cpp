@@ -710,8 +710,9 @@ TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEvery
     EXPECT_FALSE(ScourRun().PressureFlow[1]);
 
     // Flat ground at 10 under a deck whose low chord is 25 up to station 20 and 18 beyond, water at
-    // 20: a third of the left overbank's water is under the submerged deck. The part keeps its
-    // pressure flow under the chord over that water, and the report says how much is covered.
+    // 20: a third of the left overbank's water is under the submerged deck. The part takes the chord
+    // where that water comes nearest the middle of its water, its pressure flow weighted by the
+    // covered share of its flow, and the report says how much is covered and the weight.
     typeRows(w.form->StringGrid3,
              {{"0", "10"}, {"30", "10"}, {"60", "10"}, {"90", "10"}, {"", ""}, {"", ""}});
     typeRows(w.form->StringGrid4,
@@ -722,7 +723,7 @@ TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEvery
     EXPECT_EQ(w.edit("HdLEd"), "18.00");
     EXPECT_TRUE(ScourRun().PressureFlow[1]);
     EXPECT_EQ(reportLineOf(*w.form, "Deck over"),
-              "Deck over 33.3% of the left overbank's water: pressure flow taken over all of it (safe side)");
+              "Deck over 33.3% of the left overbank's water, 28.6% of its flow: pressure flow weighted 0.616");
 }
 
 TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
