@@ -65,7 +65,7 @@ const std::string &CoarseLabelCaption(const std::string &labelName) {
         {"Label13", "84% finer grain size D84 (ft/m):"},
         {"Label15", "Sediment specific gravity: "},
         {"Label9", "Pier stem nose shape correction factor (K1):"},
-        {"Label28", "Override angle of attack correction factor (Leave blank for deafult)(K2):"},
+        {"Label28", "Override angle of attack correction factor (Leave blank for default)(K2):"},
         {"Label10", "Total pier scour depth before contraction scour: "},
         {"Label11", "Total pier scour after contraction scour:"},
         {"Label12", "Total pier scour elevation:"},
@@ -181,7 +181,7 @@ void ReadCoarseInput(const CoarseFormTexts &Form) {
             }
         } catch (const platform::Exception &e) {
             // A layer text that breaks the notation says how; any other failure names the field.
-            RaiseError(InputDataError(f.name, e.message()));
+            RaiseError(InputDataError(FieldAsLabelled(f.name, CoarseLabelCaption(f.label)), e.message()));
         }
         // Refused before anything is computed, naming the box as the window shows it.
         const std::string fault = f.range.Low == InputRange::Layers ? LayerTextFault(text, f.range)

@@ -699,10 +699,61 @@ bool TScourMainForm::ReadInput() {
     try {
         scour::readInput(FormTexts(), context);
     } catch (const platform::Exception &e) {
-        ShowFieldOfError(e.message());
-        throw;
+        RefuseInput(e.message());
     }
     return true;
+}
+
+namespace {
+
+// The caption of the label that starts the grid row holding Field; empty when there is none.
+std::string rowCaption(const QWidget *Field) {
+    if (!Field || !Field->parentWidget())
+        return {};
+    for (const QGridLayout *grid : Field->parentWidget()->findChildren<QGridLayout *>()) {
+        const int index = grid->indexOf(Field);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        const QLayoutItem *first = grid->itemAtPosition(row, 0);
+        const auto *label = first ? qobject_cast<const QLabel *>(first->widget()) : nullptr;
+        return label && label != Field ? label->text().toStdString() : std::string();
+    }
+    return {};
+}
+
+} // namespace
+
+std::string TScourMainForm::LabelledInputError(const std::string &Message) const {
+    const std::string prefix = "Error in input: ";
+    if (Message.rfind(prefix, 0) != 0)
+        return Message;
+    const std::string rest = Message.substr(prefix.size());
+    // The longest field name the message starts with names the field.
+    std::string name;
+    const QWidget *field = nullptr;
+    for (const auto &[control, row] : fieldRows()) {
+        const std::string &candidate = ::InputFieldName(row, IsCulvert());
+        if (candidate.size() <= name.size() || !(rest == candidate || rest.rfind(candidate + " (", 0) == 0))
+            continue;
+        const QWidget *box = Edit(control);
+        if (!box)
+            box = Combo(control);
+        if (!box)
+            continue;
+        name = candidate;
+        field = box;
+    }
+    if (!field || rest.compare(name.size(), 10, " (the box ") == 0) // none, or named so already
+        return Message;
+    return prefix + FieldAsLabelled(name, rowCaption(field)) + rest.substr(name.size());
+}
+
+void TScourMainForm::RefuseInput(const std::string &Message) {
+    const std::string labelled = LabelledInputError(Message);
+    ShowFieldOfError(labelled);
+    RaiseError(labelled);
 }
 
 void TScourMainForm::ShowFieldOfError(const std::string &Message) {
@@ -1019,12 +1070,22 @@ void TScourMainForm::TabSheet8Show() {
 
 std::string TScourMainForm::documentText() {
     ReadInput();
-    return scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
+    try {
+        return scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
+    } catch (const platform::Exception &e) {
+        RefuseInput(e.message());
+    }
 }
 
 void TScourMainForm::WriteProjectFile(const std::string &Name) {
     ReadOptions();
-    platform::writeFileSafely(Name, scour::writeProjectText(FormTexts(), Scour(), IsCulvert()));
+    std::string text;
+    try {
+        text = scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
+    } catch (const platform::Exception &e) {
+        RefuseInput(e.message());
+    }
+    platform::writeFileSafely(Name, text);
 }
 
 void TScourMainForm::ReadProjectFile(const std::string &Name) {

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // "(no error)" when f raises nothing.
@@ -57,6 +59,10 @@ const char *const kMetricFile =
     "Bridge 12 pier 3\n2\n1\n2\n \n0.002\n3\n3\n1\n0.87: Very soft rock Qu<1.7 Mpa\n5\n"
     "5.00: Multiple joint/fissure sets\n0.5: Tight or closing slickensided planar\n18\n"
     "0.49\n";
+
+// The refusal of a Ja that is not a number, naming the box as the window labels it.
+const char *const kJaRefused =
+    "Input Error: Rock alternation number (the box \"Rock Joint Alternation Number (Ja)\")";
 
 class RockWindow : public ::testing::Test {
   protected:
@@ -96,7 +102,7 @@ TEST_F(RockWindow, FailedRunsLeaveTheOutputPageEmpty) {
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     // an input error empties the Output page and stays where it is
     f.JaEd->setText("");
-    EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }), kJaRefused);
     EXPECT_EQ(f.Memo1->lineCount(), 0);
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
     // a search that does not converge shows no report either, not even its head
@@ -203,7 +209,7 @@ TEST_F(RockWindow, OpenSaveAndNew) {
 
     // nothing is saved while the input is bad
     f.JaEd->setText("x");
-    EXPECT_EQ(failureOf([&] { f.Save1->trigger(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(failureOf([&] { f.Save1->trigger(); }), kJaRefused);
     EXPECT_EQ(testsupport::readFile(path), expected);
 
     // a bad file leaves the window as it was (the changed project is not saved first)
@@ -283,6 +289,36 @@ TEST_F(RockWindow, LongProjectTextPrintsWholeOnLetter) {
     EXPECT_TRUE(last);
 }
 
+// The stream powers of a metric report are in kW/m²: the report shows the superscript two and the
+// printed page carries it (the report is UTF-8 text, and the printer's font has the character).
+TEST_F(RockWindow, MetricStreamPowersPrintInKilowattsPerSquareMetre) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    platform::QtTextMeasurer measurer;
+    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
+    TRockMainForm f;
+    fillMetricExample(f);
+    f.Run1->trigger();
+    const std::vector<std::string> lines = f.Memo1->lines();
+    const std::string unit = "(kW/m\u00b2)";
+    const auto shown = std::count_if(lines.begin(), lines.end(), [&unit](const std::string &l) {
+        return l.size() > unit.size() && l.compare(l.size() - unit.size(), unit.size(), unit) == 0;
+    });
+    EXPECT_EQ(shown, 3); // Pa, Pc and the stream power at the bottom of the scour hole
+    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "rock-units.pdf");
+    platform::QtPrinter printer(pdf);
+    platform::Printer *previousPrinter = platform::setPrinter(&printer);
+    f.Print1->trigger();
+    previewForm().PrintAll();
+    previewForm().hide();
+    platform::setPrinter(previousPrinter);
+    platform::setTextMeasurer(previousMeasurer);
+    int printed = 0;
+    for (const PdfWord &word : pdfWords(pdf))
+        printed += word.text == QString::fromStdString(unit);
+    EXPECT_EQ(printed, 3);
+}
+
 // No path drops a typed edit without the engineer saying No: New, Open and closing ask; Cancel
 // and a save that fails keep the project on screen.
 TEST_F(RockWindow, AsksToSaveTypedEdits) {
@@ -310,7 +346,7 @@ TEST_F(RockWindow, AsksToSaveTypedEdits) {
     // Yes on a bad input: the save fails, the edits stay.
     f.JaEd->setText("x");
     dialogs.answer(MsgResult::Yes);
-    EXPECT_EQ(failureOf([&] { f.New1Click(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(failureOf([&] { f.New1Click(); }), kJaRefused);
     EXPECT_EQ(f.JaEd->text(), "x");
     EXPECT_TRUE(f.isModified());
 
