@@ -70,6 +70,26 @@ class RockWindow : public ::testing::Test {
         m_folder = testsupport::tempFolder();
         platform::setProgramFolder(m_folder);
     }
+    // Prints the window's report through the preview to a PDF file (File, in a temporary folder)
+    // on Letter paper with the fonts' own measures: the words printed, and the printable area in
+    // points.
+    static std::vector<PdfWord> printedWords(TRockMainForm &f, const std::string &File, QRectF *Inside = nullptr) {
+        platform::QtTextMeasurer measurer;
+        platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
+        const QString pdf = QString::fromStdString(testsupport::tempFolder() + File);
+        platform::QtPrinter printer(pdf);
+        printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+        platform::Printer *previousPrinter = platform::setPrinter(&printer);
+        f.Print1->trigger();
+        previewForm().PrintAll();
+        previewForm().hide();
+        platform::setPrinter(previousPrinter);
+        platform::setTextMeasurer(previousMeasurer);
+        if (Inside)
+            *Inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+        return pdfWords(pdf);
+    }
+
     std::string m_folder;
     platform::ScriptedDialogs dialogs;
 };
@@ -263,26 +283,15 @@ TEST_F(RockWindow, PrintsTheReportThroughThePreview) {
 TEST_F(RockWindow, LongProjectTextPrintsWholeOnLetter) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    platform::QtTextMeasurer measurer;
-    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
     TRockMainForm f;
     fillMetricExample(f);
     f.ProjectEd->setText(
         "Replacement of the bridge carrying State Route 97 over the north branch of Mill Creek, "
         "pier 3 of the west bent founded on weathered shale, finalword");
     f.Run1->trigger();
-    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "rock-report.pdf");
-    platform::QtPrinter printer(pdf);
-    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
-    platform::Printer *previousPrinter = platform::setPrinter(&printer);
-    f.Print1->trigger();
-    previewForm().PrintAll();
-    previewForm().hide();
-    platform::setPrinter(previousPrinter);
-    platform::setTextMeasurer(previousMeasurer);
-    const QRectF inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+    QRectF inside;
     bool last = false;
-    for (const PdfWord &word : pdfWords(pdf)) {
+    for (const PdfWord &word : printedWords(f, "rock-report.pdf", &inside)) {
         EXPECT_LE(word.xMax, inside.right() + 1) << word.text.toStdString();
         last = last || word.text == "finalword";
     }
@@ -294,8 +303,6 @@ TEST_F(RockWindow, LongProjectTextPrintsWholeOnLetter) {
 TEST_F(RockWindow, MetricStreamPowersPrintInKilowattsPerSquareMetre) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    platform::QtTextMeasurer measurer;
-    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
     TRockMainForm f;
     fillMetricExample(f);
     f.Run1->trigger();
@@ -305,16 +312,8 @@ TEST_F(RockWindow, MetricStreamPowersPrintInKilowattsPerSquareMetre) {
         return l.size() > unit.size() && l.compare(l.size() - unit.size(), unit.size(), unit) == 0;
     });
     EXPECT_EQ(shown, 3); // Pa, Pc and the stream power at the bottom of the scour hole
-    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "rock-units.pdf");
-    platform::QtPrinter printer(pdf);
-    platform::Printer *previousPrinter = platform::setPrinter(&printer);
-    f.Print1->trigger();
-    previewForm().PrintAll();
-    previewForm().hide();
-    platform::setPrinter(previousPrinter);
-    platform::setTextMeasurer(previousMeasurer);
     int printed = 0;
-    for (const PdfWord &word : pdfWords(pdf))
+    for (const PdfWord &word : printedWords(f, "rock-units.pdf"))
         printed += word.text == QString::fromStdString(unit);
     EXPECT_EQ(printed, 3);
 }
