@@ -123,6 +123,8 @@ double readField(const RockField &f, const RockFormTexts &Form) {
 } // namespace
 
 std::string RockLabelCaption(const std::string &Control) {
+    if (Control == "ProjectEd")
+        return "Project:";
     for (const RockField &f : kRockFields)
         if (Control == f.control)
             return f.caption;

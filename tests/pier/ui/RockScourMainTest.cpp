@@ -155,7 +155,7 @@ TEST_F(RockWindow, OutOfRangeInputShownOnItsPage) {
         EXPECT_EQ(f.PageControl1->currentWidget(), control->parentWidget()) << name;
         EXPECT_EQ(f.Memo1->lineCount(), 0);
     }
-    for (const char *name : {"REd", "SEd", "VEd", "WEd", "RQDEd", "JaEd", "JsEd"}) {
+    for (const char *name : {"ProjectEd", "REd", "SEd", "VEd", "WEd", "RQDEd", "JaEd", "JsEd"}) {
         QWidget *e = f.findChild<QWidget *>(name);
         ASSERT_NE(e, nullptr);
         bool found = false;
