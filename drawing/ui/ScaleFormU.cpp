@@ -66,9 +66,11 @@ void TScaleForm::SetUnits(bool IsMetric) {
 void TScaleForm::BitBtn1Click() {
     double h = 0.0, v = 0.0;
     // A ratio ("1:200") is a scale too; the plot reads it in its project's units.
-    if (!drawing::TryPlotScale(HScaleEd->text().toStdString(), Metric, h) ||
-        !drawing::TryPlotScale(VScaleEd->text().toStdString(), Metric, v))
-        RaiseError("Input error");
+    // The refusal names the edit as its caption begins.
+    if (!drawing::TryPlotScale(HScaleEd->text().toStdString(), Metric, h))
+        RaiseError("Input error: Horizontal Scale");
+    if (!drawing::TryPlotScale(VScaleEd->text().toStdString(), Metric, v))
+        RaiseError("Input error: Vertical Scale");
     // A scale of zero or below would turn or collapse the plot: keep the dialog open.
     if (!(h > 0.0) || !(v > 0.0))
         RaiseError("The horizontal and vertical scales must be greater than 0");
