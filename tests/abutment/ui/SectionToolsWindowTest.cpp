@@ -898,6 +898,7 @@ TEST(GroundElevationDialog, ElevationsAtAStation) {
     TGroundELForm &f = *GroundELForm;
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), "Ground Elevation");
+    EXPECT_EQ(f.Label3->text(), "Deck high chord EL. (ft/m):");
     f.StaEd->setText("5");
     f.Button1->click();
     // The low chord (3 at station 5) lies below the ground there: the line the waterway takes

@@ -198,6 +198,8 @@ TEST(AbutMovementWindow, ImportAsksTheSideOnlyWhenTheLastRunIsValid) {
     fillLastRun();
     ScourRun().ResultsValid = false;
     TAbutMovementForm &f = moveForm();
+    // Before an import the heading speaks of the abutment under consideration.
+    EXPECT_EQ(f.Label("Label6")->text().toStdString(), "Data of the abutment under consideration from KORVANE output:");
     f.Edit("KvEd")->setText("typed");
     ScriptedDialogs dialogs;
     EXPECT_EQ(errorOf([&] { f.Button3Click(); }),
@@ -264,6 +266,7 @@ TEST(AbutMovementWindow, ComputeAndReportInTheOutputWindow) {
 TEST(AmpWindow, CurvesAtARatio) {
     ShowAmpForm();
     TAmpForm &f = *AmpForm;
+    EXPECT_EQ(f.Label1->text().toStdString(), "Unit discharge ratio q2f/qf:");
     const struct {
         const char *ratio;
         const char *wingLive, *spillLive, *wingClear, *spillClear;
