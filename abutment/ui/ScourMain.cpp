@@ -704,27 +704,6 @@ bool TScourMainForm::ReadInput() {
     return true;
 }
 
-namespace {
-
-// The caption of the label that starts the grid row holding Field; empty when there is none.
-std::string rowCaption(const QWidget *Field) {
-    if (!Field || !Field->parentWidget())
-        return {};
-    for (const QGridLayout *grid : Field->parentWidget()->findChildren<QGridLayout *>()) {
-        const int index = grid->indexOf(Field);
-        if (index < 0)
-            continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(index, &row, &column, &rows, &columns);
-        const QLayoutItem *first = grid->itemAtPosition(row, 0);
-        const auto *label = first ? qobject_cast<const QLabel *>(first->widget()) : nullptr;
-        return label && label != Field ? label->text().toStdString() : std::string();
-    }
-    return {};
-}
-
-} // namespace
-
 std::string TScourMainForm::LabelledInputError(const std::string &Message) const {
     const std::string prefix = "Error in input: ";
     if (Message.rfind(prefix, 0) != 0)
@@ -747,7 +726,7 @@ std::string TScourMainForm::LabelledInputError(const std::string &Message) const
     }
     if (!field || rest.compare(name.size(), 10, " (the box ") == 0) // none, or named so already
         return Message;
-    return prefix + FieldAsLabelled(name, rowCaption(field)) + rest.substr(name.size());
+    return prefix + FieldAsLabelled(name, scourui::rowCaption(field)) + rest.substr(name.size());
 }
 
 void TScourMainForm::RefuseInput(const std::string &Message) {

@@ -18,14 +18,13 @@
 #include "pier/ui/VcFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/GlobalWindow.h"
 #include "tests/abutment/CulvertFormFixture.h"
 #include "tests/abutment/ScourFormFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -37,21 +36,6 @@
 #include <string>
 
 namespace {
-
-// The caption of the label that starts the grid row of Box, as the window shows it.
-std::string labelOf(const QWidget *Box) {
-    for (const QGridLayout *grid : Box->window()->findChildren<QGridLayout *>()) {
-        const int index = grid->indexOf(Box);
-        if (index < 0)
-            continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(index, &row, &column, &rows, &columns);
-        const QLayoutItem *first = grid->itemAtPosition(row, 0);
-        if (const auto *label = first ? qobject_cast<const QLabel *>(first->widget()) : nullptr)
-            return label->text().toStdString();
-    }
-    return {};
-}
 
 // Lower case, runs of blanks as one, without the closing colon and, when the text ends in a
 // bracket, without that bracket (a unit, "(ft/m)", or a symbol).
@@ -126,7 +110,7 @@ TEST(RefusalLabels, ALetterInABoxIsRefusedWithTheBoxsLabel) {
     for (const Case &c : cases) {
         ASSERT_NE(c.box, nullptr) << c.window;
         SCOPED_TRACE(std::string(c.window) + " " + c.box->objectName().toStdString());
-        const std::string label = labelOf(c.box);
+        const std::string label = scourui::rowCaption(c.box);
         ASSERT_FALSE(label.empty());
         const QString before = c.box->text();
         c.box->setText("x");
