@@ -394,11 +394,17 @@ SectionParts approachFlowGeometry(double WSE) {
     return parts;
 }
 
-SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
-    const ScourData &s = Scour();
-    if (s.BridgePointCount < 2)
+namespace {
+void needTwoBridgePoints(bool IsCulvert) {
+    if (Scour().BridgePointCount < 2)
         RaiseError(IsCulvert ? "The culvert section needs at least two points"
                              : "The bridge section needs at least two points");
+}
+} // namespace
+
+SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
+    const ScourData &s = Scour();
+    needTwoBridgePoints(IsCulvert);
     const TVertList ground = bridgeGroundPoints();
     checkSectionBanks(ground.GetVertix(0).X, ground.GetVertix(ground.Count() - 1).X, s.BridgeLeftBank,
                       s.BridgeRightBank);
@@ -468,10 +474,12 @@ std::string heightText(const TVertList &list, double x, double factor, int decim
 }
 } // namespace
 
-std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption) {
+std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption,
+                                                bool IsCulvert) {
     const double lf = lengthFactor(UnitsOption);
     const int d = lengthDecimals(UnitsOption);
     const double x = textNumber(StationText, "Input error in station of ground point") / lf;
+    needTwoBridgePoints(IsCulvert);
     const std::string message = "Input error in the ground and deck elevations";
     const TVertList ground = bridgeGroundPoints();
     return {heightText(ground, x, lf, d, message), heightText(deckHighChordPoints(), x, lf, d, message),

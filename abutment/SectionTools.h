@@ -107,8 +107,10 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
 // Elevations of the bridge ground, the deck's high chord and its low chord at a station, as the
 // ground-elevation dialog shows them: the lines the waterway areas use, so the low chord where
 // it lies below the ground is the ground (lowChordOverGround); blank outside a list (no ground
-// or no deck there). Station and results are in the project's units.
-std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption);
+// or no deck there). Station and results are in the project's units. A bridge (culvert) section
+// of fewer than two points is refused, as the waterway areas refuse it.
+std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption,
+                                                bool IsCulvert = false);
 
 // The upstream-section dialog: the section from Section (station, elevation in columns 1, 2) and
 // the high and low chords from Deck (columns 1, 2, 3), each down to the first blank station, and

@@ -642,6 +642,8 @@ void TScourMainForm::watchInputs() {
     auto changed = [this] {
         if (!m_loading)
             m_document.markModified();
+        // Loading a project too: what the section tools computed from is being replaced.
+        emit toolInputsChanged();
     };
     for (auto &[name, e] : m_edits)
         connect(e, &QLineEdit::textChanged, this, changed);
@@ -1081,6 +1083,7 @@ void TScourMainForm::loadDocument(const std::string &fileName, const std::string
     updateUnitLabels();
     afterFileChange();
     Draw1->setEnabled(true);
+    emit toolInputsChanged();
 }
 
 void TScourMainForm::clearDocument() {
@@ -1096,6 +1099,7 @@ void TScourMainForm::clearDocument() {
     SetGridHeadings();
     Memo1->clearReport();
     PlotPanel->Clear();
+    emit toolInputsChanged();
 }
 
 void TScourMainForm::afterFileChange() {
@@ -1151,10 +1155,17 @@ bool TScourMainForm::closeQuery() {
 
 void TScourMainForm::closeEvent(QCloseEvent *event) {
     // Closing only hides the window, and only once the save prompt lets it go.
-    if (closeQuery())
+    if (closeQuery()) {
+        m_closed = true;
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+void TScourMainForm::showEvent(QShowEvent *event) {
+    m_closed = false;
+    QMainWindow::showEvent(event);
 }
 
 void TScourMainForm::Contents1Click() {

@@ -9,12 +9,15 @@
 
 #include "document/ProjectDocument.h"
 #include "abutment/ScourInput.h"
+#include "platform/ui/ComputedResults.h"
 #include "platform/ui/DocumentWindow.h"
 
 #include <QMainWindow>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -89,6 +92,15 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     // for.
     std::string ReadSectionForTools(int Section);
     std::string SectionForTools(int Section) const;
+    // What a section tool's results are computed from in this window (Section 1 the approach, 2
+    // the bridge with its deck, 0 only the units), for the dialogs' results to follow: they go
+    // as soon as toolInputsChanged() finds it changed, and "Use as Input" refuses them once the
+    // window was closed.
+    scourui::ComputedResults::Source ToolSource(int Section);
+    // "Use as Input" of a section tool: puts each text into the edit named beside it, and returns
+    // the line the dialog shows: the page and the captions (of the labels named) of what was put.
+    std::string TakeToolResults(const std::vector<std::pair<const char *, std::string>> &Copies,
+                                std::initializer_list<const char *> Labels);
 
     // Run.
     void RunMethod(int Mode);
@@ -99,7 +111,10 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     const std::vector<std::string> &RecentFiles() const { return m_document.recentFiles(); }
     scour::ProjectDocument &Document() { return m_document; }
     // Any change of an input made outside the controls' own editing (tools, imports, grid rows).
-    void MarkModified() { m_document.markModified(); }
+    void MarkModified() {
+        m_document.markModified();
+        emit toolInputsChanged();
+    }
     // The save prompt: true when the caller may go on (saved, nothing to save, or No).
     bool CheckSave() { return m_document.checkSave(); }
     // The document counts as unchanged from here on (the options snapshot is taken).
@@ -245,6 +260,11 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     QMenu *PopupMenu3 = nullptr;
     QAction *Flow1 = nullptr, *GroundElevation1 = nullptr, *DrawSection1 = nullptr;
 
+  signals:
+    // An input, the units or the whole project (new, opened) may have changed: the open section
+    // tools' dialogs check their results against it (ToolSource).
+    void toolInputsChanged();
+
   protected:
     // Window state.
     std::string ProgramFolder;
@@ -254,6 +274,7 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     int RunMode = 0;
 
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     // Document host.
     std::string documentText() override;
@@ -339,6 +360,8 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     std::vector<std::pair<QLabel *, std::string>> m_unitLabels;
     std::vector<QAction *> m_recentItems;
     bool m_loading = false;
+    // Closed by the engineer (and not shown again since): its dialogs hand nothing over to it.
+    bool m_closed = false;
     // The inputs of a new project as the window showed them when created: what New gives.
     ScourFormTexts m_newProjectTexts;
     bool m_created = false;

@@ -42,6 +42,10 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TDischargeForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDischargeForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TDischargeForm::Button3Click);
+    Results = new ComputedResults(this, [this] {
+        for (QLineEdit *e : {QLEd, QCEd, QREd, EsEd})
+            e->clear();
+    });
     for (QLineEdit *input : {WSEd, QEd})
         connect(input, &QLineEdit::textChanged, this, &TDischargeForm::ClearResults);
 
@@ -62,6 +66,7 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(makeButtonRow({Button1, Button2, Button3}, true));
+    layout->addWidget(Results->Note);
 }
 
 void TDischargeForm::Button1Click() {
@@ -76,9 +81,7 @@ void TDischargeForm::Button1Click() {
 }
 
 void TDischargeForm::ClearResults() {
-    for (QLineEdit *e : {QLEd, QCEd, QREd, EsEd})
-        e->clear();
-    m_hasResults = false;
+    Results->clear();
 }
 
 void TDischargeForm::Distribute(double WSE, double Q) {
@@ -99,7 +102,7 @@ void TDischargeForm::Distribute(double WSE, double Q) {
     QCEd->setText(QString::fromStdString(FloatToText(10, d, shown[1])));
     QREd->setText(QString::fromStdString(FloatToText(10, d, shown[2])));
     EsEd->setText(QString::fromStdString(FloatToText(12, 5, shown[3])));
-    m_hasResults = true;
+    Results->computed();
 }
 
 void TDischargeForm::Button2Click() {
@@ -107,6 +110,8 @@ void TDischargeForm::Button2Click() {
 }
 
 void TDischargeForm::Button3Click() {
-    if (UseAsInput && m_hasResults)
-        UseAsInput(QLEd->text().toStdString(), QCEd->text().toStdString(), QREd->text().toStdString());
+    Results->checkHandOver();
+    if (UseAsInput)
+        Results->handedOver(
+            UseAsInput(QLEd->text().toStdString(), QCEd->text().toStdString(), QREd->text().toStdString()));
 }

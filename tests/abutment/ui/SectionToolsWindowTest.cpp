@@ -19,6 +19,7 @@
 #include "hydraulics/ui/HECRasStationFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/ComputedResults.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
@@ -784,8 +785,8 @@ TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
 
     // Once that window is gone there is nothing to fill, and nothing else is touched.
     culvert.reset();
-    FlowDepthForm->Button3Click();
-    DischargeForm->Button3Click();
+    EXPECT_EQ(errorOf([] { FlowDepthForm->Button3Click(); }), scourui::WindowGoneText);
+    EXPECT_EQ(errorOf([] { DischargeForm->Button3Click(); }), scourui::WindowGoneText);
     EXPECT_EQ(abutment.edit("WCEd"), "");
     EXPECT_EQ(abutment.edit("QCEd"), "");
 }
@@ -1115,7 +1116,7 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     w.form->Flow1Click();
     EXPECT_EQ(texts({f->FWLEd, f->FWCEd, f->FWREd, f->FDLEd, f->FDCEd, f->FDREd}),
               std::vector<std::string>(6, ""));
-    f->Button3Click();
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(texts({w.form->Edit("WBCEd"), w.form->Edit("AcEd"), w.form->Edit("WSELEd")}),
               (std::vector<std::string>{"77", "77", ""}));
     f->Button1Click();
@@ -1124,11 +1125,11 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
               (std::vector<std::string>{"20.00", "140.00", "8"}));
 
     w.form->FlowGeometry1Click();
-    f->Button3Click();
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
     f->Button1Click();
     f->WSEd->setText("9");
-    f->Button3Click();
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
     f->Button1Click();
     f->Button3Click();
@@ -1157,12 +1158,12 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     culvert.setEdit("QCEd", "55");
     culvert.form->DischargeDistribution1Click();
     EXPECT_EQ(texts({d.QLEd, d.QCEd, d.QREd, d.EsEd}), std::vector<std::string>(4, ""));
-    d.Button3Click();
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(culvert.edit("QCEd"), "55");
     d.QEd->setText("100");
     d.Button1Click();
     d.QEd->setText("200");
-    d.Button3Click();
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(culvert.edit("QCEd"), "55");
     d.Button1Click();
     culvert.form->RadioButton12->setChecked(true);
