@@ -5,6 +5,7 @@
 // after its window was closed; and the ground elevations of a section with too few points.
 #include "abutment/ui/ScourMain.h"
 
+#include "../CulvertFormFixture.h"
 #include "../ScourFormFixture.h"
 #include "SectionImportFixture.h"
 
@@ -177,10 +178,11 @@ std::vector<Change> changes() {
         {"opened project", {1, 2},
          [](Window &w) {
              // Another bridge, saved from a window of its own, opened in this one.
-             const std::string name = testsupport::tempFolder() + "follow-other.asc";
+             const bool culvert = w.form->IsCulvert();
+             const std::string name = testsupport::tempFolder() + (culvert ? "follow-other.csf" : "follow-other.asc");
              {
-                 Window other;
-                 other.form->SetFormTexts(validScourForm());
+                 Window other(culvert);
+                 other.form->SetFormTexts(culvert ? validCulvertForm() : validScourForm());
                  typeSections(other);
                  other.setEdit("WSELAEd", "8");
                  typeRows(other.form->StringGrid2, {{"0", "12"}, {"10", "0"}, {"20", "12"}});
@@ -218,12 +220,14 @@ std::vector<Change> changes() {
 } // namespace
 
 TEST(DialogsFollowTheWindow, ResultsGoAtOnceOrAreWhatComputeGivesNow) {
+    for (bool culvert : {false, true})
     for (const Tool &tool : tools())
         for (const Change &change : changes()) {
             if (change.needsSharedData && !testsupport::haveSharedData())
                 continue;
-            SCOPED_TRACE(std::string(tool.name) + ", " + change.name);
-            Window w;
+            SCOPED_TRACE(std::string(culvert ? "culvert window, " : "abutment window, ") + tool.name + ", " +
+                         change.name);
+            Window w(culvert);
             typeSections(w);
             tool.open(w);
             tool.compute();
