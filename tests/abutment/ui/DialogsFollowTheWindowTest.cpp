@@ -19,6 +19,8 @@
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,6 +218,7 @@ std::vector<Change> changes() {
          },
          true},
         {"project name", none, [](Window &w) { w.setEdit("PRNameEd", "Another name"); }},
+        {"method option", none, [](Window &w) { w.form->RadioGroup2Items->button(1)->setChecked(true); }},
         // Another dialog's "Use as Input": nothing a section tool computes from.
         {"hand-over", none,
          [](Window &w) {
