@@ -18,14 +18,14 @@ TGroundELForm *GroundELForm = nullptr;
 
 TGroundELForm::TGroundELForm(QWidget *parent) : QDialog(parent) {
     setObjectName("GroundELForm");
-    setWindowTitle("Ground Eevation");
+    setWindowTitle("Ground Elevation");
     setModal(false);
 
     Label1 = makeLabel(this, "Label1", "Station of ground point (ft/m): ");
     StaEd = makeEdit(this, "StaEd");
     Label2 = makeLabel(this, "Label2", "Elevation of ground point (ft/m):");
     GELEd = makeResultBox(this, "GELEd");
-    Label3 = makeLabel(this, "Label3", "Deck hight chord EL. (ft/m):");
+    Label3 = makeLabel(this, "Label3", "Deck high chord EL. (ft/m):");
     HELEd = makeResultBox(this, "HELEd");
     Label4 = makeLabel(this, "Label4", "Deck low chord EL. (ft/m):");
     LELEd = makeResultBox(this, "LELEd");

@@ -192,6 +192,12 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     // After an input error ("Error in input: " + a field's name), shows the page of that field
     // and puts the focus on it; other messages change nothing.
     void ShowFieldOfError(const std::string &Message);
+    // An input error with the field it names followed by the caption of the label of the field's
+    // box where the two differ ("Error in input: Approach left overbank discharge (the box
+    // \"Discharge (Q)\")", FieldAsLabelled); any other message as it is.
+    std::string LabelledInputError(const std::string &Message) const;
+    // Refuses the input with Message (LabelledInputError), showing its field first.
+    [[noreturn]] void RefuseInput(const std::string &Message);
 
     // Controls by name: every single-line edit and combo box of the input pages.
     QLineEdit *Edit(const std::string &Name) const;

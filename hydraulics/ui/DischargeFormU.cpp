@@ -33,7 +33,7 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     QLEd = makeResultBox(this, "QLEd");
     QCEd = makeResultBox(this, "QCEd");
     QREd = makeResultBox(this, "QREd");
-    Label7 = makeLabel(this, "Label7", "Estimate enegy slope:");
+    Label7 = makeLabel(this, "Label7", "Estimate energy slope:");
     EsEd = makeResultBox(this, "EsEd");
     Button1 = makeButton(this, "Button1", "Compute");
     Button1->setDefault(true);
@@ -97,9 +97,10 @@ void TDischargeForm::Distribute(double WSE, double Q) {
     for (double v : shown)
         if (!std::isfinite(v))
             RaiseError("Error input");
-    QLEd->setText(QString::fromStdString(FloatToText(10, 2, shown[0])));
-    QCEd->setText(QString::fromStdString(FloatToText(10, 2, shown[1])));
-    QREd->setText(QString::fromStdString(FloatToText(10, 2, shown[2])));
+    const int d = dischargeDecimals(qf != 1.0);
+    QLEd->setText(QString::fromStdString(FloatToText(10, d, shown[0])));
+    QCEd->setText(QString::fromStdString(FloatToText(10, d, shown[1])));
+    QREd->setText(QString::fromStdString(FloatToText(10, d, shown[2])));
     EsEd->setText(QString::fromStdString(FloatToText(12, 5, shown[3])));
     Results->computed();
 }

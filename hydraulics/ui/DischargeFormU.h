@@ -23,7 +23,8 @@ struct DischargeSection {
     double LeftBank = 0, RightBank = 0;
     double nLeft = 0, nChannel = 0, nRight = 0;
     double LengthFactor = 1.0;
-    double DischargeFactor = 1.0;
+    double DischargeFactor = 1.0; // 1 in English units; any other factor is metric
+                                  // (discharges then shown to 0.001, dischargeDecimals)
 };
 
 class TDischargeForm : public QDialog {

@@ -204,6 +204,22 @@ QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton 
     return group;
 }
 
+std::string rowCaption(const QWidget *Box) {
+    if (!Box || !Box->parentWidget())
+        return {};
+    for (const QGridLayout *grid : Box->parentWidget()->findChildren<QGridLayout *>()) {
+        const int index = grid->indexOf(Box);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        const QLayoutItem *first = grid->itemAtPosition(row, 0);
+        const auto *label = first ? qobject_cast<const QLabel *>(first->widget()) : nullptr;
+        return label && label != Box ? label->text().toStdString() : std::string();
+    }
+    return {};
+}
+
 QGridLayout *makeRows(std::initializer_list<FormRow> rows) {
     auto *grid = new QGridLayout;
     int r = 0;

@@ -199,6 +199,8 @@ TEST(AbutMovementWindow, ImportAsksTheSideOnlyWhenTheLastRunIsValid) {
     fillLastRun();
     ScourRun().ResultsValid = false;
     TAbutMovementForm &f = moveForm();
+    // Before an import the heading speaks of the abutment under consideration.
+    EXPECT_EQ(f.Label("Label6")->text().toStdString(), "Data of the abutment under consideration from KORVANE output:");
     f.Edit("KvEd")->setText("typed");
     ScriptedDialogs dialogs;
     EXPECT_EQ(errorOf([&] { f.Button3Click(); }),
@@ -245,7 +247,8 @@ TEST(AbutMovementWindow, ComputeAndReportInTheOutputWindow) {
     EXPECT_EQ(text(f.Edit("AbscELEd")), "74.891");
 
     f.Edit("KeEd")->setText("");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error: coefficient for embankment angle(Ke)");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }),
+              "Input error: coefficient for embankment angle(Ke) (the box \"Coefficient of embankment angle (Ke)\")");
     EXPECT_EQ(text(f.Edit("AbscELEd")), "");
     f.Edit("KeEd")->setText("1");
     f.Button1Click();
@@ -289,6 +292,7 @@ TEST(AbutMovementWindow, ResultsGoWhenAnInputOrTheUnitsChange) {
 TEST(AmpWindow, CurvesAtARatio) {
     ShowAmpForm();
     TAmpForm &f = *AmpForm;
+    EXPECT_EQ(f.Label1->text().toStdString(), "Unit discharge ratio q2f/qf:");
     const struct {
         const char *ratio;
         const char *wingLive, *spillLive, *wingClear, *spillClear;
@@ -309,10 +313,10 @@ TEST(AmpWindow, CurvesAtARatio) {
     // Refusals name the field; the last ratio's results went when the ratio was changed.
     const struct {
         const char *ratio, *message;
-    } refused[] = {{"1.2.3", "Input error: Unit dischrage ratio q2f/qf"},
-                   {"", "Input error: Unit dischrage ratio q2f/qf"},
-                   {"-3", "Input error: Unit dischrage ratio q2f/qf (may not be negative)"},
-                   {"1e300", "Input error: Unit dischrage ratio q2f/qf (may not be above 1000000)"}};
+    } refused[] = {{"1.2.3", "Input error: Unit discharge ratio q2f/qf"},
+                   {"", "Input error: Unit discharge ratio q2f/qf"},
+                   {"-3", "Input error: Unit discharge ratio q2f/qf (may not be negative)"},
+                   {"1e300", "Input error: Unit discharge ratio q2f/qf (may not be above 1000000)"}};
     for (const auto &c : refused) {
         f.QratioEd->setText(c.ratio);
         EXPECT_EQ(errorOf([&] { f.Button1Click(); }), c.message) << c.ratio;
