@@ -87,10 +87,9 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     bool ReadBridgeGrid();
     // A section tool's dialog computes from the section as the window shows it when Compute is
     // pressed (Section 1 the approach, 2 the bridge with its deck): this reads it into the module
-    // data again and returns what it was read from. SectionForTools gives the same text without
-    // reading, so that results are handed over only while the section is as they were computed
-    // for.
-    std::string ReadSectionForTools(int Section);
+    // data again. SectionForTools gives what it is read from as one text, so that results stand
+    // only while the section is as they were computed for (ToolSource).
+    void ReadSectionForTools(int Section);
     std::string SectionForTools(int Section) const;
     // What a section tool's results are computed from in this window (Section 1 the approach, 2
     // the bridge with its deck, 0 only the units), for the dialogs' results to follow: they go

@@ -32,13 +32,11 @@ bool TScourMainForm::ReadBridgeGrid() {
     return scour::readBridgeGrid(FormTexts(), IsCulvert());
 }
 
-std::string TScourMainForm::ReadSectionForTools(int Section) {
-    const ScourFormTexts form = FormTexts();
+void TScourMainForm::ReadSectionForTools(int Section) {
     if (Section == 1)
-        scour::readApproachGrid(form, IsCulvert());
+        ReadApproachGrid();
     else
-        scour::readBridgeGrid(form, IsCulvert());
-    return scour::sectionInputTexts(form, IsCulvert(), Section);
+        ReadBridgeGrid();
 }
 
 std::string TScourMainForm::SectionForTools(int Section) const {

@@ -2,6 +2,7 @@
 #include "platform/ui/DialogParts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QComboBox>
@@ -243,8 +244,8 @@ QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool al
     return row;
 }
 
-void clearResultsOnInputChange(QWidget *window) {
-    const auto clearResults = [window] {
+void clearResultsOnInputChange(QWidget *window, std::function<void()> Clear) {
+    const std::function<void()> clearResults = Clear ? std::move(Clear) : [window] {
         for (QLineEdit *e : window->findChildren<QLineEdit *>())
             if (e->isReadOnly())
                 e->clear();

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -96,7 +97,8 @@ QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool al
 
 // A calculator's results stand only beside the inputs they were computed from: once an input of
 // Window changes (an editable line edit, a pick list, a unit choice), every read-only line edit of
-// Window is cleared until Compute fills it again. Call once the window's controls are made.
-void clearResultsOnInputChange(QWidget *window);
+// Window is cleared until Compute fills it again, or Clear is called where the window empties its
+// results itself. Call once the window's controls are made.
+void clearResultsOnInputChange(QWidget *window, std::function<void()> Clear = {});
 
 } // namespace scourui

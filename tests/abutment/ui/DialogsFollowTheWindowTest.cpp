@@ -1,10 +1,12 @@
-// The section tools' dialogs left open beside their window while the engineer changes it: each
-// dialog's results either go at once (with a line saying why) or are what a fresh Compute gives,
-// for every kind of change (a point, the deck, a bank, an n value, the units, a new, opened or
-// imported project, an unrelated field); "Use as Input" with nothing computed, after Compute and
-// after its window was closed; and the ground elevations of a section with too few points.
+// The section tools' dialogs left open beside their window (abutment or culvert) while the
+// engineer changes it: each dialog's results either go at once (with a line saying why) or are
+// what a fresh Compute gives, for every kind of change (a point, the deck, a bank, an n value, the
+// units, a new, opened or imported project, an unrelated field, another dialog's hand-over, the
+// other window that shares the module data); "Use as Input" with nothing computed, after Compute
+// and after its window was closed; and the ground elevations of a section with too few points.
 #include "abutment/ui/ScourMain.h"
 
+#include "../CulvertFormFixture.h"
 #include "../ScourFormFixture.h"
 #include "SectionImportFixture.h"
 
@@ -17,6 +19,8 @@
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,10 +181,12 @@ std::vector<Change> changes() {
         {"opened project", {1, 2},
          [](Window &w) {
              // Another bridge, saved from a window of its own, opened in this one.
-             const std::string name = testsupport::tempFolder() + "follow-other.asc";
+             const bool culvert = w.form->IsCulvert();
+             const std::string name =
+                 testsupport::tempFolder() + (culvert ? "follow-other.csf" : "follow-other.asc");
              {
-                 Window other;
-                 other.form->SetFormTexts(validScourForm());
+                 Window other(culvert);
+                 other.form->SetFormTexts(culvert ? validCulvertForm() : validScourForm());
                  typeSections(other);
                  other.setEdit("WSELAEd", "8");
                  typeRows(other.form->StringGrid2, {{"0", "12"}, {"10", "0"}, {"20", "12"}});
@@ -212,43 +218,62 @@ std::vector<Change> changes() {
          },
          true},
         {"project name", none, [](Window &w) { w.setEdit("PRNameEd", "Another name"); }},
+        {"method option", none, [](Window &w) { w.form->RadioGroup2Items->button(1)->setChecked(true); }},
+        // Another dialog's "Use as Input": nothing a section tool computes from.
+        {"hand-over", none,
+         [](Window &w) {
+             w.form->TakeToolResults({{"WSELAEd", "9"}, {"QCEd", "5"}, {"HdCEd", "11"}}, {});
+         }},
+        // The other kind of window, which shares the module data: its section and units changed
+        // and read into that data as its own tools read them.
+        {"the other window", none,
+         [](Window &w) {
+             Window other(!w.form->IsCulvert());
+             typeSections(other);
+             editCell(other.form->StringGrid3, 2, 3, "-4");
+             other.form->RadioButton12->setChecked(true);
+             other.form->ReadSectionForTools(1);
+             other.form->ReadSectionForTools(2);
+         }},
     };
 }
 
 } // namespace
 
 TEST(DialogsFollowTheWindow, ResultsGoAtOnceOrAreWhatComputeGivesNow) {
-    for (const Tool &tool : tools())
-        for (const Change &change : changes()) {
-            if (change.needsSharedData && !testsupport::haveSharedData())
-                continue;
-            SCOPED_TRACE(std::string(tool.name) + ", " + change.name);
-            Window w;
-            typeSections(w);
-            tool.open(w);
-            tool.compute();
-            const std::vector<std::string> before = tool.results();
-            ASSERT_FALSE(allBlank(before));
-
-            change.make(w);
-            const std::vector<std::string> shown = tool.results();
-            const bool taken = std::find(change.sections.begin(), change.sections.end(), tool.section) !=
-                               change.sections.end();
-            if (taken) {
-                EXPECT_TRUE(allBlank(shown));
-                const std::string why = change.sections == std::vector<int>{0, 1, 2} ? UnitsChangedText
-                                                                                      : SectionChangedText;
-                EXPECT_EQ(tool.note()->text().toStdString(), why);
-            } else {
-                EXPECT_EQ(shown, before);
-                EXPECT_EQ(tool.note()->text().toStdString(), "");
-            }
-            // Whatever stands in the boxes is what Compute gives for the window as it is now.
-            if (!allBlank(shown)) {
+    for (bool culvert : {false, true})
+        for (const Tool &tool : tools())
+            for (const Change &change : changes()) {
+                if (change.needsSharedData && !testsupport::haveSharedData())
+                    continue;
+                SCOPED_TRACE(std::string(culvert ? "culvert window, " : "abutment window, ") + tool.name +
+                             ", " + change.name);
+                Window w(culvert);
+                typeSections(w);
+                tool.open(w);
                 tool.compute();
-                EXPECT_EQ(tool.results(), shown);
+                const std::vector<std::string> before = tool.results();
+                ASSERT_FALSE(allBlank(before));
+
+                change.make(w);
+                const std::vector<std::string> shown = tool.results();
+                const bool taken = std::find(change.sections.begin(), change.sections.end(), tool.section) !=
+                                   change.sections.end();
+                if (taken) {
+                    EXPECT_TRUE(allBlank(shown));
+                    const std::string why =
+                        change.sections == std::vector<int>{0, 1, 2} ? UnitsChangedText : SectionChangedText;
+                    EXPECT_EQ(tool.note()->text().toStdString(), why);
+                } else {
+                    EXPECT_EQ(shown, before);
+                    EXPECT_EQ(tool.note()->text().toStdString(), "");
+                }
+                // Whatever stands in the boxes is what Compute gives for the window as it is now.
+                if (!allBlank(shown)) {
+                    tool.compute();
+                    EXPECT_EQ(tool.results(), shown);
+                }
             }
-        }
 }
 
 TEST(DialogsFollowTheWindow, TheCasesFoundInUse) {
@@ -289,52 +314,43 @@ TEST(DialogsFollowTheWindow, TheCasesFoundInUse) {
 }
 
 TEST(DialogsFollowTheWindow, UseAsInputSaysWhatItDid) {
+    // A tool of tools() with "Use as Input", in the abutment or culvert window, the edits it fills
+    // and the line it shows then.
     struct Case {
         const char *tool;
-        std::function<void(Window &)> open;
-        QPushButton *(*useAsInput)();
-        QLabel *(*note)();
+        bool culvert;
         std::vector<const char *> targets;
         std::string handedOver;
     };
     const std::vector<Case> cases = {
-        {"approach flow geometry",
-         [](Window &w) {
-             w.form->FlowGeometry1Click();
-             FlowDepthForm->WSEd->setText("8");
-         },
-         [] { return FlowDepthForm->Button3; }, [] { return FlowDepthForm->Results->Note; },
-         {"WSELAEd", "WCEd", "d1CEd"},
+        {"approach flow geometry", false, {"WSELAEd", "WCEd", "d1CEd"},
          "Put on the Approach Section page: Approach section water surface elevation; Top flow width "
          "(W); Average flow depth (y1)"},
-        {"bridge flow geometry",
-         [](Window &w) {
-             w.form->Flow1Click();
-             FlowDepthForm->WSEd->setText("8");
-         },
-         [] { return FlowDepthForm->Button3; }, [] { return FlowDepthForm->Results->Note; },
-         {"WSELEd", "WBCEd", "AcEd", "HdCEd"},
+        {"bridge flow geometry", false, {"WSELEd", "WBCEd", "AcEd", "HdCEd"},
          "Put on the Downstream Bridge Data page: Water surface elevation at downstream side of the bridge; "
          "Top flow width under bridge (W), normal to flow; Waterway area normal to flow; Low chord elevation "
          "at downstream side (blank: no deck)"},
-        {"discharge distribution",
-         [](Window &w) {
-             w.form->DischargeDistribution1Click();
-             DischargeForm->WSEd->setText("8");
-             DischargeForm->QEd->setText("1000");
-         },
-         [] { return DischargeForm->Button3; }, [] { return DischargeForm->Results->Note; },
-         {"QLEd", "QCEd", "QREd"}, "Put on the Approach Section page: Discharge (Q)"},
+        // The culvert window's page and captions, as it shows them.
+        {"bridge flow geometry", true, {"WSELEd", "WBCEd", "AcEd", "HdCEd"},
+         "Put on the Culvert Data page: Water surface elevation at datum point inside the culvert (ft/m); "
+         "Culvert flow width (W),  normal to flow (ft/m); Waterway area normal to flow; Elevation of culvert "
+         "crown (blank: no roof) (ft/m)"},
+        {"discharge distribution", false, {"QLEd", "QCEd", "QREd"},
+         "Put on the Approach Section page: Discharge (Q)"},
     };
+    const std::vector<Tool> all = tools();
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.tool);
+        SCOPED_TRACE(std::string(c.tool) + (c.culvert ? " in the culvert window" : ""));
+        const Tool &tool =
+            *std::find_if(all.begin(), all.end(), [&](const Tool &t) { return t.name == std::string(c.tool); });
         ScriptedDialogs dialogs;
-        auto w = std::make_unique<Window>();
+        auto w = std::make_unique<Window>(c.culvert);
         typeSections(*w);
         for (const char *name : c.targets)
             w->setEdit(name, "77");
-        c.open(*w);
-        const auto press = [&] { return errorOf([&] { c.useAsInput()->click(); }); };
+        tool.open(*w);
+        QPushButton *useAsInput = tool.note()->window()->findChild<QPushButton *>("Button3");
+        const auto press = [&] { return errorOf([&] { useAsInput->click(); }); };
         const auto targets = [&] {
             std::vector<std::string> out;
             for (const char *name : c.targets)
@@ -348,10 +364,13 @@ TEST(DialogsFollowTheWindow, UseAsInputSaysWhatItDid) {
         EXPECT_EQ(targets(), untouched);
 
         // Computed: filled, and the dialog's line says where.
-        c.useAsInput()->parentWidget()->findChild<QPushButton *>("Button1")->click();
+        tool.compute();
+        const std::vector<std::string> computed = tool.results();
         EXPECT_EQ(press(), "");
         EXPECT_NE(targets(), untouched);
-        EXPECT_EQ(c.note()->text().toStdString(), c.handedOver);
+        EXPECT_EQ(tool.note()->text().toStdString(), c.handedOver);
+        // What it handed over is no input of its own results: they stay.
+        EXPECT_EQ(tool.results(), computed);
 
         // The window closed: said, and it is not filled; shown again, it is.
         for (const char *name : c.targets)
@@ -368,7 +387,7 @@ TEST(DialogsFollowTheWindow, UseAsInputSaysWhatItDid) {
         // The window gone altogether: said.
         w.reset();
         EXPECT_EQ(press(), WindowGoneText);
-        c.useAsInput()->window()->hide();
+        useAsInput->window()->hide();
     }
 }
 

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -248,8 +249,9 @@ TEST(AbutMovementWindow, ComputeAndReportInTheOutputWindow) {
     f.Edit("KeEd")->setText("");
     EXPECT_EQ(errorOf([&] { f.Button1Click(); }),
               "Input error: coefficient for embankment angle(Ke) (the box \"Coefficient of embankment angle (Ke)\")");
-    EXPECT_EQ(text(f.Edit("AbscELEd")), "74.891");
+    EXPECT_EQ(text(f.Edit("AbscELEd")), "");
     f.Edit("KeEd")->setText("1");
+    f.Button1Click();
 
     f.PrintBtn->click();
     ASSERT_NE(OutputForm, nullptr);
@@ -261,6 +263,30 @@ TEST(AbutMovementWindow, ComputeAndReportInTheOutputWindow) {
     EXPECT_EQ(lines[24], "Data of the RIGHT abutment from KORVANE output:");
     EXPECT_EQ(lines[31], "Correction factor for low chord submergence (ft/m): 0.5 ft");
     EXPECT_EQ(lines[38], "Abutment scour elevation (ft/m): 74.891 ft");
+}
+
+// Results stand only beside the inputs they were computed from: any input typed, or the units
+// switched, empties them, and there is nothing to print until Compute again.
+TEST(AbutMovementWindow, ResultsGoWhenAnInputOrTheUnitsChange) {
+    const std::pair<const char *, std::function<void(TAbutMovementForm &)>> changes[] = {
+        {"flow depth", [](TAbutMovementForm &f) { f.Edit("y0Ed")->setText("9"); }},
+        {"Ke", [](TAbutMovementForm &f) { f.Edit("KeEd")->setText("0.9"); }},
+        {"metric units", [](TAbutMovementForm &f) { f.RadioButton2->setChecked(true); }},
+    };
+    fillLastRun();
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        TAbutMovementForm f;
+        ScriptedDialogs dialogs;
+        dialogs.answerInput("R");
+        f.Button3Click();
+        f.Button1Click();
+        ASSERT_EQ(text(f.Edit("y2aEd")), "21.34");
+        change(f);
+        for (const char *result : {"y2aEd", "ysaEd", "ysaaEd", "AbscELEd"})
+            EXPECT_EQ(text(f.Edit(result)), "") << result;
+        EXPECT_FALSE(f.PrintBtn->isEnabled());
+    }
 }
 
 TEST(AmpWindow, CurvesAtARatio) {
