@@ -263,6 +263,10 @@ class Writer {
     static std::string trim(int decimals, double v, double f) {
         return FloatToTextTrim(10, decimals, finite(v * f, "a result"));
     }
+    // A total discharge in the report's units, to 0.01 cfs or 0.001 m3/s (dischargeDecimals).
+    std::string discharge(double v) const {
+        return trim(dischargeDecimals(m_units == 2), v, m_fQ);
+    }
     // A T row of F-formatted values of a triple.
     void valuesT(const std::string &label, const Triple &v, int decimals, double f) {
         line(shapeT(label, trim(decimals, v[1], f), trim(decimals, v[2], f), trim(decimals, v[3], f)));
@@ -534,11 +538,11 @@ void Writer::resultsReport() {
 void Writer::approachResults() {
     line("Approach Section:");
     blank();
-    line("Total approach discharge (" + m_q + "): " + trim(2, m_r.TotalApproachQ, m_fQ));
+    line("Total approach discharge (" + m_q + "): " + discharge(m_r.TotalApproachQ));
     const bool overtopping = AnyOvertopping();
     if (overtopping)
         line("Total contribution to flow under bridge (" + m_q +
-             "): " + trim(2, m_r.TotalApproachQNet, m_fQ));
+             "): " + discharge(m_r.TotalApproachQNet));
     line(H1);
     line(H2);
     if (overtopping)
@@ -569,7 +573,7 @@ void Writer::approachResults() {
 void Writer::bridgeResults() {
     line("Downstream " + m_Bridge + " Computations:");
     blank();
-    line("Total discharge under " + m_Bridge + " (" + m_q + "): " + trim(2, m_r.TotalBridgeQ, m_fQ));
+    line("Total discharge under " + m_Bridge + " (" + m_q + "): " + discharge(m_r.TotalBridgeQ));
     line(H1);
     line(H2);
     auto className = [](int c) { return c >= 1 && c <= 4 ? SetbackClassNames[c] : std::string(); };

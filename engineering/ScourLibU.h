@@ -74,6 +74,13 @@ inline constexpr OneBasedTable<double, 6, 2> UnitFactors = {{
     {{1.0, 0.0929}},
 }};
 
+// Decimals of a discharge as a dialog or report shows it and a dialog hands it over: 0.01 cfs in
+// English units, 0.001 m3/s in metric (0.01 m3/s would be about 0.35 cfs, too coarse for a small
+// part), as lengths are.
+inline constexpr int dischargeDecimals(bool Metric) {
+    return Metric ? 3 : 2;
+}
+
 // UnitNames[units option].
 inline const OneBasedRow<std::string, 2> UnitNames = {{"English Units", "Metric SI Units"}};
 

@@ -1,6 +1,7 @@
 // The discharge-distribution dialog.
 #include "hydraulics/ui/DischargeFormU.h"
 
+#include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 #include "hydraulics/ChannelU.h"
 #include "platform/ui/DialogParts.h"

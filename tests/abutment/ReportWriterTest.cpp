@@ -402,8 +402,8 @@ TEST(ReportResults, MetricProjectShowsEveryResultInItsOwnUnit) {
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
     // English values chosen so that each factor shows plainly.
-    r.TotalApproachQ = 1000;
-    r.TotalBridgeQ = 1000;
+    r.TotalApproachQ = 1000.1;
+    r.TotalBridgeQ = 4.4;
     r.ApproachVelocity = {0, 10, 10, 10};
     r.ApproachUnitQ = {0, 10, 10, 10};
     d.CriticalShear = {0, 1, 1, 1};
@@ -419,10 +419,11 @@ TEST(ReportResults, MetricProjectShowsEveryResultInItsOwnUnit) {
     r.AbutContractionDepth = {0, 10, 0, 10};
     const ReportSink out = rewrite(metric);
 
-    // 1000 cfs = 28.32 cms; 1 psf = 47.88 N/m^2; 10 fps = 3.048 mps; 10 cfs/ft = 0.929 cms/m;
-    // 10 ft = 3.048 m.
-    EXPECT_TRUE(hasLineWith(out, "Total approach discharge (cms): 28.32"));
-    EXPECT_TRUE(hasLineWith(out, "Total discharge under Bridge (cms): 28.32"));
+    // Discharges to 0.001 m3/s, as the parts are typed and the discharge dialog hands them over
+    // (1000.1 cfs = 28.3228 cms, 4.4 cfs = 0.1246 cms); 1 psf = 47.88 N/m^2; 10 fps = 3.048 mps;
+    // 10 cfs/ft = 0.929 cms/m; 10 ft = 3.048 m.
+    EXPECT_EQ(lineWith(out, "Total approach discharge").substr(5), "Total approach discharge (cms): 28.323");
+    EXPECT_EQ(lineWith(out, "Total discharge under").substr(5), "Total discharge under Bridge (cms): 0.125");
     struct Row {
         const char *label;
         const char *value;
