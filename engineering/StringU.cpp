@@ -327,8 +327,8 @@ std::string StarCenter(int Width, const std::string &S) {
 
 namespace {
 
-// Lower case with every run of blanks made one space and none at the ends.
-std::string comparableCaption(std::string_view s) {
+// Every run of blanks made one space and none at the ends; lower case with Lower.
+std::string singleSpaced(std::string_view s, bool Lower) {
     std::string out;
     bool blank = false;
     for (char c : trimView(s)) {
@@ -339,7 +339,7 @@ std::string comparableCaption(std::string_view s) {
         if (blank)
             out += ' ';
         blank = false;
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        out += Lower ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
     }
     return out;
 }
@@ -350,11 +350,11 @@ std::string FieldAsLabelled(const std::string &Name, const std::string &LabelCap
     std::string_view caption = trimView(LabelCaption);
     while (!caption.empty() && (caption.back() == ':' || isTrimChar(caption.back())))
         caption.remove_suffix(1);
-    const std::string name = comparableCaption(Name);
-    const std::string label = comparableCaption(caption);
+    const std::string name = singleSpaced(Name, true);
+    const std::string label = singleSpaced(caption, true);
     if (label.empty() || label == name || label.rfind(name + " (", 0) == 0)
         return Name;
-    return Name + " (the box \"" + std::string(caption) + "\")";
+    return Name + " (the box \"" + singleSpaced(caption, false) + "\")";
 }
 
 bool IsBlank(const std::string &S) {

@@ -82,7 +82,7 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     void SetFormTexts(const ScourFormTexts &Texts);
     void SetGridHeadings();
     // The section grids with their banks and n into the module data (options first); true, or
-    // an error naming the field.
+    // an error naming the field, and its box as labelled (RefuseInput).
     bool ReadApproachGrid();
     bool ReadBridgeGrid();
     // A section tool's dialog computes from the section as the window shows it when Compute is

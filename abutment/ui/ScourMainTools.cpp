@@ -12,6 +12,7 @@
 #include "engineering/ScourLibU.h"
 #include "engineering/ui/InputFormU.h"
 #include "hydraulics/ui/DischargeFormU.h"
+#include "platform/Exception.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
@@ -24,12 +25,21 @@
 
 #include <string>
 
+// A refusal names the box as the window labels it, as the run's do.
 bool TScourMainForm::ReadApproachGrid() {
-    return scour::readApproachGrid(FormTexts(), IsCulvert());
+    try {
+        return scour::readApproachGrid(FormTexts(), IsCulvert());
+    } catch (const platform::Exception &e) {
+        RefuseInput(e.message());
+    }
 }
 
 bool TScourMainForm::ReadBridgeGrid() {
-    return scour::readBridgeGrid(FormTexts(), IsCulvert());
+    try {
+        return scour::readBridgeGrid(FormTexts(), IsCulvert());
+    } catch (const platform::Exception &e) {
+        RefuseInput(e.message());
+    }
 }
 
 void TScourMainForm::ReadSectionForTools(int Section) {

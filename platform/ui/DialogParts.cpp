@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -213,9 +213,14 @@ std::string rowCaption(const QWidget *Box) {
             continue;
         int row = 0, column = 0, rows = 0, columns = 0;
         grid->getItemPosition(index, &row, &column, &rows, &columns);
-        const QLayoutItem *first = grid->itemAtPosition(row, 0);
-        const auto *label = first ? qobject_cast<const QLabel *>(first->widget()) : nullptr;
-        return label && label != Box ? label->text().toStdString() : std::string();
+        // The nearest label before the box: a row may hold several labelled boxes ("Manning n
+        // Left:", box, "Channel:", box) or one label for a box per part (left, channel, right).
+        for (int c = column - 1; c >= 0; --c) {
+            const QLayoutItem *item = grid->itemAtPosition(row, c);
+            if (const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr)
+                return label->text().toStdString();
+        }
+        return {};
     }
     return {};
 }

@@ -269,6 +269,9 @@ TEST(StringU, FieldAsLabelledAddsTheBoxOnlyWhereItsCaptionNamesItOtherwise) {
         // a name that is only the start of the caption's words is another name
         {"Flow Depth", "Flow Depth Upstream of Pier (ft/m):",
          "Flow Depth (the box \"Flow Depth Upstream of Pier (ft/m)\")"},
+        // quoted with its blanks as one
+        {"Under culvert channel top flow width", "Culvert flow width (W),  normal to flow (ft/m):",
+         "Under culvert channel top flow width (the box \"Culvert flow width (W), normal to flow (ft/m)\")"},
         {"Pier width", "", "Pier width"},
         {"Pier width", " : ", "Pier width"},
     };

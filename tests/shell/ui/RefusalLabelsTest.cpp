@@ -120,3 +120,73 @@ TEST(RefusalLabels, ALetterInABoxIsRefusedWithTheBoxsLabel) {
             << "\"" << message << "\" does not name the box \"" << label << "\"";
     }
 }
+
+// A row of the Actual Sections page holds several boxes, each after its own label ("Manning n
+// Left:", "Channel:", "Right:"): a refusal names the label just before the box, whether the run
+// or a section tool (flow geometry, discharge) reads it, in the abutment and the culvert window.
+// The captions are quoted with their blanks as one.
+TEST(RefusalLabels, EachBoxOfARowIsNamedByTheLabelBeforeIt) {
+    platform::setProgramFolder(testsupport::tempFolder());
+    platform::ScriptedDialogs dialogs;
+    dialogs.autoOk = true;
+    ResetScourData();
+    auto abutment = std::make_unique<TScourMainForm>();
+    abutment->init();
+    auto culvert = std::make_unique<TCulvertMainForm>();
+    culvert->init();
+    for (TScourMainForm *w : {abutment.get(), static_cast<TScourMainForm *>(culvert.get())}) {
+        ScourFormTexts texts = w->IsCulvert() ? validCulvertForm() : validScourForm();
+        for (GridTexts *grid : {&texts.StringGrid2, &texts.StringGrid3}) {
+            *grid = {};
+            int r = 1;
+            for (auto [x, y] :
+                 {std::pair<const char *, const char *>{"0", "10"}, {"10", "0"}, {"20", "10"}}) {
+                grid->setCell(1, r, x);
+                grid->setCell(2, r++, y);
+            }
+        }
+        for (const char *bank : {"LeftAPtEd", "LeftBPtEd"})
+            texts.setText(bank, "5");
+        for (const char *bank : {"RightAPtEd", "RightBPtEd"})
+            texts.setText(bank, "15");
+        for (const char *n : {"nLAEd", "nCAEd", "nRAEd", "nLBEd", "nCBEd", "nRBEd"})
+            texts.setText(n, "0.035");
+        texts.setText("WSELAEd", "8");
+        w->SetFormTexts(texts);
+        const std::string section = w->IsCulvert() ? "culvert" : "bridge";
+        struct Box {
+            const char *name;
+            std::string message;
+            std::function<void()> read;
+        } boxes[] = {
+            {"nCBEd", "Error in input: Manning n " + section + R"( channel (the box "Channel"))",
+             [w] { w->ReadInput(); }},
+            {"nRBEd", "Error in input: Manning n " + section + R"( right overbank (the box "Right"))",
+             [w] { w->ReadInput(); }},
+            {"RightBPtEd",
+             "Error in input: Actual " + section + R"( section right bank pt# (the box "Right bank Sta."))",
+             [w] { w->Flow1Click(); }},
+            {"nRBEd", "Error in input: Manning n " + section + R"( right overbank (the box "Right"))",
+             [w] { w->Flow1Click(); }},
+            {"RightAPtEd", R"(Error in input: Actual approach section right pt# (the box "Right bank Sta."))",
+             [w] { w->FlowGeometry1Click(); }},
+            {"nCAEd", R"(Error in input: Manning n approach channel (the box "Channel"))",
+             [w] { w->DischargeDistribution1Click(); }},
+        };
+        for (const Box &b : boxes) {
+            SCOPED_TRACE(section + " " + b.name);
+            QLineEdit *box = w->Edit(b.name);
+            ASSERT_NE(box, nullptr);
+            const QString before = box->text();
+            box->setText("x");
+            const std::string message = testsupport::errorOf(b.read, "(no refusal)");
+            box->setText(before);
+            EXPECT_EQ(message, b.message);
+        }
+    }
+    // A caption with a double blank is quoted with one.
+    culvert->Edit("WBCEd")->setText("x");
+    EXPECT_EQ(
+        testsupport::errorOf([&] { culvert->ReadInput(); }, "(no refusal)"),
+        R"x(Error in input: Under culvert channel top flow width (the box "Culvert flow width (W), normal to flow (ft/m)"))x");
+}
