@@ -346,15 +346,20 @@ std::string singleSpaced(std::string_view s, bool Lower) {
 
 } // namespace
 
-std::string FieldAsLabelled(const std::string &Name, const std::string &LabelCaption) {
+std::string QuotedCaption(const std::string &LabelCaption) {
     std::string_view caption = trimView(LabelCaption);
     while (!caption.empty() && (caption.back() == ':' || isTrimChar(caption.back())))
         caption.remove_suffix(1);
+    return singleSpaced(caption, false);
+}
+
+std::string FieldAsLabelled(const std::string &Name, const std::string &LabelCaption) {
+    const std::string caption = QuotedCaption(LabelCaption);
     const std::string name = singleSpaced(Name, true);
     const std::string label = singleSpaced(caption, true);
     if (label.empty() || label == name || label.rfind(name + " (", 0) == 0)
         return Name;
-    return Name + " (the box \"" + singleSpaced(caption, false) + "\")";
+    return Name + " (the box \"" + caption + "\")";
 }
 
 bool IsBlank(const std::string &S) {

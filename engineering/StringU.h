@@ -59,10 +59,13 @@ std::string PadLeft(const std::string &S, int Width);
 std::string StarCenter(int Width, const std::string &S);
 
 bool IsBlank(const std::string &S);
+// A label's caption as a message quotes it: without its trailing blanks and colon, its runs of
+// blanks as one ("Culvert flow width (W),  normal to flow (ft/m):" is quoted
+// "Culvert flow width (W), normal to flow (ft/m)").
+std::string QuotedCaption(const std::string &LabelCaption);
 // A field as a refusal names it. Where the message's own name for the field (Name) differs from
-// the caption of the box's label (LabelCaption, shown without its trailing blanks and colon, its
-// runs of blanks as one): Name + " (the box \"<caption>\")", so that the engineer finds the box
-// the window labels.
+// the caption of the box's label (LabelCaption, QuotedCaption): Name + " (the box \"<caption>\")",
+// so that the engineer finds the box the window labels.
 // Name alone when there is no caption or it says the same: equal but for letter case and runs of
 // blanks, or Name followed only by a bracket (its unit, "(ft/m)", or symbol, "(SF)").
 std::string FieldAsLabelled(const std::string &Name, const std::string &LabelCaption);

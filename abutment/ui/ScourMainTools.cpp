@@ -10,6 +10,7 @@
 #include "abutment/ui/SectionImportU.h"
 #include "abutment/ui/UpstreamFormU.h"
 #include "engineering/ScourLibU.h"
+#include "engineering/StringU.h"
 #include "engineering/ui/InputFormU.h"
 #include "hydraulics/ui/DischargeFormU.h"
 #include "platform/Exception.h"
@@ -82,12 +83,8 @@ std::string TScourMainForm::TakeToolResults(const std::vector<std::pair<const ch
         }
     std::string what;
     for (const char *name : Labels)
-        if (const QLabel *l = Label(name)) {
-            std::string caption = l->text().trimmed().toStdString();
-            if (!caption.empty() && caption.back() == ':')
-                caption.pop_back();
-            what += (what.empty() ? "" : "; ") + caption;
-        }
+        if (const QLabel *l = Label(name))
+            what += (what.empty() ? "" : "; ") + QuotedCaption(l->text().toStdString());
     return "Put on the " + page + " page: " + what;
 }
 

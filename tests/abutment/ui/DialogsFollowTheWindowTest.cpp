@@ -330,10 +330,10 @@ TEST(DialogsFollowTheWindow, UseAsInputSaysWhatItDid) {
          "Put on the Downstream Bridge Data page: Water surface elevation at downstream side of the bridge; "
          "Top flow width under bridge (W), normal to flow; Waterway area normal to flow; Low chord elevation "
          "at downstream side (blank: no deck)"},
-        // The culvert window's page and captions, as it shows them.
+        // The culvert window's page and captions, as it shows them (a double blank as one).
         {"bridge flow geometry", true, {"WSELEd", "WBCEd", "AcEd", "HdCEd"},
          "Put on the Culvert Data page: Water surface elevation at datum point inside the culvert (ft/m); "
-         "Culvert flow width (W),  normal to flow (ft/m); Waterway area normal to flow; Elevation of culvert "
+         "Culvert flow width (W), normal to flow (ft/m); Waterway area normal to flow; Elevation of culvert "
          "crown (blank: no roof) (ft/m)"},
         {"discharge distribution", false, {"QLEd", "QCEd", "QREd"},
          "Put on the Approach Section page: Discharge (Q)"},
