@@ -354,8 +354,8 @@ TEST_F(CulvertWindow, AnInputErrorShowsThePageOfTheField) {
     } catch (const std::exception &e) {
         error = e.what();
     }
-    // The message names the box as the culvert window labels it.
-    EXPECT_EQ(error, "Error in input: Under culvert channel top flow width (the box \"Culvert flow width (W),  normal to "
+    // The message names the box as the culvert window labels it (its double blank as one).
+    EXPECT_EQ(error, "Error in input: Under culvert channel top flow width (the box \"Culvert flow width (W), normal to "
                      "flow (ft/m)\") (may not be negative)");
     EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.TabSheet5));
 
