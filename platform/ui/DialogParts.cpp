@@ -207,19 +207,30 @@ QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton 
 std::string rowCaption(const QWidget *Box) {
     if (!Box || !Box->parentWidget())
         return {};
-    for (const QGridLayout *grid : Box->parentWidget()->findChildren<QGridLayout *>()) {
-        const int index = grid->indexOf(Box);
-        if (index < 0)
-            continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(index, &row, &column, &rows, &columns);
-        // The nearest label before the box: a row may hold several labelled boxes ("Manning n
-        // Left:", box, "Channel:", box) or one label for a box per part (left, channel, right).
-        for (int c = column - 1; c >= 0; --c) {
-            const QLayoutItem *item = grid->itemAtPosition(row, c);
+    // The nearest label before the box in its row: a row may hold several labelled boxes
+    // ("Manning n Left:", box, "Channel:", box) or one label for a box per part (left, channel,
+    // right). Item(i) is the row's item i places before the box, null past its start.
+    const auto labelBefore = [](const std::function<const QLayoutItem *(int)> &Item, int Count) {
+        for (int i = 1; i <= Count; ++i) {
+            const QLayoutItem *item = Item(i);
             if (const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr)
                 return label->text().toStdString();
         }
+        return std::string();
+    };
+    for (const QLayout *layout : Box->parentWidget()->findChildren<QLayout *>()) {
+        const int index = layout->indexOf(Box);
+        if (index < 0)
+            continue;
+        if (const auto *grid = qobject_cast<const QGridLayout *>(layout)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            return labelBefore([&](int i) { return grid->itemAtPosition(row, column - i); }, column);
+        }
+        // A box beside its label in a line.
+        const auto *line = qobject_cast<const QBoxLayout *>(layout);
+        if (line && line->direction() == QBoxLayout::LeftToRight)
+            return labelBefore([&](int i) { return line->itemAt(index - i); }, index);
         return {};
     }
     return {};

@@ -89,9 +89,9 @@ QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton 
 using FormRow = std::pair<QWidget *, QWidget *>;
 // A new grid holding the rows from the top.
 QGridLayout *makeRows(std::initializer_list<FormRow> rows);
-// The caption of the nearest label before Box in its grid row (its caption in the window: the
-// row's label, or the label of its own column pair in a row of several); empty when Box is in no
-// grid row with a label before it.
+// The caption of the nearest label before Box in its grid row or horizontal line (its caption in
+// the window: the row's label, or the label of its own column pair in a row of several); empty
+// when Box has no label before it there.
 std::string rowCaption(const QWidget *Box);
 // The buttons side by side, pushed to the right when asked.
 QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool alignRight = false);

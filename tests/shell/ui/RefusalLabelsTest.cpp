@@ -184,6 +184,11 @@ TEST(RefusalLabels, EachBoxOfARowIsNamedByTheLabelBeforeIt) {
             EXPECT_EQ(message, b.message);
         }
     }
+    // A box beside its label rather than in a grid: the culvert's name for it is its own.
+    culvert->Edit("LAbutOffEd")->setText("x");
+    EXPECT_EQ(testsupport::errorOf([&] { culvert->ReadInput(); }, "(no refusal)"),
+              R"(Error in input: Spill-through side wall to left water edge (the box "Spill-through abutment to left water edge"))");
+    culvert->Edit("LAbutOffEd")->setText("");
     // A caption with a double blank is quoted with one.
     culvert->Edit("WBCEd")->setText("x");
     EXPECT_EQ(
