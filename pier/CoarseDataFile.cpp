@@ -14,7 +14,7 @@ std::string WriteCoarseDataText(const CoarseFormTexts &Form) {
         const std::string &t = Form.text(name);
         if (t.find_first_of("\r\n") != std::string::npos)
             RaiseError(std::string("Can not save ") + CoarseDataFileName + ": the text of the box \"" +
-                       pier::InputCaption(CoarseBoxCaption(name)) + "\" holds a line break");
+                       QuotedCaption(CoarseBoxCaption(name)) + "\" holds a line break");
         out += t + "\n";
     }
     return out;

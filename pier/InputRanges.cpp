@@ -17,13 +17,6 @@ std::string limitText(double Limit) {
 
 } // namespace
 
-std::string InputCaption(const std::string &LabelCaption) {
-    std::string c = LabelCaption;
-    while (!c.empty() && (c.back() == ' ' || c.back() == ':'))
-        c.pop_back();
-    return c;
-}
-
 std::string RangeFault(double Value, const FieldRange &Range) {
     switch (Range.Low) {
     case InputRange::NonNegative:
@@ -86,7 +79,7 @@ std::string InputDataError(const std::string &FieldName, const std::string &Why)
 }
 
 std::string InputRangeMessage(const std::string &LabelCaption, const std::string &Fault) {
-    return "Error in input: " + InputCaption(LabelCaption) + Fault;
+    return "Error in input: " + QuotedCaption(LabelCaption) + Fault;
 }
 
 void CheckInputRange(double Value, const FieldRange &Range, const std::string &LabelCaption) {

@@ -52,8 +52,6 @@ inline constexpr FieldRange PercentRange{InputRange::Positive, 100, SmallestPosi
 inline constexpr FieldRange RockNumberRange{InputRange::Positive, 1000, SmallestPositiveInput};
 inline constexpr FieldRange AnyNumberRange{InputRange::Any, std::numeric_limits<double>::max()};
 
-// A label's caption as the message shows it: trailing blanks and the closing ":" removed.
-std::string InputCaption(const std::string &LabelCaption);
 // Why Value lies outside Range, as it follows the caption in the message (" must be greater than
 // 0", " may not be above 10000"); empty when it lies inside (a layer text: see LayerTextFault).
 std::string RangeFault(double Value, const FieldRange &Range);

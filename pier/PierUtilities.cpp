@@ -45,7 +45,7 @@ const CalcField kDebrisY{"Depth of flow at upstream nose of the pier (ft/m):", D
 // followed by the caption where that names the box otherwise), the range message when it lies
 // outside its range.
 double readField(const std::string &Text, const CalcField &Field, const std::string &Name = {}) {
-    const double v = readValue(Text, Name.empty() ? "Error in input: " + InputCaption(Field.caption)
+    const double v = readValue(Text, Name.empty() ? "Error in input: " + QuotedCaption(Field.caption)
                                                   : "Input error in " + FieldAsLabelled(Name, Field.caption));
     CheckInputRange(v, Field.range, Field.caption);
     return v;
@@ -94,7 +94,7 @@ std::string ComputePierRiprap(int UnitsOption, const std::string &VText, const s
     try {
         shape = PierRiprapShape(ShapeText);
     } catch (const platform::Exception &e) {
-        RaiseError("Error in input: " + InputCaption(kRipShape.caption) + ": " + e.message());
+        RaiseError("Error in input: " + QuotedCaption(kRipShape.caption) + ": " + e.message());
     }
     const double Ss = readField(SsText, kRipSs);
     const double D50 = PierRiprapD50(V, shape, Ss);

@@ -15,7 +15,7 @@ const std::vector<std::string> &RockFileControls() {
 std::string WriteRockText(const RockFormTexts &Form) {
     auto line = [](const std::string &name, const std::string &text) {
         if (text.find_first_of("\r\n") != std::string::npos) {
-            const std::string caption = pier::InputCaption(RockLabelCaption(name));
+            const std::string caption = QuotedCaption(RockLabelCaption(name));
             RaiseError("Can not save the text of " + (caption.empty() ? name : "the box \"" + caption + "\"") +
                        ": it holds a line break");
         }

@@ -3,6 +3,7 @@
 // control layer, skew, metric units), the layer notation, the input messages, the warnings, the
 // guards against undefined formulas and the printed report.
 #include "pier/CoarseBed.h"
+#include "engineering/StringU.h"
 
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
@@ -273,7 +274,7 @@ TEST(CoarseBedScour, UndefinedFormulasAreRefused) {
     CoarseFormTexts form = coarseWorkedExampleForm();
     form.setText("CSEd", "-5");
     EXPECT_EQ(messageOf([&] { compute(form); }),
-              "Error in input: Contraction scour depth at pier (ys)f  (ft/m) can not be negative");
+              "Error in input: Contraction scour depth at pier (ys)f (ft/m) can not be negative");
 }
 
 TEST(CoarseBedReport, WholeReport) {
@@ -451,9 +452,7 @@ TEST(CoarseBedInput, RangesNameTheBox) {
         std::string caption;
         for (const BoxCase &b : kBoxes)
             if (std::string(b.box) == e.box)
-                caption = CoarseLabelCaption(b.label);
-        while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':'))
-            caption.pop_back();
+                caption = QuotedCaption(CoarseLabelCaption(b.label)); // a double blank as one
         for (const char *value : {"0", "-1"}) {
             CoarseFormTexts form = coarseWorkedExampleForm();
             form.setText(e.box, value);

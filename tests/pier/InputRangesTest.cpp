@@ -28,7 +28,7 @@ namespace {
 using testsupport::errorOf;
 
 std::string captionOf(const std::string &edit, int option) {
-    return pier::InputCaption(pier::labelCaption(pier::labelOf(edit), option));
+    return QuotedCaption(pier::labelCaption(pier::labelOf(edit), option));
 }
 
 // What each numeric edit takes: P above 0, N not negative, A anything, L a layer text, T an angle.
@@ -267,7 +267,7 @@ TEST(PierSideInputRanges, AbsurdMagnitudesAreRefusedNamingTheField) {
         {"pier", "PaEd", "1e300", "Pile size in pier width direction (ft/m) may not be above 10000"},
         {"pier", "PLEd", "1e300", "Pile size in pier length direction (ft/m) may not be above 10000"},
         {"pier", "KaEd", "1e300", "Pile shape factor K1p may not be above 100"},
-        {"pier", "CSEd", "1e300", "Contraction scour depth at pier (ys)f  (ft/m) may not be above 10000"},
+        {"pier", "CSEd", "1e300", "Contraction scour depth at pier (ys)f (ft/m) may not be above 10000"},
         {"pier", "WSELpEd", "1e300", "Water surface elevation upstream face of the pier (ft/m) may not be above 100000"},
         {"pier", "pDegradeEd", "1e300", "Aggradation (+) or degradation (-) (ft/m) may not be above 10000"},
         {"pier", "pDegradeEd", "-1e300", "Aggradation (+) or degradation (-) (ft/m) may not be below -10000"},
@@ -281,7 +281,7 @@ TEST(PierSideInputRanges, AbsurdMagnitudesAreRefusedNamingTheField) {
         {"coarse", "aEd", "1e300", "Width of pier stem (ft/m) may not be above 10000"},
         {"coarse", "LEd", "1e300", "Length of pier stem (ft/m) may not be above 10000"},
         {"coarse", "ThetaEd", "1e300", "Flow attack angle (degree)"},
-        {"coarse", "CSEd", "1e300", "Contraction scour depth at pier (ys)f  (ft/m) may not be above 10000"},
+        {"coarse", "CSEd", "1e300", "Contraction scour depth at pier (ys)f (ft/m) may not be above 10000"},
         {"coarse", "WSELpEd", "1e300",
          "Water surface elevation upstream face of the pier (ft/m) may not be above 100000"},
         {"coarse", "pDegradeEd", "1e300", "Aggradation (+) or degradation (-) (ft/m) may not be above 10000"},

@@ -77,12 +77,12 @@ TEST(CriticalVelocityCalc, ErrorsNameTheField) {
         const char *y, *D50, *message;
     } cases[] = {
         {"", "0.2", "Error in input: Flow depth (ft/m)"},
-        {"10", "x", "Error in input: Median particle size  D50 (ft/m)"},
+        {"10", "x", "Error in input: Median particle size D50 (ft/m)"},
         {"-10", "0.2", "Error in input: Flow depth (ft/m) must be greater than 0"},
         {"0", "0.2", "Error in input: Flow depth (ft/m) must be greater than 0"},
         // a D50 of 0 or -0.2 gave 3.162 fps
-        {"10", "0", "Error in input: Median particle size  D50 (ft/m) must be greater than 0"},
-        {"10", "-0.2", "Error in input: Median particle size  D50 (ft/m) must be greater than 0"},
+        {"10", "0", "Error in input: Median particle size D50 (ft/m) must be greater than 0"},
+        {"10", "-0.2", "Error in input: Median particle size D50 (ft/m) must be greater than 0"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(messageOf([&] { ComputeCriticalVelocity(1, c.y, c.D50); }), c.message)
@@ -92,7 +92,7 @@ TEST(CriticalVelocityCalc, ErrorsNameTheField) {
     EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "1e300", "0.2"); }),
               "Error in input: Flow depth (ft/m) may not be above 10000");
     EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(2, "10", "1e-320"); }),
-              "Error in input: Median particle size  D50 (ft/m) may not be below 0.00000001");
+              "Error in input: Median particle size D50 (ft/m) may not be below 0.00000001");
     EXPECT_EQ(messageOf([] { ComputeCriticalVelocity(1, "10000", "0.00000001"); }), "(no error)");
 }
 
@@ -131,7 +131,7 @@ TEST(DebrisWidthCalc, ErrorsNameTheField) {
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("-3", "4", "12", "10", false); }),
               "Error in input: Width of pier perpendicular to llow (ft/m) must be greater than 0");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "-4", "12", "10", false); }),
-              "Error in input: Height/Thickness  of debris (ft/m) can not be negative");
+              "Error in input: Height/Thickness of debris (ft/m) can not be negative");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "-12", "10", false); }),
               "Error in input: Width of debris perpendicular to flow (ft/m) can not be negative");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "1e300", "10", false); }),

@@ -2,6 +2,7 @@
 // each units choice, a result that goes as soon as an input or the units change (so a refused
 // computation never leaves another input's result beside it), closing only hiding, and the
 // debris note's text.
+#include "engineering/StringU.h"
 #include "pier/ui/DebrisFormU.h"
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
@@ -74,13 +75,13 @@ TEST(VcWindow, ComputesInBothUnits) {
     f.yEd->clear();
     EXPECT_EQ(failureOf(f.Button1), "Error in input: Flow depth (ft/m)");
     EXPECT_EQ(f.VCEd->text(), "");
-    // A D50 of 0 or below gave 3.162 fps; the messages name the labels the window shows.
+    // A D50 of 0 or below gave 3.162 fps; the messages name the labels the window shows (their
+    // double blank as one).
     f.yEd->setText("3");
     for (const char *d50 : {"0", "-0.2"}) {
         f.D50Ed->setText(d50);
         EXPECT_EQ(failureOf(f.Button1),
-                  "Error in input: " + f.Label2->text().chopped(1).trimmed().toStdString() +
-                      " must be greater than 0");
+                  "Error in input: " + QuotedCaption(f.Label2->text().toStdString()) + " must be greater than 0");
         EXPECT_EQ(f.VCEd->text(), "");
     }
     EXPECT_TRUE(f.VCEd->isReadOnly());
