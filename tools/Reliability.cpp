@@ -4,6 +4,10 @@
 //          over (the old text, then the new, in turn) and is killed with SIGKILL at a random
 //          moment; the file must then hold the whole old or the whole new text, and the next
 //          save must leave no temporary behind.
+//  in place  the same, for a project saved in place by a colleague (who may write it through its
+//          group but cannot give a new file back to its owner; needs root, to take the two users'
+//          ids, and is skipped without it): a kill may leave the file torn, but then always with
+//          the whole old text kept beside it, which the next open finds, asks about and puts back.
 //  race    two processes save one file as fast as they can while a third reads it, for a set
 //          time; every read must find one writer's whole text, never an empty or torn file, and
 //          no save may fail. Run twice: the writers in this process space, then each in a
@@ -12,6 +16,7 @@
 //          needs the right to make namespaces, and is skipped with a note without it).
 //
 // Usage: reliability [kill-trials-per-kind (200)] [race-seconds (30, for each run)] [folder (a new one in /tmp)]
+#include "platform/Dialogs.h"
 #include "platform/SafeFile.h"
 
 #include <chrono>
@@ -23,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include <grp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -135,6 +141,101 @@ int killTrials(const std::string &root, int trials) {
                     midSave, left);
     }
     return failures;
+}
+
+// Answers the question of an open about a save that did not finish: put the whole text back.
+class PutBack : public platform::DialogService {
+  public:
+    int asked = 0;
+    platform::MsgResult messageBox(const std::string &, const std::string &, platform::MsgIcon,
+                                   platform::MsgButtons) override {
+        ++asked;
+        return platform::MsgResult::Yes;
+    }
+    std::string inputBox(const std::string &, const std::string &, const std::string &d) override { return d; }
+    bool openFileDialog(const std::string &, const std::string &, std::string &) override { return false; }
+    bool saveFileDialog(const std::string &, const std::string &, const std::string &, std::string &) override {
+        return false;
+    }
+    bool saveFileDialogUnasked(const std::string &, const std::string &, const std::string &,
+                               std::string &) override {
+        return false;
+    }
+    bool printDialog(platform::PrintRequest &) override { return false; }
+    bool printerSetupDialog() override { return false; }
+};
+
+int keptCopiesIn(const std::string &folder) {
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".kept~") != std::string::npos)
+            ++n;
+    return n;
+}
+
+// The colleague's save in place, killed at random: after each kill the file is whole, or torn with
+// the whole old text kept beside it; the next open (as the owner, who answers Yes) puts it back.
+int inPlaceKillTrials(const std::string &root, int trials) {
+    if (::geteuid() != 0) {
+        std::printf("\nSIGKILL during a colleague's saves in place: skipped (needs root)\n");
+        return 0;
+    }
+    constexpr uid_t Owner = 60005, Colleague = 60001;
+    constexpr gid_t Team = 60002;
+    const std::string folder = root + "/kill-in-place/", path = folder + "bridge.asc";
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 0777);
+    ::chmod(root.c_str(), 0755);
+    const std::string oldText = textOf(1, 0, 60000), newText = textOf(2, 0, 50000);
+    std::mt19937 random(4242);
+    PutBack answers;
+    platform::DialogService *previous = platform::setDialogs(&answers);
+    int whole[2] = {0, 0}, tornTold = 0, tornUntold = 0, putBackWrong = 0;
+    for (int t = 0; t < trials; ++t) {
+        platform::writeFileSafely(path, oldText);
+        for (const auto &e : fs::directory_iterator(folder))
+            if (e.path() != path)
+                fs::remove(e.path());
+        ::chown(path.c_str(), Owner, Team);
+        ::chmod(path.c_str(), 0660);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const gid_t groups[] = {Team};
+            if (::setgroups(1, groups) != 0 || ::setgid(Colleague) != 0 || ::setuid(Colleague) != 0)
+                ::_exit(2);
+            for (;;) {
+                platform::writeFileSafely(path, newText);
+                platform::writeFileSafely(path, oldText);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string got = readAll(path);
+        const bool kept = keptCopiesIn(folder) > 0;
+        if (got == oldText || got == newText) {
+            ++whole[got == oldText ? 0 : 1];
+        } else {
+            ++(kept ? tornTold : tornUntold);
+        }
+        if (kept) { // the owner's open asks and puts the whole text back
+            const int asked = answers.asked;
+            std::string opened;
+            try {
+                opened = platform::readFileChecked(path);
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "open after a kill: %s\n", e.what());
+            }
+            if (answers.asked != asked + 1 || (opened != oldText && opened != newText) || keptCopiesIn(folder) > 0)
+                ++putBackWrong;
+        }
+    }
+    platform::setDialogs(previous);
+    std::printf("\nSIGKILL during a colleague's saves in place (60,000 and 50,000 bytes), %d trials\n", trials);
+    std::printf("whole old: %d, whole new: %d, torn with the old text kept (asked at the next open): %d, "
+                "torn with nothing kept: %d, put back wrong: %d\n",
+                whole[0], whole[1], tornTold, tornUntold, putBackWrong);
+    return tornUntold + putBackWrong;
 }
 
 // Runs save in a new process-id namespace, as a process whose id differs by writer (3 or 5), so
@@ -264,6 +365,7 @@ int main(int argc, char **argv) {
     }
     std::printf("Folder: %s (%s)\n\n", root.c_str(), fs::canonical(root).c_str());
     int failures = killTrials(root, trials);
+    failures += inPlaceKillTrials(root, trials);
     failures += race(root, seconds, false);
     failures += race(root, seconds, true);
     if (argc <= 3)
