@@ -289,7 +289,10 @@ constexpr int InUse = -3;
 // folders) goes on without them. A turn not given within the wait (another program holds the
 // file) fails with InUse; the wait is shown through the hook. Name: the file as the user named it.
 int takeTurn(int fd, int operation, const std::string &name) {
+    // Asked again every millisecond (a file saved over and over by others is free for moments
+    // only), the wait shown every 10 ms.
     const auto start = std::chrono::steady_clock::now();
+    auto shownAt = start;
     bool shown = false;
     int result = 0;
     for (;;) {
@@ -299,15 +302,18 @@ int takeTurn(int fd, int operation, const std::string &name) {
             continue;
         if (errno != EWOULDBLOCK)
             break;
-        if (std::chrono::steady_clock::now() - start >= fileWait()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - start >= fileWait()) {
             result = InUse;
             break;
         }
-        if (const FileWaitHook &hook = fileWaitHook()) {
+        const FileWaitHook &hook = fileWaitHook();
+        if (hook && (!shown || now - shownAt >= std::chrono::milliseconds(10))) {
             hook(shown ? FileWait::Goes : FileWait::Begins, name);
             shown = true;
+            shownAt = now;
         }
-        ::usleep(10 * 1000);
+        ::usleep(1000);
     }
     if (shown)
         if (const FileWaitHook &hook = fileWaitHook())
@@ -587,14 +593,12 @@ class Save {
             // Read and write where the saver may (a save in place needs both), else either, for
             // the turn alone.
             const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-            m_readable = true;
             int f = ::open(m_target.c_str(), O_RDWR | flags);
+            m_notInPlace = f < 0 ? errno : 0;
             if (f < 0 && errno != ELOOP && errno != ENOENT)
                 f = ::open(m_target.c_str(), O_RDONLY | flags);
-            if (f < 0 && errno != ELOOP && errno != ENOENT) {
+            if (f < 0 && errno != ELOOP && errno != ENOENT)
                 f = ::open(m_target.c_str(), O_WRONLY | flags);
-                m_readable = false;
-            }
             if (f < 0) {
                 if (errno == ELOOP)
                     return NotTheFileChecked;
@@ -742,8 +746,8 @@ class Save {
     // replaced the file meanwhile without taking turns leaves this save's text in a file that is
     // no longer there, and the save fails.
     int writeInPlace(Descriptor &copy, const struct stat &old, const OldList &list) {
-        if (!m_readable)
-            return EACCES; // a colleague who may write the file but not read it cannot keep a copy
+        if (m_notInPlace != 0)
+            return m_notInPlace; // a colleague who may write the file but not read it cannot keep a copy
         std::string oldText;
         const int file = m_file.get();
         if (const int e = readWhole(file, oldText))
@@ -897,7 +901,7 @@ class Save {
     std::string m_target;
     const std::string &m_text;
     Descriptor m_file; // the old file, open while the save has its turn
-    bool m_readable = false;
+    int m_notInPlace = 0; // why the old file could not be opened to read and write, where it could not
     std::string m_space;
     std::size_t m_nameLimit = 255;
     std::string m_temporary;

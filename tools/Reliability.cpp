@@ -1,4 +1,4 @@
-// The two harsh trials of the program's save, repeated and counted (run by tools/reliability.sh):
+// The harsh trials of the program's save, repeated and counted (run by tools/reliability.sh):
 //
 //  kill    for each kind of file the program writes, a child process saves the file over and
 //          over (the old text, then the new, in turn) and is killed with SIGKILL at a random

@@ -807,9 +807,9 @@ class Child {
     std::string m_told;
 };
 
-// The people of a shared project: its owner (the colleague of the tests above), the engineer who
-// saves it in place (through the project's group, Team), another member of Team, and a user
-// outside it.
+// The people of a shared project: its owner (the colleague of the tests above, here also in the
+// project's group, Team; TheColleague is the same user outside it), the engineer who saves it in
+// place (through Team), another member of Team, and a user outside it.
 constexpr User TheOwner{Colleague, OtherTeam, Team};
 const User &InPlaceSaver = TheEngineer;
 constexpr User TeamMember{Outsider, Team, Team};
@@ -916,7 +916,7 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
                 << c.behaviour;
             EXPECT_TRUE(namedAsKeptCopy(copies[0], file, saver)) << copies[0];
             EXPECT_EQ(readFile(copies[0]), oldText) << c.behaviour;
-            EXPECT_EQ(actAs(TheOwner, copies[0], nullptr), "") << c.behaviour << ": the owner reads the copy";
+            EXPECT_EQ(actAs(TheColleague, copies[0], nullptr), "") << c.behaviour << ": the owner, outside the team, reads the copy";
             EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "") << c.behaviour << ": the team reads the copy";
             EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied")
                 << c.behaviour;
@@ -1103,7 +1103,7 @@ TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
         const std::vector<std::string> copies = keptCopiesBeside(file);
         ASSERT_EQ(copies.size(), 1u) << c.answer;
         EXPECT_EQ(readFile(copies[0]), oldText) << c.answer;
-        EXPECT_EQ(actAs(TheOwner, copies[0], nullptr), "") << "the owner reads the copy";
+        EXPECT_EQ(actAs(TheColleague, copies[0], nullptr), "") << "the owner, outside the team, reads the copy";
         EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "") << "the team reads the copy";
         EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied");
 
