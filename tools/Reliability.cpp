@@ -16,8 +16,8 @@
 //          needs the right to make namespaces, and is skipped with a note without it).
 //
 // Usage: reliability [kill-trials-per-kind (200)] [race-seconds (30, for each run)] [folder (a new one in /tmp)]
-#include "platform/Dialogs.h"
 #include "platform/SafeFile.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -32,6 +32,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,10 +92,12 @@ std::string readAll(const std::string &path) {
     return s;
 }
 
-int temporariesIn(const std::string &folder) {
+// The files in Folder whose names hold Part: ".saving~" the temporaries, ".kept~" the copies of
+// the old text kept by saves in place.
+int filesNamedIn(const std::string &folder, const char *part = ".saving~") {
     int n = 0;
     for (const auto &e : fs::directory_iterator(folder))
-        if (e.path().filename().string().find(".saving~") != std::string::npos)
+        if (e.path().filename().string().find(part) != std::string::npos)
             ++n;
     return n;
 }
@@ -131,46 +134,16 @@ int killTrials(const std::string &root, int trials) {
                 ++whole[1];
             else
                 ++bad;
-            if (temporariesIn(folder) > 0)
+            if (filesNamedIn(folder) > 0)
                 ++midSave;
             platform::writeFileSafely(path, oldText); // the next save cleans up after the killed one
-            left += temporariesIn(folder);
+            left += filesNamedIn(folder);
         }
         failures += bad + left;
         std::printf("%-18s %8zu %8d %8d %8d %12d %12d %10d\n", k.what, k.size, trials, whole[0], whole[1], bad,
                     midSave, left);
     }
     return failures;
-}
-
-// Answers the question of an open about a save that did not finish: put the whole text back.
-class PutBack : public platform::DialogService {
-  public:
-    int asked = 0;
-    platform::MsgResult messageBox(const std::string &, const std::string &, platform::MsgIcon,
-                                   platform::MsgButtons) override {
-        ++asked;
-        return platform::MsgResult::Yes;
-    }
-    std::string inputBox(const std::string &, const std::string &, const std::string &d) override { return d; }
-    bool openFileDialog(const std::string &, const std::string &, std::string &) override { return false; }
-    bool saveFileDialog(const std::string &, const std::string &, const std::string &, std::string &) override {
-        return false;
-    }
-    bool saveFileDialogUnasked(const std::string &, const std::string &, const std::string &,
-                               std::string &) override {
-        return false;
-    }
-    bool printDialog(platform::PrintRequest &) override { return false; }
-    bool printerSetupDialog() override { return false; }
-};
-
-int keptCopiesIn(const std::string &folder) {
-    int n = 0;
-    for (const auto &e : fs::directory_iterator(folder))
-        if (e.path().filename().string().find(".kept~") != std::string::npos)
-            ++n;
-    return n;
 }
 
 // The colleague's save in place, killed at random: after each kill the file is whole, or torn with
@@ -188,8 +161,7 @@ int inPlaceKillTrials(const std::string &root, int trials) {
     ::chmod(root.c_str(), 0755);
     const std::string oldText = textOf(1, 0, 60000), newText = textOf(2, 0, 50000);
     std::mt19937 random(4242);
-    PutBack answers;
-    platform::DialogService *previous = platform::setDialogs(&answers);
+    platform::ScriptedDialogs answers; // the owner's, for the open after a kill
     int whole[2] = {0, 0}, tornTold = 0, tornUntold = 0, putBackWrong = 0;
     for (int t = 0; t < trials; ++t) {
         platform::writeFileSafely(path, oldText);
@@ -212,25 +184,25 @@ int inPlaceKillTrials(const std::string &root, int trials) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const std::string got = readAll(path);
-        const bool kept = keptCopiesIn(folder) > 0;
+        const bool kept = filesNamedIn(folder, ".kept~") > 0;
         if (got == oldText || got == newText) {
             ++whole[got == oldText ? 0 : 1];
         } else {
             ++(kept ? tornTold : tornUntold);
         }
         if (kept) { // the owner's open asks and puts the whole text back
-            const int asked = answers.asked;
+            answers.clear();
+            answers.answer(platform::MsgResult::Yes);
             std::string opened;
             try {
                 opened = platform::readFileChecked(path);
             } catch (const std::exception &e) {
                 std::fprintf(stderr, "open after a kill: %s\n", e.what());
             }
-            if (answers.asked != asked + 1 || (opened != oldText && opened != newText) || keptCopiesIn(folder) > 0)
+            if (!answers.scriptDone() || (opened != oldText && opened != newText) || filesNamedIn(folder, ".kept~") > 0)
                 ++putBackWrong;
         }
     }
-    platform::setDialogs(previous);
     std::printf("\nSIGKILL during a colleague's saves in place (60,000 and 50,000 bytes), %d trials\n", trials);
     std::printf("whole old: %d, whole new: %d, torn with the old text kept (asked at the next open): %d, "
                 "torn with nothing kept: %d, put back wrong: %d\n",
@@ -342,9 +314,9 @@ int race(const std::string &root, int seconds, bool ownSpaces) {
     std::printf("saves: %ld + %ld, failed saves: %ld + %ld\n", shared->saves[0], shared->saves[1],
                 shared->saveFailures[0], shared->saveFailures[1]);
     std::printf("reads: %ld, empty: %ld, torn: %ld, failed reads: %ld, temporaries left: %d\n", shared->reads,
-                shared->empty, shared->torn, shared->missing, temporariesIn(folder));
+                shared->empty, shared->torn, shared->missing, filesNamedIn(folder));
     const long failures = shared->saveFailures[0] + shared->saveFailures[1] + shared->empty + shared->torn +
-                          shared->missing + temporariesIn(folder);
+                          shared->missing + filesNamedIn(folder);
     ::munmap(shared, sizeof(Shared));
     return static_cast<int>(failures);
 }

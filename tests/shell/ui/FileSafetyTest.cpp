@@ -3,8 +3,9 @@
 // file, a file with an access list and extended attributes, a read-only folder and a full disk.
 // The old file stays byte for byte or is replaced whole, modes, access lists, attributes and
 // links survive, the message names the file and the system's reason, and no temporary stays
-// behind. Every reader reads a file that an editor began with a UTF-8 byte-order mark as if the
-// mark were not there.
+// behind; a save written in place over which another program put a file says so. Every reader
+// reads a file that an editor began with a UTF-8 byte-order mark as if the mark were not there,
+// and says so of a file whose last save did not finish, offering the whole text kept beside it.
 #include "abutment/ScourData.h"
 #include "abutment/ui/AbutRipFormU.h"
 #include "abutment/ui/CulvertFormU.h"
@@ -395,4 +396,45 @@ TEST_F(FileSafety, UnfinishedSaveIsNamedByEveryReader) {
                 EXPECT_EQ(shown, text) << r.what;
         }
     }
+}
+
+// A save written in place (the file's access list cannot be given to a new file) while another
+// program replaces the file without taking turns: every kind of file says that another save
+// replaced it, the other program's file stays whole with nothing left beside it, and the project
+// window keeps its changes unsaved.
+TEST_F(FileSafety, FileReplacedWhileWrittenInPlaceIsSaid) {
+    std::string reason;
+    if (testsupport::folderWithAccessLists(reason).empty())
+        GTEST_SKIP() << reason;
+    const std::string list = testsupport::colleagueAccessList(), others = "the other program's text";
+    auto replacedWhileWritten = [&](const std::string &path) {
+        writeFile(path, OldText);
+        ASSERT_EQ(::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+        const std::string folder = scour::folderOf(path);
+        platform::setSaveFaultForTesting([=](platform::SaveStep s) {
+            if (s == platform::SaveStep::CopyAccessList)
+                return EIO;
+            if (s == platform::SaveStep::WrittenInPlace) {
+                writeFile(folder + "other", others);
+                fs::rename(folder + "other", path);
+            }
+            return 0;
+        });
+    };
+    for (const Kind &k : kinds) {
+        const std::string folder = testsupport::folderWithAccessLists(reason), path = folder + k.fileName;
+        replacedWhileWritten(path);
+        expectRefused(k.save(path), path, "another save replaced it while this one was written", k.what);
+        platform::setSaveFaultForTesting(nullptr);
+        EXPECT_EQ(readFile(path), others) << k.what;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{k.fileName}) << k.what;
+    }
+    const std::string path = testsupport::folderWithAccessLists(reason) + "bridge.asc";
+    ASSERT_EQ(kinds[0].save(path), "");
+    abutment->Document().openFile(path);
+    abutment->Document().markModified();
+    replacedWhileWritten(path);
+    expectRefused(errorOf([&] { abutment->Document().save(); }), path,
+                  "another save replaced it while this one was written", "the abutment window");
+    EXPECT_TRUE(abutment->Document().isModified());
 }
