@@ -246,9 +246,10 @@ void removeStaleTemporaries(const std::string &target, const std::string &space,
     }
 }
 
-// The copies of the old text that saves in place of Target kept beside it, the newest first. Found
+// The copies of the old text that saves in place of Target kept beside it, the oldest first. Found
 // by one who has the file's turn (below), they are all of saves that did not finish: a save in
-// place keeps its copy only while it has the file to itself.
+// place keeps its copy only while it has the file to itself. The oldest is a whole text: a later
+// one may be the copy of a file that an earlier unfinished save had left torn.
 std::vector<std::string> keptCopiesOf(const std::string &target) {
     const std::string folder = folderPart(target);
     const std::size_t nameLimit = nameLimitOf(folder);
@@ -261,7 +262,7 @@ std::vector<std::string> keptCopiesOf(const std::string &target) {
             copies.emplace_back(st.st_mtim, folder + entry);
     }
     std::sort(copies.begin(), copies.end(), [](const auto &a, const auto &b) {
-        return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec : a.first.tv_nsec > b.first.tv_nsec;
+        return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec < b.first.tv_sec : a.first.tv_nsec < b.first.tv_nsec;
     });
     std::vector<std::string> paths;
     for (const auto &copy : copies)

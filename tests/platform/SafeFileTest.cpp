@@ -1458,6 +1458,46 @@ TEST(SafeSave, KeptCopyIsKnownByItsName) {
         EXPECT_EQ(isKeptCopyOf(c.file, c.entry), c.copy) << c.entry;
 }
 
+// Copies of the old text kept beside a file: that of a save still running (it holds the file) is
+// no unfinished save, and the open waits for the save, which removes it, asking nothing. Of two
+// unfinished saves, the oldest copy is offered, the one sure to be whole; putting it back removes
+// both.
+TEST(CheckedOpen, KeptCopiesOfRunningAndUnfinishedSaves) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "the new text");
+    const std::string running = file + ".0a1b2c3d-4242-89abcdef.kept~";
+    writeFile(running, "the old text");
+    int save = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(save, LOCK_EX), 0);
+    ScriptedDialogs dialogs; // a question not scripted fails the test
+    setFileWaitHook([&](FileWait wait, const std::string &) {
+        if (wait == FileWait::Goes && save >= 0) { // the save ends
+            fs::remove(running);
+            ::close(save);
+            save = -1;
+        }
+    });
+    EXPECT_EQ(readFileChecked(file), "the new text");
+    EXPECT_EQ(save, -1) << "the open did not wait for the save";
+    EXPECT_TRUE(dialogs.prompts().empty());
+    setFileWaitHook(nullptr);
+
+    const std::string older = file + ".0a1b2c3d-4242-00000001.kept~", newer = file + ".0a1b2c3d-4343-00000002.kept~";
+    writeFile(older, "the whole text");
+    fs::last_write_time(older, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    writeFile(newer, "the whole torn text");
+    writeFile(file, "the wholly torn text");
+    dialogs.answer(MsgResult::Yes);
+    EXPECT_EQ(readFileChecked(file), "the whole text");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "The last save of " + file + " did not finish: the whole text from before it is kept in " + older, 0),
+              0u)
+        << dialogs.messages()[0];
+    EXPECT_EQ(readFile(file), "the whole text");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
+
 TEST(CheckedOpen, MissingFolderUnreadableAndPipe) {
     const std::string folder = tempFolder();
     EXPECT_EQ(errorOf([&] { readFileChecked(folder + "none.asc"); }), "File " + folder + "none.asc does not exists!");
