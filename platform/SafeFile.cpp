@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -284,41 +289,78 @@ FileWaitHook &fileWaitHook() {
 // Not an error number: another program has held the file longer than the wait.
 constexpr int InUse = -3;
 
+// The kernel's answer to a wait for a lock, given by a thread of its own: the lock is waited for
+// there (the kernel wakes a waiter as soon as the file is let go, where asking again and again
+// would rarely find it free between two saves of a program that saves over and over), while the
+// caller shows the wait and gives up when it has lasted too long.
+struct LockWait {
+    std::mutex mutex;
+    std::condition_variable given;
+    bool done = false;
+    bool abandoned = false;
+    int error = 0;
+};
+
 // Saves and reads take turns on a file: a save has it alone (the save by rename while it replaces
 // it, the save in place while it writes it), so that no reader sees its text half written and two
 // saves never write at once; reads share it. A file system without such locks (some network
 // folders) goes on without them. A turn not given within the wait (another program holds the
-// file) fails with InUse; the wait is shown through the hook. Name: the file as the user named it.
+// file) fails with InUse; the wait is shown through the hook (Begins, Goes every 10 ms, Ends).
+// Name: the file as the user named it.
 int takeTurn(int fd, int operation, const std::string &name) {
-    // Asked again every millisecond (a file saved over and over by others is free for moments
-    // only), the wait shown every 10 ms.
-    const auto start = std::chrono::steady_clock::now();
-    auto shownAt = start;
-    bool shown = false;
-    int result = 0;
     for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0)
+            return 0;
+        if (errno != EINTR)
             break;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            break;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - start >= fileWait()) {
+    }
+    if (errno != EWOULDBLOCK)
+        return 0;
+    // The thread waits on a second descriptor of the same open file: the lock it is given is
+    // this descriptor's. Given up, it lets the lock go as soon as it has it.
+    const int other = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (other < 0)
+        return errno;
+    auto wait = std::make_shared<LockWait>();
+    try {
+        std::thread([wait, other, operation] {
+            int error = 0;
+            while (::flock(other, operation) != 0 && (error = errno) == EINTR)
+                error = 0;
+            std::lock_guard<std::mutex> lock(wait->mutex);
+            if (wait->abandoned && error == 0)
+                ::flock(other, LOCK_UN);
+            ::close(other);
+            wait->done = true;
+            wait->error = error;
+            wait->given.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        ::close(other);
+        return EAGAIN;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const FileWaitHook hook = fileWaitHook();
+    if (hook)
+        hook(FileWait::Begins, name);
+    int result = 0;
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    while (!wait->done) {
+        if (std::chrono::steady_clock::now() - start >= fileWait()) {
+            wait->abandoned = true;
             result = InUse;
             break;
         }
-        const FileWaitHook &hook = fileWaitHook();
-        if (hook && (!shown || now - shownAt >= std::chrono::milliseconds(10))) {
-            hook(shown ? FileWait::Goes : FileWait::Begins, name);
-            shown = true;
-            shownAt = now;
+        wait->given.wait_for(lock, std::chrono::milliseconds(10));
+        if (!wait->done && hook) {
+            lock.unlock();
+            hook(FileWait::Goes, name);
+            lock.lock();
         }
-        ::usleep(1000);
     }
-    if (shown)
-        if (const FileWaitHook &hook = fileWaitHook())
-            hook(FileWait::Ends, name);
+    lock.unlock();
+    if (hook)
+        hook(FileWait::Ends, name);
     return result;
 }
 
@@ -567,10 +609,11 @@ class Save {
         // The file is opened once, as it was looked at (a link that appears in between is not
         // followed), and has its turn before it is looked at again: what the save decides and
         // copies is of the file it then replaces or writes. A file replaced in between (by
-        // another save) is looked at anew.
-        for (int attempt = 0;; ++attempt) {
-            if (attempt == 100)
-                return ReplacedWhileWritten;
+        // another save) is looked at anew, for as long as the program waits for a file in use.
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            if (std::chrono::steady_clock::now() - start >= fileWait())
+                return InUse;
             m_file.reset(-1);
             if (::lstat(m_target.c_str(), &old) != 0) {
                 if (errno != ENOENT)
