@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -102,6 +103,26 @@ int filesNamedIn(const std::string &folder, const char *part = ".saving~") {
     return n;
 }
 
+// What Path holds after a child process (as Become makes it) saved it over and over, the old
+// text, then the new, in turn, and was killed with SIGKILL at a random moment within its first
+// few saves.
+std::string savedAndKilled(std::mt19937 &random, const std::string &path, const std::string &oldText,
+                           const std::string &newText, const std::function<void()> &become = {}) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (become)
+            become();
+        for (;;) {
+            platform::writeFileSafely(path, newText);
+            platform::writeFileSafely(path, oldText);
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return readAll(path);
+}
+
 int killTrials(const std::string &root, int trials) {
     std::mt19937 random(12345);
     int failures = 0;
@@ -116,18 +137,7 @@ int killTrials(const std::string &root, int trials) {
         platform::writeFileSafely(path, oldText);
         int whole[2] = {0, 0}, bad = 0, midSave = 0, left = 0;
         for (int t = 0; t < trials; ++t) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                for (;;) {
-                    platform::writeFileSafely(path, newText);
-                    platform::writeFileSafely(path, oldText);
-                }
-            }
-            // A random moment within the first few saves.
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-            const std::string got = readAll(path);
+            const std::string got = savedAndKilled(random, path, oldText, newText);
             if (got == oldText)
                 ++whole[0];
             else if (got == newText)
@@ -170,20 +180,11 @@ int inPlaceKillTrials(const std::string &root, int trials) {
                 fs::remove(e.path());
         ::chown(path.c_str(), Owner, Team);
         ::chmod(path.c_str(), 0660);
-        const pid_t child = ::fork();
-        if (child == 0) {
+        const std::string got = savedAndKilled(random, path, oldText, newText, [] {
             const gid_t groups[] = {Team};
             if (::setgroups(1, groups) != 0 || ::setgid(Colleague) != 0 || ::setuid(Colleague) != 0)
                 ::_exit(2);
-            for (;;) {
-                platform::writeFileSafely(path, newText);
-                platform::writeFileSafely(path, oldText);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        const std::string got = readAll(path);
+        });
         const bool kept = filesNamedIn(folder, ".kept~") > 0;
         if (got == oldText || got == newText) {
             ++whole[got == oldText ? 0 : 1];
