@@ -35,13 +35,17 @@ constexpr InputFieldRange Depth = {0, false, 1e4};
 constexpr InputFieldRange Elevation = {-1e5, false, 1e5};
 constexpr InputFieldRange Change = {-1e4, false, 1e4};
 
-double field(const MovementTexts &t, const char *edit, const char *fieldName, const InputFieldRange &range) {
+// The value of an edit; a refusal names the field, with the caption of its label (Label) where
+// the two differ.
+double field(const MovementTexts &t, const char *edit, const char *fieldName, const char *label,
+             const InputFieldRange &range) {
+    const std::string name = FieldAsLabelled(fieldName, movementCaptions().at(label));
     double v = 0;
     if (!TryStrToFloat(textOf(t, edit), v))
-        RaiseError(std::string("Input error: ") + fieldName);
+        RaiseError("Input error: " + name);
     const std::string fault = RangeFault(range, v, 1, 0);
     if (!fault.empty())
-        RaiseError(std::string("Input error: ") + fieldName + " (" + fault + ")");
+        RaiseError("Input error: " + name + " (" + fault + ")");
     return v;
 }
 
@@ -63,7 +67,7 @@ const std::map<std::string, std::string> &movementCaptions() {
         {"Label5", "Downstream water surface elevation (ft/m):"},
         {"Label18", "Sediment transportation parameter (k2):"},
         {"Label36", "Aggradation (+) or degradation (-) (ft/m): "},
-        {"Label6", "Data of the abutment under condideration from KORVANE output:"},
+        {"Label6", "Data of the abutment under consideration from KORVANE output:"},
         {"Label7", "Abutment local velocity factor (Kv): "},
         {"Label8", "Abutment spiral flow factor (Kf):"},
         {"Label9", "Pressure flow coefficient (Kp):"},
@@ -85,18 +89,18 @@ std::string movementSideHeading(int Side) {
 }
 
 MovementResults computeMovement(const MovementTexts &t, double LengthFactor) {
-    const double SF = field(t, "SFEd", "Calibration/safety factor", PositiveFactor);
-    const double y0 = field(t, "y0Ed", "Adjutment to hydraulic depth (y0)adj", Depth);
-    const double y2 = field(t, "y2Ed", "Interpolated scour flow depth (y2)", Depth);
-    const double WS = field(t, "WSEd", "Downstream water surface elevation", Elevation);
-    const double k2 = field(t, "K2Ed", "Sediment transportation factor (k2)", Factor);
-    const double aggradation = field(t, "DegradeEd", "Aggradation (+) or degradation (-)", Change);
-    const double Kv = field(t, "KvEd", "Abutment local velocity factor (Kv)", Factor);
-    const double Kf = field(t, "KfEd", "Abutment spiral flow factor (Kf)", Factor);
-    const double Kp = field(t, "KpEd", "Pressure flow coefficient (Kp)", Factor);
-    const double Kt = field(t, "KtEd", "coefficient for abutment shape factor(Kt)", Factor);
-    const double Ke = field(t, "KeEd", "coefficient for embankment angle(Ke)", Factor);
-    const double CF = field(t, "CFEd", "Correction factor for low chord submergence", Depth);
+    const double SF = field(t, "SFEd", "Calibration/safety factor", "Label2", PositiveFactor);
+    const double y0 = field(t, "y0Ed", "Adjutment to hydraulic depth (y0)adj", "Label3", Depth);
+    const double y2 = field(t, "y2Ed", "Interpolated scour flow depth (y2)", "Label4", Depth);
+    const double WS = field(t, "WSEd", "Downstream water surface elevation", "Label5", Elevation);
+    const double k2 = field(t, "K2Ed", "Sediment transportation factor (k2)", "Label18", Factor);
+    const double aggradation = field(t, "DegradeEd", "Aggradation (+) or degradation (-)", "Label36", Change);
+    const double Kv = field(t, "KvEd", "Abutment local velocity factor (Kv)", "Label7", Factor);
+    const double Kf = field(t, "KfEd", "Abutment spiral flow factor (Kf)", "Label8", Factor);
+    const double Kp = field(t, "KpEd", "Pressure flow coefficient (Kp)", "Label9", Factor);
+    const double Kt = field(t, "KtEd", "coefficient for abutment shape factor(Kt)", "Label11", Factor);
+    const double Ke = field(t, "KeEd", "coefficient for embankment angle(Ke)", "Label10", Factor);
+    const double CF = field(t, "CFEd", "Correction factor for low chord submergence", "Label12", Depth);
 
     MovementResults r;
     r.y2a = finite(Power(Kv, k2, "the abutment scour flow depth (y2a)") * Kf * y2 * Kp);

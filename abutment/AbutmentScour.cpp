@@ -182,8 +182,11 @@ void ScourEngine::ComputeAmplification() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
-    // Method 1 reports the ratio but does not use it: a part without approach flow has none.
-    const bool ratioUsed = r.RunMode != 1;
+    // Only method 2 of the abutment window takes the amplification factor into its results. Method
+    // 1 reports the ratio without using it, methods 3 and 4 report no abutment scour, and the
+    // culvert's method 2 takes the side-wall corner depth: in those a part without approach flow
+    // has no ratio, and nothing is refused over it.
+    const bool ratioUsed = AmplificationFactorUsed(r.RunMode, d.OwnerIsAbutment != 0);
     auto ratioOf = [&](int p) {
         if (!ratioUsed && r.ApproachUnitQ[p] == 0.0)
             return 0.0;
@@ -220,6 +223,10 @@ void ScourEngine::ComputeAmplification() {
     }
 }
 
+bool AmplificationFactorUsed(int RunMode, bool AbutmentWindow) {
+    return RunMode == 2 && AbutmentWindow;
+}
+
 double ScourEngine::method2FlowDepth(int Side) {
     const ScourResults &r = ScourRun();
     return r.AmplificationFactor[Side] * r.AbutContractionDepth[Side];
@@ -237,9 +244,9 @@ void ScourEngine::AbutmentScourDepth() {
                     r.AbutContractionDepth[s];
         else
             depth = method2FlowDepth(s);
-        if (r.PressureFlow[s])
-            depth += r.FlowSeparation[s];
-        r.AbutmentFlowDepth[s] = depth;
+        // The pressure term of the flow that reaches the abutment (ComputeFlowSeparation); 0
+        // without pressure flow.
+        r.AbutmentFlowDepth[s] = depth + r.FlowSeparation[s];
     }
 }
 

@@ -43,4 +43,8 @@ inline bool isShort(int setbackClass) {
     return setbackClass == 1 || setbackClass == 4;
 }
 
+// Ys + (Yc - Ys)(1 - B/(5 yc))^m for a side whose setback lies within five channel depths: a
+// side's depth (ys) taken toward the channel's (yc) as its abutment nears the channel bank.
+double blendDepth(int side, double ys, double yc);
+
 } // namespace scour::engine

@@ -11,6 +11,12 @@
 
 using namespace scour::engine;
 
+bool WithoutOpening(int Part) {
+    const ScourData &d = Scour();
+    return d.DeckUp(Part) && d.BridgeWidth[Part] <= 0.0001 && !(d.BridgeQ[Part] > 0.0) &&
+           *d.LowChordUp[Part] <= d.UpstreamBed[Part];
+}
+
 void ScourEngine::SetPressureFlags() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -23,8 +29,7 @@ void ScourEngine::SetPressureFlags() {
         if (!d.DeckUp(i))
             continue;
         const double low = *d.LowChordUp[i], high = *d.HighChordUp[i];
-        const bool noOpening = d.BridgeWidth[i] <= 0.0001 && !(d.BridgeQ[i] > 0.0) && low <= d.UpstreamBed[i];
-        pressure[i] = d.UpstreamWSEL > low && !noOpening;
+        pressure[i] = d.UpstreamWSEL > low && !WithoutOpening(i);
         overtop[i] = d.UpstreamWSEL > high;
     }
     if (d.OwnerIsAbutment != 0) {
@@ -32,17 +37,19 @@ void ScourEngine::SetPressureFlags() {
         r.OvertopFlow = overtop;
     } else {
         // A culvert runs full or not at all: under its roof, so the parts without a roof (free
-        // surface) neither hold it back nor run full.
+        // surface) neither hold it back nor run full. A part without an opening (its crown at or
+        // below its bed) passes no water under a roof: it neither holds the culvert back nor runs
+        // full, though water over its high chord still overtops it.
         bool roofed = false, allPressure = true, allOvertop = true;
         for (int i = 1; i <= 3; ++i)
-            if (d.DeckUp(i)) {
+            if (d.DeckUp(i) && !WithoutOpening(i)) {
                 roofed = true;
                 allPressure = allPressure && pressure[i];
                 allOvertop = allOvertop && overtop[i];
             }
         for (int i = 1; i <= 3; ++i) {
-            r.PressureFlow[i] = roofed && allPressure && d.DeckUp(i);
-            r.OvertopFlow[i] = roofed && allOvertop && d.DeckUp(i);
+            r.PressureFlow[i] = roofed && allPressure && pressure[i];
+            r.OvertopFlow[i] = d.DeckUp(i) && (WithoutOpening(i) ? overtop[i] : roofed && allOvertop);
         }
     }
 }
@@ -72,8 +79,28 @@ void ScourEngine::ComputeFlowSeparation() {
         const double ht = d.UpstreamWSEL - low;
         const double w = std::max(d.UpstreamWSEL - high, 0.0);
         const std::string what = partText("pressure flow separation thickness", i);
-        r.FlowSeparation[i] = 0.5 * hb * Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
+        // A part only partly under a submerged deck takes its share of the increment
+        // (weighPartlyCoveredParts).
+        r.FlowSeparation[i] = r.PressureWeight[i] * 0.5 * hb * Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
                               Power(1.0 - Divide(w, ht, what), -0.1, what);
+    }
+    // The pressure term at an abutment follows the flow that reaches it, as its contraction depth
+    // does: the channel's at the channel bank, blended toward the side's own within five channel
+    // depths of it, never below the side's own (so an abutment at the bank of a dry overbank keeps
+    // the deck over the channel).
+    r.SeparationFromChannel = {};
+    for (int s : Sides) {
+        const double own = r.FlowSeparation[s], channel = r.FlowSeparation[ChannelPart];
+        const double b = d.Setback[s];
+        double reaching = own;
+        if (b <= 0.0001)
+            reaching = channel;
+        else if (b <= 5.0 * d.BridgeDepth[ChannelPart])
+            reaching = blendDepth(s, own, channel);
+        if (reaching > own) {
+            r.FlowSeparation[s] = reaching;
+            r.SeparationFromChannel[s] = true;
+        }
     }
 }
 
@@ -81,7 +108,7 @@ void ScourEngine::ComputePressureFactors() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
         // A contraction depth of nothing leaves no room for a separation zone to enlarge.
-        if (r.PressureFlow[i] && r.ContractionDepth[i] >= 0.0001)
+        if (r.FlowSeparation[i] > 0.0 && r.ContractionDepth[i] >= 0.0001)
             r.PressureFactor[i] = (r.FlowSeparation[i] + r.ContractionDepth[i]) / r.ContractionDepth[i];
         else
             r.PressureFactor[i] = 1.0;
@@ -95,9 +122,8 @@ void ScourEngine::ComputePressureFactors() {
 void ScourEngine::ComputePressureDepths() {
     ScourResults &r = ScourRun();
     for (int i = 1; i <= 3; ++i) {
-        double depth = r.ContractionDepth[i];
-        if (r.PressureFlow[i])
-            depth += r.FlowSeparation[i];
+        // FlowSeparation is 0 where no pressure flow reaches the part.
+        const double depth = r.ContractionDepth[i] + r.FlowSeparation[i];
         r.PressureDepth[i] = std::max(depth, r.AdjustedDepth[i]);
     }
 }

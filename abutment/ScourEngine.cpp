@@ -97,8 +97,9 @@ double bedElevation(int part) {
     return d.DownstreamWSEL - d.Submergence[part] - ScourRun().AdjustedDepth[part];
 }
 
-// Ys + (Yc - Ys)(1 - B/(5 yc))^m for a side whose setback lies within five channel depths.
-double blendDepth(int side, double ys, double yc) {
+} // namespace
+
+double scour::engine::blendDepth(int side, double ys, double yc) {
     const ScourData &d = Scour();
     const double channelDepth = d.BridgeDepth[ChannelPart];
     const double weight = 1.0 - Divide(d.Setback[side], 5.0 * channelDepth,
@@ -106,8 +107,6 @@ double blendDepth(int side, double ys, double yc) {
     return ys + (yc - ys) * Power(weight, BankSlopeExponent(d.BankSlope[side]),
                                   sideText("setback blend of the contraction depth", side));
 }
-
-} // namespace
 
 ScourResults &ScourRun() {
     static ScourResults results;
@@ -243,7 +242,7 @@ void ScourEngine::prepareOpening() {
     r.FinerBridgeSoil = {};
     r.AbutFinerBridgeSoil = {};
     r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
-    r.DeckCoverShare = scour::submergedDeckShares(d.DownstreamWSEL);
+    weighPartlyCoveredParts();
 
     ComputeAdjustedDepths();
     ClassifySetbacks();
@@ -252,6 +251,25 @@ void ScourEngine::prepareOpening() {
     ComputeBridgeUnitQ();
 
     r.ControlLayer = {0, 1, 1, 1};
+}
+
+void ScourEngine::weighPartlyCoveredParts() {
+    ScourData &d = Scour();
+    ScourResults &r = ScourRun();
+    const scour::SectionParts cover = scour::submergedDeckCover(d.DownstreamWSEL);
+    r.DeckCoverShare = cover.CoveredShare;
+    r.DeckFlowShare = cover.CoveredFlowShare;
+    r.DeckTurnShare = cover.TurnShare;
+    r.PressureWeight = cover.PressureWeight;
+    // The depth under a submerged deck counts from its low chord: a part only partly under it takes
+    // that correction with the weight of its pressure flow, so that it grows from none as the deck
+    // begins to cover the part's water. The culvert's roofed parts share the channel's.
+    for (int i = 1; i <= 3; ++i)
+        d.Submergence[i] *= r.PressureWeight[i];
+    if (d.OwnerIsAbutment == 0 && d.DeckDown(ChannelPart)) {
+        d.Submergence[1] = d.DeckDown(1) ? d.Submergence[2] : 0.0;
+        d.Submergence[3] = d.DeckDown(3) ? d.Submergence[2] : 0.0;
+    }
 }
 
 void ScourEngine::ComputeScour() {
@@ -911,17 +929,33 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
                       0.05 * Power(d50, -0.4, partText("cohesive critical shear stress", Part)) * 0.0208854);
     r.CohesiveCriticalShear[Part] = tauC;
 
-    double ultimate;
-    if (y1 < 1e-20) {
-        // A part without approach flow depth: both terms of the formula vanish with y1.
-        ultimate = 0.0;
-    } else {
-        const std::string what = partText("ultimate cohesive scour", Part);
-        ultimate = 0.94 * y1 *
-                   (1.83 * v2 / Sqrt(G * y1, what) - Divide(ManningK * squareRoot(tauC / Rho, what),
-                                                            G * N * Power(y1, 1.0 / 3.0, what), what));
+    const std::string what = partText("ultimate cohesive scour", Part);
+    auto ultimateAt = [&](double y) {
+        return 0.94 * y *
+               (1.83 * v2 / Sqrt(G * y, what) -
+                Divide(ManningK * squareRoot(tauC / Rho, what), G * N * Power(y, 1.0 / 3.0, what), what));
+    };
+    // The formula tends to 0 with the approach depth y1 (both its terms vanish with it), yet the
+    // flow that passes under the bridge there scours all the same. Where the approach is dry while
+    // flow passes under the bridge there (a part that passes none has no scour from it), its depth
+    // is taken from the flow under the bridge, the part's (y0)adj; where it is shallower than
+    // that flow, that reading is weighted by how much shallower (1 when dry, 0 at (y0)adj and deeper),
+    // so the result moves without a jump. The higher of the two readings holds (the safe side).
+    double ultimate = y1 < 1e-20 ? 0.0 : ultimateAt(y1);
+    const double y0 = r.AdjustedDepth[Part];
+    double weight = 0.0;
+    if (y0 > 1e-20 && y1 < y0 && v2 > 0.0 && d.BridgeQ[Part] > 0.0) {
+        const double w = 1.0 - std::max(y1, 0.0) / y0;
+        const double fromBridge = w * ultimateAt(y0);
+        if (fromBridge > std::max(ultimate, 0.0)) {
+            ultimate = fromBridge;
+            weight = w;
+        }
     }
-    return ultimate;
+    r.CohesiveBridgeDepthWeight[Part] = weight;
+    // A negative ultimate scour is none: the part keeps its flow depth (y0)adj.
+    r.CohesiveNoScour[Part] = ultimate < 0.0;
+    return std::max(ultimate, 0.0);
 }
 
 void ScourEngine::CohesiveContractionDepth() {
@@ -946,9 +980,14 @@ void ScourEngine::CohesiveContractionDepth() {
 void ScourEngine::CohesiveAbutContractionDepth() {
     ScourResults &r = ScourRun();
     const Triple shear = r.CohesiveCriticalShear;
+    const Triple weight = r.CohesiveBridgeDepthWeight;
+    const BoolTriple none = r.CohesiveNoScour;
     for (int i = 1; i <= 3; ++i)
         r.AbutClearWaterDepth[i] = r.AdjustedDepth[i] + cohesiveDepth(i, Scour().BridgeN[i]);
-    r.CohesiveCriticalShear = shear; // the reported values stay those of the contraction loop
+    // The reported values stay those of the contraction loop.
+    r.CohesiveCriticalShear = shear;
+    r.CohesiveBridgeDepthWeight = weight;
+    r.CohesiveNoScour = none;
 }
 
 void ScourEngine::ChooseCohesiveContractionDepth() {

@@ -35,8 +35,15 @@ struct ScourResults {
     BoolTriple PressureFlow{};
     BoolTriple OvertopFlow{};
     // The share (0..1) of each part's water under the bridge that lies under a submerged deck at
-    // the downstream water level, from the bridge section and deck grids (0 without them).
+    // the downstream water level, from the bridge section and deck grids (0 without them), and of
+    // its flow (waterway area). For a part only partly covered whose mid-water chord reading leaves
+    // it free: the flow share at which that reading turns to pressure flow (DeckTurnShare), and
+    // the weight (0..1) its pressure-flow separation thickness and low chord submergence take;
+    // the weight is 1 everywhere else.
     Triple DeckCoverShare{};
+    Triple DeckFlowShare{};
+    Triple DeckTurnShare{};
+    Triple PressureWeight{0, 1, 1, 1};
 
     // Bridge section.
     double TotalBridgeQ = 0;
@@ -44,7 +51,10 @@ struct ScourResults {
     IntTriple SetbackClass{}; // [L,R]: 1 short, 2 long, 3 medium, 4 short with a narrow overbank
     Triple OpeningHeight{};
     Triple WettedDeck{};
+    // The separation thickness t of each part's pressure flow, 0 without; an abutment's side
+    // takes that of the flow that reaches the abutment where it is larger (SeparationFromChannel).
     Triple FlowSeparation{};
+    BoolTriple SeparationFromChannel{};
     Triple BridgeVelocity{};
     bool OverbankFaster = false;
 
@@ -103,6 +113,12 @@ struct ScourResults {
     // Cohesive-soil run.
     Triple CohesiveCriticalShear{};
     Triple UltimateScour{};
+    // Where a part's approach is shallower than its flow under the bridge (dry: no approach depth),
+    // the weight (0..1) of the safe-side reading with y1 the part's (y0)adj, where that reading
+    // gave the part more scour than its approach depth did; 0 elsewhere.
+    Triple CohesiveBridgeDepthWeight{};
+    // The formula gave the part an ultimate scour below 0: no scour, its flow depth (y0)adj.
+    BoolTriple CohesiveNoScour{};
     bool CoarseGrainWarned = false;
     bool CoarseGrainShown = false; // the warning has been shown in this run
 };
@@ -115,6 +131,10 @@ void ResetScourRun();
 // opening, unless the engineer gave its critical velocity (q2 / Vc needs no grain size; the
 // cohesive method needs one all the same).
 bool WithoutClearWaterDepth(int Part);
+// True where part Part has no opening under the deck (a culvert's roof): no flow width and no
+// discharge under a low chord at or below its upstream bed, an embankment. Such a part has no
+// pressure flow, and a culvert's part without an opening does not count as one of its roofs.
+bool WithoutOpening(int Part);
 
 // The smallest design abutment scour depth, ft.
 inline constexpr double MinimumAbutmentScour = 6.0;
@@ -124,6 +144,9 @@ inline constexpr double ClearWaterK2 = 0.857;
 // The methods whose results include the scour at the abutments (the agency method and NCHRP
 // 24-20); the others report the contraction scour alone, so their abutment values are not results.
 bool ReportsAbutmentScour(int RunMode);
+// Whether a method's results take the amplification factor: NCHRP 24-20 in the abutment window
+// (the culvert's second method takes the side-wall corner depth instead).
+bool AmplificationFactorUsed(int RunMode, bool AbutmentWindow);
 
 // Free routines that others read too.
 double FallVelocity(double D50);            // fall velocity (ft/s) of a grain of D50 ft
@@ -219,6 +242,10 @@ class ScourEngine {
     // What both computations do before their loops: the soil-test flags cleared, the bridge
     // discharge totalled, the approach and opening steps, and the top layers in control.
     void prepareOpening();
+    // The shares of each part's water and flow under a submerged deck, from the bridge section and
+    // deck grids at the downstream water level, and the weight of a partly covered part's pressure
+    // flow, applied to its low chord submergence here and to its separation thickness with it.
+    void weighPartlyCoveredParts();
     // The sediment option and k2 of the NCHRP clear-water methods, the part of the defaults that
     // the culvert shares.
     void setNchrpSediment();

@@ -66,6 +66,14 @@ bool submergedDownstream(int i) {
     return s.DeckDown(i) && s.DownstreamWSEL > *s.LowChordDown[i];
 }
 
+// How far below the downstream water surface the flow depth of submerged part i counts from: the
+// low chord's submergence, with the weight of a part only partly under the deck (as the run takes
+// it, so that the bed drawn is the bed the results give).
+double drawnSubmergence(int i) {
+    const ScourData &s = Scour();
+    return (s.DownstreamWSEL - *s.LowChordDown[i]) * ScourRun().PressureWeight[i];
+}
+
 double bridgeWidthTotal() {
     const ScourData &s = Scour();
     return s.BridgeWidth[1] + s.BridgeWidth[2] + s.BridgeWidth[3];
@@ -106,7 +114,7 @@ BridgeParts bridgeParts(double lf, double VE) {
         if (!submergedDownstream(i))
             p.bed[i] = -s.BridgeDepth[i] * VE * lf;
         else
-            p.bed[i] = ((*s.LowChordDown[i] - s.DownstreamWSEL) - s.BridgeDepth[i]) * VE * lf;
+            p.bed[i] = (-drawnSubmergence(i) - s.BridgeDepth[i]) * VE * lf;
     }
     p.dUS = (s.UpstreamWSEL - s.DownstreamWSEL) * lf * VE;
     return p;
@@ -783,7 +791,7 @@ void DrawScourSection(TDrawing &D, int Units, double VE, double H, double XO, do
     auto top = [&](int i, double x, double middle) {
         if (!submergedDownstream(i))
             return at(x, 0);
-        return at(middle, (*s.LowChordDown[i] - s.DownstreamWSEL) * VE * lf);
+        return at(middle, -drawnSubmergence(i) * VE * lf);
     };
     if (hasLeft)
         PlotVertDimension(D, lengthText(s.BridgeDepth[1] * lf), at(xL, bed[1]), top(1, xL, (xL + xCL) / 2.0),

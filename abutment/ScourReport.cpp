@@ -179,20 +179,48 @@ class Writer {
             v[i] = m_d.DeckUp(i) ? f2(x[i]) : noDeck();
         line(shapeT(label, v[1], v[2], v[3]));
     }
-    // A part only partly under a submerged deck: how much of its water the deck covers, and
-    // whether the run took its pressure flow (over the whole part, the safe side).
+    // A part only partly under a submerged deck: how much of its water and of its flow the deck
+    // covers, and how the run took its pressure flow: in full where the low chord at the middle of
+    // its water is under the deck, else weighted by the covered share of its flow.
     void partlyCoveredLines() {
         for (int i = 1; i <= 3; ++i) {
             const double share = m_r.DeckCoverShare[i];
             if (!(share > 0.0 && share < 1.0))
                 continue;
-            // A share next to none or all still reads as a part only partly covered.
-            const double percent = std::clamp(share * 100.0, 0.1, 99.9);
-            line(std::string(m_culvert ? "Roof" : "Deck") + " over " + FloatToTextTrim(10, 1, percent) +
-                 "% of the " + PartName(i) + "'s water: " +
-                 (m_r.PressureFlow[i] ? "pressure flow taken over all of it (safe side)"
-                                      : "its low chords give it no pressure flow"));
+            const char *deck = m_culvert ? "roof" : "deck";
+            const std::string head = std::string(m_culvert ? "Roof" : "Deck") + " over " + sharePercent(share) +
+                                     " of the " + PartName(i) + "'s water, " + sharePercent(m_r.DeckFlowShare[i]) +
+                                     " of its flow: ";
+            const double weight = m_r.PressureWeight[i];
+            if (!m_r.PressureFlow[i]) {
+                line(head + "its low chords give it no pressure flow");
+            } else if (!(weight < 1.0)) {
+                line(head + "pressure flow in full (mid-water chord)");
+            } else {
+                // A weight next to none or all still reads as a part only partly weighted.
+                line(head + "pressure flow weighted " + FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)));
+                line("  (" + sharePercent(m_r.DeckFlowShare[i]) + " / " + sharePercent(m_r.DeckTurnShare[i]) +
+                     ", the share of its flow covered once the " + deck + " reaches the middle of its water):");
+                line("  the separation thickness (t) and the low chord submergence are taken at that weight");
+            }
         }
+    }
+    // A share (0..1) as a percentage with one decimal; a share next to none or all of a part still
+    // reads as a part only partly covered (0.1% to 99.9%).
+    static std::string sharePercent(double share) {
+        if (!(share > 0.0))
+            return "0%";
+        if (!(share < 1.0))
+            return "100%";
+        return FloatToTextTrim(10, 1, std::clamp(share * 100.0, 0.1, 99.9)) + "%";
+    }
+    // A side whose separation thickness is that of the flow reaching its abutment from the channel.
+    void separationFromChannelLines() {
+        for (int side : {1, 3})
+            if (m_r.SeparationFromChannel[side])
+                line("  t of the " + std::string(PartName(side)) + ": the channel's pressure flow reaching the " +
+                     m_abutment + (m_d.Setback[side] <= 0.0001 ? " at the channel bank"
+                                                               : " within five channel depths of the bank"));
     }
     // A culvert runs full only when the water is above every roof: a roof under the water over
     // some parts alone leaves the whole culvert free, and the report names those parts.
@@ -201,10 +229,25 @@ class Writer {
             return;
         for (int i = 1; i <= 3; ++i) {
             const Chord &roof = m_d.LowChordUp[static_cast<size_t>(i)];
-            if (roof && m_d.UpstreamWSEL > *roof && !m_r.PressureFlow[i])
+            if (roof && m_d.UpstreamWSEL > *roof && !m_r.PressureFlow[i] && !WithoutOpening(i))
                 line(std::string("Roof under the water at the ") + PartName(i) +
                      ", not over every part: the culvert runs full only when the water is above every roof, "
                      "so no pressure flow is taken");
+        }
+    }
+    // The pressure-flow row reads Yes where the water depth is above the low chord height: a part
+    // whose No stands against that rule because it has no opening says why, and a part whose water
+    // surface lies below its bed is dry, its depth shown as 0.
+    void openingNotes() {
+        const std::string chord = m_culvert ? "crown" : "low chord";
+        for (int i = 1; i <= 3; ++i) {
+            if (m_d.DeckUp(i) && WithoutOpening(i) && m_d.UpstreamWSEL > *m_d.LowChordUp[i])
+                line(std::string("No pressure flow at the ") + PartName(i) +
+                     ": it has no opening under the " + m_bridge + " (no flow width, no discharge, its " +
+                     chord + " at or below its bed)");
+            if (m_d.UpstreamDepth[i] < 0.0)
+                line(std::string("The ") + PartName(i) + " is dry at the upstream side of the " + m_bridge +
+                     " (its water surface lies below its bed): its water depth there is 0");
         }
     }
     void editsP(const std::string &label, const char *l, const char *r) {
@@ -252,6 +295,7 @@ class Writer {
     void contractionResults();
     void abutmentSection();
     void resultNotes();
+    void cohesiveNotes();
 
     ReportSink &m_out;
     ReportLineRefs &m_refs;
@@ -444,13 +488,18 @@ void Writer::inputReport(const std::string &timeStamp) {
             "HcREd", m_d.LowChordUp);
     const int n = m_refs.LineScratch = last();
     editsT("Bed elevation at upstream side of " + m_bridge + " (" + m_len + "):", "UbLEd", "UbCEd", "UbREd");
-    const Triple &up = m_d.UpstreamDepth;
+    // A part whose water surface lies below its bed is dry (depth 0), and a low chord below the
+    // bed leaves no opening (height 0): the notes under the pressure-flow row say so.
+    Triple up{}, opening{};
+    for (int i = 1; i <= 3; ++i) {
+        up[i] = std::max(m_d.UpstreamDepth[i], 0.0);
+        opening[i] = std::max(m_r.OpeningHeight[i], 0.0);
+    }
     line(shapeT("Water depth at upstream side of " + m_bridge + " (#" + num(m_refs.LineWsUp) + "-#" +
                     num(n + 1) + ") (" + m_len + "):",
                 f2(up[1]), f2(up[2]), f2(up[3])));
     editsT("Flow velocity at upstream face of " + m_bridge + " (" + m_vel + "):", "VuLEd", "VuCEd", "VuREd");
-    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):",
-                 m_r.OpeningHeight);
+    deckLengthsT("Low chord height (#" + num(n) + "-#" + num(n + 1) + ") (" + m_len + "):", opening);
     deckLengthsT("Vertical blockage of flow by superstructure (" + m_len + "):", m_r.WettedDeck);
     line(shapeT("Pressure flow, Yes or NO: (Yes if #" + num(n + 2) + ">#" + num(n + 4) +
                     (m_culvert ? " at channel" : "") + ")",
@@ -458,6 +507,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                 YesNoText(m_r.PressureFlow[3])));
     partlyCoveredLines();
     roofUnderWaterLines();
+    openingNotes();
     if (!m_culvert) {
         editsP("X1: (" + m_len + "):", "X1LEd", "X1REd");
         editsP("X2: (" + m_len + "):", "X2LEd", "X2REd");
@@ -565,6 +615,7 @@ void Writer::contractionResults() {
     valuesT("Interpolated scour flow depth (y2)(" + m_len + "):", m_r.ContractionDepth, 3, m_fLen);
     valuesT("Pressure flow separation zone thick (t)(" + m_len + "):", m_r.FlowSeparation, 3, m_fLen);
     const int s = m_refs.LineSeparation = m_refs.LineScratch = last();
+    separationFromChannelLines();
     valuesT("Adjusted scour flow depth (y2)adj (#" + num(s) + "+#" + num(s - 1) + ">(y0)adj)(" + m_len + "):",
             m_r.PressureDepth, 3, m_fLen);
     const int a = m_refs.LineScratch = last();
@@ -614,9 +665,36 @@ void Writer::resultNotes() {
                 marked(std::string("Note: live bed scour does not apply to the ") + PartName(i) + " (" +
                        m_r.LiveBedFault[i] + "): its clear water scour flow depth is taken");
             }
+    if (m_mode == 3)
+        cohesiveNotes();
     if (m_r.RockAtContraction || m_r.RockAtAbutment) {
         blank();
         marked("Note: Large critical velocity is consistent with rock");
+    }
+}
+
+// How the cohesive soil run read a part's approach depth, where it did not take it as given.
+void Writer::cohesiveNotes() {
+    for (int i = 1; i <= 3; ++i) {
+        const double w = m_r.CohesiveBridgeDepthWeight[i];
+        const std::string y0 = "(y0)adj = " + trim(3, m_r.AdjustedDepth[i], m_fLen) + " " + m_len;
+        if (w >= 1.0) {
+            blank();
+            marked(std::string("Note: the approach ") + PartName(i) + " is dry while flow passes under the " +
+                   m_bridge + " there: its ultimate scour takes the flow depth y1 from the flow under the " +
+                   m_bridge + ", " + y0 + " (safe side)");
+        } else if (w > 0.0) {
+            blank();
+            marked(std::string("Note: the approach flow depth of the ") + PartName(i) +
+                   " is shallower than its flow under the " + m_bridge +
+                   ": its ultimate scour is that of y1 = " + y0 + " weighted by 1 - y1/(y0)adj = " +
+                   trim(3, w, 1.0) + " (safe side), more than its approach depth gives");
+        }
+        if (m_r.CohesiveNoScour[i]) {
+            blank();
+            marked(std::string("Note: the cohesive soil formula gives the ") + PartName(i) +
+                   " no scour (its ultimate scour is below zero): its scour flow depth is (y0)adj");
+        }
     }
 }
 

@@ -165,25 +165,42 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
     SegmentWalk ground(Ground), deck(LowChord);
+    // Every stretch of open water, kept for the water between two stations of a part.
+    struct Stretch {
+        int part;
+        double u, v, hu, hv;
+    };
+    std::vector<Stretch> water;
+    water.reserve(cuts.size() + 8);
     // One stretch on which the open height (top less ground) is a straight line.
     auto add = [&](int part, double u, double v, double hu, double hv) {
         parts.Area[part] += positivePart(u, v, hu, hv);
         parts.TopWidth[part] += positiveLength(u, v, hu, hv);
+        water.push_back({part, u, v, hu, hv});
     };
     // Water under the deck, and of it the water under a submerged deck (its low chord below the
-    // water surface): the width of that water and the integral of the low chord over it, by part.
-    // On a stretch the open height is hu..hv and the chord cu..cv.
+    // water surface): the width and area of that water and the integral of the low chord over it,
+    // by part, and its wet stretches [a, b] with the chord at their ends. On a stretch the open
+    // height is hu..hv and the chord cu..cv.
+    struct Wet {
+        int part;
+        double a, b, ca, cb;
+    };
     struct UnderDeck {
-        Triple width{}, chord{};
+        Triple width{}, area{}, chord{};
+        std::vector<Wet> wet;
         void add(int part, double u, double v, double hu, double hv, double cu, double cv) {
-            const double wet = positiveLength(u, v, hu, hv);
-            if (!(wet > 0))
+            const double length = positiveLength(u, v, hu, hv);
+            if (!(length > 0))
                 return;
             // The wet stretch [a, b] where the open height is positive, and the chord's mean over it.
-            const double a = hu > 0 ? u : v - wet, b = hu > 0 ? u + wet : v;
+            const double a = hu > 0 ? u : v - length, b = hu > 0 ? u + length : v;
             const double slope = (cv - cu) / (v - u);
-            width[part] += wet;
-            chord[part] += (cu + slope * (a - u) + cu + slope * (b - u)) / 2 * wet;
+            const double ca = cu + slope * (a - u), cb = cu + slope * (b - u);
+            width[part] += length;
+            area[part] += positivePart(u, v, hu, hv);
+            chord[part] += (ca + cb) / 2 * length;
+            wet.push_back({part, a, b, ca, cb});
         }
     } under, covered;
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
@@ -225,14 +242,29 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
     // The low chord of a part is read over the middle of its water (just inside the overbanks'
     // outer ends); where no deck covers that station the part has no deck over it and no low chord.
     // A part without water under the bridge (the embankment closes it) has no opening and no chord:
-    // the middle of nothing would lie outside the part. A part with any of its water under a
-    // submerged deck keeps its pressure flow: where the middle reading would leave it free, its
-    // chord is the mean low chord over the covered water, which lies below the water surface.
+    // the middle of nothing would lie outside the part. A part with some of its water under a
+    // submerged deck where the middle reading leaves it free takes the chord at the covered water's
+    // station nearest the reading, with its pressure flow weighted by the share of its flow the deck
+    // covers over the share it would cover reaching the reading's station (PressureWeight).
     // A sliver of overbank water narrower than 0.048 (four times that step) is read a quarter of
     // its width in from the bank, inside the overbank, never past the bank in the channel.
     const double at[4] = {0, std::min(Left - parts.TopWidth[1] / 2 + 0.012, Left - parts.TopWidth[1] / 4),
                           Left + parts.TopWidth[2] / 2,
                           std::max(Right + parts.TopWidth[3] / 2 - 0.012, Right + parts.TopWidth[3] / 4)};
+    // The part's waterway area between stations a and b.
+    auto areaBetween = [&](int part, double a, double b) {
+        double area = 0;
+        for (const Stretch &w : water) {
+            if (w.part != part)
+                continue;
+            const double u = std::max(w.u, a), v = std::min(w.v, b);
+            if (!(v > u))
+                continue;
+            const double slope = (w.hv - w.hu) / (w.v - w.u);
+            area += positivePart(u, v, w.hu + slope * (u - w.u), w.hu + slope * (v - w.u));
+        }
+        return area;
+    };
     const double tol = 0.0001;
     for (int i = 1; i <= 3; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -252,10 +284,28 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
             }
         }
         parts.CoveredShare[i] = std::min(covered.width[i] / parts.TopWidth[i], 1.0);
-        if (covered.width[i] > 0 && !(parts.DeckOver[k] && parts.LowChord[i] < WSE)) {
-            parts.DeckOver[k] = true;
-            parts.LowChord[i] = covered.chord[i] / covered.width[i];
+        parts.CoveredFlowShare[i] = parts.Area[i] > 0 ? std::min(covered.area[i] / parts.Area[i], 1.0) : 0.0;
+        if (!(covered.width[i] > 0) || (parts.DeckOver[k] && parts.LowChord[i] < WSE))
+            continue;
+        // The covered water's station nearest the reading, and the chord there.
+        double nearest = 0, chord = WSE, distance = HUGE_VAL;
+        for (const Wet &w : covered.wet) {
+            if (w.part != i)
+                continue;
+            const double x = std::clamp(at[i], w.a, w.b);
+            if (std::fabs(x - at[i]) < distance) {
+                distance = std::fabs(x - at[i]);
+                nearest = x;
+                chord = w.b > w.a ? w.ca + (w.cb - w.ca) * (x - w.a) / (w.b - w.a) : std::min(w.ca, w.cb);
+            }
         }
+        const double share = parts.CoveredFlowShare[i];
+        const double gap =
+            parts.Area[i] > 0 ? areaBetween(i, std::min(nearest, at[i]), std::max(nearest, at[i])) / parts.Area[i] : 0.0;
+        parts.DeckOver[k] = true;
+        parts.LowChord[i] = std::min(chord, WSE);
+        parts.TurnShare[i] = std::min(share + gap, 1.0);
+        parts.PressureWeight[i] = share + gap > 0 ? std::clamp(share / (share + gap), 0.0, 1.0) : 1.0;
     }
     return parts;
 }
@@ -394,24 +444,30 @@ SectionParts approachFlowGeometry(double WSE) {
     return parts;
 }
 
-SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
-    const ScourData &s = Scour();
-    if (s.BridgePointCount < 2)
+namespace {
+void needTwoBridgePoints(bool IsCulvert) {
+    if (Scour().BridgePointCount < 2)
         RaiseError(IsCulvert ? "The culvert section needs at least two points"
                              : "The bridge section needs at least two points");
+}
+} // namespace
+
+SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert) {
+    const ScourData &s = Scour();
+    needTwoBridgePoints(IsCulvert);
     const TVertList ground = bridgeGroundPoints();
     checkSectionBanks(ground.GetVertix(0).X, ground.GetVertix(ground.Count() - 1).X, s.BridgeLeftBank,
                       s.BridgeRightBank);
     return openingUnderDeck(ground, deckLowChordPoints(), s.BridgeLeftBank, s.BridgeRightBank, WSE);
 }
 
-Triple submergedDeckShares(double WSE) {
+SectionParts submergedDeckCover(double WSE) {
     const ScourData &s = Scour();
     if (s.BridgePointCount < 2 || s.DeckPointCount < 1)
         return {};
     // The grids are only looked at here: a section the dialogs would refuse gives no share.
     try {
-        return bridgeWaterwayAreas(WSE).CoveredShare;
+        return bridgeWaterwayAreas(WSE);
     } catch (const platform::Exception &) {
         return {};
     }
@@ -468,10 +524,12 @@ std::string heightText(const TVertList &list, double x, double factor, int decim
 }
 } // namespace
 
-std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption) {
+std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption,
+                                                bool IsCulvert) {
     const double lf = lengthFactor(UnitsOption);
     const int d = lengthDecimals(UnitsOption);
     const double x = textNumber(StationText, "Input error in station of ground point") / lf;
+    needTwoBridgePoints(IsCulvert);
     const std::string message = "Input error in the ground and deck elevations";
     const TVertList ground = bridgeGroundPoints();
     return {heightText(ground, x, lf, d, message), heightText(deckHighChordPoints(), x, lf, d, message),

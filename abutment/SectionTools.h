@@ -50,6 +50,15 @@ struct SectionParts {
     // The share (0..1) of the part's water width that lies under a submerged deck, where the low
     // chord is below the water surface.
     Triple CoveredShare{};
+    // The share (0..1) of the part's flow (its waterway area) under a submerged deck.
+    Triple CoveredFlowShare{};
+    // For a part only partly under a submerged deck whose mid-water reading leaves it a free
+    // surface: the share of its flow the deck would cover if its covered water reached the
+    // station of that reading (where the reading turns to pressure flow); 0 elsewhere.
+    Triple TurnShare{};
+    // The weight (0..1) of the part's pressure-flow increment: CoveredFlowShare / TurnShare for
+    // such a part, 1 elsewhere (the mid-water reading holds).
+    Triple PressureWeight{0, 1, 1, 1};
 };
 
 // The approach section (module data) split at its banks, flooded to WSE.
@@ -73,9 +82,12 @@ SectionParts approachFlowGeometry(double WSE);
 // the deck rests on the ground at that station (an embankment; none of the part's water is
 // there), the part takes the mean low chord over its water under the deck, or none. A part without water (top
 // width 0) has no low chord. A part with some of its water under a submerged deck whose middle reading would
-// leave it a free surface gets the mean low chord over that covered water instead, so that it keeps its
-// pressure flow (the safe side). One pass over the stations of both lines. Stations that decrease raise "The
-// stations of the section (deck) decrease at point N".
+// leave it a free surface takes the low chord at the covered water's station nearest that reading (the chord
+// the reading takes when the covered water reaches it), and the weight of its pressure flow
+// (PressureWeight) grows with the share of its flow the deck covers, to 1 at the share where the
+// covered water would reach the reading's station: the result moves without a jump from the free
+// surface to the reading's own pressure flow. One pass over the stations of both lines. Stations that decrease
+// raise "The stations of the section (deck) decrease at point N".
 SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,
                               double WSE);
 // The low chord at station X as the waterway takes it: the deck's low chord, or the ground where
@@ -88,11 +100,12 @@ double lowChordOverGround(const TVertList &Ground, const TVertList &LowChord, do
 // (IsCulvert).
 SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert = false);
 
-// The share of each part's water under the bridge that lies under a submerged deck at water
-// level WSE (SectionParts::CoveredShare), from the bridge section and deck of the module data; 0
-// for every part where the grids hold no opening the section dialogs would accept (fewer than
-// two points, no deck, banks outside the section, stations that decrease).
-Triple submergedDeckShares(double WSE);
+// The opening under the bridge deck of the module data at water level WSE as far as a run needs it:
+// the shares of each part's water and flow under a submerged deck and the weight of its pressure
+// flow (SectionParts). Where the grids hold no opening the section dialogs would accept (fewer
+// than two points, no deck, banks outside the section, stations that decrease), no share and
+// every weight 1: the chords typed hold as they stand.
+SectionParts submergedDeckCover(double WSE);
 
 // The flow-geometry dialog's result texts: widths, then average depths (Mode 1) or waterway
 // areas (Mode 2), then low chords (Mode 2 only; empty for Mode 1, and for a part that no deck
@@ -107,8 +120,10 @@ FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int Un
 // Elevations of the bridge ground, the deck's high chord and its low chord at a station, as the
 // ground-elevation dialog shows them: the lines the waterway areas use, so the low chord where
 // it lies below the ground is the ground (lowChordOverGround); blank outside a list (no ground
-// or no deck there). Station and results are in the project's units.
-std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption);
+// or no deck there). Station and results are in the project's units. A bridge (culvert) section
+// of fewer than two points is refused, as the waterway areas refuse it.
+std::array<std::string, 3> groundElevationTexts(const std::string &StationText, int UnitsOption,
+                                                bool IsCulvert = false);
 
 // The upstream-section dialog: the section from Section (station, elevation in columns 1, 2) and
 // the high and low chords from Deck (columns 1, 2, 3), each down to the first blank station, and

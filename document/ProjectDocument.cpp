@@ -5,6 +5,7 @@
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
 #include "platform/Dialogs.h"
+#include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 
@@ -15,6 +16,69 @@
 namespace fs = std::filesystem;
 
 namespace scour {
+
+namespace {
+
+// The length of the UTF-8 sequence of a file name's character at s[i] (a character of text: no
+// control character of either range, U+0000 to U+001F, U+007F to U+009F), 0 when there is none:
+// a byte out of place, a sequence cut short or too long for its character, a surrogate or a code
+// beyond U+10FFFF.
+std::size_t nameCharacter(const std::string &s, std::size_t i, bool &control) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    control = false;
+    if (b < 0x80) {
+        control = b < 0x20 || b == 0x7F;
+        return control ? 0 : 1;
+    }
+    std::size_t n;
+    char32_t c, least;
+    if ((b & 0xE0) == 0xC0)
+        n = 2, c = b & 0x1F, least = 0x80;
+    else if ((b & 0xF0) == 0xE0)
+        n = 3, c = b & 0x0F, least = 0x800;
+    else if ((b & 0xF8) == 0xF0)
+        n = 4, c = b & 0x07, least = 0x10000;
+    else
+        return 0;
+    if (s.size() - i < n)
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    control = c <= 0x9F;
+    return control ? 0 : n;
+}
+
+} // namespace
+
+std::vector<std::string> recentListNames(const std::string &text) {
+    std::vector<std::string> names;
+    TextLines in(text);
+    while (!in.atEnd()) {
+        const std::string line = in.next();
+        const std::string where = "line " + std::to_string(in.lineNo());
+        if (in.lineNo() > MaxRecentListLines)
+            platform::raise("it has more than " + std::to_string(MaxRecentListLines) + " lines");
+        if (line.size() > MaxRecentNameBytes)
+            platform::raise(where + " is longer than any file name (" + std::to_string(line.size()) +
+                            " bytes, at most " + std::to_string(MaxRecentNameBytes) + ")");
+        for (std::size_t i = 0; i < line.size();) {
+            bool control = false;
+            const std::size_t n = nameCharacter(line, i, control);
+            if (n == 0)
+                platform::raise(where + (control ? " holds a control character" : " is not UTF-8 text"));
+            i += n;
+        }
+        if (!IsBlank(line))
+            names.push_back(line);
+    }
+    return names;
+}
 
 std::string folderOf(const std::string &path) {
     const auto slash = path.find_last_of("/\\");
@@ -65,20 +129,38 @@ std::string ProjectDocument::historyPathForReading() const {
 
 void ProjectDocument::loadRecentFiles() {
     m_recent.clear();
-    std::string text;
+    if (m_host.documentHistoryFileName().empty())
+        return; // a window without a list
+    const std::string path = historyPathForReading();
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return; // no list yet
+    const auto refuse = [](const std::string &message) {
+        platform::dialogs().messageBox(message, "Warning", platform::MsgIcon::Warning, platform::MsgButtons::Ok);
+    };
+    const auto notList = [&](const std::string &reason) {
+        refuse(path + " is not a list of recent files: " + reason +
+               ".\nThe list of recent files starts empty; the file is replaced by the new list when the program "
+               "ends.");
+    };
+    std::vector<std::string> names;
     try {
-        text = platform::readFileChecked(historyPathForReading());
-    } catch (...) {
-        return; // a list that cannot be read is an empty list
+        // A list is small: a file larger than any list is not read at all.
+        const auto size = fs::file_size(path, ec);
+        if (!ec && size > MaxRecentListSize)
+            return notList("it is larger than " + platform::sizeLimitText(MaxRecentListSize));
+        const std::string text = platform::readFileChecked(path, MaxRecentListSize);
+        try {
+            names = recentListNames(text);
+        } catch (const std::exception &e) {
+            return notList(e.what());
+        }
+    } catch (const std::exception &e) {
+        return refuse(e.what() + std::string("\nThe list of recent files starts empty."));
     }
-    TextLines in(text);
-    while (!in.atEnd()) {
-        const std::string line = in.next();
-        if (IsBlank(line) || line == m_fileName ||
-            std::find(m_recent.begin(), m_recent.end(), line) != m_recent.end())
-            continue;
-        m_recent.push_back(line);
-    }
+    for (const std::string &name : names)
+        if (name != m_fileName && std::find(m_recent.begin(), m_recent.end(), name) == m_recent.end())
+            m_recent.push_back(name);
     trimRecent();
 }
 

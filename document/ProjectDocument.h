@@ -8,6 +8,8 @@
 // and a failed open leaves the current document, its name and the recent list as they were.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,7 +70,9 @@ class ProjectDocument {
 
     // Most recent first, at most MaxRecentFiles, never the current file.
     const std::vector<std::string> &recentFiles() const { return m_recent; }
-    // Reads the list file; a missing or unreadable file gives an empty list.
+    // Reads the list file; no file gives an empty list. A file that is not a list of file names
+    // (see recentListNames) or cannot be read gives an empty list too, with a warning that names
+    // it and says why; the file is left as it is and replaced when the list is next written.
     void loadRecentFiles();
     // Writes the list file (the current file first when it has a name); false and a warning
     // "Could not save history list" (and the reason on the next line) when it cannot be written.
@@ -113,5 +117,17 @@ class ProjectDocument {
 
 // Folder part of a path, with its trailing separator ("" for a bare name).
 std::string folderOf(const std::string &path);
+
+// What a recent-file list may hold: at most MaxRecentListLines lines (the program writes seven at
+// most), each a file name of at most MaxRecentNameBytes bytes of UTF-8 text without control
+// characters; blank lines are skipped. Its file is not read beyond MaxRecentListSize.
+constexpr int MaxRecentListLines = 64;
+constexpr std::size_t MaxRecentNameBytes = 4096;
+constexpr std::uintmax_t MaxRecentListSize = 1024 * 1024;
+
+// The names of a recent-file list's text (its byte-order mark dropped, lines ended by LF, CRLF or
+// CR), in their order. Raises, saying why ("line 3 holds a control character"), when the text is
+// not such a list.
+std::vector<std::string> recentListNames(const std::string &text);
 
 } // namespace scour

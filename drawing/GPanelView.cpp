@@ -100,6 +100,10 @@ std::string PlotScaleText(double Scale, bool Metric, const std::string &Ratio) {
     return "1\"=" + FloatToTextTrim(10, 4, Scale) + (Metric ? " m" : "'");
 }
 
+std::string PlotScaleCaption(const std::string &Name, bool Metric) {
+    return Name + " (1\"=? " + (Metric ? "m" : "ft") + ", or 1:?):";
+}
+
 std::string PlotHeaderText(const std::string &FileName, double Scale, double Angle, const std::string &Note) {
     PlotPageRequest r;
     r.FileName = FileName;

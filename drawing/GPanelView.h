@@ -63,6 +63,10 @@ std::string PlotHeaderText(const PlotPageRequest &Request);
 // The scale as the header states it: the ratio when there is one, otherwise 1"=<s>' in feet or
 // 1"=<s> m in metres.
 std::string PlotScaleText(double Scale, bool Metric, const std::string &Ratio = {});
+// The caption of a plotting-scale edit, saying the unit of its number and the two forms it takes:
+// Name + " (1\"=? ft, or 1:?):" in feet, Name + " (1\"=? m, or 1:?):" in metres (the forms
+// PlotScaleText and TryPlotScale use).
+std::string PlotScaleCaption(const std::string &Name, bool Metric);
 // A plotting scale typed as world units per inch ("20", "5.08") or as a ratio of paper to world
 // ("1:240" is 20 ft to the inch, "1:200" 5.08 m to the inch in metres). False for any other
 // text or a ratio whose terms are not both greater than 0; Ratio gets "1:<n>" for a ratio and is

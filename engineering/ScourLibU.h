@@ -59,7 +59,7 @@ inline const OneBasedTable<std::string, 7, 2> UnitLabels = {{
     {{"fps", "mps"}},
     {{"cfs/ft", "cms/m"}},
     {{"sf", "sm"}},
-    {{"lb/ft/sec", "KW/m^2"}},
+    {{"lb/ft/sec", "kW/m\u00b2"}},
 }};
 
 // UnitFactors[quantity][units option]: a metric input is divided by its factor before the

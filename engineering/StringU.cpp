@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -322,6 +323,38 @@ std::string StarCenter(int Width, const std::string &S) {
     int right = Width - len - left - 2;
     return "*" + std::string(static_cast<size_t>(left), ' ') + S +
            std::string(static_cast<size_t>(right), ' ') + "*";
+}
+
+namespace {
+
+// Lower case with every run of blanks made one space and none at the ends.
+std::string comparableCaption(std::string_view s) {
+    std::string out;
+    bool blank = false;
+    for (char c : trimView(s)) {
+        if (isTrimChar(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank)
+            out += ' ';
+        blank = false;
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string FieldAsLabelled(const std::string &Name, const std::string &LabelCaption) {
+    std::string_view caption = trimView(LabelCaption);
+    while (!caption.empty() && (caption.back() == ':' || isTrimChar(caption.back())))
+        caption.remove_suffix(1);
+    const std::string name = comparableCaption(Name);
+    const std::string label = comparableCaption(caption);
+    if (label.empty() || label == name || label.rfind(name + " (", 0) == 0)
+        return Name;
+    return Name + " (the box \"" + std::string(caption) + "\")";
 }
 
 bool IsBlank(const std::string &S) {

@@ -59,6 +59,12 @@ std::string PadLeft(const std::string &S, int Width);
 std::string StarCenter(int Width, const std::string &S);
 
 bool IsBlank(const std::string &S);
+// A field as a refusal names it. Where the message's own name for the field (Name) differs from
+// the caption of the box's label (LabelCaption, shown without its trailing blanks and colon):
+// Name + " (the box \"<caption>\")", so that the engineer finds the box the window labels.
+// Name alone when there is no caption or it says the same: equal but for letter case and runs of
+// blanks, or Name followed only by a bracket (its unit, "(ft/m)", or symbol, "(SF)").
+std::string FieldAsLabelled(const std::string &Name, const std::string &LabelCaption);
 bool IsNumber(const std::string &S);
 bool IsDigits(const std::string &S);
 void RemoveBlanks(std::string &S);

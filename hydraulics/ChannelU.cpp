@@ -496,6 +496,10 @@ TgeneralChannel makeSectionChannel(const TVertList &Section, double LeftBank, do
     return TgeneralChannel(points, LeftBank, RightBank, Slope, nLeft, nChannel, nRight);
 }
 
+int dischargeDecimals(bool Metric) {
+    return Metric ? 3 : 2;
+}
+
 DischargeSplit distributeDischarge(const TVertList &Section, double LeftBank, double RightBank, double nLeft,
                                    double nChannel, double nRight, double WSE, double Q) {
     // The slope does not enter the split: the energy slope comes from the search.

@@ -119,6 +119,10 @@ void checkSectionBanks(double First, double Last, double LeftBank, double RightB
 TgeneralChannel makeSectionChannel(const TVertList &Section, double LeftBank, double RightBank, double Slope,
                                    double nLeft, double nChannel, double nRight);
 
+// Decimals of a discharge a dialog shows and hands over: 0.01 cfs in English units, 0.001 m3/s in
+// metric (0.01 m3/s would be about 0.35 cfs, too coarse for a small part), as lengths are.
+int dischargeDecimals(bool Metric);
+
 // The split of a total discharge Q among left overbank, channel and right overbank at a water
 // surface WSE, with the energy slope that carries it.
 struct DischargeSplit {

@@ -65,7 +65,7 @@ const std::string &CoarseLabelCaption(const std::string &labelName) {
         {"Label13", "84% finer grain size D84 (ft/m):"},
         {"Label15", "Sediment specific gravity: "},
         {"Label9", "Pier stem nose shape correction factor (K1):"},
-        {"Label28", "Override angle of attack correction factor (Leave blank for deafult)(K2):"},
+        {"Label28", "Override angle of attack correction factor (Leave blank for default)(K2):"},
         {"Label10", "Total pier scour depth before contraction scour: "},
         {"Label11", "Total pier scour after contraction scour:"},
         {"Label12", "Total pier scour elevation:"},
@@ -74,6 +74,30 @@ const std::string &CoarseLabelCaption(const std::string &labelName) {
     };
     auto it = captions.find(labelName);
     return it == captions.end() ? kEmpty : it->second;
+}
+
+namespace {
+
+// The input boxes in the report's order, with their labels and units.
+struct CoarseRow {
+    const char *label, *box;
+    int unit; // 0 none, 1 length, 2 velocity
+};
+const CoarseRow kCoarseRows[] = {
+    {"Label4", "Y1Ed", 1},   {"Label5", "V1Ed", 2},     {"Label16", "VcEd", 2},
+    {"Label6", "aEd", 1},    {"Label7", "LEd", 1},      {"Label8", "ThetaEd", 0},
+    {"Label27", "CSEd", 1},  {"Label30", "WSELpEd", 1}, {"Label36", "pDegradeEd", 1},
+    {"Label19", "D50Ed", 1}, {"Label13", "KsEd", 1},    {"Label15", "SaEd", 0},
+    {"Label9", "K1Ed", 0},   {"Label28", "K2Ed", 0},
+};
+
+} // namespace
+
+const std::string &CoarseBoxCaption(const std::string &box) {
+    for (const CoarseRow &row : kCoarseRows)
+        if (box == row.box)
+            return CoarseLabelCaption(row.label);
+    return CoarseLabelCaption({});
 }
 
 void ParseCoarseLayers(const std::string &Text, int Kind) {
@@ -181,7 +205,7 @@ void ReadCoarseInput(const CoarseFormTexts &Form) {
             }
         } catch (const platform::Exception &e) {
             // A layer text that breaks the notation says how; any other failure names the field.
-            RaiseError(InputDataError(f.name, e.message()));
+            RaiseError(InputDataError(FieldAsLabelled(f.name, CoarseLabelCaption(f.label)), e.message()));
         }
         // Refused before anything is computed, naming the box as the window shows it.
         const std::string fault = f.range.Low == InputRange::Layers ? LayerTextFault(text, f.range)
@@ -345,18 +369,7 @@ std::vector<std::string> CoarseReportLines(const CoarseReportTexts &Report, cons
     std::vector<std::string> lines = ReportTitleLines(kProgramLine, kMethodTitle);
     lines.insert(lines.end(),
                  {"", "Time stamp: " + TimeStamp, "", "Input data: ", "", "Units used: " + UnitNames[units]});
-    struct Row {
-        const char *label, *box;
-        int unit; // 0 none, 1 length, 2 velocity
-    };
-    static const Row rows[] = {
-        {"Label4", "Y1Ed", 1},   {"Label5", "V1Ed", 2},     {"Label16", "VcEd", 2},
-        {"Label6", "aEd", 1},    {"Label7", "LEd", 1},      {"Label8", "ThetaEd", 0},
-        {"Label27", "CSEd", 1},  {"Label30", "WSELpEd", 1}, {"Label36", "pDegradeEd", 1},
-        {"Label19", "D50Ed", 1}, {"Label13", "KsEd", 1},    {"Label15", "SaEd", 0},
-        {"Label9", "K1Ed", 0},   {"Label28", "K2Ed", 0},
-    };
-    for (const Row &row : rows) {
+    for (const CoarseRow &row : kCoarseRows) {
         std::string line = CoarseLabelCaption(row.label) + " " + Report.Form.text(row.box);
         if (row.unit == 1)
             line += " " + length;

@@ -51,6 +51,9 @@ struct CoarseFormTexts {
 const std::vector<std::string> &CoarseInputNames();
 // The caption of an input or result label of the window (used again in the printed report).
 const std::string &CoarseLabelCaption(const std::string &labelName);
+// The caption of the label beside an input box ("Width of pier stem (ft/m):" for "aEd"); empty
+// for another control.
+const std::string &CoarseBoxCaption(const std::string &box);
 
 // Layers of a kind (1 D50, 2 D84) from the notation "T1*D1+T2*D2+D3" into Coarse; lengths divided
 // by the length factor of Coarse.UnitsOption. Nothing is stored unless the whole text is sound.

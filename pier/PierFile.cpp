@@ -4,6 +4,7 @@
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
 #include "pier/PierData.h"
+#include "pier/PierInput.h"
 
 #include <initializer_list>
 #include <vector>
@@ -63,10 +64,8 @@ class Writer {
         for (char c : s)
             if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
                 w += c;
-        if (w.empty()) {
-            const int f = fieldOf(edit);
-            RaiseError("Input data error: " + (f > 0 ? PierFieldNames[f] : std::string(edit)));
-        }
+        if (w.empty())
+            RaiseError("Input data error: " + pier::refusedFieldName(fieldOf(edit), edit, m_form.Option));
         return w;
     }
 

@@ -35,18 +35,19 @@ double factorOf(Unit u) {
     return 1.0;
 }
 
-// Reads the form while noting the field number of each read, so that any failure becomes
-// "Input data error: " + that field's name.
+// Reads the form while noting the field number and edit of each read, so that any failure becomes
+// "Input data error: " + that field's name (with its box's caption where the two differ).
 class FieldReader {
   public:
     explicit FieldReader(const PierFormTexts &form) : m_form(form) {}
 
     int Field = 0;
+    std::string Edit; // the edit of Field; empty for a check of several
     // The edits read, in order, with the values as typed (0 for a layer text).
     std::vector<std::pair<std::string, double>> Read;
 
     double real(const char *edit, int field, Unit u) {
-        Field = field;
+        note(edit, field);
         const double v = inputReal(m_form.text(edit), factorOf(u));
         double typed = 0;
         TryStrToFloat(m_form.text(edit), typed); // read above
@@ -54,7 +55,7 @@ class FieldReader {
         return v;
     }
     int integer(const char *edit, int field) {
-        Field = field;
+        note(edit, field);
         int v = 0;
         if (!TryStrToInt(m_form.text(edit), v))
             RaiseError("Input error");
@@ -62,22 +63,30 @@ class FieldReader {
         return v;
     }
     void layers(const char *edit, int field, int k) {
-        Field = field;
+        note(edit, field);
         ParsePierSoilLayers(m_form.text(edit), k);
         Read.emplace_back(edit, 0.0);
     }
     const std::string &text(const char *edit) const { return m_form.text(edit); }
+    // The field noted last as the refusal names it, with the caption of its box where that
+    // differs.
+    std::string fieldName() const {
+        if (Field < 1 || Field >= static_cast<int>(PierFieldNames.size()))
+            return {};
+        return pier::refusedFieldName(Field, Edit, m_form.Option);
+    }
 
   private:
+    void note(const char *edit, int field) {
+        Field = field;
+        Edit = edit;
+    }
     const PierFormTexts &m_form;
 };
 
 // Runs Body; any failure becomes "Input data error: " + the name of the field noted last.
 template <typename F> void guarded(FieldReader &in, F &&Body) {
-    auto name = [&in] {
-        const int f = in.Field;
-        return f >= 1 && f < static_cast<int>(PierFieldNames.size()) ? PierFieldNames[f] : std::string();
-    };
+    auto name = [&in] { return in.fieldName(); };
     try {
         Body();
     } catch (const platform::Exception &e) {
@@ -252,6 +261,7 @@ bool ReadPierInput(const PierFormTexts &Form) {
         }
 
         in.Field = 29;
+        in.Edit.clear();
         if (!CheckLayerThickness(option))
             RaiseError("Soil layer thickness were different between D50 and D84");
     });
@@ -317,7 +327,7 @@ const LabelRow labelRows[] = {
     {"Label25", "PaEd", "Pile size in pier width direction (ft/m):"},
     {"Label26", "PLEd", "Pile size in pier length direction (ft/m):"},
     {"Label27", "CSEd", "Contraction scour depth at pier (ys)f  (ft/m):"},
-    {"Label28", "K2Ed", "Override angle of attack correction factor (Leave blank for deafult)(K2):"},
+    {"Label28", "K2Ed", "Override angle of attack correction factor (Leave blank for default)(K2):"},
     {"Label30", "WSELpEd", "Water surface elevation upstream face of the pier (ft/m): "},
     {"Label36", "pDegradeEd", "Aggradation (+) or degradation (-) (ft/m): "},
 };
@@ -339,6 +349,12 @@ std::string labelOf(const std::string &Edit) {
         if (Edit == row.Edit)
             return row.Label;
     return {};
+}
+
+std::string refusedFieldName(int Field, const std::string &Edit, int Option) {
+    if (Field < 1 || Field >= static_cast<int>(PierFieldNames.size()))
+        return Edit;
+    return FieldAsLabelled(PierFieldNames[Field], Edit.empty() ? std::string() : labelCaption(labelOf(Edit), Option));
 }
 
 } // namespace pier

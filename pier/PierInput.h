@@ -50,5 +50,9 @@ const std::vector<std::string> &pageEditNames();
 std::string labelCaption(const std::string &Label, int Option);
 // The label beside an input edit ("Label4" for "Y1Ed"); empty when it has none.
 std::string labelOf(const std::string &Edit);
+// Field Field (1..32, PierFieldNames) of edit Edit as a refusal names it: its name, with the
+// caption of the edit's label under Option where the two differ (FieldAsLabelled); the edit's
+// name for a field without a name.
+std::string refusedFieldName(int Field, const std::string &Edit, int Option);
 
 } // namespace pier

@@ -40,11 +40,13 @@ const CalcField kDebrisH{"Height/Thickness  of debris (ft/m):", LengthRange};
 const CalcField kDebrisW{"Width of debris perpendicular to flow (ft/m):", LengthRange};
 const CalcField kDebrisY{"Depth of flow at upstream nose of the pier (ft/m):", DepthRange};
 
-// A value of a calculator's edit: Unreadable (by default "Error in input: " + the caption) when
-// it cannot be read, the range message when it lies outside its range.
-double readField(const std::string &Text, const CalcField &Field, const std::string &Unreadable = {}) {
-    const double v = readValue(Text, Unreadable.empty() ? "Error in input: " + InputCaption(Field.caption)
-                                                        : Unreadable);
+// A value of a calculator's edit: "Error in input: " + the caption when it cannot be read (or,
+// for a calculator whose message names the field in its own words, "Input error in " + Name,
+// followed by the caption where that names the box otherwise), the range message when it lies
+// outside its range.
+double readField(const std::string &Text, const CalcField &Field, const std::string &Name = {}) {
+    const double v = readValue(Text, Name.empty() ? "Error in input: " + InputCaption(Field.caption)
+                                                  : "Input error in " + FieldAsLabelled(Name, Field.caption));
     CheckInputRange(v, Field.range, Field.caption);
     return v;
 }
@@ -121,10 +123,10 @@ double EffectivePierWidth(double a, double H, double W, double y, bool Triangula
 std::string ComputeDebrisWidth(const std::string &aText, const std::string &HText, const std::string &WText,
                                const std::string &yText, bool Triangular) {
     // An unreadable text keeps its own message; a value outside its range names the edit's label.
-    const double a = readField(aText, kDebrisA, "Input error in Width of pier perpendicular to flow");
-    const double H = readField(HText, kDebrisH, "Input error in Height/Thickness of debris");
-    const double W = readField(WText, kDebrisW, "Input error in Width of debris perpendicular to flow");
-    const double y = readField(yText, kDebrisY, "Input error in Depth of flow at upstream nose of pier");
+    const double a = readField(aText, kDebrisA, "Width of pier perpendicular to flow");
+    const double H = readField(HText, kDebrisH, "Height/Thickness of debris");
+    const double W = readField(WText, kDebrisW, "Width of debris perpendicular to flow");
+    const double y = readField(yText, kDebrisY, "Depth of flow at upstream nose of pier");
     const double ad = EffectivePierWidth(a, H, W, y, Triangular);
     return FloatToText(10, 3, ad);
 }

@@ -3,6 +3,8 @@
 
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
+#include "pier/InputRanges.h"
+#include "pier/RockScour.h"
 
 const std::vector<std::string> &RockFileControls() {
     static const std::vector<std::string> names = {"SEd",   "REd",  "VEd",  "WEd",  "MsCB",
@@ -12,8 +14,11 @@ const std::vector<std::string> &RockFileControls() {
 
 std::string WriteRockText(const RockFormTexts &Form) {
     auto line = [](const std::string &name, const std::string &text) {
-        if (text.find_first_of("\r\n") != std::string::npos)
-            RaiseError("Can not save the text of " + name + ": it holds a line break");
+        if (text.find_first_of("\r\n") != std::string::npos) {
+            const std::string caption = pier::InputCaption(RockLabelCaption(name));
+            RaiseError("Can not save the text of " + (caption.empty() ? name : "the box \"" + caption + "\"") +
+                       ": it holds a line break");
+        }
         return text + "\n";
     };
     std::string out = line("ProjectEd", Form.text("ProjectEd"));

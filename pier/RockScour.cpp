@@ -98,7 +98,7 @@ struct RockField {
 };
 
 const RockField kRockFields[] = {
-    {"Enegergy slope", "SEd", &RockData::S, false, "Average Enegy Slope:", pier::SlopeRange},
+    {"Enegergy slope", "SEd", &RockData::S, false, "Average Energy Slope:", pier::SlopeRange},
     {"Flow Depth", "REd", &RockData::y, false, "Flow Depth Upstream of Pier (ft/m):", pier::DepthRange},
     {"Flow velocity", "VEd", &RockData::V, false, "Average Flow Velocity (fps/mps):", pier::VelocityRange},
     {"Pier Width", "WEd", &RockData::b, false, "Pier Width (ft/m):", pier::SizeRange},
@@ -107,8 +107,8 @@ const RockField kRockFields[] = {
     {"Rock RQD", "RQDEd", &RockData::RQD, false, "Rock RQD (%):", pier::PercentRange},
     {"Rock joint set number", "JnCB", &RockData::Jn, true,
      "Rock Joint Set Number (Jn):", pier::RockNumberRange},
-    {"Rock joint roghness number", "JrCB", &RockData::Jr, true,
-     "Rock Joint Roghness Number (Jr):", pier::RockNumberRange},
+    {"Rock joint roughness number", "JrCB", &RockData::Jr, true,
+     "Rock Joint Roughness Number (Jr):", pier::RockNumberRange},
     {"Rock alternation number", "JaEd", &RockData::Ja, false,
      "Rock Joint Alternation Number (Ja):", pier::RockNumberRange},
     {"Relative ground structure number", "JsEd", &RockData::Js, false,
@@ -123,6 +123,8 @@ double readField(const RockField &f, const RockFormTexts &Form) {
 } // namespace
 
 std::string RockLabelCaption(const std::string &Control) {
+    if (Control == "ProjectEd")
+        return "Project:";
     for (const RockField &f : kRockFields)
         if (Control == f.control)
             return f.caption;
@@ -153,7 +155,7 @@ void ReadRockInput(const RockFormTexts &Form) {
         try {
             r.*f.value = readField(f, Form);
         } catch (const platform::Exception &) {
-            RaiseError(std::string("Input Error: ") + f.name);
+            RaiseError("Input Error: " + FieldAsLabelled(f.name, f.caption));
         }
         // Refused before anything is computed; a joint set or alteration number of 0 would divide.
         pier::CheckInputRange(r.*f.value, f.range, f.caption);
@@ -223,7 +225,7 @@ void WriteRockReport(std::vector<std::string> &Lines, const RockFormTexts &Form)
                                "Rock mass strength number Ms: " + FactorToText(10, 2, r.Ms),
                                "Rock RQD(%): " + Form.text("RQDEd"),
                                "Rock joint set number Jn: " + FactorToText(10, 2, r.Jn),
-                               "Rock joint roghness number Jr: " + FactorToText(10, 2, r.Jr),
+                               "Rock joint roughness number Jr: " + FactorToText(10, 2, r.Jr),
                                "Rock joint alternation number Ja: " + Form.text("JaEd"),
                                "Rock relative ground structure number Js: " + Form.text("JsEd"),
                                "",

@@ -51,7 +51,8 @@ void ReadRockInput(const RockFormTexts &Form);
 // The first input that reads as a number but lies outside its range (see ReadRockInput); empty
 // when there is none. The window uses it to show the page of the control before the message.
 pier::InputFault FindRockInputFault(const RockFormTexts &Form);
-// The caption of the label beside an input control ("Pier Width (ft/m):" for "WEd").
+// The caption of the label beside an input control ("Pier Width (ft/m):" for "WEd", "Project:" for
+// "ProjectEd"); empty for another control.
 std::string RockLabelCaption(const std::string &Control);
 // Kb, Kd, K, Pa and Pc (K^0.75 for K above 0.1, else 0.48 K^0.44), then Ys by bisection on Ys/b in
 // [0, 10] (at most 100 cycles).

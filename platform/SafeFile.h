@@ -49,7 +49,8 @@ namespace platform {
 void writeFileSafely(const std::string &fileName, const std::string &text);
 
 // The largest file a reader opens that names no limit of its own: the abutment, culvert, pier and
-// rock projects, the coarse-bed data, the settings and recent-file lists and the help pages. The
+// rock projects, the coarse-bed data, the settings and the help pages (a recent-file list has a
+// smaller limit of its own). The
 // HEC-RAS model files go to 1 GB, a limit their reader gives (MaxSize below).
 constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 

@@ -93,6 +93,7 @@ TAbutMovementForm::TAbutMovementForm(QWidget *parent) : QWidget(parent, Qt::Wind
     layout->addLayout(grid);
     layout->addWidget(GroupBox6);
     layout->addLayout(makeButtonRow({Button1, PrintBtn, Button2, BitBtn1}));
+    clearResultsOnInputChange(this, [this] { clearResults(); });
     platform::setWindowHelp(this, HelpPage, "inputs");
 }
 

@@ -36,7 +36,7 @@ TAmpForm::TAmpForm(QWidget *parent) : QWidget(parent, Qt::Window) {
     bold.setBold(true);
     Label6->setFont(bold);
     Label7 = makeLabel(this, "Label7", "HEC-18 8.6.3");
-    Label1 = makeLabel(this, "Label1", "Unit dischrage ratio q2f/qf:");
+    Label1 = makeLabel(this, "Label1", "Unit discharge ratio q2f/qf:");
     QratioEd = edit("QratioEd", false);
     Label2 = makeLabel(this, "Label2", "Wingwall Abutment Live Bed Scour:");
     WingLiveEd = edit("WingLiveEd", true);
@@ -69,7 +69,7 @@ TAmpForm::TAmpForm(QWidget *parent) : QWidget(parent, Qt::Window) {
 
 void TAmpForm::Button1Click() {
     // A ratio of unit discharges: not negative, and nothing beyond any river.
-    const std::string field = "Input error: Unit dischrage ratio q2f/qf";
+    const std::string field = "Input error: Unit discharge ratio q2f/qf";
     double x = 0;
     if (!TryStrToFloat(QratioEd->text().toStdString(), x))
         RaiseError(field);

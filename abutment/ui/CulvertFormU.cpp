@@ -202,8 +202,7 @@ bool TCulvertMainForm::ReadInput() {
     try {
         scour::readCulvertInput(FormTexts());
     } catch (const platform::Exception &e) {
-        ShowFieldOfError(e.message());
-        throw;
+        RefuseInput(e.message());
     }
     return true;
 }

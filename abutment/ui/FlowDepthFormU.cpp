@@ -53,6 +53,10 @@ TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TFlowDepthForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFlowDepthForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFlowDepthForm::Button3Click);
+    Results = new ComputedResults(this, [this] {
+        for (QLineEdit *e : {FWLEd, FWCEd, FWREd, FDLEd, FDCEd, FDREd, ChordLEd, ChordCed, ChordREd})
+            e->clear();
+    });
     connect(WSEd, &QLineEdit::textChanged, this, &TFlowDepthForm::ClearResults);
 
     auto *grid = new QGridLayout;
@@ -70,6 +74,7 @@ TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(makeButtonRow({Button1, Button2, Button3}, true));
+    layout->addWidget(Results->Note);
     Setup();
 }
 
@@ -82,9 +87,7 @@ void TFlowDepthForm::Setup() {
 }
 
 void TFlowDepthForm::ClearResults() {
-    for (QLineEdit *e : {FWLEd, FWCEd, FWREd, FDLEd, FDCEd, FDREd, ChordLEd, ChordCed, ChordREd})
-        e->clear();
-    m_hasResults = false;
+    Results->clear();
 }
 
 void TFlowDepthForm::Button1Click() {
@@ -93,7 +96,7 @@ void TFlowDepthForm::Button1Click() {
     // section read, since the dialog opened.
     TScourMainForm *opener = Opener.data();
     if (opener) {
-        m_section = opener->ReadSectionForTools(Mode);
+        opener->ReadSectionForTools(Mode);
         UnitsOption = Scour().UnitsOption;
     }
     const scour::FlowGeometryTexts t =
@@ -107,7 +110,7 @@ void TFlowDepthForm::Button1Click() {
         if (Mode == 2)
             chords[i]->setText(q(t.Chord[static_cast<size_t>(i)]));
     }
-    m_hasResults = true;
+    Results->computed();
 }
 
 void TFlowDepthForm::Button2Click() {
@@ -115,41 +118,30 @@ void TFlowDepthForm::Button2Click() {
 }
 
 void TFlowDepthForm::Button3Click() {
+    Results->checkHandOver();
     TScourMainForm *target = Opener.data();
-    if (!target || !m_hasResults)
-        return;
-    if ((UnitsOption == 2) != target->RadioButton12->isChecked()) {
-        ClearResults();
-        RaiseError(UnitsChangedText);
-    }
-    if (target->SectionForTools(Mode) != m_section) {
-        ClearResults();
-        RaiseError(SectionChangedText);
-    }
-    auto copy = [target](const char *edit, const QLineEdit *from) {
-        if (QLineEdit *e = target->Edit(edit))
-            e->setText(from->text());
-    };
-    if (Mode == 1) {
-        copy("WSELAEd", WSEd);
-        copy("WLEd", FWLEd);
-        copy("WCEd", FWCEd);
-        copy("WREd", FWREd);
-        copy("d1LEd", FDLEd);
-        copy("d1CEd", FDCEd);
-        copy("d1REd", FDREd);
-    } else {
-        copy("WSELEd", WSEd);
-        copy("WBLEd", FWLEd);
-        copy("WBCEd", FWCEd);
-        copy("WBREd", FWREd);
-        copy("ALEd", FDLEd);
-        copy("AcEd", FDCEd);
-        copy("ArEd", FDREd);
-        copy("HdLEd", ChordLEd);
-        copy("HdCEd", ChordCed);
-        copy("HdREd", ChordREd);
-    }
+    const auto t = [](const QLineEdit *e) { return s(e->text()); };
+    if (Mode == 1)
+        Results->handedOver(target->TakeToolResults({{"WSELAEd", t(WSEd)},
+                                                     {"WLEd", t(FWLEd)},
+                                                     {"WCEd", t(FWCEd)},
+                                                     {"WREd", t(FWREd)},
+                                                     {"d1LEd", t(FDLEd)},
+                                                     {"d1CEd", t(FDCEd)},
+                                                     {"d1REd", t(FDREd)}},
+                                                    {"Label9", "Label6", "Label7"}));
+    else
+        Results->handedOver(target->TakeToolResults({{"WSELEd", t(WSEd)},
+                                                     {"WBLEd", t(FWLEd)},
+                                                     {"WBCEd", t(FWCEd)},
+                                                     {"WBREd", t(FWREd)},
+                                                     {"ALEd", t(FDLEd)},
+                                                     {"AcEd", t(FDCEd)},
+                                                     {"ArEd", t(FDREd)},
+                                                     {"HdLEd", t(ChordLEd)},
+                                                     {"HdCEd", t(ChordCed)},
+                                                     {"HdREd", t(ChordREd)}},
+                                                    {"Label30", "Label23", "Label44", "Label45"}));
 }
 
 void ShowFlowDepthForm(TScourMainForm *Opener, int Mode) {
@@ -158,6 +150,6 @@ void ShowFlowDepthForm(TScourMainForm *Opener, int Mode) {
     form.UnitsOption = Scour().UnitsOption;
     form.Opener = Opener;
     form.Setup();
-    form.ClearResults();
+    form.Results->follow(Opener, &TScourMainForm::toolInputsChanged, Opener->ToolSource(Mode));
     platform::showWindow(form);
 }

@@ -4,7 +4,7 @@
 // the window whose Tools menu opened it. Modeless, one instance, hidden when closed.
 #pragma once
 
-#include <string>
+#include "platform/ui/ComputedResults.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -41,18 +41,17 @@ class TFlowDepthForm : public QDialog {
     void ClearResults();
     void Button1Click(); // Compute
     void Button2Click(); // Cancel: close
-    void Button3Click(); // Use as Input: only results computed for what the dialog shows
+    void Button3Click(); // Use as Input: only results computed for the opener as it is now
 
-  private:
-    bool m_hasResults = false;
-    // What the opener's section was when the results were computed.
-    std::string m_section;
+    // The results shown, tied to the opener: they go as soon as its section or units change, and
+    // "Use as Input" says what it did.
+    scourui::ComputedResults *Results;
 };
 
 extern TFlowDepthForm *FlowDepthForm;
 
-// Refusals of "Use as Input" (here and in the discharge dialog) into a window whose unit choice,
-// or whose section, changed since the results were computed.
+// Why the results of a section tool went (its dialog's line), or "Use as Input" refused them: the
+// window's unit choice, or its section, changed since they were computed.
 extern const char *const UnitsChangedText;
 extern const char *const SectionChangedText;
 

@@ -18,14 +18,14 @@ TGroundELForm *GroundELForm = nullptr;
 
 TGroundELForm::TGroundELForm(QWidget *parent) : QDialog(parent) {
     setObjectName("GroundELForm");
-    setWindowTitle("Ground Eevation");
+    setWindowTitle("Ground Elevation");
     setModal(false);
 
     Label1 = makeLabel(this, "Label1", "Station of ground point (ft/m): ");
     StaEd = makeEdit(this, "StaEd");
     Label2 = makeLabel(this, "Label2", "Elevation of ground point (ft/m):");
     GELEd = makeResultBox(this, "GELEd");
-    Label3 = makeLabel(this, "Label3", "Deck hight chord EL. (ft/m):");
+    Label3 = makeLabel(this, "Label3", "Deck high chord EL. (ft/m):");
     HELEd = makeResultBox(this, "HELEd");
     Label4 = makeLabel(this, "Label4", "Deck low chord EL. (ft/m):");
     LELEd = makeResultBox(this, "LELEd");
@@ -34,29 +34,36 @@ TGroundELForm::TGroundELForm(QWidget *parent) : QDialog(parent) {
     Button2 = makeButton(this, "Button2", "Cancel");
     connect(Button1, &QPushButton::clicked, this, &TGroundELForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGroundELForm::Button2Click);
+    Results = new ComputedResults(this, [this] {
+        for (QLineEdit *e : {GELEd, HELEd, LELEd})
+            e->clear();
+    });
     connect(StaEd, &QLineEdit::textChanged, this, &TGroundELForm::ClearResults);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(makeRows({{Label1, StaEd}, {Label2, GELEd}, {Label3, HELEd}, {Label4, LELEd}}));
     layout->addLayout(makeButtonRow({Button1, Button2}, true));
+    layout->addWidget(Results->Note);
 }
 
 void TGroundELForm::ClearResults() {
-    for (QLineEdit *e : {GELEd, HELEd, LELEd})
-        e->clear();
+    Results->clear();
 }
 
 void TGroundELForm::Button1Click() {
     ClearResults();
     // The bridge section as the opener shows it now.
-    if (TScourMainForm *opener = Opener.data()) {
+    TScourMainForm *opener = Opener.data();
+    if (opener) {
         opener->ReadSectionForTools(2);
         UnitsOption = Scour().UnitsOption;
     }
-    const std::array<std::string, 3> t = scour::groundElevationTexts(s(StaEd->text()), UnitsOption);
+    const std::array<std::string, 3> t =
+        scour::groundElevationTexts(s(StaEd->text()), UnitsOption, opener && opener->IsCulvert());
     GELEd->setText(q(t[0]));
     HELEd->setText(q(t[1]));
     LELEd->setText(q(t[2]));
+    Results->computed();
 }
 
 void TGroundELForm::Button2Click() {
@@ -67,6 +74,6 @@ void ShowGroundELForm(TScourMainForm *Opener) {
     TGroundELForm &form = platform::globalWindow(GroundELForm);
     form.Opener = Opener;
     form.UnitsOption = Scour().UnitsOption;
-    form.ClearResults();
+    form.Results->follow(Opener, &TScourMainForm::toolInputsChanged, Opener->ToolSource(2));
     platform::showWindow(form);
 }

@@ -3,6 +3,8 @@
 // one instance, hidden when closed.
 #pragma once
 
+#include "platform/ui/ComputedResults.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -26,6 +28,10 @@ class TGroundELForm : public QDialog {
     // The window whose Tools menu opened the dialog last: Compute reads its bridge section as it
     // shows it then.
     QPointer<TScourMainForm> Opener;
+
+    // The elevations shown, tied to the opener: they go as soon as its bridge section, deck or
+    // units change.
+    scourui::ComputedResults *Results;
 
     void Button1Click(); // Compute
     void Button2Click(); // close

@@ -642,6 +642,8 @@ void TScourMainForm::watchInputs() {
     auto changed = [this] {
         if (!m_loading)
             m_document.markModified();
+        // Loading a project too: what the section tools computed from is being replaced.
+        emit toolInputsChanged();
     };
     for (auto &[name, e] : m_edits)
         connect(e, &QLineEdit::textChanged, this, changed);
@@ -699,10 +701,40 @@ bool TScourMainForm::ReadInput() {
     try {
         scour::readInput(FormTexts(), context);
     } catch (const platform::Exception &e) {
-        ShowFieldOfError(e.message());
-        throw;
+        RefuseInput(e.message());
     }
     return true;
+}
+
+std::string TScourMainForm::LabelledInputError(const std::string &Message) const {
+    const std::string prefix = "Error in input: ";
+    if (Message.rfind(prefix, 0) != 0)
+        return Message;
+    const std::string rest = Message.substr(prefix.size());
+    // The longest field name the message starts with names the field.
+    std::string name;
+    const QWidget *field = nullptr;
+    for (const auto &[control, row] : fieldRows()) {
+        const std::string &candidate = ::InputFieldName(row, IsCulvert());
+        if (candidate.size() <= name.size() || !(rest == candidate || rest.rfind(candidate + " (", 0) == 0))
+            continue;
+        const QWidget *box = Edit(control);
+        if (!box)
+            box = Combo(control);
+        if (!box)
+            continue;
+        name = candidate;
+        field = box;
+    }
+    if (!field || rest.compare(name.size(), 10, " (the box ") == 0) // none, or named so already
+        return Message;
+    return prefix + FieldAsLabelled(name, scourui::rowCaption(field)) + rest.substr(name.size());
+}
+
+void TScourMainForm::RefuseInput(const std::string &Message) {
+    const std::string labelled = LabelledInputError(Message);
+    ShowFieldOfError(labelled);
+    RaiseError(labelled);
 }
 
 void TScourMainForm::ShowFieldOfError(const std::string &Message) {
@@ -1019,12 +1051,22 @@ void TScourMainForm::TabSheet8Show() {
 
 std::string TScourMainForm::documentText() {
     ReadInput();
-    return scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
+    try {
+        return scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
+    } catch (const platform::Exception &e) {
+        RefuseInput(e.message());
+    }
 }
 
 void TScourMainForm::WriteProjectFile(const std::string &Name) {
     ReadOptions();
-    platform::writeFileSafely(Name, scour::writeProjectText(FormTexts(), Scour(), IsCulvert()));
+    std::string text;
+    try {
+        text = scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
+    } catch (const platform::Exception &e) {
+        RefuseInput(e.message());
+    }
+    platform::writeFileSafely(Name, text);
 }
 
 void TScourMainForm::ReadProjectFile(const std::string &Name) {
@@ -1041,6 +1083,7 @@ void TScourMainForm::loadDocument(const std::string &fileName, const std::string
     updateUnitLabels();
     afterFileChange();
     Draw1->setEnabled(true);
+    emit toolInputsChanged();
 }
 
 void TScourMainForm::clearDocument() {
@@ -1056,6 +1099,7 @@ void TScourMainForm::clearDocument() {
     SetGridHeadings();
     Memo1->clearReport();
     PlotPanel->Clear();
+    emit toolInputsChanged();
 }
 
 void TScourMainForm::afterFileChange() {
@@ -1111,10 +1155,17 @@ bool TScourMainForm::closeQuery() {
 
 void TScourMainForm::closeEvent(QCloseEvent *event) {
     // Closing only hides the window, and only once the save prompt lets it go.
-    if (closeQuery())
+    if (closeQuery()) {
+        m_closed = true;
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+void TScourMainForm::showEvent(QShowEvent *event) {
+    m_closed = false;
+    QMainWindow::showEvent(event);
 }
 
 void TScourMainForm::Contents1Click() {

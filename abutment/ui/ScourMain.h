@@ -9,12 +9,15 @@
 
 #include "document/ProjectDocument.h"
 #include "abutment/ScourInput.h"
+#include "platform/ui/ComputedResults.h"
 #include "platform/ui/DocumentWindow.h"
 
 #include <QMainWindow>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -84,11 +87,19 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     bool ReadBridgeGrid();
     // A section tool's dialog computes from the section as the window shows it when Compute is
     // pressed (Section 1 the approach, 2 the bridge with its deck): this reads it into the module
-    // data again and returns what it was read from. SectionForTools gives the same text without
-    // reading, so that results are handed over only while the section is as they were computed
-    // for.
-    std::string ReadSectionForTools(int Section);
+    // data again. SectionForTools gives what it is read from as one text, so that results stand
+    // only while the section is as they were computed for (ToolSource).
+    void ReadSectionForTools(int Section);
     std::string SectionForTools(int Section) const;
+    // What a section tool's results are computed from in this window (Section 1 the approach, 2
+    // the bridge with its deck, 0 only the units), for the dialogs' results to follow: they go
+    // as soon as toolInputsChanged() finds it changed, and "Use as Input" refuses them once the
+    // window was closed.
+    scourui::ComputedResults::Source ToolSource(int Section);
+    // "Use as Input" of a section tool: puts each text into the edit named beside it, and returns
+    // the line the dialog shows: the page and the captions (of the labels named) of what was put.
+    std::string TakeToolResults(const std::vector<std::pair<const char *, std::string>> &Copies,
+                                std::initializer_list<const char *> Labels);
 
     // Run.
     void RunMethod(int Mode);
@@ -99,7 +110,10 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     const std::vector<std::string> &RecentFiles() const { return m_document.recentFiles(); }
     scour::ProjectDocument &Document() { return m_document; }
     // Any change of an input made outside the controls' own editing (tools, imports, grid rows).
-    void MarkModified() { m_document.markModified(); }
+    void MarkModified() {
+        m_document.markModified();
+        emit toolInputsChanged();
+    }
     // The save prompt: true when the caller may go on (saved, nothing to save, or No).
     bool CheckSave() { return m_document.checkSave(); }
     // The document counts as unchanged from here on (the options snapshot is taken).
@@ -178,6 +192,12 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     // After an input error ("Error in input: " + a field's name), shows the page of that field
     // and puts the focus on it; other messages change nothing.
     void ShowFieldOfError(const std::string &Message);
+    // An input error with the field it names followed by the caption of the label of the field's
+    // box where the two differ ("Error in input: Approach left overbank discharge (the box
+    // \"Discharge (Q)\")", FieldAsLabelled); any other message as it is.
+    std::string LabelledInputError(const std::string &Message) const;
+    // Refuses the input with Message (LabelledInputError), showing its field first.
+    [[noreturn]] void RefuseInput(const std::string &Message);
 
     // Controls by name: every single-line edit and combo box of the input pages.
     QLineEdit *Edit(const std::string &Name) const;
@@ -239,6 +259,11 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     QMenu *PopupMenu3 = nullptr;
     QAction *Flow1 = nullptr, *GroundElevation1 = nullptr, *DrawSection1 = nullptr;
 
+  signals:
+    // An input, the units or the whole project (new, opened) may have changed: the open section
+    // tools' dialogs check their results against it (ToolSource).
+    void toolInputsChanged();
+
   protected:
     // Window state.
     std::string ProgramFolder;
@@ -248,6 +273,7 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     int RunMode = 0;
 
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     // Document host.
     std::string documentText() override;
@@ -333,6 +359,8 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     std::vector<std::pair<QLabel *, std::string>> m_unitLabels;
     std::vector<QAction *> m_recentItems;
     bool m_loading = false;
+    // Closed by the engineer (and not shown again since): its dialogs hand nothing over to it.
+    bool m_closed = false;
     // The inputs of a new project as the window showed them when created: what New gives.
     ScourFormTexts m_newProjectTexts;
     bool m_created = false;

@@ -63,13 +63,14 @@ bool askScale(TGPanel &Panel, const scour::PlotRange &Range, double &VE, double 
     const double lf = scour::PlotLengthFactor(Scour().UnitsOption);
     const scour::PlotScales suggested =
         scour::SuggestPlotScales(Range, Panel.width(), Panel.height(), platform::screenPixelsPerInch(), lf);
+    const bool metric = Scour().UnitsOption == 2;
     TScaleForm &dialog = scaleForm();
+    dialog.SetUnits(metric);
     dialog.HScaleEd->setText(q(FloatToTextTrim(10, 4, suggested.Horizontal)));
     dialog.VScaleEd->setText(q(FloatToTextTrim(10, 4, suggested.Vertical)));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // A scale may be typed as a ratio ("1:200"), read in the project's units.
-    const bool metric = Scour().UnitsOption == 2;
     const double h = drawing::PlotScaleValue(dialog.HScaleEd->text().toStdString(), metric);
     const double v = drawing::PlotScaleValue(dialog.VScaleEd->text().toStdString(), metric);
     VE = scour::PlotExaggerationOf(h, v);

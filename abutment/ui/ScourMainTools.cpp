@@ -16,12 +16,12 @@
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <memory>
 #include <string>
 
 bool TScourMainForm::ReadApproachGrid() {
@@ -32,17 +32,53 @@ bool TScourMainForm::ReadBridgeGrid() {
     return scour::readBridgeGrid(FormTexts(), IsCulvert());
 }
 
-std::string TScourMainForm::ReadSectionForTools(int Section) {
-    const ScourFormTexts form = FormTexts();
+void TScourMainForm::ReadSectionForTools(int Section) {
     if (Section == 1)
-        scour::readApproachGrid(form, IsCulvert());
+        ReadApproachGrid();
     else
-        scour::readBridgeGrid(form, IsCulvert());
-    return scour::sectionInputTexts(form, IsCulvert(), Section);
+        ReadBridgeGrid();
 }
 
 std::string TScourMainForm::SectionForTools(int Section) const {
     return scour::sectionInputTexts(FormTexts(), IsCulvert(), Section);
+}
+
+scourui::ComputedResults::Source TScourMainForm::ToolSource(int Section) {
+    // The first character is the unit choice, the rest the section.
+    QPointer<TScourMainForm> window(this);
+    scourui::ComputedResults::Source source;
+    source.Inputs = [window, Section] {
+        const std::string units = window->RadioButton12->isChecked() ? "m" : "e";
+        return Section == 0 ? units : units + window->SectionForTools(Section);
+    };
+    source.Changed = [](const std::string &Then, const std::string &Now) -> std::string {
+        return Then.substr(0, 1) != Now.substr(0, 1) ? UnitsChangedText : SectionChangedText;
+    };
+    source.Open = [window] { return window && !window->m_closed; };
+    return source;
+}
+
+std::string TScourMainForm::TakeToolResults(const std::vector<std::pair<const char *, std::string>> &Copies,
+                                            std::initializer_list<const char *> Labels) {
+    for (const auto &[name, text] : Copies)
+        if (QLineEdit *e = Edit(name))
+            e->setText(QString::fromStdString(text));
+    // The page of the first edit, by the caption of its tab.
+    std::string page;
+    for (QWidget *w = Copies.empty() ? nullptr : Edit(Copies.front().first); w; w = w->parentWidget())
+        if (const int i = PageControl1->indexOf(w); i >= 0) {
+            page = PageControl1->tabText(i).toStdString();
+            break;
+        }
+    std::string what;
+    for (const char *name : Labels)
+        if (const QLabel *l = Label(name)) {
+            std::string caption = l->text().trimmed().toStdString();
+            if (!caption.empty() && caption.back() == ':')
+                caption.pop_back();
+            what += (what.empty() ? "" : "; ") + caption;
+        }
+    return "Put on the " + page + " page: " + what;
 }
 
 // A cancelled or failed import leaves the section as it was, and the document unchanged.
@@ -84,7 +120,7 @@ void TScourMainForm::Button8Click() {
 
 void TScourMainForm::Button10Click() {
     ReadOptions();
-    ShowUpstreamForm(Scour().UnitsOption);
+    ShowUpstreamForm(Scour().UnitsOption, this);
 }
 
 // F1 in a section tool's dialog opens the help of the page it was opened from, this window's.
@@ -110,20 +146,14 @@ void TScourMainForm::DischargeDistribution1Click() {
     if (!ReadApproachGrid())
         return;
     TDischargeForm &form = platform::globalWindow(DischargeForm);
-    // Compute reads the section as this window shows it then, in its units at that moment; "Use
-    // as Input" hands the split over only while the section and the units are as they were.
+    // Compute reads the section as this window shows it then, in its units at that moment; the
+    // split stays only while the section and the units are as they were.
     QPointer<TScourMainForm> opener(this);
-    struct ComputedFor {
-        int units = 1;
-        std::string section;
-    };
-    auto computedFor = std::make_shared<ComputedFor>();
-    form.SectionSource = [opener, computedFor] {
+    form.SectionSource = [opener] {
         if (opener)
-            computedFor->section = opener->ReadSectionForTools(1);
+            opener->ReadSectionForTools(1);
         const ScourData &s = Scour();
         const int units = s.UnitsOption == 2 ? 2 : 1;
-        computedFor->units = units;
         DischargeSection section;
         section.Points = scour::approachSectionPoints();
         section.LeftBank = s.ApproachLeftBank;
@@ -135,24 +165,10 @@ void TScourMainForm::DischargeDistribution1Click() {
         section.DischargeFactor = UnitFactors[uqDischarge][units];
         return section;
     };
-    form.UseAsInput = [opener, computedFor](const std::string &QL, const std::string &QC, const std::string &QR) {
-        if (!opener)
-            return;
-        if ((computedFor->units == 2) != opener->RadioButton12->isChecked()) {
-            DischargeForm->ClearResults();
-            RaiseError(UnitsChangedText);
-        }
-        if (opener->SectionForTools(1) != computedFor->section) {
-            DischargeForm->ClearResults();
-            RaiseError(SectionChangedText);
-        }
-        const std::pair<const char *, const std::string *> copies[] = {
-            {"QLEd", &QL}, {"QCEd", &QC}, {"QREd", &QR}};
-        for (auto [name, text] : copies)
-            if (QLineEdit *e = opener->Edit(name))
-                e->setText(QString::fromStdString(*text));
+    form.UseAsInput = [opener](const std::string &QL, const std::string &QC, const std::string &QR) {
+        return opener->TakeToolResults({{"QLEd", QL}, {"QCEd", QC}, {"QREd", QR}}, {"Label5"});
     };
-    form.ClearResults();
+    form.Results->follow(this, &TScourMainForm::toolInputsChanged, ToolSource(1));
     giveSectionsHelp(&form);
     platform::showWindow(form);
 }

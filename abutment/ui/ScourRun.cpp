@@ -8,6 +8,7 @@
 #include "abutment/ui/ScourParamForm.h"
 #include "abutment/ui/ScourReportView.h"
 #include "engineering/StringU.h"
+#include "platform/Exception.h"
 #include "platform/ui/ReportEditor.h"
 
 #include <QAction>
@@ -59,9 +60,14 @@ void RunScourMethod(TScourMainForm &Form, int Mode) {
 void ShowScourParameters(TScourMainForm &Form, int RunMode) {
     TScourParamForm *dialog = ScourParamForm();
     Form.ReadOptions();
-    const ScourParameterTable table = ComputeScourParameters(
-        Form.FormTexts(), RunMode, [&Form] { Form.SetNchrpDefaults(); },
-        [&Form] { Form.ComputeApproachHydraulics(); }, Form.IsCulvert());
+    ScourParameterTable table;
+    try {
+        table = ComputeScourParameters(
+            Form.FormTexts(), RunMode, [&Form] { Form.SetNchrpDefaults(); },
+            [&Form] { Form.ComputeApproachHydraulics(); }, Form.IsCulvert());
+    } catch (const platform::Exception &e) {
+        Form.RefuseInput(e.message());
+    }
     dialog->ShowParameters(table, Scour().UnitsOption);
     dialog->exec();
 }

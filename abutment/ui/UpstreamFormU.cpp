@@ -4,6 +4,7 @@
 #include "abutment/ScourInput.h"
 #include "abutment/SectionTools.h"
 #include "abutment/ui/BridgeSectionTabs.h"
+#include "abutment/ui/ScourMain.h"
 #include "abutment/ui/SectionImportU.h"
 #include "engineering/ui/InputFormU.h"
 #include "platform/Help.h"
@@ -114,10 +115,15 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(BitBtn1);
     bottom->addLayout(buttons, 3, 0, 1, 4);
 
+    Results = new ComputedResults(this, [this] {
+        for (QLineEdit *e : {GELEd, HELEd, LELEd})
+            e->clear();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Panel8);
     layout->addWidget(PageControl2, 1);
     layout->addWidget(Panel10);
+    layout->addWidget(Results->Note);
 
     connect(Button4, &QPushButton::clicked, this, &TUpstreamForm::Button4Click);
     connect(Button7, &QPushButton::clicked, this, &TUpstreamForm::Button7Click);
@@ -146,12 +152,17 @@ void TUpstreamForm::FormCreate() {
 }
 
 void TUpstreamForm::ClearResults() {
-    for (QLineEdit *e : {GELEd, HELEd, LELEd})
-        e->clear();
+    Results->clear();
+}
+
+void TUpstreamForm::FollowOpenerUnits() {
+    if (const TScourMainForm *opener = Opener.data())
+        TargetUnits = opener->RadioButton12->isChecked() ? 2 : 1;
 }
 
 void TUpstreamForm::Button4Click() {
     ClearResults();
+    FollowOpenerUnits();
     importBridgeSection({StringGrid3, LeftBPtEd, RightBPtEd, nLBEd, nCBEd, nRBEd}, StringGrid4, true,
                         TargetUnits, PageControl2, TabSheet9, &GridUnits);
 }
@@ -168,12 +179,14 @@ void TUpstreamForm::Button8Click() {
 
 void TUpstreamForm::Button2Click() {
     ClearResults();
+    FollowOpenerUnits();
     const std::array<std::string, 3> t =
         scour::upstreamSectionTexts(s(StaEd->text()), gridTexts(StringGrid3), gridTexts(StringGrid4),
                                     TargetUnits != 0 ? TargetUnits : GridUnits);
     GELEd->setText(q(t[0]));
     HELEd->setText(q(t[1]));
     LELEd->setText(q(t[2]));
+    Results->computed();
 }
 
 void TUpstreamForm::Button1Click() {
@@ -184,9 +197,13 @@ void TUpstreamForm::BitBtn1Click() {
     platform::showHelpKeyword(HelpPage);
 }
 
-void ShowUpstreamForm(int TargetUnits) {
+void ShowUpstreamForm(int TargetUnits, TScourMainForm *Opener) {
     TUpstreamForm &form = platform::globalWindow(UpstreamForm);
     form.TargetUnits = TargetUnits;
-    form.ClearResults();
+    form.Opener = Opener;
+    if (Opener)
+        form.Results->follow(Opener, &TScourMainForm::toolInputsChanged, Opener->ToolSource(0));
+    else
+        form.Results->followNone();
     platform::showWindow(form);
 }

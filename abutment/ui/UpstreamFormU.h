@@ -4,13 +4,17 @@
 // are used as they stand. Modeless, one instance, hidden when closed.
 #pragma once
 
+#include "platform/ui/ComputedResults.h"
+
 #include <QDialog>
+#include <QPointer>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TScourMainForm;
 
 namespace platform {
 class StringGrid;
@@ -37,8 +41,14 @@ class TUpstreamForm : public QDialog {
     int TargetUnits = 0;
     // Units the last import filled the grids in (their decimals in Compute's results).
     int GridUnits = 0;
+    // The window whose button opened the dialog (none from the launcher): its unit choice at
+    // Compute is TargetUnits, and results go as soon as that choice changes.
+    QPointer<TScourMainForm> Opener;
+    scourui::ComputedResults *Results;
 
     void FormCreate();
+    // TargetUnits become the opener's unit choice as it is now (imports and Compute).
+    void FollowOpenerUnits();
     void Button4Click(); // import
     void Button7Click(); // insert a row in the grid of the page shown
     void Button8Click(); // delete a row in the grid of the page shown
@@ -52,5 +62,6 @@ class TUpstreamForm : public QDialog {
 
 extern TUpstreamForm *UpstreamForm;
 
-// Opens the dialog (created on first use); imports then deliver lengths in TargetUnits.
-void ShowUpstreamForm(int TargetUnits);
+// Opens the dialog (created on first use) for Opener (none from the launcher); imports then
+// deliver lengths in TargetUnits.
+void ShowUpstreamForm(int TargetUnits, TScourMainForm *Opener = nullptr);

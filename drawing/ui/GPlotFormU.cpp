@@ -5,6 +5,7 @@
 #include "engineering/StringU.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ TGPlot2Form::TGPlot2Form(QWidget *parent) : QDialog(parent) {
     setWindowTitle("Plot info");
     setModal(true);
 
-    Label1 = new QLabel("Plotting scale (1\"=? ):", this);
+    Label1 = new QLabel(QString::fromStdString(drawing::PlotScaleCaption("Plotting scale", Metric)), this);
     Label1->setObjectName("Label1");
     ScaleEd = new QLineEdit(this);
     ScaleEd->setObjectName("ScaleEd");
@@ -67,6 +68,7 @@ TGPlot2Form::TGPlot2Form(QWidget *parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, &TGPlot2Form::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TGPlot2Form::BitBtn2Click);
     connect(Button1, &QPushButton::clicked, this, &TGPlot2Form::Button1Click);
+    platform::setHelpKeyword(this, "HTML/H4624.html#plot");
 }
 
 void TGPlot2Form::SetPanel(drawing::PanelView *Panel) {
@@ -75,6 +77,8 @@ void TGPlot2Form::SetPanel(drawing::PanelView *Panel) {
 }
 
 void TGPlot2Form::SuggestScale(int Orientation, double Angle) {
+    // The caption names the unit the scale is offered in.
+    Label1->setText(QString::fromStdString(drawing::PlotScaleCaption("Plotting scale", Metric)));
     platform::Printer &printer = platform::printer();
     printer.setOrientation(Orientation == 1 ? platform::Orientation::Landscape
                                             : platform::Orientation::Portrait);

@@ -1,6 +1,6 @@
 // The plot dialog "Plot info" (TGPlot2Form): the plotting scale (world units per inch of paper,
 // suggested so that the panel's current view fills the page) and a rotation angle, with the
-// printer setup at hand. Created for one plot and freed after it.
+// printer setup at hand. Created for one plot and freed after it. F1 opens its help.
 #pragma once
 
 #include <QDialog>
@@ -46,7 +46,8 @@ class TGPlot2Form : public QDialog {
     // Turns the printer to Orientation (0 portrait, 1 landscape); ScaleEd gets the scale at
     // which the panel's view fills the page or, when the drawing turned by Angle would not fit
     // the page at that scale (or OfferSmallest is set), the smallest scale at which it does, in
-    // the plot's form (FittingScaleText); AngleEd gets Angle.
+    // the plot's form (FittingScaleText); AngleEd gets Angle; Label1 names the scale's unit (feet
+    // or, with Metric, metres to the inch; drawing::PlotScaleCaption).
     void SuggestScale(int Orientation, double Angle = 0.0);
 
     // OK; when the drawing at the chosen scale does not fit the printable page, a warning first,

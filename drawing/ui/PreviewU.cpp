@@ -203,7 +203,7 @@ void TPreviewForm::updatePageControls() {
     m_tbtNextPage->setVisible(several);
     m_tbtPrevPage->setEnabled(m_currentPage > 1);
     m_tbtNextPage->setEnabled(m_currentPage < m_pageCount);
-    statusBar()->showMessage(QString("Page %1 from %2").arg(m_currentPage).arg(m_pageCount));
+    statusBar()->showMessage(QString("Page %1 of %2").arg(m_currentPage).arg(m_pageCount));
 }
 
 void TPreviewForm::SetPageCount(int n) {

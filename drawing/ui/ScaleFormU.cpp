@@ -4,6 +4,7 @@
 #include "drawing/GPanelView.h"
 #include "engineering/StringU.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,11 +24,11 @@ TScaleForm::TScaleForm(QWidget *parent) : QDialog(parent) {
     setWindowTitle("Plotting Scale");
     setModal(true);
 
-    Label1 = new QLabel("Horizontal Scale:", this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     HScaleEd = new QLineEdit(this);
     HScaleEd->setObjectName("HScaleEd");
-    Label2 = new QLabel("Vertical Scale:", this);
+    Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     VScaleEd = new QLineEdit(this);
     VScaleEd->setObjectName("VScaleEd");
@@ -52,14 +53,24 @@ TScaleForm::TScaleForm(QWidget *parent) : QDialog(parent) {
 
     connect(BitBtn1, &QPushButton::clicked, this, &TScaleForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TScaleForm::BitBtn2Click);
+    platform::setHelpKeyword(this, "HTML/H4624.html#scale");
+    SetUnits(false);
+}
+
+void TScaleForm::SetUnits(bool IsMetric) {
+    Metric = IsMetric;
+    Label1->setText(QString::fromStdString(drawing::PlotScaleCaption("Horizontal Scale", Metric)));
+    Label2->setText(QString::fromStdString(drawing::PlotScaleCaption("Vertical Scale", Metric)));
 }
 
 void TScaleForm::BitBtn1Click() {
     double h = 0.0, v = 0.0;
     // A ratio ("1:200") is a scale too; the plot reads it in its project's units.
-    if (!drawing::TryPlotScale(HScaleEd->text().toStdString(), false, h) ||
-        !drawing::TryPlotScale(VScaleEd->text().toStdString(), false, v))
-        RaiseError("Input error");
+    // The refusal names the edit as its caption begins.
+    if (!drawing::TryPlotScale(HScaleEd->text().toStdString(), Metric, h))
+        RaiseError("Input error: Horizontal Scale");
+    if (!drawing::TryPlotScale(VScaleEd->text().toStdString(), Metric, v))
+        RaiseError("Input error: Vertical Scale");
     // A scale of zero or below would turn or collapse the plot: keep the dialog open.
     if (!(h > 0.0) || !(v > 0.0))
         RaiseError("The horizontal and vertical scales must be greater than 0");

@@ -33,7 +33,7 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     QLEd = makeResultBox(this, "QLEd");
     QCEd = makeResultBox(this, "QCEd");
     QREd = makeResultBox(this, "QREd");
-    Label7 = makeLabel(this, "Label7", "Estimate enegy slope:");
+    Label7 = makeLabel(this, "Label7", "Estimate energy slope:");
     EsEd = makeResultBox(this, "EsEd");
     Button1 = makeButton(this, "Button1", "Compute");
     Button1->setDefault(true);
@@ -42,6 +42,10 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TDischargeForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDischargeForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TDischargeForm::Button3Click);
+    Results = new ComputedResults(this, [this] {
+        for (QLineEdit *e : {QLEd, QCEd, QREd, EsEd})
+            e->clear();
+    });
     for (QLineEdit *input : {WSEd, QEd})
         connect(input, &QLineEdit::textChanged, this, &TDischargeForm::ClearResults);
 
@@ -62,6 +66,7 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(makeButtonRow({Button1, Button2, Button3}, true));
+    layout->addWidget(Results->Note);
 }
 
 void TDischargeForm::Button1Click() {
@@ -76,9 +81,7 @@ void TDischargeForm::Button1Click() {
 }
 
 void TDischargeForm::ClearResults() {
-    for (QLineEdit *e : {QLEd, QCEd, QREd, EsEd})
-        e->clear();
-    m_hasResults = false;
+    Results->clear();
 }
 
 void TDischargeForm::Distribute(double WSE, double Q) {
@@ -94,11 +97,12 @@ void TDischargeForm::Distribute(double WSE, double Q) {
     for (double v : shown)
         if (!std::isfinite(v))
             RaiseError("Error input");
-    QLEd->setText(QString::fromStdString(FloatToText(10, 2, shown[0])));
-    QCEd->setText(QString::fromStdString(FloatToText(10, 2, shown[1])));
-    QREd->setText(QString::fromStdString(FloatToText(10, 2, shown[2])));
+    const int d = dischargeDecimals(qf != 1.0);
+    QLEd->setText(QString::fromStdString(FloatToText(10, d, shown[0])));
+    QCEd->setText(QString::fromStdString(FloatToText(10, d, shown[1])));
+    QREd->setText(QString::fromStdString(FloatToText(10, d, shown[2])));
     EsEd->setText(QString::fromStdString(FloatToText(12, 5, shown[3])));
-    m_hasResults = true;
+    Results->computed();
 }
 
 void TDischargeForm::Button2Click() {
@@ -106,6 +110,8 @@ void TDischargeForm::Button2Click() {
 }
 
 void TDischargeForm::Button3Click() {
-    if (UseAsInput && m_hasResults)
-        UseAsInput(QLEd->text().toStdString(), QCEd->text().toStdString(), QREd->text().toStdString());
+    Results->checkHandOver();
+    if (UseAsInput)
+        Results->handedOver(
+            UseAsInput(QLEd->text().toStdString(), QCEd->text().toStdString(), QREd->text().toStdString()));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engineering/ListU.h"
+#include "platform/ui/ComputedResults.h"
 
 #include <QDialog>
 
@@ -22,7 +23,8 @@ struct DischargeSection {
     double LeftBank = 0, RightBank = 0;
     double nLeft = 0, nChannel = 0, nRight = 0;
     double LengthFactor = 1.0;
-    double DischargeFactor = 1.0;
+    double DischargeFactor = 1.0; // 1 in English units; any other factor is metric
+                                  // (discharges then shown to 0.001, dischargeDecimals)
 };
 
 class TDischargeForm : public QDialog {
@@ -36,19 +38,20 @@ class TDischargeForm : public QDialog {
     QPushButton *Button1, *Button2, *Button3;
 
     std::function<DischargeSection()> SectionSource;
-    std::function<void(const std::string &QL, const std::string &QC, const std::string &QR)> UseAsInput;
+    // Puts the three discharges into the opener and says where (the dialog's line shows it).
+    std::function<std::string(const std::string &QL, const std::string &QC, const std::string &QR)> UseAsInput;
+    // The results shown, tied to the window that opened the dialog (it calls Results->follow):
+    // they go as soon as its section or units change, and "Use as Input" says what it did.
+    scourui::ComputedResults *Results;
 
     void Button1Click(); // Compute: "Error input" for a text that is not a number
     void Button2Click(); // Cancel: close
-    void Button3Click(); // Use as Input: only discharges computed for what the dialog shows
+    void Button3Click(); // Use as Input: only discharges computed for the window as it is now
     // WSE and Q in the units typed.
     void Distribute(double WSE, double Q);
     // Empties the results: they belong to the section, water level and discharge they were
-    // computed for. The opener calls it whenever it hands over a section.
+    // computed for.
     void ClearResults();
-
-  private:
-    bool m_hasResults = false;
 };
 
 extern TDischargeForm *DischargeForm;

@@ -3,6 +3,7 @@
 
 #include "engineering/StringU.h"
 #include "platform/ui/GlobalWindow.h"
+#include "platform/ui/KeywordHelp.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ THecRasStaForm::THecRasStaForm(QWidget *parent) : QDialog(parent) {
 
     connect(Button1, &QPushButton::clicked, this, &THecRasStaForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &THecRasStaForm::Button2Click);
+    platform::setHelpKeyword(this, "HTML/H4622.html#picking");
 }
 
 void THecRasStaForm::SetStations(const std::string &Prompt, const std::vector<std::string> &Items) {

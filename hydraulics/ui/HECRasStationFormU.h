@@ -1,6 +1,6 @@
 // The modal river-station picker "Pick River Station": the caller fills the list (stations of a
 // HEC-RAS model, or its bridges) and sets the prompt; Apply keeps the chosen station and the
-// position of its item, Cancel leaves both.
+// position of its item, Cancel leaves both. F1 opens the help on picking a station.
 #pragma once
 
 #include <QDialog>

@@ -131,7 +131,7 @@ void TRockMainForm::buildHydraulicPage() {
     TabSheet2->setObjectName("TabSheet2");
     Label2 = makeLabel(TabSheet2, "Label2", "Flow Depth Upstream of Pier (ft/m):");
     REd = makeEdit(TabSheet2, "REd");
-    Label7 = makeLabel(TabSheet2, "Label7", "Average Enegy Slope:");
+    Label7 = makeLabel(TabSheet2, "Label7", "Average Energy Slope:");
     SEd = makeEdit(TabSheet2, "SEd");
     Label6 = makeLabel(TabSheet2, "Label6", "Average Flow Velocity (fps/mps):");
     VEd = makeEdit(TabSheet2, "VEd");
@@ -158,7 +158,7 @@ void TRockMainForm::buildRockPage() {
     RQDEd = makeEdit(TabSheet3, "RQDEd");
     Label4 = makeLabel(TabSheet3, "Label4", "Rock Joint Set Number (Jn):");
     JnCB = entryList(TabSheet3, "JnCB", RockJnEntries());
-    Label5 = makeLabel(TabSheet3, "Label5", "Rock Joint Roghness Number (Jr):");
+    Label5 = makeLabel(TabSheet3, "Label5", "Rock Joint Roughness Number (Jr):");
     JrCB = entryList(TabSheet3, "JrCB", RockJrEntries());
     Label10 = makeLabel(TabSheet3, "Label10", "Rock Joint Alternation Number (Ja):");
     JaEd = makeEdit(TabSheet3, "JaEd");

@@ -2,6 +2,7 @@
 #include "platform/ui/DialogParts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,6 +204,22 @@ QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton 
     return group;
 }
 
+std::string rowCaption(const QWidget *Box) {
+    if (!Box || !Box->parentWidget())
+        return {};
+    for (const QGridLayout *grid : Box->parentWidget()->findChildren<QGridLayout *>()) {
+        const int index = grid->indexOf(Box);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        const QLayoutItem *first = grid->itemAtPosition(row, 0);
+        const auto *label = first ? qobject_cast<const QLabel *>(first->widget()) : nullptr;
+        return label && label != Box ? label->text().toStdString() : std::string();
+    }
+    return {};
+}
+
 QGridLayout *makeRows(std::initializer_list<FormRow> rows) {
     auto *grid = new QGridLayout;
     int r = 0;
@@ -227,8 +244,8 @@ QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool al
     return row;
 }
 
-void clearResultsOnInputChange(QWidget *window) {
-    const auto clearResults = [window] {
+void clearResultsOnInputChange(QWidget *window, std::function<void()> Clear) {
+    const std::function<void()> clearResults = Clear ? std::move(Clear) : [window] {
         for (QLineEdit *e : window->findChildren<QLineEdit *>())
             if (e->isReadOnly())
                 e->clear();

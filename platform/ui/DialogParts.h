@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -88,12 +89,16 @@ QGroupBox *makeUnitOption(QWidget *parent, QRadioButton *&english, QRadioButton 
 using FormRow = std::pair<QWidget *, QWidget *>;
 // A new grid holding the rows from the top.
 QGridLayout *makeRows(std::initializer_list<FormRow> rows);
+// The caption of the label that starts the grid row holding Box (its caption in the window);
+// empty when Box is in no grid row with a label before it.
+std::string rowCaption(const QWidget *Box);
 // The buttons side by side, pushed to the right when asked.
 QHBoxLayout *makeButtonRow(std::initializer_list<QPushButton *> buttons, bool alignRight = false);
 
 // A calculator's results stand only beside the inputs they were computed from: once an input of
 // Window changes (an editable line edit, a pick list, a unit choice), every read-only line edit of
-// Window is cleared until Compute fills it again. Call once the window's controls are made.
-void clearResultsOnInputChange(QWidget *window);
+// Window is cleared until Compute fills it again, or Clear is called where the window empties its
+// results itself. Call once the window's controls are made.
+void clearResultsOnInputChange(QWidget *window, std::function<void()> Clear = {});
 
 } // namespace scourui

@@ -5,6 +5,7 @@
 
 #include "platform/Exception.h"
 #include "platform/SafeFile.h"
+#include "platform/WholePdf.h"
 #include "platform/ui/QtDialogs.h"
 
 #include <QAbstractPrintDialog>
@@ -123,23 +124,13 @@ void QtPrinter::beginDoc(const std::string &File) {
 }
 
 namespace {
-
-// A PDF ends with its trailer: the "startxref" line with the place of the cross-reference table,
-// and "%%EOF". A document whose writer stopped short has no trailer, or one that points elsewhere
-// than to its table.
-bool isWholePdf(const QByteArray &pdf) {
-    QByteArray tail = pdf.right(64).trimmed();
-    if (!tail.endsWith("%%EOF"))
-        return false;
-    const qsizetype start = tail.lastIndexOf("startxref");
-    if (start < 0)
-        return false;
-    bool number = false;
-    const qlonglong table = tail.mid(start + 9, tail.size() - 5 - start - 9).trimmed().toLongLong(&number);
-    return number && table > 0 && table < pdf.size() && pdf.mid(table, 4) == "xref";
-}
-
+PrintedPdfFault g_printedPdfFault;
 } // namespace
+
+PrintedPdfFault setPrintedPdfFaultForTesting(PrintedPdfFault fault) {
+    std::swap(g_printedPdfFault, fault);
+    return fault;
+}
 
 void QtPrinter::finishPdf(bool save) {
     if (!m_pdfWriter)
@@ -152,8 +143,10 @@ void QtPrinter::finishPdf(bool save) {
     m_pdfTarget.clear();
     if (!save)
         return;
-    const QByteArray &pdf = buffer->data();
-    if (!isWholePdf(pdf))
+    QByteArray &pdf = buffer->buffer();
+    if (g_printedPdfFault)
+        g_printedPdfFault(pdf);
+    if (!isWholePdf(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
         raise("Could not save " + target + ": the PDF writer could not finish the document");
     writeFileSafely(target, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }

@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -73,6 +74,11 @@ class QtPrinter : public Printer {
 bool qtPrintDialog(QtPrinter &printer, PrintRequest &request);
 // The Qt page-setup dialog over the printer.
 bool qtPrinterSetupDialog(QtPrinter &printer);
+
+// A seam for tests: called with a PDF document painted into memory just before it is checked whole
+// (isWholePdf) and saved; it may change the document. Returns the previous hook.
+using PrintedPdfFault = std::function<void(QByteArray &pdf)>;
+PrintedPdfFault setPrintedPdfFaultForTesting(PrintedPdfFault fault);
 
 // Makes a QtPrinter the program's printer (once), installs the Qt text measurer and the Qt print
 // and printer-setup dialogs. Called at program start.

@@ -68,13 +68,16 @@ TEST(AbutMove, ComputationsWorkedByHand) {
 }
 
 TEST(AbutMove, InputErrorsNameTheField) {
+    // A field named otherwise than its box is labelled is followed by the box's caption; one named
+    // as labelled (its unit or symbol aside) is not.
     const struct {
         const char *edit, *message;
     } cases[] = {
         {"SFEd", "Input error: Calibration/safety factor"},
-        {"y0Ed", "Input error: Adjutment to hydraulic depth (y0)adj"},
+        {"y0Ed", "Input error: Adjutment to hydraulic depth (y0)adj (the box \"Adjustment to hydraulic depth (y0)adj (ft/m)\")"},
         {"DegradeEd", "Input error: Aggradation (+) or degradation (-)"},
-        {"KtEd", "Input error: coefficient for abutment shape factor(Kt)"},
+        {"KtEd", "Input error: coefficient for abutment shape factor(Kt) (the box \"Coefficient for abutment shape factor (Kt)\")"},
+        {"K2Ed", "Input error: Sediment transportation factor (k2) (the box \"Sediment transportation parameter (k2)\")"},
         {"CFEd", "Input error: Correction factor for low chord submergence"},
     };
     for (const auto &c : cases) {
@@ -91,9 +94,9 @@ TEST(AbutMove, InputErrorsNameTheField) {
         {6, "-1", "Input error: Abutment local velocity factor (Kv) (may not be negative)"},
         {0, "0", "Input error: Calibration/safety factor (must be above 0)"},
         {2, "-12", "Input error: Interpolated scour flow depth (y2) (may not be negative)"},
-        {4, "-0.5", "Input error: Sediment transportation factor (k2) (may not be negative)"},
+        {4, "-0.5", "Input error: Sediment transportation factor (k2) (the box \"Sediment transportation parameter (k2)\") (may not be negative)"},
         {11, "-2", "Input error: Correction factor for low chord submergence (may not be negative)"},
-        {1, "1e300", "Input error: Adjutment to hydraulic depth (y0)adj (may not be above 10000)"},
+        {1, "1e300", "Input error: Adjutment to hydraulic depth (y0)adj (the box \"Adjustment to hydraulic depth (y0)adj (ft/m)\") (may not be above 10000)"},
         {3, "-100", ""},
         {5, "-3", ""},
     };

@@ -269,15 +269,21 @@ TEST(EngineRun, PressureFlowUnderASubmergedDeck) {
     EXPECT_TRUE(r.PressureFlow[1] && r.PressureFlow[2] && r.PressureFlow[3]);
     EXPECT_TRUE(AnyOvertopping());
     EXPECT_NEAR(r.ApproachUnitQ[2], 78.41192301550191, Tol);
-    expectTriple(r.FlowSeparation, 4.016864143984464, 6.12873667299655, 3.8978338751354236, "t");
+    // The right abutment stands 40 ft from the channel bank, within five channel depths (65 ft):
+    // its side takes the channel's t blended toward its own (3.8978) as its contraction depth is,
+    // (1 - 40/65)^2.5 of the way, being larger; the left side (100 ft) keeps its own.
+    const double tRight = 3.8978338751354236 + (6.12873667299655 - 3.8978338751354236) * std::pow(1 - 40.0 / 65, 2.5);
+    EXPECT_NEAR(tRight, 4.1025006180548225, 1e-12);
+    expectTriple(r.FlowSeparation, 4.016864143984464, 6.12873667299655, tRight, "t");
     expectTriple(r.ContractionDepth, 7.4863992337853675, 11.715408558270932, 8.37764755091143, "y2");
-    expectTriple(r.PressureDepth, 11.503263377769832, 17.844145231267483, 12.275481426046854, "(y2)adj");
-    expectTriple(r.ContractionScour, 6.503263377769832, 4.844145231267483, 7.775481426046854, "ys");
-    expectTriple(r.ContractionScourElevation, 87.49673662223017, 81.65585476873252, 87.72451857395315, "EL");
+    expectTriple(r.PressureDepth, 11.503263377769832, 17.844145231267483, 8.37764755091143 + tRight, "(y2)adj");
+    expectTriple(r.ContractionScour, 6.503263377769832, 4.844145231267483, 7.9801481689662523, "ys");
+    expectTriple(r.ContractionScourElevation, 87.49673662223017, 81.65585476873252, 87.519851831033748, "EL");
     EXPECT_NEAR(r.PressureFactor[1], (4.016864143984464 + 7.4863992337853675) / 7.4863992337853675, Tol);
-    expectSides(r.AbutmentFlowDepth, 12.99350881407874, 13.951010936229139, "y2a with t");
-    expectSides(r.AbutmentScourUsed, 7.993508814078741, 8.96574539947889, "ysa used");
-    expectSides(r.AbutmentScourElevation, 86.00649118592126, 86.53425460052111, "abutment EL");
+    expectSides(r.AbutmentFlowDepth, 12.99350881407874, 13.951010936229139 - 3.8978338751354236 + tRight,
+                "y2a with t");
+    expectSides(r.AbutmentScourUsed, 7.993508814078741, 9.1599034552823966, "ysa used");
+    expectSides(r.AbutmentScourElevation, 86.00649118592126, 86.340096544717596, "abutment EL");
 }
 
 TEST(EngineRun, SameInputGivesTheSameNumbers) {

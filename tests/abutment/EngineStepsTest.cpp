@@ -233,7 +233,13 @@ TEST(EngineSteps, PressureFlowSeparationThickness) {
     // hb = 10, hu = 13, ht = 3; the channel is also overtopped by 1 ft.
     EXPECT_NEAR(r.FlowSeparation[1], 3.5384813778018085, 1e-9);
     EXPECT_NEAR(r.FlowSeparation[2], 3.6849028313371597, 1e-9);
-    EXPECT_EQ(r.FlowSeparation[3], 0.0);
+    // The right overbank has no pressure flow of its own, but its abutment stands 40 ft from the
+    // channel bank, within five channel depths (65 ft): the channel's pressure flow reaches it as
+    // its contraction depth does, (1 - 40/65)^2.5 of it. The left abutment (100 ft) keeps its own.
+    EXPECT_FALSE(r.PressureFlow[3]);
+    EXPECT_NEAR(r.FlowSeparation[3], 3.6849028313371597 * std::pow(1 - 40.0 / 65, 2.5), 1e-9);
+    EXPECT_TRUE(r.SeparationFromChannel[3]);
+    EXPECT_FALSE(r.SeparationFromChannel[1]);
     EXPECT_NEAR(r.WettedDeck[1], 3, Tol);
     EXPECT_NEAR(r.WettedDeck[2], 2, Tol);
     EXPECT_NEAR(r.OpeningHeight[3], 14, Tol);

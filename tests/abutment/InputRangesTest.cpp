@@ -160,11 +160,7 @@ void tickEveryOption(ScourFormTexts &f) {
 }
 
 ScourFormTexts abutmentForm() {
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
-    return f;
+    return validScourFormWithBridgeN();
 }
 
 // Numeric edits of a window: every edit of the field list but the texts and the type boxes.

@@ -266,14 +266,15 @@ TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers)
     };
     const ReportSink pressure = runReport(withGrids(millCreek("99.5", "100.5", "104")), 1);
     EXPECT_EQ(ScourRun().DeckCoverShare, (Triple{0, 0, 0, 0.5}));
-    EXPECT_EQ(
-        notes(pressure),
-        (std::vector<std::string>{"Deck over 50% of the right overbank's water: pressure flow taken over all "
-                                  "of it (safe side)"}));
+    // The middle of its water (74.988) lies 0.012 short of the covered half (4 ft of water under
+    // the chord beside 5 ft free, so 44.4 % of the flow): its pressure flow is weighted 0.999.
+    EXPECT_EQ(notes(pressure),
+              (std::vector<std::string>{
+                  "Deck over 50% of the right overbank's water, 44.4% of its flow: pressure flow weighted 0.999"}));
     // Upstream chords typed above the water leave the part free: the report says so.
     EXPECT_EQ(notes(runReport(withGrids(millCreek("99.5", "102", "105")), 1)),
-              (std::vector<std::string>{
-                  "Deck over 50% of the right overbank's water: its low chords give it no pressure flow"}));
+              (std::vector<std::string>{"Deck over 50% of the right overbank's water, 44.4% of its flow: its low "
+                                        "chords give it no pressure flow"}));
     // Without the grids there is nothing to say.
     EXPECT_TRUE(notes(runReport(millCreek("99.5", "100.5", "104"), 1)).empty());
 }

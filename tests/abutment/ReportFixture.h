@@ -10,7 +10,9 @@
 #include "abutment/ScourEngine.h"
 #include "abutment/ScourReport.h"
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 inline const platform::DateTime ReportTestTime{2024, 3, 14, 15, 9, 26};
 
@@ -72,4 +74,25 @@ inline std::string reportText(const ReportSink &report) {
     for (const std::string &line : report.Lines)
         text += line + "\n";
     return text;
+}
+
+// The depth rows of a report (lines "NNN: label  values" whose label speaks of a depth, not of an
+// elevation or of degradation) that show a value below 0.
+inline std::vector<std::string> negativeDepthRows(const std::vector<std::string> &lines) {
+    std::vector<std::string> found;
+    for (const std::string &line : lines) {
+        if (line.size() < 67)
+            continue;
+        const std::string label = line.substr(5, 57);
+        if (label.find("depth") == std::string::npos || label.find("degradation") != std::string::npos ||
+            label.find("EL.") != std::string::npos)
+            continue;
+        const std::string values = line.substr(62);
+        for (std::size_t i = 0; i + 1 < values.size(); ++i)
+            if (values[i] == '-' && std::isdigit(static_cast<unsigned char>(values[i + 1]))) {
+                found.push_back(line);
+                break;
+            }
+    }
+    return found;
 }

@@ -52,11 +52,7 @@ std::vector<std::string> markedTexts(const ReportSink &out) {
 }
 
 ScourFormTexts cohesiveForm() {
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
-    return f;
+    return validScourFormWithBridgeN();
 }
 
 // Every option ticked, with the override values, in metric units.
@@ -110,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WholeReport{"report-mode1.txt", 1, validScourForm, {125, 129, 137, 141, 146, 147, 148, 151}},
         WholeReport{"report-mode2.txt", 2, validScourForm, {125, 129, 137, 140, 144, 145, 146, 149}},
-        WholeReport{"report-mode3.txt", 3, cohesiveForm, {126, 130, 134, 136}},
+        WholeReport{"report-mode3.txt", 3, cohesiveForm, {126, 130, 134, 136, 138}},
         WholeReport{"report-mode4.txt", 4, validScourForm, {126, 130, 134}},
         WholeReport{
             "report-metric-overrides.txt", 1, metricOverridesForm, {120, 124, 132, 136, 141, 142, 143}}),

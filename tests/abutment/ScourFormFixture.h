@@ -92,6 +92,16 @@ inline ScourFormTexts validScourForm() {
     return f;
 }
 
+// The same project with the Manning n values under the bridge typed, as the cohesive soil method
+// needs them (it asks for them otherwise).
+inline ScourFormTexts validScourFormWithBridgeN() {
+    ScourFormTexts f = validScourForm();
+    f.setText("nLBEd", "0.035");
+    f.setText("nCBEd", "0.03");
+    f.setText("nRBEd", "0.035");
+    return f;
+}
+
 // Which parts (1..3) have a chord at a face, that is a deck over them there.
 inline std::array<bool, 4> decks(const ChordTriple &chords) {
     return {false, chords[1].has_value(), chords[2].has_value(), chords[3].has_value()};

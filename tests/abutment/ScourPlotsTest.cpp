@@ -398,6 +398,15 @@ TEST_F(ScourPlots, PressureFlowAndAMissingOverbankChangeTheSection) {
     // Section name at the channel bed centre, upstream water over the middle of the left channel half.
     EXPECT_TRUE(has(a, "60: 0 97.5"));
     EXPECT_TRUE(has(a, "60: -10 106"));
+
+    // The right overbank only partly under the deck, its pressure flow weighted 0.4 by the run: its
+    // bed is the one the results give, 0.4 x 0.5 below the water surface and then its depth of 3.
+    ScourRun().PressureWeight[3] = 0.4;
+    TDrawing partly;
+    scour::DrawBridgeSection(partly, 1, 2, nullptr);
+    const Lines b = arrows(partly);
+    EXPECT_TRUE(has(b, "60: 50.7 102.3"));
+    EXPECT_TRUE(has(b, "60: 50.7 105.3"));
 }
 
 TEST_F(ScourPlots, APartWithoutDeckHasNoChordsNoSlabAndAFreeSurface) {

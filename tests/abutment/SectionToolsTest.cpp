@@ -256,12 +256,14 @@ TEST(BridgeWaterwayAreas, OpenAreaBetweenGroundAndDeckPerPart) {
         // 3.333 x 2.083 / 2 under the chord, then (3.333 + 5) / 2 x 1.667 under the water: 10.42.
         // Channel 5 x 20. Right: (5 + 1.25) / 2 x 3.75 under the water, then 1.25 x 0.694 / 2
         // under the chord: 12.15. Its middle (32.210) lies under the deck above the water, but
-        // its last 0.694 lie under the submerged deck: it takes the mean chord there, 4.72.
+        // its last 0.694 lie under the submerged deck: it takes the chord where that water comes
+        // nearest its middle, at 33.75 where the chord meets the water surface, 5 (a pressure flow
+        // of nothing, weighted besides by the small share of its flow under the deck).
         {"free surface",
          "5",
          1,
          deck,
-         {{"3.75", "20.00", "4.44"}, {"10.42", "100.00", "12.15"}, {"4.88", "7.00", "4.72"}}},
+         {{"3.75", "20.00", "4.44"}, {"10.42", "100.00", "12.15"}, {"4.88", "7.00", "5.00"}}},
         // Metric: 9 ft is 2.7432 m; areas times 0.0929, lengths times 0.3048, 3 decimals.
         {"metric",
          "2.7432",
@@ -987,6 +989,7 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
         const char *left, *right, *wse;
         Expected expected;
         Triple share;
+        Triple weight{0, 1, 1, 1}; // of the part's pressure flow
     };
     const Case cases[] = {
         // A channel 15.4 wide between walls; the deck's low chord 14.98 over the left overbank lies
@@ -1001,8 +1004,9 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
          {0, 0, 1, 1}},
         // Flat ground at 10, water at 20; the deck's low chord is 25 over stations 0 to 20 and 18
         // beyond: a third of the left overbank's water lies under the submerged deck. Its middle
-        // (station 15) is under the high part of the deck, yet the part keeps its pressure flow
-        // under the chord over its covered water.
+        // (station 15.012) is under the high part of the deck: the part takes the chord where its
+        // covered water comes nearest (18 at 20), its pressure flow weighted by the covered share of
+        // its flow (80 of 280 sq ft) over that share with the water up to its middle added.
         {"a third of the left overbank covered",
          {{"0", "10"}, {"90", "10"}},
          {{"0", "30", "25"}, {"20", "30", "25"}, {"20", "30", "18"}, {"90", "30", "18"}},
@@ -1010,10 +1014,12 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
          "60",
          "20",
          {{"30.00", "30.00", "30.00"}, {"280.00", "240.00", "240.00"}, {"18.00", "18.00", "18.00"}},
-         {0, 1.0 / 3.0, 1, 1}},
+         {0, 1.0 / 3.0, 1, 1},
+         {0, (80.0 / 280) / (80.0 / 280 + 49.88 / 280), 1, 1}},
         // The same ground under a deck at 25 that steps down to 18 over the last 48 % and 51 % of
-        // the right overbank's water: pressure flow either way, never decided by which side of its
-        // middle the step lies.
+        // the right overbank's water: the same chord either way; at 51 % the middle (74.988) is
+        // covered and the pressure flow is the reading's own, at 48 % it is weighted by the covered
+        // share of the flow (115.2 of 271.2 sq ft) over that share with the water up to the middle.
         {"48 % of the right overbank covered",
          {{"0", "10"}, {"90", "10"}},
          {{"0", "30", "25"}, {"75.6", "30", "25"}, {"75.6", "30", "18"}, {"90", "30", "18"}},
@@ -1021,7 +1027,8 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
          "60",
          "20",
          {{"30.00", "30.00", "30.00"}, {"300.00", "300.00", "271.20"}, {"25.00", "25.00", "18.00"}},
-         {0, 0, 0, 0.48}},
+         {0, 0, 0, 0.48},
+         {0, 1, 1, (115.2 / 271.2) / (115.2 / 271.2 + 6.12 / 271.2)}},
         {"51 % of the right overbank covered",
          {{"0", "10"}, {"90", "10"}},
          {{"0", "30", "25"}, {"74.7", "30", "25"}, {"74.7", "30", "18"}, {"90", "30", "18"}},
@@ -1051,8 +1058,10 @@ TEST(BridgeOpening, ADryPartHasNoChordAndAPartlyCoveredPartKeepsItsPressureFlow)
         scour::readBridgeGrid(f);
         expectTexts(scour::flowGeometryTexts(2, c.wse, 1), c.expected, c.what);
         const scour::SectionParts parts = scour::bridgeWaterwayAreas(std::stod(c.wse));
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= 3; ++i) {
             EXPECT_NEAR(parts.CoveredShare[i], c.share[i], 1e-12) << c.what << " part " << i;
+            EXPECT_NEAR(parts.PressureWeight[i], c.weight[i], 1e-9) << c.what << " part " << i;
+        }
     }
 }
 

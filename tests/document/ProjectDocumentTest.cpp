@@ -315,3 +315,80 @@ TEST_F(DocumentTest, ListLivesInTheUserFolderWhenTheProgramFolderIsNotWritable) 
     EXPECT_EQ(readFile(user + "HISTORY.HST"), a + "\n");
     platform::setUserDataFolder("");
 }
+
+// A list file that is not a list of file names is refused as a whole, once, with its name and why;
+// the list starts empty and the file is replaced by the list written when the program ends.
+TEST_F(DocumentTest, ListFileThatIsNoListIsRefused) {
+    const std::string list = folder + "HISTORY.HST";
+    const std::string a = folder + "a.asc", b = folder + "Brücke 2.asc";
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 131 + 7) % 256);
+    std::string manyLines;
+    for (int i = 0; i < scour::MaxRecentListLines + 1; ++i)
+        manyLines += a + "\n";
+    using List = std::vector<std::string>;
+    struct Case {
+        const char *what;
+        std::string text;
+        List names;         // read, when it is a list
+        const char *reason; // why it is not
+    };
+    const Case cases[] = {
+        {"a list", a + "\n" + b + "\n", {a, b}, nullptr},
+        {"an empty file", "", {}, nullptr},
+        {"CRLF, blank lines, a mark", "\xEF\xBB\xBF" + a + "\r\n\r\n   \r\n" + b + "\r\n", {a, b}, nullptr},
+        {"CR alone", a + "\r" + b + "\r", {a, b}, nullptr},
+        {"a name of the longest", std::string(scour::MaxRecentNameBytes, 'x'), {std::string(4096, 'x')}, nullptr},
+        {"as many lines as may be", manyLines.substr(0, manyLines.size() - a.size() - 1), {a}, nullptr},
+        {"binary bytes", binary, {}, "line 1 holds a control character"},
+        {"a NUL", a + "\n" + b + std::string(1, '\0') + "\n", {}, "line 2 holds a control character"},
+        {"a tab", a + "\tb\n", {}, "line 1 holds a control character"},
+        {"a C1 control", a + "\xC2\x85\n", {}, "line 1 holds a control character"},
+        {"Windows-1252", folder + "Br\xFC" "cke.asc\n", {}, "line 1 is not UTF-8 text"},
+        {"an overlong sequence", a + "\xC0\xAF\n", {}, "line 1 is not UTF-8 text"},
+        {"a surrogate", a + "\xED\xA0\x80\n", {}, "line 1 is not UTF-8 text"},
+        {"a cut sequence", a + "\n" + b + "\xE2\x82", {}, "line 2 is not UTF-8 text"},
+        {"an over-long line", a + "\n" + std::string(scour::MaxRecentNameBytes + 1, 'x') + "\n", {},
+         "line 2 is longer than any file name (4097 bytes, at most 4096)"},
+        {"too many lines", manyLines, {}, "it has more than 64 lines"},
+        {"a 15 MB line", std::string(15 * 1024 * 1024, 'x'), {}, "it is larger than 1 MB"},
+    };
+    for (const Case &c : cases) {
+        writeFile(list, c.text);
+        dialogs.clear();
+        doc.loadRecentFiles();
+        EXPECT_EQ(doc.recentFiles(), c.names) << c.what;
+        if (!c.reason) {
+            EXPECT_TRUE(dialogs.messages().empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1u) << c.what;
+        EXPECT_EQ(dialogs.messages()[0], list + " is not a list of recent files: " + c.reason +
+                                             ".\nThe list of recent files starts empty; the file is replaced by "
+                                             "the new list when the program ends.")
+            << c.what;
+        EXPECT_EQ(readFile(list), c.text) << c.what << ": left as it was";
+    }
+
+    // One that cannot be read says why, in the system's words.
+    std::filesystem::remove(list);
+    std::filesystem::create_directory(list);
+    dialogs.clear();
+    doc.loadRecentFiles();
+    EXPECT_TRUE(doc.recentFiles().empty());
+    EXPECT_EQ(dialogs.messages(),
+              List{"Could not open " + list + ": Is a directory\nThe list of recent files starts empty."});
+    std::filesystem::remove(list);
+    writeFile(list, std::string(1, '\0'));
+
+    // The list written at the end takes the refused file's place.
+    ASSERT_TRUE(doc.openFile(file("c.asc", "DOC c\n")));
+    doc.finish();
+    EXPECT_EQ(readFile(list), folder + "c.asc\n");
+    ProjectDocument next(window);
+    dialogs.clear();
+    next.loadRecentFiles();
+    EXPECT_EQ(next.recentFiles(), List{folder + "c.asc"});
+    EXPECT_TRUE(dialogs.messages().empty());
+}

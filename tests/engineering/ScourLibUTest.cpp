@@ -68,7 +68,7 @@ TEST(CriticalVelocity, DmFormulaAndNegativeInput) {
 
 TEST(UnitTables, LabelsFactorsAndNames) {
     const char *english[] = {"ft", "cfs", "psf", "fps", "cfs/ft", "sf", "lb/ft/sec"};
-    const char *metric[] = {"m", "cms", "N/m^2", "mps", "cms/m", "sm", "KW/m^2"};
+    const char *metric[] = {"m", "cms", "N/m^2", "mps", "cms/m", "sm", "kW/m\u00b2"};
     const double factors[] = {0.3048, 0.02832, 47.88, 0.3048, 0.09291, 0.0929};
     for (int q = uqLength; q <= uqStreamPower; ++q) {
         EXPECT_EQ(UnitLabels[q][1], english[q - 1]);

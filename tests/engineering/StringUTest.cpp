@@ -254,3 +254,24 @@ TEST(StringU, ErrorsAndMessages) {
 }
 
 } // namespace
+
+TEST(StringU, FieldAsLabelledAddsTheBoxOnlyWhereItsCaptionNamesItOtherwise) {
+    const struct {
+        const char *name, *caption, *shown;
+    } cases[] = {
+        {"Water depth just upstream of pier", "Flow depth upstream face of the pier (ft/m):",
+         "Water depth just upstream of pier (the box \"Flow depth upstream face of the pier (ft/m)\")"},
+        // the same words: case, runs of blanks, the colon, a unit or symbol in brackets aside
+        {"Sediment specific gravity", "Sediment specific gravity: ", "Sediment specific gravity"},
+        {"Height/Thickness of debris", "Height/Thickness  of debris (ft/m):", "Height/Thickness of debris"},
+        {"Calibration/safety factor", "Calibration/safety factor (SF):", "Calibration/safety factor"},
+        {"Pier Width", "pier width", "Pier Width"},
+        // a name that is only the start of the caption's words is another name
+        {"Flow Depth", "Flow Depth Upstream of Pier (ft/m):",
+         "Flow Depth (the box \"Flow Depth Upstream of Pier (ft/m)\")"},
+        {"Pier width", "", "Pier width"},
+        {"Pier width", " : ", "Pier width"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FieldAsLabelled(c.name, c.caption), c.shown) << c.name;
+}

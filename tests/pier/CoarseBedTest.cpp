@@ -214,13 +214,18 @@ TEST(CoarseBedInput, MessagesNameTheField) {
          "layers"},
         {"D50Ed", "1*0.1+1*0.2+1*0.3+0.4",
          "Input data error: Median grain size D50: Maximum soil layer can not exceed 3"},
-        {"KsEd", "2*x", "Input data error: D84 grain size"},
+        {"KsEd", "2*x", "Input data error: D84 grain size (the box \"84% finer grain size D84 (ft/m)\")"},
         // a layer with two thicknesses is a typing slip, not the first two numbers of it
-        {"D50Ed", "1*0.1*0.2+0.3", "Input data error: Median grain size D50"},
-        {"Y1Ed", "", "Input data error: Water depth just upstream of pier"},
-        {"aEd", "3 ft", "Input data error: Pier width"},
-        {"VcEd", "fast", "Input data error: Critical flow velocity upstream bed material"},
-        {"K1Ed", " ", "Input data error: K1 correction factor for pier nose shape"},
+        {"D50Ed", "1*0.1*0.2+0.3", "Input data error: Median grain size D50"}, // the box says so too
+        {"Y1Ed", "",
+         "Input data error: Water depth just upstream of pier (the box \"Flow depth upstream face of the pier (ft/m)\")"},
+        {"aEd", "3 ft", "Input data error: Pier width (the box \"Width of pier stem (ft/m)\")"},
+        {"VcEd", "fast",
+         "Input data error: Critical flow velocity upstream bed material (the box \"Critical velocity upstream stream bed Vc "
+         "(fps/mps)\")"},
+        {"K1Ed", " ",
+         "Input data error: K1 correction factor for pier nose shape (the box \"Pier stem nose shape correction factor "
+         "(K1)\")"},
         // a K2 left blank is computed from the pier's proportions, which need a width
         {"aEd", "0", "Error in input: Width of pier stem (ft/m) must be greater than 0"},
     };
@@ -311,7 +316,7 @@ TEST(CoarseBedReport, WholeReport) {
         "84% finer grain size D84 (ft/m): 0.4 ft",
         "Sediment specific gravity:  2.65",
         "Pier stem nose shape correction factor (K1): 1",
-        "Override angle of attack correction factor (Leave blank for deafult)(K2): ",
+        "Override angle of attack correction factor (Leave blank for default)(K2): ",
         "",
         "Results: ",
         "",

@@ -3,6 +3,7 @@
 #include "pier/CoarseDataFile.h"
 
 #include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,5 +54,6 @@ TEST(CoarseDataFile, RefusedFirstLinesAndTexts) {
     }
     CoarseFormTexts form = sample();
     form.setText("LEd", "12\n13");
-    EXPECT_THROW(WriteCoarseDataText(form), platform::Exception);
+    EXPECT_EQ(testsupport::errorOf([&] { WriteCoarseDataText(form); }),
+              "Can not save Coarse.data: the text of the box \"Length of pier stem (ft/m)\" holds a line break");
 }

@@ -10,6 +10,7 @@
 #include "pier/PierData.h"
 #include "pier/PierInput.h"
 #include "pier/PierScour.h"
+#include "pier/PierUtilities.h"
 #include "pier/RockScour.h"
 #include "platform/Exception.h"
 #include "platform/ScriptedDialogs.h"
@@ -123,7 +124,8 @@ TEST(PierInputRanges, OnlyTheEditsTheOptionReads) {
     f = validPierForm(PierOptionStem);
     f.setText("D50Ed", "1*0.001+1*0.002+1*0.003+0.004");
     EXPECT_EQ(errorOf([&] { ReadPierInput(f); }),
-              "Input data error: Median grain size D50 for K4: Maximum soil layer can not exceed 3");
+              "Input data error: Median grain size D50 for K4 (the box \"Median grain size D50 (ft/m)\"): Maximum soil "
+              "layer can not exceed 3");
 }
 
 // The attack angle in the HEC-18 and Florida runs: 0 to 90 degrees are computed, beyond 90 the
@@ -242,7 +244,7 @@ TEST(PierSideInputRanges, AbsurdMagnitudesAreRefusedNamingTheField) {
         {"pier", "LEd", "1e300", "Length of pier stem (ft/m) may not be above 10000"},
         {"pier", "ThetaEd", "1e300", "Flow attack angle (degree)"},
         {"pier", "K2Ed", "1e300",
-         "Override angle of attack correction factor (Leave blank for deafult)(K2) may not be above 100"},
+         "Override angle of attack correction factor (Leave blank for default)(K2) may not be above 100"},
         {"pier", "K1Ed", "1e300", "Pier stem nose shape correction factor (K1) may not be above 100"},
         {"pier", "K3Ed", "1e300", "Streambed condition correction factor (K3) may not be above 100"},
         {"pier", "D50Ed", "1e300", "Median grain size D50 (ft/m): a grain size or layer thickness may not be above 10000"},
@@ -290,16 +292,16 @@ TEST(PierSideInputRanges, AbsurdMagnitudesAreRefusedNamingTheField) {
         {"coarse", "SaEd", "1e300", "Sediment specific gravity may not be above 10"},
         {"coarse", "K1Ed", "1e300", "Pier stem nose shape correction factor (K1) may not be above 100"},
         {"coarse", "K2Ed", "1e300",
-         "Override angle of attack correction factor (Leave blank for deafult)(K2) may not be above 100"},
+         "Override angle of attack correction factor (Leave blank for default)(K2) may not be above 100"},
         {"coarse", "D50Ed", "1e-320", "Median grain size D50 (ft/m): a grain size may not be below 0.00000001"},
-        {"rock", "SEd", "1e300", "Average Enegy Slope may not be above 1"},
+        {"rock", "SEd", "1e300", "Average Energy Slope may not be above 1"},
         {"rock", "REd", "1e300", "Flow Depth Upstream of Pier (ft/m) may not be above 10000"},
         {"rock", "VEd", "1e300", "Average Flow Velocity (fps/mps) may not be above 1000"},
         {"rock", "WEd", "1e300", "Pier Width (ft/m) may not be above 10000"},
         {"rock", "MsCB", "1e300: typed", "Rock Mass Strength Number (Ms) may not be above 1000"},
         {"rock", "RQDEd", "1e300", "Rock RQD (%) may not be above 100"},
         {"rock", "JnCB", "1e300", "Rock Joint Set Number (Jn) may not be above 1000"},
-        {"rock", "JrCB", "1e300", "Rock Joint Roghness Number (Jr) may not be above 1000"},
+        {"rock", "JrCB", "1e300", "Rock Joint Roughness Number (Jr) may not be above 1000"},
         {"rock", "JaEd", "1e300", "Rock Joint Alternation Number (Ja) may not be above 1000"},
         {"rock", "JsEd", "1e300", "Relative Ground Structure Number (Js) may not be above 1000"},
         {"rock", "JnCB", "1e-320", "Rock Joint Set Number (Jn) may not be below 0.00000001"},
@@ -336,5 +338,69 @@ TEST(PierSideInputRanges, AbsurdMagnitudesAreRefusedNamingTheField) {
     // A count beyond the reals is no whole number: the reader names the field.
     PierFormTexts f = validPierForm(PierOptionComplex);
     f.setText("NaEd", "1e300");
-    EXPECT_EQ(errorOf([&] { ReadPierInput(f); }), "Input data error: Number of pile column in pier width directon");
+    EXPECT_EQ(errorOf([&] { ReadPierInput(f); }),
+              "Input data error: Number of pile column in pier width directon (the box \"Number of pile columns ( in pier "
+              "width direction)\")");
+}
+
+// A letter typed into a box is refused naming the field, and where the message's own name differs
+// from the box's label, with the label as the window shows it: every window of the pier side.
+TEST(PierSideInputRanges, ALetterIsRefusedNamingTheBoxAsLabelled) {
+    platform::ScriptedDialogs dialogs;
+    struct Case {
+        const char *window, *field, *message;
+    } cases[] = {
+        {"pier", "Y1Ed",
+         "Input data error: Water depth just upstream of pier (the box \"Flow depth upstream face of the pier "
+         "(ft/m)\")"},
+        {"pier", "K2Ed",
+         "Input data error: Angle of attack correction factor K2 (the box \"Override angle of attack correction "
+         "factor (Leave blank for default)(K2)\")"},
+        {"pier", "NaEd",
+         "Input data error: Number of pile column in pier width directon (the box \"Number of pile columns ( in "
+         "pier width direction)\")"},
+        {"pier", "D50Ed", "Input data error: Median grain size D50 for K4 (the box \"Median grain size D50 (ft/m)\")"},
+        {"coarse", "Y1Ed",
+         "Input data error: Water depth just upstream of pier (the box \"Flow depth upstream face of the pier "
+         "(ft/m)\")"},
+        {"coarse", "SaEd", "Input data error: Sediment specific gravity"},
+        {"rock", "VEd", "Input Error: Flow velocity (the box \"Average Flow Velocity (fps/mps)\")"},
+        {"rock", "REd", "Input Error: Flow Depth (the box \"Flow Depth Upstream of Pier (ft/m)\")"},
+        {"rock", "WEd", "Input Error: Pier Width"},
+        {"debris", "a", "Input error in Width of pier perpendicular to flow (the box \"Width of pier "
+                        "perpendicular to llow (ft/m)\")"},
+        {"debris", "H", "Input error in Height/Thickness of debris"},
+        {"debris", "y", "Input error in Depth of flow at upstream nose of pier (the box \"Depth of flow at "
+                        "upstream nose of the pier (ft/m)\")"},
+        {"critical velocity", "y", "Error in input: Flow depth (ft/m)"},
+        {"hyperbolic tangent", "X", "Error in input: X"},
+    };
+    for (const Case &c : cases) {
+        const std::string window = c.window, field = c.field;
+        std::string m;
+        if (window == "pier") {
+            PierFormTexts f = validPierForm(PierOptionComplex);
+            f.setText(c.field, "x");
+            m = errorOf([&] { ReadPierInput(f); });
+        } else if (window == "coarse") {
+            CoarseFormTexts f = coarseWorkedExampleForm();
+            f.setText(c.field, "x");
+            m = errorOf([&] { ReadCoarseInput(f); });
+        } else if (window == "rock") {
+            RockFormTexts f = rockMetricExampleForm();
+            f.setText(c.field, "x");
+            std::vector<std::string> lines;
+            m = errorOf([&] { RunRock(f, lines); });
+        } else if (window == "debris") {
+            auto typed = [&](const char *name, const char *value) { return field == name ? "x" : value; };
+            m = errorOf([&] {
+                pier::ComputeDebrisWidth(typed("a", "3"), typed("H", "2"), typed("W", "10"), typed("y", "8"), false);
+            });
+        } else if (window == "critical velocity") {
+            m = errorOf([&] { pier::ComputeCriticalVelocity(1, "x", "0.002"); });
+        } else {
+            m = errorOf([&] { pier::ComputeHyperTan("x"); });
+        }
+        EXPECT_EQ(m, c.message) << window << " " << field;
+    }
 }

@@ -136,7 +136,7 @@ TEST(PierFile, WordItemsTravelAsOneWord) {
         (void)writePierFileText(f);
         FAIL() << "an empty word would shift the words after it";
     } catch (const std::exception &e) {
-        EXPECT_STREQ(e.what(), "Input data error: Pier length");
+        EXPECT_STREQ(e.what(), "Input data error: Pier length (the box \"Length of pier stem (ft/m)\")");
     }
 }
 

@@ -21,8 +21,10 @@ std::string readError(const PierFormTexts &f) {
     return {};
 }
 
-std::string fieldError(int field) {
-    return "Input data error: " + PierFieldNames[field];
+// The refusal of field Field (1..32) read from Edit under Option: its name, with its box's caption
+// where the two differ.
+std::string fieldError(int field, const std::string &edit = {}, int option = 1) {
+    return "Input data error: " + pier::refusedFieldName(field, edit, option);
 }
 
 class PierInput : public ::testing::Test {
@@ -118,7 +120,7 @@ TEST_F(PierInput, OneColumnOfPilesTakesSevenPileSizesAsItsSpacing) {
         ASSERT_EQ(readError(f), "") << option;
         EXPECT_DOUBLE_EQ(Pier().Sa, 7 * 1.5) << option;
         f.setText("SaEd", "");
-        EXPECT_EQ(readError(f), fieldError(13)) << option;
+        EXPECT_EQ(readError(f), fieldError(13, "SaEd", option)) << option;
     }
 }
 
@@ -128,7 +130,7 @@ TEST_F(PierInput, K2OverrideFollowsBlanknessNotValue) {
     f.setText("K2Ed", "0");
     EXPECT_EQ(
         readError(f),
-        "Error in input: Override angle of attack correction factor (Leave blank for deafult)(K2) must be "
+        "Error in input: Override angle of attack correction factor (Leave blank for default)(K2) must be "
         "greater than 0");
     EXPECT_EQ(Pier().K2Flag, 1);
     EXPECT_DOUBLE_EQ(Pier().K2, 0);
@@ -138,7 +140,7 @@ TEST_F(PierInput, K2OverrideFollowsBlanknessNotValue) {
     EXPECT_EQ(Pier().K2Flag, 0);
     EXPECT_DOUBLE_EQ(Pier().K2, 7) << "not read without an override";
     f.setText("K2Ed", "x");
-    EXPECT_EQ(readError(f), fieldError(23));
+    EXPECT_EQ(readError(f), fieldError(23, "K2Ed"));
 }
 
 TEST_F(PierInput, AttackAngleIsStoredAsItsAbsoluteValue) {
@@ -169,10 +171,10 @@ TEST_F(PierInput, OptionalInputsClearTheirFlagWhenBlankExceptForTheComplexPier) 
 
     complex = validPierForm(6);
     complex.setText("CSEd", "");
-    EXPECT_EQ(readError(complex), fieldError(30));
+    EXPECT_EQ(readError(complex), fieldError(30, "CSEd", 6));
     complex = validPierForm(6);
     complex.setText("pDegradeEd", "");
-    EXPECT_EQ(readError(complex), fieldError(32));
+    EXPECT_EQ(readError(complex), fieldError(32, "pDegradeEd", 6));
 }
 
 TEST_F(PierInput, EachOptionNamesTheFieldThatFailed) {
@@ -199,7 +201,7 @@ TEST_F(PierInput, EachOptionNamesTheFieldThatFailed) {
             if (c.option != 6 && optional && *bad == '\0')
                 continue; // a blank optional input is allowed
 
-            EXPECT_EQ(readError(f), fieldError(c.field)) << c.option << " " << c.edit << " '" << bad << "'";
+            EXPECT_EQ(readError(f), fieldError(c.field, c.edit, c.option)) << c.option << " " << c.edit << " '" << bad << "'";
         }
     }
 }
@@ -207,7 +209,7 @@ TEST_F(PierInput, EachOptionNamesTheFieldThatFailed) {
 TEST_F(PierInput, CountsMustBeWholeNumbers) {
     PierFormTexts f = validPierForm(4);
     f.setText("NLEd", "2.5");
-    EXPECT_EQ(readError(f), fieldError(12));
+    EXPECT_EQ(readError(f), fieldError(12, "NLEd", 4));
 }
 
 TEST_F(PierInput, ValuesReadBeforeTheFailingFieldKeepTheirNewValues) {
@@ -215,7 +217,7 @@ TEST_F(PierInput, ValuesReadBeforeTheFailingFieldKeepTheirNewValues) {
     f.setText("Y1Ed", "12");
     f.setText("K3Ed", "?");
     Pier().K3 = 9;
-    EXPECT_EQ(readError(f), fieldError(7));
+    EXPECT_EQ(readError(f), fieldError(7, "K3Ed"));
     EXPECT_DOUBLE_EQ(Pier().y1, 12);
     EXPECT_DOUBLE_EQ(Pier().K1, 1.1);
     EXPECT_DOUBLE_EQ(Pier().K3, 9);
@@ -252,7 +254,7 @@ TEST_F(PierInput, LayerErrorsNameTheEditBeingRead) {
             why = std::count(text.begin(), text.end(), '+') > 2
                       ? ": Maximum soil layer can not exceed 3"
                       : ": The soil layer requires Thickness*D50 of the upper layers";
-        EXPECT_EQ(readError(f), c.field ? fieldError(c.field) + why : "")
+        EXPECT_EQ(readError(f), c.field ? fieldError(c.field, c.field == 24 ? "D50Ed" : c.field == 10 ? "KsEd" : "", c.option) + why : "")
             << c.option << " " << c.d50 << " " << c.ks;
     }
 }

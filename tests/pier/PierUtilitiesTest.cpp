@@ -118,13 +118,14 @@ TEST(DebrisWidthCalc, RectangularAndTriangularRafts) {
 
 TEST(DebrisWidthCalc, ErrorsNameTheField) {
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("", "4", "12", "10", false); }),
-              "Input error in Width of pier perpendicular to flow");
+              "Input error in Width of pier perpendicular to flow (the box \"Width of pier perpendicular to llow (ft/m)\")");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "four", "12", "10", false); }),
               "Input error in Height/Thickness of debris");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "1 2", "10", false); }),
               "Input error in Width of debris perpendicular to flow");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "12", "", false); }),
-              "Input error in Depth of flow at upstream nose of pier");
+              "Input error in Depth of flow at upstream nose of pier (the box \"Depth of flow at upstream nose of the pier "
+              "(ft/m)\")");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("3", "4", "12", "0", false); }),
               "Error in input: Depth of flow at upstream nose of the pier (ft/m) must be greater than 0");
     EXPECT_EQ(messageOf([] { ComputeDebrisWidth("-3", "4", "12", "10", false); }),

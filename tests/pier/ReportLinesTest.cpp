@@ -132,7 +132,7 @@ TEST(PierReportLines, EchoOfEachOption) {
 
     // A K2 override is echoed and the stem section prints no computed K2.
     const auto lines = bodiesOf(withTexts(validPierForm(PierOptionStem), {{"K2Ed", "0.5"}}));
-    EXPECT_TRUE(has(lines, "Override angle of attack correction factor (Leave blank for deafult)(K2): 0.5"));
+    EXPECT_TRUE(has(lines, "Override angle of attack correction factor (Leave blank for default)(K2): 0.5"));
     EXPECT_FALSE(has(lines, "K2 calculated by the program"));
     EXPECT_FALSE(hasPrefix(lines, "Correction factor for flow angle of attack K2"));
 }

@@ -3,8 +3,11 @@
 #include "pier/RockFile.h"
 
 #include "platform/Exception.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 RockFormTexts sample() {
@@ -71,7 +74,12 @@ TEST(RockFile, RefusedLinesAndTexts) {
             EXPECT_EQ(e.message(), c.message);
         }
     }
-    RockFormTexts f = sample();
-    f.setText("ProjectEd", "two\nlines");
-    EXPECT_THROW(WriteRockText(f), platform::Exception);
+    // A text that would break its line is refused naming its box as the window labels it.
+    for (const auto &[control, box] : {std::pair<const char *, const char *>{"ProjectEd", "Project"},
+                                       {"JaEd", "Rock Joint Alternation Number (Ja)"}}) {
+        RockFormTexts f = sample();
+        f.setText(control, "two\nlines");
+        EXPECT_EQ(testsupport::errorOf([&] { WriteRockText(f); }),
+                  "Can not save the text of the box \"" + std::string(box) + "\": it holds a line break");
+    }
 }

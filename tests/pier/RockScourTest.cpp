@@ -53,7 +53,7 @@ TEST(RockScour, MetricWorkedExampleWholeReport) {
         "Rock mass strength number Ms: 0.870",
         "Rock RQD(%): 5",
         "Rock joint set number Jn: 5.00",
-        "Rock joint roghness number Jr: 0.500",
+        "Rock joint roughness number Jr: 0.500",
         "Rock joint alternation number Ja: 18",
         "Rock relative ground structure number Js: 0.49",
         "",
@@ -67,11 +67,11 @@ TEST(RockScour, MetricWorkedExampleWholeReport) {
         // K is a pure number: no unit
         "Erodability Index based on rock properties(K): 0.0118",
         // Pa = 3 x 9.8 x 0.002 x 3; Pc = 0.48 K^0.44 = 0.06816
-        "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
-        "Critical stream power required to initiate scour (Pc): 0.0682 (KW/m^2)",
+        "Stream power of the approaching flow (Pa): 0.176 (kW/m²)",
+        "Critical stream power required to initiate scour (Pc): 0.0682 (kW/m²)",
         // Ys/b = ln(8.42 Pa / Pc) / 0.712 = 4.3279; 10 halvings of [0, 10] give 4.32617
         "Estimated rock scour depth (Ys): 4.33 (m)",
-        "Stream power at bottom of scour hole (P): 0.0682 (KW/m^2)",
+        "Stream power at bottom of scour hole (P): 0.0682 (kW/m²)",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(Rock.Cycles, 10);
@@ -137,10 +137,10 @@ TEST(RockScour, NoScourAndTheBoundaryOfTheCriticalPowerFormula) {
     f.setText("JaEd", "10");
     f.setText("JsEd", "0.1");
     const std::vector<std::string> r = results(f);
-    EXPECT_EQ(r[4], "Critical stream power required to initiate scour (Pc): 0.174 (KW/m^2)");
+    EXPECT_EQ(r[4], "Critical stream power required to initiate scour (Pc): 0.174 (kW/m²)");
     EXPECT_EQ(r[5], "Estimated rock scour depth (Ys): 0.00 (m)");
     EXPECT_EQ(r[6],
-              "Stream power at the streambed at pier (P): 0.0825 (KW/m^2) is less than (Pc), No scour.");
+              "Stream power at the streambed at pier (P): 0.0825 (kW/m²) is less than (Pc), No scour.");
     EXPECT_FALSE(Rock.Scour);
 
     // The threshold is continuous at K = 0.1: just below, at and just above it the critical
@@ -164,7 +164,7 @@ TEST(RockScour, TextValuesPrintedWhole) {
         const std::vector<std::string> &entries;
     } lists[] = {{"MsCB", "Rock mass strength number Ms: ", RockMsEntries()},
                  {"JnCB", "Rock joint set number Jn: ", RockJnEntries()},
-                 {"JrCB", "Rock joint roghness number Jr: ", RockJrEntries()}};
+                 {"JrCB", "Rock joint roughness number Jr: ", RockJrEntries()}};
     for (const List &list : lists) {
         for (const std::string &entry : list.entries) {
             RockFormTexts f = rockMetricExampleForm();
@@ -222,16 +222,16 @@ TEST(RockScour, InputMessagesNameTheField) {
     struct Case {
         const char *control, *text, *message;
     } cases[] = {
-        {"SEd", "", "Input Error: Enegergy slope"},
-        {"REd", "deep", "Input Error: Flow Depth"},
-        {"VEd", "3 mps", "Input Error: Flow velocity"},
+        {"SEd", "", "Input Error: Enegergy slope (the box \"Average Energy Slope\")"},
+        {"REd", "deep", "Input Error: Flow Depth (the box \"Flow Depth Upstream of Pier (ft/m)\")"},
+        {"VEd", "3 mps", "Input Error: Flow velocity (the box \"Average Flow Velocity (fps/mps)\")"},
         {"WEd", "", "Input Error: Pier Width"},
-        {"MsCB", "", "Input Error: Rock mass stength number"},
-        {"MsCB", "soft: 0.87", "Input Error: Rock mass stength number"},
+        {"MsCB", "", "Input Error: Rock mass stength number (the box \"Rock Mass Strength Number (Ms)\")"},
+        {"MsCB", "soft: 0.87", "Input Error: Rock mass stength number (the box \"Rock Mass Strength Number (Ms)\")"},
         {"RQDEd", "5%", "Input Error: Rock RQD"},
         {"JnCB", "x: y", "Input Error: Rock joint set number"},
-        {"JrCB", " ", "Input Error: Rock joint roghness number"},
-        {"JaEd", "", "Input Error: Rock alternation number"},
+        {"JrCB", " ", "Input Error: Rock joint roughness number"},
+        {"JaEd", "", "Input Error: Rock alternation number (the box \"Rock Joint Alternation Number (Ja)\")"},
         {"JsEd", "0,49", "Input Error: Relative ground structure number"},
         {"JnCB", "0: none", "Error in input: Rock Joint Set Number (Jn) must be greater than 0"},
         {"JaEd", "0", "Error in input: Rock Joint Alternation Number (Ja) must be greater than 0"},
@@ -239,11 +239,11 @@ TEST(RockScour, InputMessagesNameTheField) {
         {"WEd", "-1", "Error in input: Pier Width (ft/m) must be greater than 0"},
         {"WEd", "0", "Error in input: Pier Width (ft/m) must be greater than 0"},
         {"REd", "0", "Error in input: Flow Depth Upstream of Pier (ft/m) must be greater than 0"},
-        {"SEd", "-0.002", "Error in input: Average Enegy Slope can not be negative"},
+        {"SEd", "-0.002", "Error in input: Average Energy Slope can not be negative"},
         {"VEd", "-3", "Error in input: Average Flow Velocity (fps/mps) can not be negative"},
         {"MsCB", "-0.87: typed", "Error in input: Rock Mass Strength Number (Ms) must be greater than 0"},
         {"RQDEd", "-5", "Error in input: Rock RQD (%) must be greater than 0"},
-        {"JrCB", "0: typed", "Error in input: Rock Joint Roghness Number (Jr) must be greater than 0"},
+        {"JrCB", "0: typed", "Error in input: Rock Joint Roughness Number (Jr) must be greater than 0"},
         {"JsEd", "-0.49", "Error in input: Relative Ground Structure Number (Js) must be greater than 0"},
     };
     for (const Case &c : cases) {

@@ -354,7 +354,9 @@ TEST_F(CulvertWindow, AnInputErrorShowsThePageOfTheField) {
     } catch (const std::exception &e) {
         error = e.what();
     }
-    EXPECT_EQ(error, "Error in input: Under culvert channel top flow width (may not be negative)");
+    // The message names the box as the culvert window labels it.
+    EXPECT_EQ(error, "Error in input: Under culvert channel top flow width (the box \"Culvert flow width (W),  normal to "
+                     "flow (ft/m)\") (may not be negative)");
     EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.TabSheet5));
 
     // An arched culvert's crown at its bed: refused before the run, on the page of the crown.
@@ -367,7 +369,8 @@ TEST_F(CulvertWindow, AnInputErrorShowsThePageOfTheField) {
     } catch (const std::exception &e) {
         error = e.what();
     }
-    EXPECT_EQ(error, "Error in input: Channel elevation of culvert crown (an arched culvert's crown must be "
-                     "above the Channel bed elevation at upstream side of culvert)");
+    EXPECT_EQ(error, "Error in input: Channel elevation of culvert crown (the box \"Elevation of culvert crown at "
+                     "upstream side (blank: no roof) (ft/m)\") (an arched culvert's crown must be above the Channel bed "
+                     "elevation at upstream side of culvert)");
     EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.Edit("HcCEd")));
 }

@@ -243,11 +243,13 @@ TEST(EngineRunWindow, ScourParameterTableNamesABadField) {
     RunWindow w;
     w.form->Edit("D50LEd")->setText("");
     EXPECT_EQ(errorOf([&] { w.form->Button1Click(); }),
-              "Error in input: Approach left overbank median soil particle size");
+              "Error in input: Approach left overbank median soil particle size (the box \"Median soil particle size "
+              "(D50)\")");
     w.form->Edit("D50LEd")->setText("0.001");
     w.form->Edit("HhREd")->setText("high");
     EXPECT_EQ(errorOf([&] { w.form->Button1Click(); }),
-              "Error in input: Right overbank high chord elevation at upstream side");
+              "Error in input: Right overbank high chord elevation at upstream side (the box \"High chord elevation at "
+              "upstream side (blank: no deck)\")");
 }
 
 TEST(EngineRunWindow, ScourParameterTableShowsTheK2AndScourTypesEachMethodUses) {

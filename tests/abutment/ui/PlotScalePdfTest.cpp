@@ -24,6 +24,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QProcess>
@@ -157,18 +158,20 @@ class PlotPdf : public ::testing::Test {
     }
 
     void answerScale(const std::string &h, const std::string &v) {
-        QTimer::singleShot(0, [h, v] {
+        QTimer::singleShot(0, [this, h, v] {
             auto *dialog = qobject_cast<TScaleForm *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            scaleCaptions = dialog->Label1->text().toStdString() + " | " + dialog->Label2->text().toStdString();
             dialog->HScaleEd->setText(QString::fromStdString(h));
             dialog->VScaleEd->setText(QString::fromStdString(v));
             dialog->BitBtn1->click();
         });
     }
     void answerPlot(const std::string &scale) {
-        QTimer::singleShot(0, [scale] {
+        QTimer::singleShot(0, [this, scale] {
             auto *dialog = qobject_cast<TGPlot2Form *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            plotCaption = dialog->Label1->text().toStdString();
             dialog->ScaleEd->setText(QString::fromStdString(scale));
             dialog->BitBtn1->click();
         });
@@ -195,6 +198,9 @@ class PlotPdf : public ::testing::Test {
             dialog->BitBtn1->click();
         });
     }
+
+    // The captions of the scale edits as the dialogs last showed them.
+    std::string scaleCaptions, plotCaption;
 
     // A small metric project, so that 1:200 fits a landscape sheet.
     static ScourFormTexts metricForm() {
@@ -295,6 +301,11 @@ TEST_F(PlotPdf, EveryPrintedPlotMeasuresTheScaleItsHeaderStates) {
         answerPlot(c.scale);
         form->SpeedButton6Click();
         ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+        // Both dialogs say in which unit their numbers are, the plot's own.
+        const std::string unit = c.metric ? "m" : "ft";
+        EXPECT_EQ(scaleCaptions, "Horizontal Scale (1\"=? " + unit + ", or 1:?): | Vertical Scale (1\"=? " + unit +
+                                     ", or 1:?):");
+        EXPECT_EQ(plotCaption, "Plotting scale (1\"=? " + unit + ", or 1:?):");
 
         auto changePaper = [&] {
             printer.qprinter().setPageSize(QPageSize(c.after));

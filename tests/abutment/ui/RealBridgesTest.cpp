@@ -5,6 +5,7 @@
 // run either completes or stops with a message about the bridge or its input, never about the
 // arithmetic; the counts and every message are printed.
 #include "../CulvertFormFixture.h"
+#include "../ReportFixture.h"
 #include "../ScourFormFixture.h"
 #include "SectionImportFixture.h"
 
@@ -14,6 +15,7 @@
 #include "hydraulics/HecRasU.h"
 #include "hydraulics/ui/DischargeFormU.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/ReportEditor.h"
 
 #include <QAction>
 
@@ -30,6 +32,9 @@ struct Tally {
     int cases = 0; // bridge, level and window with water in the channel
     int ran = 0;   // of them, every method ran
     std::map<std::string, std::vector<std::string>> refusals; // message: the cases it stopped
+    // Faults of runs that completed or were refused: a depth row below 0, a method refused over
+    // the amplification factor that its results do not take.
+    std::vector<std::string> faults;
 };
 
 double number(const Window &w, const char *edit) {
@@ -47,8 +52,9 @@ std::string text(double value) {
 // side, high chords the deck's highest, upstream beds the mean bed under each part's water at the
 // bridge (the lowest ground of a part with none) and the abutments at the water's edge. Returns false when
 // the channel holds no water at the bridge or the approach (nothing to run); then Methods are run and their
-// first refusal is Refusal.
-bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &refusal) {
+// first refusal is Refusal; every method runs, and Faults gains what no run may show.
+bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &refusal,
+                std::vector<std::string> &faults) {
     const double foot = metric ? 0.3048 : 1.0;
     const std::string upstream = text(level + 0.5 * foot);
     w.form->FlowGeometry1->trigger();
@@ -100,10 +106,19 @@ bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &
     w.setEdit("SetbackLEd", w.edit("WBLEd").c_str());
     w.setEdit("SetbackREd", w.edit("WBREd").c_str());
     refusal.clear();
-    for (int mode = 1; mode <= methods && refusal.empty(); ++mode) {
-        refusal = errorOf([&] { w.form->RunMethod(mode); });
-        if (!refusal.empty())
-            refusal = "method " + std::to_string(mode) + ": " + refusal;
+    const bool culvert = methods == 2;
+    for (int mode = 1; mode <= methods; ++mode) {
+        const std::string error = errorOf([&] { w.form->RunMethod(mode); });
+        const std::string method = "method " + std::to_string(mode) + ": ";
+        if (error.empty()) {
+            for (const std::string &row : negativeDepthRows(w.form->Memo1->lines()))
+                faults.push_back(method + row);
+        } else if (error.find("amplification factor") != std::string::npos &&
+                   !AmplificationFactorUsed(mode, !culvert)) {
+            faults.push_back(method + error);
+        }
+        if (refusal.empty() && !error.empty())
+            refusal = method + error;
     }
     return true;
 }
@@ -140,7 +155,7 @@ void sweep(const std::string &project, bool culvert, bool metric, Tally &tally) 
         }
         for (const double level : bridgeLevels(w, foot)) {
             std::string refusal;
-            if (!runAtLevel(w, level, metric, culvert ? 2 : 4, refusal))
+            if (!runAtLevel(w, level, metric, culvert ? 2 : 4, refusal, tally.faults))
                 continue;
             ++tally.cases;
             if (refusal.empty())
@@ -179,6 +194,7 @@ TEST(RealBridges, EveryRunCompletesOrNamesTheBridgesCondition) {
                 }
         }
         EXPECT_EQ(arithmetic, 0u);
+        EXPECT_EQ(tally.faults, std::vector<std::string>{});
         EXPECT_GE(100 * tally.ran, 96 * tally.cases);
         EXPECT_GT(tally.cases, 60);
     }

@@ -189,14 +189,17 @@ TEST(ScourMainForm, ErrorsNameTheFieldOfTheControl) {
     Window w;
     w.fillValidProject();
     w.type("D50LEd", "");
-    EXPECT_EQ(w.readInputError(), "Error in input: Approach left overbank median soil particle size");
+    // Each names the field, and the box as the window labels it.
+    EXPECT_EQ(w.readInputError(),
+              "Error in input: Approach left overbank median soil particle size (the box \"Median soil particle size "
+              "(D50)\")");
     w.type("D50LEd", "0.001");
     w.type("SkewREd", "0");
-    EXPECT_EQ(w.readInputError(), "Error in input: Right embankment angle (must be above 0)");
+    EXPECT_EQ(w.readInputError(), "Error in input: Right embankment angle (the box \"Embankment angle\") (must be above 0)");
     w.type("SkewREd", "45");
     w.form->CheckBox2->click();
     w.choose(w.form->ComboBox2, "mixed");
-    EXPECT_EQ(w.readInputError(), "Error in input: Approach channel scour type");
+    EXPECT_EQ(w.readInputError(), "Error in input: Approach channel scour type (the box \"Scour type\")");
     w.choose(w.form->ComboBox2, "Clear water");
     EXPECT_EQ(w.readInputError(), "");
     EXPECT_FALSE(Scour().ScourTypeLive[2]);
@@ -485,7 +488,7 @@ TEST(ScourMainForm, CancelledCloseKeepsTheWindowAndItsData) {
     dialogs.answer(MsgResult::Yes);
     w.form->close();
     EXPECT_TRUE(w.form->isVisible());
-    EXPECT_EQ(dialogs.messages().back(), "Error in input: Approach channel discharge");
+    EXPECT_EQ(dialogs.messages().back(), "Error in input: Approach channel discharge (the box \"Discharge (Q)\")");
     EXPECT_EQ(w.form->Edit("QLEd")->text(), "1234");
     w.form->Document().clearModified();
     w.form->hide();

@@ -19,6 +19,7 @@
 #include "hydraulics/ui/HECRasStationFormU.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/ComputedResults.h"
 #include "platform/ui/ReportEditor.h"
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TestSupport.h"
@@ -267,7 +268,7 @@ TEST(SectionImport, ThreeDecimalStationsWithBanksOnTheirEndPoints) {
     EXPECT_EQ(texts({FlowDepthForm->FWLEd, FlowDepthForm->FWCEd, FlowDepthForm->FWREd}),
               (std::vector<std::string>{"0.000", "546.218", "0.000"}));
     EXPECT_EQ(texts({DischargeForm->QLEd, DischargeForm->QCEd, DischargeForm->QREd}),
-              (std::vector<std::string>{"0.00", "100.00", "0.00"}));
+              (std::vector<std::string>{"0.000", "100.000", "0.000"}));
 
     // The same model into an English project: 376.889 m is 1236.5125 ft.
     Window e;
@@ -305,10 +306,9 @@ TEST(SectionImport, EverySectionOfTheModelsComputesInBothUnits) {
                     continue; // a record the test model holds to be refused
                 const std::string wse = FloatToText(10, 2, model.MinElevations.Get(i) + 1);
                 EXPECT_EQ(importAndCompute(w, project, i, wse), "");
-                EXPECT_NE(DischargeForm->QCEd->text().toStdString() +
-                              DischargeForm->QLEd->text().toStdString() +
-                              DischargeForm->QREd->text().toStdString(),
-                          "0.000.000.00");
+                EXPECT_GT(DischargeForm->QCEd->text().toDouble() + DischargeForm->QLEd->text().toDouble() +
+                              DischargeForm->QREd->text().toDouble(),
+                          0.0);
             }
         }
 }
@@ -709,8 +709,9 @@ TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEvery
     EXPECT_FALSE(ScourRun().PressureFlow[1]);
 
     // Flat ground at 10 under a deck whose low chord is 25 up to station 20 and 18 beyond, water at
-    // 20: a third of the left overbank's water is under the submerged deck. The part keeps its
-    // pressure flow under the chord over that water, and the report says how much is covered.
+    // 20: a third of the left overbank's water is under the submerged deck. The part takes the chord
+    // where that water comes nearest the middle of its water, its pressure flow weighted by the
+    // covered share of its flow, and the report says how much is covered and the weight.
     typeRows(w.form->StringGrid3,
              {{"0", "10"}, {"30", "10"}, {"60", "10"}, {"90", "10"}, {"", ""}, {"", ""}});
     typeRows(w.form->StringGrid4,
@@ -721,7 +722,7 @@ TEST(FlowGeometryDialog, UseAsInputOfADryOverbankAndOfAPartlyCoveredOneRunsEvery
     EXPECT_EQ(w.edit("HdLEd"), "18.00");
     EXPECT_TRUE(ScourRun().PressureFlow[1]);
     EXPECT_EQ(reportLineOf(*w.form, "Deck over"),
-              "Deck over 33.3% of the left overbank's water: pressure flow taken over all of it (safe side)");
+              "Deck over 33.3% of the left overbank's water, 28.6% of its flow: pressure flow weighted 0.616");
 }
 
 TEST(FlowGeometryDialog, UseAsInputOfEveryBridgeOfARealModelRunsEveryMethod) {
@@ -785,8 +786,8 @@ TEST(FlowGeometryDialog, UseAsInputGoesToTheWindowThatOpenedItLast) {
 
     // Once that window is gone there is nothing to fill, and nothing else is touched.
     culvert.reset();
-    FlowDepthForm->Button3Click();
-    DischargeForm->Button3Click();
+    EXPECT_EQ(errorOf([] { FlowDepthForm->Button3Click(); }), scourui::WindowGoneText);
+    EXPECT_EQ(errorOf([] { DischargeForm->Button3Click(); }), scourui::WindowGoneText);
     EXPECT_EQ(abutment.edit("WCEd"), "");
     EXPECT_EQ(abutment.edit("QCEd"), "");
 }
@@ -799,7 +800,7 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
     TDischargeForm &f = *DischargeForm;
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), "Discharge Distribution");
-    EXPECT_EQ(f.Label7->text(), "Estimate enegy slope:");
+    EXPECT_EQ(f.Label7->text(), "Estimate energy slope:");
 
     // Conveyances of 4.5 sf over 4.24 ft (n 0.08) on either side and 55 sf over 14.14 ft
     // (n 0.035) in the channel share 1000 cfs.
@@ -835,23 +836,60 @@ TEST(DischargeDialog, SplitsTheDischargeAndUsesItAsInput) {
     EXPECT_EQ(f.QCEd->text(), "");
 }
 
-TEST(DischargeDialog, MetricProjectTypesAndShowsMetricValues) {
-    Window w;
-    w.form->RadioButton12->setChecked(true);
-    typeRows(w.form->StringGrid2,
-             {{"0", "3.048"}, {"1.524", "1.524"}, {"3.048", "0"}, {"4.572", "1.524"}, {"6.096", "3.048"}});
-    w.setEdit("LeftAPtEd", "1.524");
-    w.setEdit("RightAPtEd", "4.572");
-    w.setEdit("nLAEd", "0.08");
-    w.setEdit("nCAEd", "0.035");
-    w.setEdit("nRAEd", "0.08");
-    w.form->DischargeDistribution1Click();
-    TDischargeForm &f = *DischargeForm;
-    f.WSEd->setText("2.4384"); // 8 ft
-    f.QEd->setText("28.32");   // 1000 cfs
-    f.Button1Click();
-    EXPECT_EQ(texts({f.QLEd, f.QCEd, f.QREd, f.EsEd}),
-              (std::vector<std::string>{"0.41", "27.49", "0.41", "0.02826"}));
+TEST(DischargeDialog, MetricDischargesToTheThousandthAgreeWithEnglish) {
+    // The V section in feet and in metres; 300 cfs (8.496 m3/s) at 8 ft leaves each overbank
+    // 4.38 cfs, 0.124 m3/s: to 0.01 m3/s it would reach the run 3 % short (0.12 m3/s).
+    struct Project {
+        bool metric;
+        const char *wse, *q;
+        std::vector<std::string> shown;
+    } projects[] = {{false, "8", "300", {"4.38", "291.23", "4.38", "0.00254"}},
+                    {true, "2.4384", "8.496", {"0.124", "8.248", "0.124", "0.00254"}}};
+    Triple english{};
+    for (const Project &p : projects) {
+        SCOPED_TRACE(p.metric ? "metric" : "English");
+        Window w;
+        ScourFormTexts form = validScourForm();
+        form.MetricUnits = p.metric;
+        w.form->SetFormTexts(form);
+        const double f = p.metric ? 0.3048 : 1.0;
+        Rows points;
+        for (const std::vector<std::string> &point : VSection)
+            points.push_back({FloatToTextTrim(10, 4, std::stod(point[0]) * f),
+                              FloatToTextTrim(10, 4, std::stod(point[1]) * f)});
+        typeRows(w.form->StringGrid2, points);
+        w.setEdit("LeftAPtEd", FloatToTextTrim(10, 4, 5 * f).c_str());
+        w.setEdit("RightAPtEd", FloatToTextTrim(10, 4, 15 * f).c_str());
+        w.setEdit("nLAEd", "0.08");
+        w.setEdit("nCAEd", "0.035");
+        w.setEdit("nRAEd", "0.08");
+        w.setEdit("WSELAEd", p.wse);
+        w.form->DischargeDistribution1Click();
+        TDischargeForm &d = *DischargeForm;
+        d.WSEd->setText(p.wse);
+        d.QEd->setText(p.q);
+        d.Button1Click();
+        EXPECT_EQ(texts({d.QLEd, d.QCEd, d.QREd, d.EsEd}), p.shown);
+        // Handed over as shown, and the run reads them so.
+        d.Button3Click();
+        d.hide();
+        const std::vector<std::string> given = {p.shown[0], p.shown[1], p.shown[2]};
+        EXPECT_EQ(texts({w.form->Edit("QLEd"), w.form->Edit("QCEd"), w.form->Edit("QREd")}), given);
+        // The same water passes under the bridge.
+        w.setEdit("Q2hLEd", given[0].c_str());
+        w.setEdit("Q2hCEd", given[1].c_str());
+        w.setEdit("Q2hREd", given[2].c_str());
+        platform::ScriptedDialogs dialogs;
+        dialogs.autoOk = true;
+        ASSERT_EQ(errorOf([&] { w.form->RunMethod(1); }), "");
+        const Triple q = Scour().ApproachQ; // cfs, as the methods take it
+        if (!p.metric) {
+            english = q;
+            continue;
+        }
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(q[i], english[i], 0.01 * english[i]) << i;
+    }
 }
 
 TEST(GroundElevationDialog, ElevationsAtAStation) {
@@ -861,7 +899,8 @@ TEST(GroundElevationDialog, ElevationsAtAStation) {
     ASSERT_NE(GroundELForm, nullptr);
     TGroundELForm &f = *GroundELForm;
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle(), "Ground Eevation");
+    EXPECT_EQ(f.windowTitle(), "Ground Elevation");
+    EXPECT_EQ(f.Label3->text(), "Deck high chord EL. (ft/m):");
     f.StaEd->setText("5");
     f.Button1->click();
     // The low chord (3 at station 5) lies below the ground there: the line the waterway takes
@@ -1078,7 +1117,7 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     w.form->Flow1Click();
     EXPECT_EQ(texts({f->FWLEd, f->FWCEd, f->FWREd, f->FDLEd, f->FDCEd, f->FDREd}),
               std::vector<std::string>(6, ""));
-    f->Button3Click();
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(texts({w.form->Edit("WBCEd"), w.form->Edit("AcEd"), w.form->Edit("WSELEd")}),
               (std::vector<std::string>{"77", "77", ""}));
     f->Button1Click();
@@ -1087,11 +1126,11 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
               (std::vector<std::string>{"20.00", "140.00", "8"}));
 
     w.form->FlowGeometry1Click();
-    f->Button3Click();
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
     f->Button1Click();
     f->WSEd->setText("9");
-    f->Button3Click();
+    EXPECT_EQ(errorOf([&] { f->Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(texts({w.form->Edit("WCEd"), w.form->Edit("d1CEd")}), (std::vector<std::string>{"77", "77"}));
     f->Button1Click();
     f->Button3Click();
@@ -1120,12 +1159,12 @@ TEST(ReusedDialogs, ResultsBelongToTheSectionModeAndLevelTheyWereComputedFor) {
     culvert.setEdit("QCEd", "55");
     culvert.form->DischargeDistribution1Click();
     EXPECT_EQ(texts({d.QLEd, d.QCEd, d.QREd, d.EsEd}), std::vector<std::string>(4, ""));
-    d.Button3Click();
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(culvert.edit("QCEd"), "55");
     d.QEd->setText("100");
     d.Button1Click();
     d.QEd->setText("200");
-    d.Button3Click();
+    EXPECT_EQ(errorOf([&] { d.Button3Click(); }), scourui::NothingComputedText);
     EXPECT_EQ(culvert.edit("QCEd"), "55");
     d.Button1Click();
     culvert.form->RadioButton12->setChecked(true);

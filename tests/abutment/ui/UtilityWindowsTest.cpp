@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -198,6 +199,8 @@ TEST(AbutMovementWindow, ImportAsksTheSideOnlyWhenTheLastRunIsValid) {
     fillLastRun();
     ScourRun().ResultsValid = false;
     TAbutMovementForm &f = moveForm();
+    // Before an import the heading speaks of the abutment under consideration.
+    EXPECT_EQ(f.Label("Label6")->text().toStdString(), "Data of the abutment under consideration from KORVANE output:");
     f.Edit("KvEd")->setText("typed");
     ScriptedDialogs dialogs;
     EXPECT_EQ(errorOf([&] { f.Button3Click(); }),
@@ -244,9 +247,11 @@ TEST(AbutMovementWindow, ComputeAndReportInTheOutputWindow) {
     EXPECT_EQ(text(f.Edit("AbscELEd")), "74.891");
 
     f.Edit("KeEd")->setText("");
-    EXPECT_EQ(errorOf([&] { f.Button1Click(); }), "Input error: coefficient for embankment angle(Ke)");
-    EXPECT_EQ(text(f.Edit("AbscELEd")), "74.891");
+    EXPECT_EQ(errorOf([&] { f.Button1Click(); }),
+              "Input error: coefficient for embankment angle(Ke) (the box \"Coefficient of embankment angle (Ke)\")");
+    EXPECT_EQ(text(f.Edit("AbscELEd")), "");
     f.Edit("KeEd")->setText("1");
+    f.Button1Click();
 
     f.PrintBtn->click();
     ASSERT_NE(OutputForm, nullptr);
@@ -260,9 +265,34 @@ TEST(AbutMovementWindow, ComputeAndReportInTheOutputWindow) {
     EXPECT_EQ(lines[38], "Abutment scour elevation (ft/m): 74.891 ft");
 }
 
+// Results stand only beside the inputs they were computed from: any input typed, or the units
+// switched, empties them, and there is nothing to print until Compute again.
+TEST(AbutMovementWindow, ResultsGoWhenAnInputOrTheUnitsChange) {
+    const std::pair<const char *, std::function<void(TAbutMovementForm &)>> changes[] = {
+        {"flow depth", [](TAbutMovementForm &f) { f.Edit("y0Ed")->setText("9"); }},
+        {"Ke", [](TAbutMovementForm &f) { f.Edit("KeEd")->setText("0.9"); }},
+        {"metric units", [](TAbutMovementForm &f) { f.RadioButton2->setChecked(true); }},
+    };
+    fillLastRun();
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        TAbutMovementForm f;
+        ScriptedDialogs dialogs;
+        dialogs.answerInput("R");
+        f.Button3Click();
+        f.Button1Click();
+        ASSERT_EQ(text(f.Edit("y2aEd")), "21.34");
+        change(f);
+        for (const char *result : {"y2aEd", "ysaEd", "ysaaEd", "AbscELEd"})
+            EXPECT_EQ(text(f.Edit(result)), "") << result;
+        EXPECT_FALSE(f.PrintBtn->isEnabled());
+    }
+}
+
 TEST(AmpWindow, CurvesAtARatio) {
     ShowAmpForm();
     TAmpForm &f = *AmpForm;
+    EXPECT_EQ(f.Label1->text().toStdString(), "Unit discharge ratio q2f/qf:");
     const struct {
         const char *ratio;
         const char *wingLive, *spillLive, *wingClear, *spillClear;
@@ -283,10 +313,10 @@ TEST(AmpWindow, CurvesAtARatio) {
     // Refusals name the field; the last ratio's results went when the ratio was changed.
     const struct {
         const char *ratio, *message;
-    } refused[] = {{"1.2.3", "Input error: Unit dischrage ratio q2f/qf"},
-                   {"", "Input error: Unit dischrage ratio q2f/qf"},
-                   {"-3", "Input error: Unit dischrage ratio q2f/qf (may not be negative)"},
-                   {"1e300", "Input error: Unit dischrage ratio q2f/qf (may not be above 1000000)"}};
+    } refused[] = {{"1.2.3", "Input error: Unit discharge ratio q2f/qf"},
+                   {"", "Input error: Unit discharge ratio q2f/qf"},
+                   {"-3", "Input error: Unit discharge ratio q2f/qf (may not be negative)"},
+                   {"1e300", "Input error: Unit discharge ratio q2f/qf (may not be above 1000000)"}};
     for (const auto &c : refused) {
         f.QratioEd->setText(c.ratio);
         EXPECT_EQ(errorOf([&] { f.Button1Click(); }), c.message) << c.ratio;

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -376,12 +377,16 @@ TEST(ScaleForm, OkNeedsTwoNumbers) {
     TScaleForm &form = scaleForm();
     EXPECT_EQ(form.windowTitle(), "Plotting Scale");
     EXPECT_EQ(&scaleForm(), &form);
-    for (const auto &[h, v] :
-         {std::pair<const char *, const char *>{"abc", "10"}, {"20", ""}, {"20", "1,5"}}) {
+    // Each refusal names the edit as its caption begins.
+    for (const auto &[h, v, message] : {std::tuple<const char *, const char *, const char *>{
+                                            "abc", "10", "Input error: Horizontal Scale"},
+                                        {"20", "", "Input error: Vertical Scale"},
+                                        {"20", "1,5", "Input error: Vertical Scale"},
+                                        {"1:0", "1,5", "Input error: Horizontal Scale"}}) {
         form.HScaleEd->setText(h);
         form.VScaleEd->setText(v);
         form.setResult(QDialog::Rejected);
-        EXPECT_EQ(errorOf([&] { form.BitBtn1Click(); }), "Input error") << h << " " << v;
+        EXPECT_EQ(errorOf([&] { form.BitBtn1Click(); }), message) << h << " " << v;
         EXPECT_EQ(form.result(), QDialog::Rejected);
     }
     // A scale of zero or below keeps the dialog open too, saying why.

@@ -95,12 +95,12 @@ TEST_F(Preview, PageCountShowsAndHidesTheNavigation) {
 
 TEST_F(Preview, NavigationThroughThreePages) {
     form.ShowPages(makePages(3));
-    EXPECT_EQ(form.statusText(), "Page 1 from 3");
+    EXPECT_EQ(form.statusText(), "Page 1 of 3");
     EXPECT_FALSE(prev->isEnabled());
     next->trigger();
     next->trigger();
     EXPECT_EQ(form.CurrentPage(), 3);
-    EXPECT_EQ(form.statusText(), "Page 3 from 3");
+    EXPECT_EQ(form.statusText(), "Page 3 of 3");
     EXPECT_TRUE(prev->isEnabled());
     EXPECT_FALSE(next->isEnabled());
     form.SetCurrentPage(7);

@@ -518,8 +518,8 @@ TEST_F(Examples, RockExamplesOpenAndRun) {
         {"Rock-metric-worked-example.rsf",
          {"Block size factor (Kb): 1.00", "Inter-particle bond shear stress number (Kd): 0.0278",
           "Erodability Index based on rock properties(K): 0.0118",
-          "Stream power of the approaching flow (Pa): 0.176 (KW/m^2)",
-          "Critical stream power required to initiate scour (Pc): 0.0682 (KW/m^2)",
+          "Stream power of the approaching flow (Pa): 0.176 (kW/m²)",
+          "Critical stream power required to initiate scour (Pc): 0.0682 (kW/m²)",
           "Estimated rock scour depth (Ys): 4.33 (m)"}},
     };
     for (const RockCase &c : cases) {

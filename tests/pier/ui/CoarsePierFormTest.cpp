@@ -53,7 +53,7 @@ TEST_F(CoarseWindow, ComputeFillsK2ResultsAndStatus) {
     EXPECT_TRUE(f.EnglishItem->isChecked());
     EXPECT_TRUE(f.WarnLab->isHidden());
     EXPECT_EQ(f.label("Label28")->text(),
-              "Override angle of attack correction factor (Leave blank for deafult)(K2):");
+              "Override angle of attack correction factor (Leave blank for default)(K2):");
     fillExample(f);
     f.Button1->click();
     EXPECT_EQ(f.K2Ed->text(), "");
@@ -208,7 +208,7 @@ TEST_F(CoarseWindow, PrintsStraightToThePrinter) {
     };
     EXPECT_TRUE(has("Time stamp: 3/4/2017 2:05:09 PM"));
     EXPECT_TRUE(has("Units used: English Units"));
-    EXPECT_TRUE(has("Override angle of attack correction factor (Leave blank for deafult)(K2): "));
+    EXPECT_TRUE(has("Override angle of attack correction factor (Leave blank for default)(K2): "));
     EXPECT_TRUE(has("Angle of attack correction factor used (K2): 1.000"));
     EXPECT_TRUE(has("Aggr/Degr + total pier scour elevation: 91.83 ft"));
     // The printed document (a PDF's title) is named after the window.

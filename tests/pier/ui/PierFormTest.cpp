@@ -206,7 +206,8 @@ TEST(PierForm, RunShowsTheOutputPageOnlyWhenTheRunCompletes) {
     w.form->Memo1->setLines({"old report"});
     w.type("V1Ed", "fast");
     EXPECT_EQ(errorOf([&] { w.form->HEC18PierScour1Click(); }),
-              "Input data error: Flow velocity just upstream of pier at nose");
+              "Input data error: Flow velocity just upstream of pier at nose (the box \"Flow velocity upstream face of the "
+              "pier right at nose (fps/mps)\")");
     EXPECT_NE(w.form->PageControl1->currentWidget(), w.form->TabSheet3);
     EXPECT_TRUE(w.form->Memo1->lines().empty()) << "a run that stops shows no report, not even the old one";
 
@@ -296,7 +297,8 @@ TEST(PierForm, AsksToSaveWhenAnEditOrTheOptionsOfANamedProjectChanged) {
     w.type("Y1Ed", "deep");
     dialogs.answer(MsgResult::Yes);
     EXPECT_EQ(errorOf([&] { w.form->CheckPierSave(); }),
-              "Input data error: Water depth just upstream of pier");
+              "Input data error: Water depth just upstream of pier (the box \"Flow depth upstream face of the pier "
+              "(ft/m)\")");
     EXPECT_NE(testsupport::readFile(name).find("\n10 5 3 30\n"), std::string::npos);
 }
 

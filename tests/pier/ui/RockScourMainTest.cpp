@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // "(no error)" when f raises nothing.
@@ -58,12 +60,36 @@ const char *const kMetricFile =
     "5.00: Multiple joint/fissure sets\n0.5: Tight or closing slickensided planar\n18\n"
     "0.49\n";
 
+// The refusal of a Ja that is not a number, naming the box as the window labels it.
+const char *const kJaRefused =
+    "Input Error: Rock alternation number (the box \"Rock Joint Alternation Number (Ja)\")";
+
 class RockWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         m_folder = testsupport::tempFolder();
         platform::setProgramFolder(m_folder);
     }
+    // Prints the window's report through the preview to a PDF file (File, in a temporary folder)
+    // on Letter paper with the fonts' own measures: the words printed, and the printable area in
+    // points.
+    static std::vector<PdfWord> printedWords(TRockMainForm &f, const std::string &File, QRectF *Inside = nullptr) {
+        platform::QtTextMeasurer measurer;
+        platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
+        const QString pdf = QString::fromStdString(testsupport::tempFolder() + File);
+        platform::QtPrinter printer(pdf);
+        printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
+        platform::Printer *previousPrinter = platform::setPrinter(&printer);
+        f.Print1->trigger();
+        previewForm().PrintAll();
+        previewForm().hide();
+        platform::setPrinter(previousPrinter);
+        platform::setTextMeasurer(previousMeasurer);
+        if (Inside)
+            *Inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+        return pdfWords(pdf);
+    }
+
     std::string m_folder;
     platform::ScriptedDialogs dialogs;
 };
@@ -96,7 +122,7 @@ TEST_F(RockWindow, FailedRunsLeaveTheOutputPageEmpty) {
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     // an input error empties the Output page and stays where it is
     f.JaEd->setText("");
-    EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(failureOf([&] { f.Run1->trigger(); }), kJaRefused);
     EXPECT_EQ(f.Memo1->lineCount(), 0);
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet2);
     // a search that does not converge shows no report either, not even its head
@@ -129,7 +155,7 @@ TEST_F(RockWindow, OutOfRangeInputShownOnItsPage) {
         EXPECT_EQ(f.PageControl1->currentWidget(), control->parentWidget()) << name;
         EXPECT_EQ(f.Memo1->lineCount(), 0);
     }
-    for (const char *name : {"REd", "SEd", "VEd", "WEd", "RQDEd", "JaEd", "JsEd"}) {
+    for (const char *name : {"ProjectEd", "REd", "SEd", "VEd", "WEd", "RQDEd", "JaEd", "JsEd"}) {
         QWidget *e = f.findChild<QWidget *>(name);
         ASSERT_NE(e, nullptr);
         bool found = false;
@@ -203,7 +229,7 @@ TEST_F(RockWindow, OpenSaveAndNew) {
 
     // nothing is saved while the input is bad
     f.JaEd->setText("x");
-    EXPECT_EQ(failureOf([&] { f.Save1->trigger(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(failureOf([&] { f.Save1->trigger(); }), kJaRefused);
     EXPECT_EQ(testsupport::readFile(path), expected);
 
     // a bad file leaves the window as it was (the changed project is not saved first)
@@ -257,30 +283,39 @@ TEST_F(RockWindow, PrintsTheReportThroughThePreview) {
 TEST_F(RockWindow, LongProjectTextPrintsWholeOnLetter) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    platform::QtTextMeasurer measurer;
-    platform::TextMeasurer *previousMeasurer = platform::setTextMeasurer(&measurer);
     TRockMainForm f;
     fillMetricExample(f);
     f.ProjectEd->setText(
         "Replacement of the bridge carrying State Route 97 over the north branch of Mill Creek, "
         "pier 3 of the west bent founded on weathered shale, finalword");
     f.Run1->trigger();
-    const QString pdf = QString::fromStdString(testsupport::tempFolder() + "rock-report.pdf");
-    platform::QtPrinter printer(pdf);
-    printer.qprinter().setPageSize(QPageSize(QPageSize::Letter));
-    platform::Printer *previousPrinter = platform::setPrinter(&printer);
-    f.Print1->trigger();
-    previewForm().PrintAll();
-    previewForm().hide();
-    platform::setPrinter(previousPrinter);
-    platform::setTextMeasurer(previousMeasurer);
-    const QRectF inside = printer.qprinter().pageLayout().paintRect(QPageLayout::Point);
+    QRectF inside;
     bool last = false;
-    for (const PdfWord &word : pdfWords(pdf)) {
+    for (const PdfWord &word : printedWords(f, "rock-report.pdf", &inside)) {
         EXPECT_LE(word.xMax, inside.right() + 1) << word.text.toStdString();
         last = last || word.text == "finalword";
     }
     EXPECT_TRUE(last);
+}
+
+// The stream powers of a metric report are in kW/m²: the report shows the superscript two and the
+// printed page carries it (the report is UTF-8 text, and the printer's font has the character).
+TEST_F(RockWindow, MetricStreamPowersPrintInKilowattsPerSquareMetre) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    TRockMainForm f;
+    fillMetricExample(f);
+    f.Run1->trigger();
+    const std::vector<std::string> lines = f.Memo1->lines();
+    const std::string unit = "(kW/m\u00b2)";
+    const auto shown = std::count_if(lines.begin(), lines.end(), [&unit](const std::string &l) {
+        return l.size() > unit.size() && l.compare(l.size() - unit.size(), unit.size(), unit) == 0;
+    });
+    EXPECT_EQ(shown, 3); // Pa, Pc and the stream power at the bottom of the scour hole
+    int printed = 0;
+    for (const PdfWord &word : printedWords(f, "rock-units.pdf"))
+        printed += word.text == QString::fromStdString(unit);
+    EXPECT_EQ(printed, 3);
 }
 
 // No path drops a typed edit without the engineer saying No: New, Open and closing ask; Cancel
@@ -310,7 +345,7 @@ TEST_F(RockWindow, AsksToSaveTypedEdits) {
     // Yes on a bad input: the save fails, the edits stay.
     f.JaEd->setText("x");
     dialogs.answer(MsgResult::Yes);
-    EXPECT_EQ(failureOf([&] { f.New1Click(); }), "Input Error: Rock alternation number");
+    EXPECT_EQ(failureOf([&] { f.New1Click(); }), kJaRefused);
     EXPECT_EQ(f.JaEd->text(), "x");
     EXPECT_TRUE(f.isModified());
 

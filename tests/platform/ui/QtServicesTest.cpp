@@ -5,6 +5,7 @@
 #include "platform/Help.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/WholePdf.h"
 #include "platform/ui/DocumentWindow.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/QtDialogs.h"
@@ -216,6 +217,52 @@ std::string printPages(platform::QtPrinter &printer, int pages, const std::strin
     });
 }
 } // namespace
+
+// The document Qt's writer paints is whole by the check the print makes before saving, and is not
+// whole cut at any byte short of its end; a print whose document comes out cut (through the
+// print's seam) replaces nothing and says so.
+TEST(QtPrinter, APrintCutShortIsNotSaved) {
+    const std::string folder = testsupport::tempFolder();
+    const std::string chosen = folder + "chosen.pdf";
+    const std::string oldPdf = "%PDF-1.4 an old report, kept by the engineer\n%%EOF\n";
+    platform::QtPrinter printer(QString::fromStdString(folder + "own.pdf"));
+
+    struct ResetSeam {
+        ~ResetSeam() { platform::setPrintedPdfFaultForTesting(nullptr); }
+    } reset;
+    std::string painted;
+    platform::setPrintedPdfFaultForTesting([&](QByteArray &pdf) { painted = pdf.toStdString(); });
+    ASSERT_EQ(printPages(printer, 3, chosen), "");
+    EXPECT_EQ(testsupport::readFile(chosen), painted);
+    ASSERT_TRUE(platform::isWholePdf(painted));
+    const std::size_t end = painted.rfind("%%EOF") + 5;
+    for (std::size_t n = 0; n < end; ++n)
+        if (platform::isWholePdf(std::string_view(painted).substr(0, n)))
+            ADD_FAILURE() << "whole when cut at " << n << " of " << painted.size();
+
+    const std::size_t table = painted.rfind("\nxref") + 1, trailer = painted.rfind("trailer"),
+                      startxref = painted.rfind("startxref");
+    const struct {
+        const char *what;
+        std::size_t cut;
+    } cuts[] = {
+        {"nothing painted", 0},
+        {"before the table", table},
+        {"inside the table", (table + trailer) / 2},
+        {"before the trailer", trailer},
+        {"after startxref", startxref + 10},
+        {"before %%EOF", end - 5},
+    };
+    for (const auto &c : cuts) {
+        testsupport::writeFile(chosen, oldPdf);
+        platform::setPrintedPdfFaultForTesting([&](QByteArray &pdf) { pdf.truncate(static_cast<qsizetype>(c.cut)); });
+        EXPECT_EQ(printPages(printer, 3, chosen),
+                  "Could not save " + chosen + ": the PDF writer could not finish the document")
+            << c.what;
+        EXPECT_EQ(testsupport::readFile(chosen), oldPdf) << c.what;
+    }
+    EXPECT_EQ(testsupport::filesIn(folder), std::vector<std::string>{"chosen.pdf"});
+}
 
 // A PDF is saved whole or not at all: a temporary folder without room (here one that cannot hold
 // a file at all) does not stop it (a killed print's file in it goes), and a disk that takes only

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QLineEdit>
 
 #include <sys/stat.h>
@@ -437,4 +438,41 @@ TEST_F(FileSafety, FileReplacedWhileWrittenInPlaceIsSaid) {
     expectRefused(errorOf([&] { abutment->Document().save(); }), path,
                   "another save replaced it while this one was written", "the abutment window");
     EXPECT_TRUE(abutment->Document().isModified());
+}
+
+// Each project window reads its recent-file list only when it is one: over a binary file it says
+// so once, naming the file, offers no recent files, and replaces the file when it goes.
+TEST_F(FileSafety, ListFileOfBinaryBytesOpensTheWindowWithoutRecentFiles) {
+    const std::string folder = tempFolder();
+    platform::setProgramFolder(folder);
+    std::string binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 131 + 7) % 256);
+    const char *lists[] = {"HISTORY.HST", "HISTORY3.HST", "HISTORY2.HST"};
+    for (const char *list : lists)
+        writeFile(folder + list, binary);
+    dialogs.clear();
+    auto abutmentWindow = std::make_unique<TScourMainForm>();
+    abutmentWindow->init();
+    auto culvertWindow = std::make_unique<TCulvertMainForm>();
+    culvertWindow->init();
+    auto pierWindow = std::make_unique<TPierForm>();
+    const QWidget *windows[] = {abutmentWindow.get(), culvertWindow.get(), pierWindow.get()};
+    std::vector<std::string> expected;
+    for (const char *list : lists)
+        expected.push_back(folder + list +
+                           " is not a list of recent files: line 1 holds a control character.\nThe list of recent "
+                           "files starts empty; the file is replaced by the new list when the program ends.");
+    EXPECT_EQ(dialogs.messages(), expected);
+    EXPECT_TRUE(abutmentWindow->RecentFiles().empty());
+    EXPECT_TRUE(culvertWindow->RecentFiles().empty());
+    EXPECT_TRUE(pierWindow->RecentFiles().empty());
+    for (const QWidget *w : windows)
+        EXPECT_EQ(w->findChild<QAction *>("RecentFile1"), nullptr) << w->objectName().toStdString();
+
+    abutmentWindow.reset();
+    culvertWindow.reset();
+    pierWindow.reset();
+    for (const char *list : lists)
+        EXPECT_EQ(readFile(folder + list), "") << list << ": replaced by the (empty) list";
 }

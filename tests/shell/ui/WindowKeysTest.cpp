@@ -12,9 +12,12 @@
 #include "abutment/ui/GroundELFormU.h"
 #include "abutment/ui/ScourMain.h"
 #include "abutment/ui/UpstreamFormU.h"
+#include "drawing/ui/GPlotFormU.h"
 #include "drawing/ui/OutputU.h"
 #include "drawing/ui/PreviewU.h"
+#include "drawing/ui/ScaleFormU.h"
 #include "hydraulics/ui/DischargeFormU.h"
+#include "hydraulics/ui/HECRasStationFormU.h"
 #include "pier/PierData.h"
 #include "pier/ui/HyperTanFormU.h"
 #include "pier/ui/PierDebrisFormU.h"
@@ -32,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -162,7 +166,7 @@ class WindowKeysF1 : public ::testing::Test {
         std::filesystem::create_directory(folder + "help");
         for (const char *page :
              {"H2200.html", "H2210.html", "H4500.html", "Doruz10.html", "H4600.html", "H4604.html",
-              "H4608.html", "H4610.html", "H4614.html", "H4616.html", "H4618.html"})
+              "H4608.html", "H4610.html", "H4614.html", "H4616.html", "H4618.html", "H4622.html", "H4624.html"})
             testsupport::writeFile(folder + "help/" + page, "<html></html>");
         ResetScourData();
         platform::installKeywordHelp();
@@ -299,6 +303,30 @@ TEST_F(WindowKeysF1, InTheSectionToolsOpensTheSectionsHelpOfTheirWindow) {
             EXPECT_EQ(opened.back(), page) << input->window()->objectName().toStdString();
             input->window()->hide();
         }
+    }
+}
+
+// F1 in the two plot-scale dialogs and in the HEC-RAS station picker opens the page that describes
+// them, at their section.
+TEST_F(WindowKeysF1, InThePlotScaleDialogsAndTheStationPickerOpensTheirHelp) {
+    TGPlot2Form plot;
+    THecRasStaForm picker;
+    picker.SetStations("Select River Station:", {"10.9", "10.71"});
+    const std::tuple<QWidget *, QWidget *, const char *> cases[] = {
+        {&scaleForm(), scaleForm().HScaleEd, "H4624.html#scale"},
+        {&scaleForm(), scaleForm().VScaleEd, "H4624.html#scale"},
+        {&plot, plot.ScaleEd, "H4624.html#plot"},
+        {&plot, plot.AngleEd, "H4624.html#plot"},
+        {&picker, picker.ComboBox1, "H4622.html#picking"},
+    };
+    for (const auto &[dialog, input, page] : cases) {
+        SCOPED_TRACE(input->objectName().toStdString());
+        dialog->show();
+        opened.clear();
+        QTest::keyClick(input, Qt::Key_F1);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened.back(), page);
+        dialog->hide();
     }
 }
 
