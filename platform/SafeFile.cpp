@@ -298,7 +298,6 @@ struct LockWait {
     std::condition_variable given;
     bool done = false;
     bool abandoned = false;
-    int error = 0;
 };
 
 // Saves and reads take turns on a file: a save has it alone (the save by rename while it replaces
@@ -332,7 +331,6 @@ int takeTurn(int fd, int operation, const std::string &name) {
                 ::flock(other, LOCK_UN);
             ::close(other);
             wait->done = true;
-            wait->error = error;
             wait->given.notify_all();
         }).detach();
     } catch (const std::system_error &) {
