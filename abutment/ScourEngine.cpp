@@ -937,14 +937,17 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
     };
     // The formula tends to 0 with the approach depth y1 (both its terms vanish with it), yet the
     // flow that passes under the bridge there scours all the same. Where the approach is dry while
-    // flow passes under the bridge there (a part that passes none has no scour from it), its depth
-    // is taken from the flow under the bridge, the part's (y0)adj; where it is shallower than
-    // that flow, that reading is weighted by how much shallower (1 when dry, 0 at (y0)adj and deeper),
-    // so the result moves without a jump. The higher of the two readings holds (the safe side).
+    // flow passes under the bridge there, its depth is taken from the flow under the bridge, the
+    // part's (y0)adj; where it is shallower than that flow, that reading is weighted by how much
+    // shallower (1 when dry, 0 at (y0)adj and deeper), so the result moves without a jump. The
+    // higher of the two readings holds (the safe side). The flow under the bridge there is the
+    // velocity v2 the part takes (a short or medium setback's overbank takes the channel's or the
+    // strip's, whatever its own discharge): a part without it has no scour from it, and as v2
+    // falls toward 0 that reading falls below the formula's own (below 0) without a jump.
     double ultimate = y1 < 1e-20 ? 0.0 : ultimateAt(y1);
     const double y0 = r.AdjustedDepth[Part];
     double weight = 0.0;
-    if (y0 > 1e-20 && y1 < y0 && v2 > 0.0 && d.BridgeQ[Part] > 0.0) {
+    if (y0 > 1e-20 && y1 < y0 && v2 > 0.0) {
         const double w = 1.0 - std::max(y1, 0.0) / y0;
         const double fromBridge = w * ultimateAt(y0);
         if (fromBridge > std::max(ultimate, 0.0)) {

@@ -226,6 +226,38 @@ TEST_F(EdgeParts, CohesiveScourMovesWithoutAJumpAsTheApproachPartDries) {
     EXPECT_EQ(ScourRun().CohesiveBridgeDepthWeight[1], 0.0);
 }
 
+TEST_F(EdgeParts, CohesiveScourOfADryApproachMovesWithoutAJumpAsItsFlowUnderTheBridgeEnds) {
+    // The left approach dry, the left overbank's discharge under the bridge taken from 10 cfs to
+    // none in steps of 1 cfs (the channel carries the rest), with the left abutment short (20 ft),
+    // medium (60 ft) and long (180 ft) set back. The velocity the method gives the overbank under
+    // the bridge (the channel's beside a short setback, the strip's beside a medium one) does not
+    // end with the overbank's own discharge, so neither does the scour it brings: the ultimate
+    // scour and the contraction scour of the left overbank move without a jump to their value
+    // with no discharge of its own; metric within 1 % of English.
+    for (const char *setback : {"20", "60", "180"})
+        for (bool metric : {false, true}) {
+            std::vector<double> ultimate, scour;
+            for (int q = 10; q >= 0; --q) {
+                ScourFormTexts f = millCreekLeftApproach(0.0, false);
+                f.setText("SetbackLEd", setback);
+                f.setText("Q2hLEd", std::to_string(q));
+                f.setText("Q2hCEd", std::to_string(5900 - q));
+                const std::string where = std::string(metric ? "metric" : "English") + ", setback " + setback +
+                                          ", " + std::to_string(q) + " cfs under the left overbank";
+                const ReportSink report = runReport(metric ? inMetricUnits(f) : f, 3);
+                const ScourResults &r = ScourRun();
+                ASSERT_TRUE(r.ResultsValid) << where;
+                ultimate.push_back(r.UltimateScour[1]);
+                scour.push_back(r.ContractionScour[1]);
+                if (ultimate.size() > 1) {
+                    EXPECT_LT(std::fabs(ultimate.back() - ultimate[ultimate.size() - 2]), 0.05) << where;
+                    EXPECT_LT(std::fabs(scour.back() - scour[scour.size() - 2]), 0.05) << where;
+                }
+                expectNoNegativeDepth(report, where);
+            }
+        }
+}
+
 TEST_F(EdgeParts, MethodsThatDoNotTakeTheAmplificationFactorAreNotRefusedOverIt) {
     // The left approach dry while 900 cfs pass under the left overbank: only the NCHRP method
     // takes the amplification factor, so only it is refused over the ratio q2/q1; the agency,
