@@ -438,14 +438,19 @@ void ScourEngine::ClassifySetbacks() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
+    // Lengths that agree within 0.0001 ft are equal: a metric project's inputs, converted to feet,
+    // differ from the English project's in their last bits (92.9 m² / 0.0929 is 1000.0000000000001
+    // sq ft), and a setback of exactly five channel depths must be classed alike in both.
+    constexpr double Tolerance = 0.0001;
+    auto atLeast = [](double a, double b) { return a >= b - Tolerance; };
     for (int s : Sides) {
         const double b = d.Setback[s];
         const double w = d.ApproachWidth[s];
-        if (b >= fiveYc && fiveYc >= 0.75 * w)
+        if (atLeast(b, fiveYc) && atLeast(fiveYc, 0.75 * w))
             r.SetbackClass[s] = 4;
-        else if (b >= 0.75 * w - 0.0001 && b > fiveYc)
+        else if (atLeast(b, 0.75 * w) && !atLeast(fiveYc, b))
             r.SetbackClass[s] = 2;
-        else if (b >= fiveYc)
+        else if (atLeast(b, fiveYc))
             r.SetbackClass[s] = 3;
         else
             r.SetbackClass[s] = 1;
