@@ -607,8 +607,9 @@ void Writer::contractionResults() {
     const Triple &clear = m_r.ClearWaterDepth;
     line(shapeT("Clear water scour flow depth (y2)(" + m_len + "):", clearWaterValue(clear, 1),
                 clearWaterValue(clear, 2), clearWaterValue(clear, 3)));
+    // The cohesive soil method computes no live bed depth.
     auto liveBed = [&](int i) {
-        return m_r.LiveBedFault[i].empty() ? trim(3, m_r.LiveBedDepth[i], m_fLen) : NotApplicable;
+        return m_mode != 3 && m_r.LiveBedFault[i].empty() ? trim(3, m_r.LiveBedDepth[i], m_fLen) : NotApplicable;
     };
     line(shapeT("Live bed scour flow depth (y2)(" + m_len + "):", liveBed(1), liveBed(2), liveBed(3)));
     m_out.MarkNextLine();

@@ -338,6 +338,15 @@ TEST_F(EdgeParts, CohesiveFormulaBelowZeroGivesNoScourNotANegativeDepth) {
     EXPECT_LT(none, runs);
 }
 
+TEST_F(EdgeParts, CohesiveReportShowsNoLiveBedDepthItDidNotCompute) {
+    // The cohesive soil method computes no live bed depth: its row reads N/A for every part, not
+    // a 0 that no method gave.
+    const std::vector<std::string> row =
+        linesWith(runReport(validScourFormWithBridgeN(), 3), "Live bed scour flow depth");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].substr(62), PadLeft("N/A", 10) + PadLeft("N/A", 15) + PadLeft("N/A", 15));
+}
+
 TEST_F(EdgeParts, PressureFlowNoOverAPartWithoutAnOpeningSaysWhy) {
     // The left overbank without an opening (no width, area or discharge under the bridge, its low
     // chord at its bed, 96 ft) under water at 101 ft: its depth 5.00 is above its chord height
