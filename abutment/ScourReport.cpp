@@ -214,6 +214,20 @@ class Writer {
             return "100%";
         return FloatToTextTrim(10, 1, std::clamp(share * 100.0, 0.1, 99.9)) + "%";
     }
+    // A part only partly under a submerged deck shows its low chord submergence at the weight of its
+    // pressure flow, not the water surface less its chord (the culvert's roofed parts share the
+    // channel's).
+    void weightedSubmergenceLines() {
+        for (int i = 1; i <= 3; ++i) {
+            const Chord &low = m_d.LowChordDown[static_cast<size_t>(i)];
+            const double weight = m_r.PressureWeight[i];
+            if ((m_culvert && i != ChannelPart) || !low || !(weight < 1.0) || !(m_d.DownstreamWSEL > *low))
+                continue;
+            line("  " + std::string(PartName(i)) + ": " + f2(m_d.DownstreamWSEL - *low) +
+                 " under the water, taken at the weight " + FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)) +
+                 " of its pressure flow (see below)");
+        }
+    }
     // A side whose separation thickness is that of the flow reaching its abutment from the channel.
     void separationFromChannelLines() {
         for (int side : {1, 3})
@@ -461,6 +475,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                     num(m_refs.LineScratch) + ">0)(" + m_len + "):",
                 f2(sub[1]), f2(sub[2]), f2(sub[3])));
     m_refs.LineSubmergence = last();
+    weightedSubmergenceLines();
     soilLines();
     if (m_mode == 3)
         valuesT("Manning's roughness n value under " + m_bridge + ":", m_d.BridgeN, 4, 1.0);

@@ -547,4 +547,22 @@ TEST_F(PartlyCoveredDeck, CulvertSideCrownLoweredToItsBedBesideAPartlyRoofedChan
     }
 }
 
+// The submergence row of a part only partly under the deck shows its low chord submergence at
+// the weight of its pressure flow, not the water surface less its chord: the line under it says so.
+TEST_F(PartlyCoveredDeck, SubmergenceRowOfAPartlyCoveredPartSaysItIsWeighted) {
+    // A deck flat at 98 ending at 225: a quarter of the right overbank's water under it, its
+    // pressure flow weighted 0.375, its submergence 0.75 of the 2 ft under the water.
+    const ReportSink report = runReport(sweepBridge({"flat", flat, 225}, false), 1);
+    for (size_t k = 0; k + 1 < report.Lines.size(); ++k)
+        if (report.Lines[k].find("Correction factor for low chord submergence") != std::string::npos) {
+            const std::string &row = report.Lines[k];
+            EXPECT_EQ(row.substr(row.size() - 40), PadLeft("2.00", 10) + PadLeft("2.00", 15) + PadLeft("0.75", 15));
+            EXPECT_EQ(report.Lines[k + 1].substr(5),
+                      "  right overbank: 2.00 under the water, taken at the weight 0.375 of its pressure flow "
+                      "(see below)");
+            return;
+        }
+    ADD_FAILURE() << "no submergence row";
+}
+
 } // namespace
