@@ -88,6 +88,15 @@ double clearWaterDepthTaken(const Triple &depths, int part) {
     return depths[part];
 }
 
+// How much shallower a part's approach is than its flow under the bridge, (y0)adj: 1 - y1/(y0)adj,
+// 1 where the approach is dry, 0 where it is as deep or deeper or the part has no flow depth there.
+double dryingApproachWeight(int part) {
+    const double y1 = Scour().ApproachDepth[part], y0 = ScourRun().AdjustedDepth[part];
+    if (!(y0 > 1e-20) || !(y1 < y0))
+        return 0.0;
+    return 1.0 - std::max(y1, 0.0) / y0;
+}
+
 int boundedLayerCount(int part) {
     return std::clamp(Scour().LayerCount[part], 1, MaxSoilLayers);
 }
@@ -241,6 +250,7 @@ void ScourEngine::prepareOpening() {
     ScourResults &r = ScourRun();
     r.FinerBridgeSoil = {};
     r.AbutFinerBridgeSoil = {};
+    r.LiveBedDryingWeight = {};
     r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
     weighPartlyCoveredParts();
 
@@ -793,6 +803,22 @@ bool ScourEngine::AbutFinerBridgeSoilTest(int Part) {
            Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
 }
 
+double ScourEngine::liveBedAsTheApproachDries(int Part, double y, const Triple &Clear) {
+    // The live bed depth vanishes with the approach depth y1, while a part whose approach is dry
+    // takes the clear water depth of its flow under the bridge (no sediment comes to it): as the
+    // approach becomes shallower than that flow, (y0)adj, the live bed depth is taken no smaller
+    // than the clear water depth weighted by how much shallower (1 when dry, 0 at (y0)adj and
+    // deeper), so the result moves without a jump to the dry part's. The higher holds (the safe
+    // side), never above the clear water depth.
+    if (WithoutClearWaterDepth(Part))
+        return y;
+    const double w = dryingApproachWeight(Part);
+    if (!(w * Clear[Part] > y))
+        return y;
+    ScourRun().LiveBedDryingWeight[Part] = w;
+    return w * Clear[Part];
+}
+
 void ScourEngine::ChooseContractionDepth(int Cycle) {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -807,7 +833,7 @@ void ScourEngine::ChooseContractionDepth(int Cycle) {
         else
             y = withoutBridgeSoil(p) ? r.LiveBedDepth[p] : DMin(r.ClearWaterDepth[p], r.LiveBedDepth[p]);
         r.FinerBridgeSoil[p] = FinerBridgeSoilTest(p);
-        return y;
+        return liveBedAsTheApproachDries(p, y, r.ClearWaterDepth);
     };
     r.ContractionDepth[ChannelPart] = rule(ChannelPart);
     for (int s : Sides) {
@@ -840,7 +866,7 @@ void ScourEngine::ChooseAbutContractionDepth(int Cycle) {
         else
             y = withoutBridgeSoil(p) ? r.LiveBedDepth[p] : DMin(r.AbutClearWaterDepth[p], r.LiveBedDepth[p]);
         r.AbutFinerBridgeSoil[p] = AbutFinerBridgeSoilTest(p);
-        return y;
+        return liveBedAsTheApproachDries(p, y, r.AbutClearWaterDepth);
     };
     r.AbutContractionDepth[ChannelPart] = rule(ChannelPart);
     for (int s : Sides) {
@@ -951,9 +977,9 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
     // falls toward 0 that reading falls below the formula's own (below 0) without a jump.
     double ultimate = y1 < 1e-20 ? 0.0 : ultimateAt(y1);
     const double y0 = r.AdjustedDepth[Part];
+    const double w = dryingApproachWeight(Part);
     double weight = 0.0;
-    if (y0 > 1e-20 && y1 < y0 && v2 > 0.0) {
-        const double w = 1.0 - std::max(y1, 0.0) / y0;
+    if (w > 0.0 && v2 > 0.0) {
         const double fromBridge = w * ultimateAt(y0);
         if (fromBridge > std::max(ultimate, 0.0)) {
             ultimate = fromBridge;

@@ -681,6 +681,18 @@ void Writer::resultNotes() {
                 marked(std::string("Note: live bed scour does not apply to the ") + PartName(i) + " (" +
                        m_r.LiveBedFault[i] + "): its clear water scour flow depth is taken");
             }
+    // A live bed part whose approach is shallower than its flow under the bridge.
+    for (int i = 1; i <= 3; ++i) {
+        const double w = m_r.LiveBedDryingWeight[i];
+        if (!(w > 0.0))
+            continue;
+        blank();
+        marked(std::string("Note: the approach flow depth of the ") + PartName(i) +
+               " is shallower than its flow under the " + m_bridge + ", (y0)adj = " +
+               trim(3, m_r.AdjustedDepth[i], m_fLen) + " " + m_len +
+               ": its live bed scour flow depth is taken no smaller than its clear water scour flow depth "
+               "weighted by 1 - y1/(y0)adj = " + trim(3, w, 1.0) + " (safe side)");
+    }
     if (m_mode == 3)
         cohesiveNotes();
     if (m_r.RockAtContraction || m_r.RockAtAbutment) {

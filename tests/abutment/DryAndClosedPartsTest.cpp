@@ -258,6 +258,53 @@ TEST_F(EdgeParts, CohesiveScourOfADryApproachMovesWithoutAJumpAsItsFlowUnderTheB
         }
 }
 
+TEST_F(EdgeParts, LiveBedScourMovesWithoutAJumpAsTheApproachPartDries) {
+    // The left approach taken from its full discharge and depth to none in steps of 2 % (its
+    // velocity unchanged, so methods 2 and 4 keep it live bed while their live bed depth vanishes
+    // with its depth, and method 1 turns to clear water on its own), methods 1, 2 and 4: the left
+    // overbank's contraction scour moves without a jump to its value with the approach dry, the
+    // clear water depth of its flow under the bridge (method 2 is refused there, over its
+    // amplification factor), and so does the abutment flow depth of methods 2 and 4; never below
+    // the live bed reading; metric within 1 % of English.
+    for (int mode : {1, 2, 4}) {
+        std::vector<double> english;
+        for (bool metric : {false, true}) {
+            double previous = -1.0, previousAbutment = -1.0;
+            bool noted = false;
+            for (int step = 0; step <= (mode == 2 ? 49 : 50); ++step) {
+                const double share = 1.0 - 0.02 * step;
+                const std::string where = "method " + std::to_string(mode) + (metric ? ", metric" : ", English") +
+                                          ", share " + FloatToTextTrim(10, 2, share);
+                const ReportSink report = runReport(millCreekLeftApproach(share, metric), mode);
+                const ScourResults &r = ScourRun();
+                ASSERT_TRUE(r.ResultsValid) << where;
+                const double scour = r.ContractionScour[1], abutment = r.AbutmentFlowDepth[1];
+                if (Scour().ScourTypeLive[1] && r.LiveBedFault[1].empty()) {
+                    EXPECT_GE(r.ContractionDepth[1], std::min(r.LiveBedDepth[1], r.ClearWaterDepth[1]) - 1e-9)
+                        << where;
+                }
+                if (previous >= 0.0) {
+                    EXPECT_LT(std::fabs(scour - previous), 0.25) << where;
+                    if (mode != 1) {
+                        EXPECT_LT(std::fabs(abutment - previousAbutment), 0.4) << where;
+                    }
+                }
+                previous = scour;
+                previousAbutment = abutment;
+                noted = noted || !linesWith(report, "is shallower than its flow under the bridge").empty();
+                if (!metric)
+                    english.push_back(scour);
+                else
+                    EXPECT_NEAR(scour, english[static_cast<std::size_t>(step)],
+                                0.01 * english[static_cast<std::size_t>(step)] + 1e-6)
+                        << where;
+                expectNoNegativeDepth(report, where);
+            }
+            EXPECT_TRUE(noted) << mode;
+        }
+    }
+}
+
 TEST_F(EdgeParts, MethodsThatDoNotTakeTheAmplificationFactorAreNotRefusedOverIt) {
     // The left approach dry while 900 cfs pass under the left overbank: only the NCHRP method
     // takes the amplification factor, so only it is refused over the ratio q2/q1; the agency,
