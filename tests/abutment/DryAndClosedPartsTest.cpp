@@ -157,7 +157,6 @@ TEST_F(EdgeParts, CulvertSideWithoutAnOpeningDoesNotHoldBackTheOvertopping) {
 
 // ---- The cohesive soil method where the approach part dries ----
 
-
 // The Mill Creek bridge with its bridge n typed, the left abutment set back 60 ft (a medium setback,
 // clear of the 50 ft of five channel depths where the setback class changes), the left overbank's
 // approach discharge and depth
@@ -242,8 +241,8 @@ TEST_F(EdgeParts, CohesiveScourOfADryApproachMovesWithoutAJumpAsItsFlowUnderTheB
                 f.setText("SetbackLEd", setback);
                 f.setText("Q2hLEd", std::to_string(q));
                 f.setText("Q2hCEd", std::to_string(5900 - q));
-                const std::string where = std::string(metric ? "metric" : "English") + ", setback " + setback +
-                                          ", " + std::to_string(q) + " cfs under the left overbank";
+                const std::string where = std::string(metric ? "metric" : "English") + ", setback " +
+                                          setback + ", " + std::to_string(q) + " cfs under the left overbank";
                 const ReportSink report = runReport(metric ? inMetricUnits(f) : f, 3);
                 const ScourResults &r = ScourRun();
                 ASSERT_TRUE(r.ResultsValid) << where;
@@ -265,44 +264,62 @@ TEST_F(EdgeParts, LiveBedScourMovesWithoutAJumpAsTheApproachPartDries) {
     // overbank's contraction scour moves without a jump to its value with the approach dry, the
     // clear water depth of its flow under the bridge (method 2 is refused there, over its
     // amplification factor), and so does the abutment flow depth of methods 2 and 4; never below
-    // the live bed reading; metric within 1 % of English.
-    for (int mode : {1, 2, 4}) {
-        std::vector<double> english;
-        for (bool metric : {false, true}) {
-            double previous = -1.0, previousAbutment = -1.0;
-            bool noted = false;
-            for (int step = 0; step <= (mode == 2 ? 49 : 50); ++step) {
-                const double share = 1.0 - 0.02 * step;
-                const std::string where = "method " + std::to_string(mode) + (metric ? ", metric" : ", English") +
-                                          ", share " + FloatToTextTrim(10, 2, share);
-                const ReportSink report = runReport(millCreekLeftApproach(share, metric), mode);
-                const ScourResults &r = ScourRun();
-                ASSERT_TRUE(r.ResultsValid) << where;
-                const double scour = r.ContractionScour[1], abutment = r.AbutmentFlowDepth[1];
-                if (Scour().ScourTypeLive[1] && r.LiveBedFault[1].empty()) {
-                    EXPECT_GE(r.ContractionDepth[1], std::min(r.LiveBedDepth[1], r.ClearWaterDepth[1]) - 1e-9)
-                        << where;
-                }
-                if (previous >= 0.0) {
-                    EXPECT_LT(std::fabs(scour - previous), 0.25) << where;
-                    if (mode != 1) {
-                        EXPECT_LT(std::fabs(abutment - previousAbutment), 0.4) << where;
+    // the live bed reading; metric within 1 % of English. With the left abutment set back short
+    // (20 ft), medium (60 ft) and long (180 ft). (Method 1's abutment flow depth is left out: its
+    // spiral flow factor Kf follows the approach Froude number, which grows without bound as the
+    // depth vanishes at this velocity, Kf held at 4.0, and is 1.4 for a dry approach.)
+    for (const char *setback : {"20", "60", "180"})
+        for (int mode : {1, 2, 4}) {
+            std::vector<double> english;
+            for (bool metric : {false, true}) {
+                double previous = -1.0, previousAbutment = -1.0;
+                bool raised = false;
+                for (int step = 0; step <= (mode == 2 ? 49 : 50); ++step) {
+                    const double share = 1.0 - 0.02 * step;
+                    const std::string where = "method " + std::to_string(mode) +
+                                              (metric ? ", metric" : ", English") + ", setback " + setback +
+                                              ", share " + FloatToTextTrim(10, 2, share);
+                    ScourFormTexts f = millCreekLeftApproach(share, false);
+                    f.setText("SetbackLEd", setback);
+                    const ReportSink report = runReport(metric ? inMetricUnits(f) : f, mode);
+                    const ScourResults &r = ScourRun();
+                    ASSERT_TRUE(r.ResultsValid) << where;
+                    const double scour = r.ContractionScour[1], abutment = r.AbutmentFlowDepth[1];
+                    // (A short setback's depth is blended with the channel's.)
+                    if (std::string(setback) != "20" && Scour().ScourTypeLive[1] &&
+                        r.LiveBedFault[1].empty()) {
+                        EXPECT_GE(r.ContractionDepth[1],
+                                  std::min(r.LiveBedDepth[1], r.ClearWaterDepth[1]) - 1e-9)
+                            << where;
                     }
-                }
-                previous = scour;
-                previousAbutment = abutment;
-                noted = noted || !linesWith(report, "is shallower than its flow under the bridge").empty();
-                if (!metric)
-                    english.push_back(scour);
-                else
-                    EXPECT_NEAR(scour, english[static_cast<std::size_t>(step)],
-                                0.01 * english[static_cast<std::size_t>(step)] + 1e-6)
+                    if (previous >= 0.0) {
+                        EXPECT_LT(std::fabs(scour - previous), 0.25) << where;
+                        if (mode != 1) {
+                            EXPECT_LT(std::fabs(abutment - previousAbutment), 0.4) << where;
+                        }
+                    }
+                    previous = scour;
+                    previousAbutment = abutment;
+                    // A note for each part whose live bed depth the weight raised.
+                    EXPECT_EQ(linesWith(report, "is shallower than its flow under the bridge").size(),
+                              static_cast<std::size_t>((r.LiveBedDryingWeight[1] > 0) +
+                                                       (r.LiveBedDryingWeight[2] > 0) +
+                                                       (r.LiveBedDryingWeight[3] > 0)))
                         << where;
-                expectNoNegativeDepth(report, where);
+                    raised = raised || r.LiveBedDryingWeight[1] > 0;
+                    if (!metric)
+                        english.push_back(scour);
+                    else
+                        EXPECT_NEAR(scour, english[static_cast<std::size_t>(step)],
+                                    0.01 * english[static_cast<std::size_t>(step)] + 1e-6)
+                            << where;
+                    expectNoNegativeDepth(report, where);
+                }
+                if (std::string(setback) == "60") {
+                    EXPECT_TRUE(raised) << mode;
+                }
             }
-            EXPECT_TRUE(noted) << mode;
         }
-    }
 }
 
 TEST_F(EdgeParts, MethodsThatDoNotTakeTheAmplificationFactorAreNotRefusedOverIt) {

@@ -42,7 +42,7 @@ double metricFactor(const std::string &name) {
 struct DeckShape {
     const char *what;
     std::function<double(double)> chord; // English, ft
-    double end;                           // the deck's last station
+    double end;                          // the deck's last station
 };
 
 // The bridge of the sweeps, in feet: flat overbanks at 95 on either side of a channel at 90
@@ -77,12 +77,29 @@ ScourFormTexts sweepBridge(const DeckShape &deck, bool metric, bool culvert = fa
     ScourFormTexts f = culvert ? validCulvertForm() : validScourForm();
     if (culvert)
         f.setText("ComboBox4", "Rectangular no wingwall"); // an arched one needs the channel's crown
-    const std::vector<std::pair<const char *, double>> english = {
-        {"QLEd", 1000},   {"QCEd", 5000},   {"QREd", 800},    {"WLEd", 100},    {"WCEd", 100},
-        {"WREd", 100},    {"d1LEd", 5},     {"d1CEd", 10},    {"d1REd", 5},     {"WSELEd", level},
-        {"WSELUEd", level + 0.5}, {"Q2hLEd", 1000}, {"Q2hCEd", 5000}, {"Q2hREd", 800}, {"UbLEd", 95},
-        {"UbCEd", 90},    {"UbREd", 95},    {"SetbackLEd", 60}, {"SetbackREd", 60}, {"D50BLEd", 0.002},
-        {"D50BCEd", 0.002}, {"D50BREd", 0.002}, {"DegradeCEd", 0}};
+    const std::vector<std::pair<const char *, double>> english = {{"QLEd", 1000},
+                                                                  {"QCEd", 5000},
+                                                                  {"QREd", 800},
+                                                                  {"WLEd", 100},
+                                                                  {"WCEd", 100},
+                                                                  {"WREd", 100},
+                                                                  {"d1LEd", 5},
+                                                                  {"d1CEd", 10},
+                                                                  {"d1REd", 5},
+                                                                  {"WSELEd", level},
+                                                                  {"WSELUEd", level + 0.5},
+                                                                  {"Q2hLEd", 1000},
+                                                                  {"Q2hCEd", 5000},
+                                                                  {"Q2hREd", 800},
+                                                                  {"UbLEd", 95},
+                                                                  {"UbCEd", 90},
+                                                                  {"UbREd", 95},
+                                                                  {"SetbackLEd", 60},
+                                                                  {"SetbackREd", 60},
+                                                                  {"D50BLEd", 0.002},
+                                                                  {"D50BCEd", 0.002},
+                                                                  {"D50BREd", 0.002},
+                                                                  {"DegradeCEd", 0}};
     for (auto [name, value] : english)
         f.setText(name, number(value * (metric ? metricFactor(name) : 1.0)));
     if (metric) {
@@ -95,7 +112,8 @@ ScourFormTexts sweepBridge(const DeckShape &deck, bool metric, bool culvert = fa
         }
     }
     const double lf = metric ? Ft : 1.0;
-    const std::vector<std::array<double, 2>> ground = {{0, 95}, {100, 95}, {100, 90}, {200, 90}, {200, 95}, {300, 95}};
+    const std::vector<std::array<double, 2>> ground = {{0, 95},   {100, 95}, {100, 90},
+                                                       {200, 90}, {200, 95}, {300, 95}};
     for (int r = 0; r < static_cast<int>(ground.size()); ++r) {
         f.StringGrid3.setCell(1, r + 1, number(ground[static_cast<size_t>(r)][0] * lf));
         f.StringGrid3.setCell(2, r + 1, number(ground[static_cast<size_t>(r)][1] * lf));
@@ -131,7 +149,8 @@ ScourFormTexts methodReading(ScourFormTexts f, const DeckShape &deck, bool metri
         const std::string p = parts[i];
         const bool covered = x <= deck.end + 1e-9 && deck.chord(x) < level;
         // Written as the dialog writes a chord, to the precision of the units.
-        const std::string chord = covered ? FloatToText(10, scour::lengthDecimals(metric ? 2 : 1), deck.chord(x) * lf) : "";
+        const std::string chord =
+            covered ? FloatToText(10, scour::lengthDecimals(metric ? 2 : 1), deck.chord(x) * lf) : "";
         f.setText("Hd" + p + "Ed", chord);
         f.setText("Hc" + p + "Ed", chord);
         f.setText("Hh" + p + "Ed", covered ? number(std::stod(chord) + 20 * lf) : "");
@@ -229,7 +248,8 @@ void sweepDeckEnd(bool culvert, int part) {
                     }
                 }
                 EXPECT_NEAR(unit[1].scour, unit[0].scour, 0.01 * unit[0].scour + 0.005) << what;
-                EXPECT_NEAR(unit[1].elevation, unit[0].elevation, 0.01 * std::fabs(unit[0].elevation)) << what;
+                EXPECT_NEAR(unit[1].elevation, unit[0].elevation, 0.01 * std::fabs(unit[0].elevation))
+                    << what;
                 EXPECT_NEAR(unit[1].abutment, unit[0].abutment, 0.01 * unit[0].abutment + 0.005) << what;
                 if (end <= x0)
                     freeScour = unit[0].scour;
@@ -262,12 +282,14 @@ TEST_F(PartlyCoveredDeck, RoofEndMovedAcrossTheCulvertsChannelMovesWithoutAJump)
     const ReportSink report = culvertReport(sweepBridge({"flat", flat, 125}, false, true), 1);
     std::vector<std::string> notes;
     for (const std::string &line : report.Lines)
-        if (line.find("the channel's water") != std::string::npos || line.find("roof reaches") != std::string::npos)
+        if (line.find("the channel's water") != std::string::npos ||
+            line.find("roof reaches") != std::string::npos)
             notes.push_back(line.substr(5));
-    EXPECT_EQ(notes, (std::vector<std::string>{
-                         "Roof over 25% of the channel's water, 21.1% of its flow: pressure flow weighted 0.444",
-                         "  (21.1% / 47.4%, the share of its flow covered once the roof reaches the middle of its "
-                         "water):"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{
+                  "Roof over 25% of the channel's water, 21.1% of its flow: pressure flow weighted 0.444",
+                  "  (21.1% / 47.4%, the share of its flow covered once the roof reaches the middle of its "
+                  "water):"}));
 }
 
 // The deck 10 ft above the water, ending at station 131 short of the channel's middle, its low
@@ -314,8 +336,10 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
     auto report = [](double step) {
         ScourFormTexts f = validScourForm();
         const std::vector<std::array<std::string, 2>> ground = {{"0", "95"}, {"90", "95"}};
-        const std::vector<std::array<std::string, 3>> deck = {
-            {"0", "105", "102"}, {number(step), "105", "102"}, {number(step), "105", "99"}, {"90", "105", "99"}};
+        const std::vector<std::array<std::string, 3>> deck = {{"0", "105", "102"},
+                                                              {number(step), "105", "102"},
+                                                              {number(step), "105", "99"},
+                                                              {"90", "105", "99"}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
                 f.StringGrid3.setCell(c + 1, r + 1, ground[static_cast<size_t>(r)][static_cast<size_t>(c)]);
@@ -359,7 +383,8 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
           "  (44.4% / 44.5%, the share of its flow covered once the deck reaches the middle of its water):",
           weightNote}},
         {60.012, // 99.96 %
-         {"Deck over 99.9% of the right overbank's water, 99.9% of its flow: pressure flow in full (mid-water "
+         {"Deck over 99.9% of the right overbank's water, 99.9% of its flow: pressure flow in full "
+          "(mid-water "
           "chord)"}},
     };
     for (const Case &c : cases)
@@ -373,9 +398,13 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
 TEST_F(PartlyCoveredDeck, AbutmentAtTheChannelBankKeepsTheDeckOverIt) {
     auto bridge = [](bool deckOverLeft, const char *setback) {
         ScourFormTexts f = validScourForm();
-        for (auto [name, text] : {std::pair<const char *, const char *>{"WBLEd", "0"}, {"ALEd", "0"},
-                                  {"Q2hLEd", "0"}, {"SetbackLEd", setback}, {"HdCEd", "99"},
-                                  {"HcCEd", "100.5"}, {"HhCEd", "105"}})
+        for (auto [name, text] : {std::pair<const char *, const char *>{"WBLEd", "0"},
+                                  {"ALEd", "0"},
+                                  {"Q2hLEd", "0"},
+                                  {"SetbackLEd", setback},
+                                  {"HdCEd", "99"},
+                                  {"HcCEd", "100.5"},
+                                  {"HhCEd", "105"}})
             f.setText(name, text);
         f.setText("HdLEd", deckOverLeft ? "99" : "");
         f.setText("HcLEd", deckOverLeft ? "100.5" : "");
@@ -427,7 +456,7 @@ TEST_F(PartlyCoveredDeck, AbutmentAtTheChannelBankKeepsTheDeckOverIt) {
 // the power 0.2, by 0.8 ft within the first 0.05 ft, a curve of the method and no rule of ours.)
 TEST_F(PartlyCoveredDeck, WaterRisingThroughTheChordAtMidWaterMovesWithoutAJump) {
     const std::pair<const char *, std::function<double(double)>> shapes[] = {{"falling", falling(100)},
-                                                                              {"rising", rising(100)}};
+                                                                             {"rising", rising(100)}};
     for (const auto &[name, chord] : shapes)
         for (int mode = 1; mode <= 4; ++mode) {
             std::array<std::vector<double>, 4> scour;
@@ -435,8 +464,8 @@ TEST_F(PartlyCoveredDeck, WaterRisingThroughTheChordAtMidWaterMovesWithoutAJump)
             std::vector<std::string> steps;
             for (int k = 0; k <= 56; ++k) {
                 const double level = 96.6 + 0.05 * k;
-                const std::string what = std::string(name) + " deck, water at " + number(level) + ", method " +
-                                         std::to_string(mode);
+                const std::string what = std::string(name) + " deck, water at " + number(level) +
+                                         ", method " + std::to_string(mode);
                 const DeckShape deck{name, chord, 300};
                 const ScourFormTexts f = sweepBridge(deck, false, false, level);
                 runPart(f, mode, false);
@@ -465,7 +494,7 @@ TEST_F(PartlyCoveredDeck, WaterRisingThroughTheChordAtMidWaterMovesWithoutAJump)
 // scour and each abutment's flow depth move without a jump, in both units.
 TEST_F(PartlyCoveredDeck, DeckEndCrossingABankStationMovesEveryPartWithoutAJump) {
     const std::pair<const char *, std::function<double(double)>> shapes[] = {{"flat", flat},
-                                                                              {"falling", falling(100)}};
+                                                                             {"falling", falling(100)}};
     for (const auto &[name, chord] : shapes)
         for (const double bank : {100.0, 200.0})
             for (int mode = 1; mode <= 4; ++mode) {
@@ -473,15 +502,16 @@ TEST_F(PartlyCoveredDeck, DeckEndCrossingABankStationMovesEveryPartWithoutAJump)
                 std::vector<std::string> steps;
                 for (int k = 0; k <= 32; ++k) {
                     const double end = bank - 4 + 0.25 * k;
-                    const std::string what = std::string(name) + " deck ending at " + number(end) + ", method " +
-                                             std::to_string(mode);
+                    const std::string what = std::string(name) + " deck ending at " + number(end) +
+                                             ", method " + std::to_string(mode);
                     const DeckShape deck{name, chord, end};
                     runPart(sweepBridge(deck, false), mode, false);
                     const ScourResults r = ScourRun();
                     runPart(sweepBridge(deck, true), mode, false);
                     const ScourResults &m = ScourRun();
                     for (int i = 1; i <= 3; ++i) {
-                        EXPECT_NEAR(m.ContractionScour[i], r.ContractionScour[i], 0.01 * r.ContractionScour[i] + 0.005)
+                        EXPECT_NEAR(m.ContractionScour[i], r.ContractionScour[i],
+                                    0.01 * r.ContractionScour[i] + 0.005)
                             << what << ", metric, part " << i;
                         EXPECT_NEAR(m.AbutmentFlowDepth[i], r.AbutmentFlowDepth[i],
                                     0.01 * r.AbutmentFlowDepth[i] + 0.005)
@@ -528,7 +558,8 @@ TEST_F(PartlyCoveredDeck, CulvertSideCrownLoweredToItsBedBesideAPartlyRoofedChan
                 bool roofUnderWater = false, closedNamed = false;
                 for (const std::string &line : report.Lines) {
                     roofUnderWater = roofUnderWater || line.find("Roof under the water") != std::string::npos;
-                    closedNamed = closedNamed || line.find("No pressure flow at the right overbank") != std::string::npos;
+                    closedNamed = closedNamed ||
+                                  line.find("No pressure flow at the right overbank") != std::string::npos;
                 }
                 EXPECT_FALSE(roofUnderWater) << what;
                 EXPECT_EQ(closedNamed, crown <= 95.0) << what;
@@ -556,10 +587,12 @@ TEST_F(PartlyCoveredDeck, SubmergenceRowOfAPartlyCoveredPartSaysItIsWeighted) {
     for (size_t k = 0; k + 1 < report.Lines.size(); ++k)
         if (report.Lines[k].find("Correction factor for low chord submergence") != std::string::npos) {
             const std::string &row = report.Lines[k];
-            EXPECT_EQ(row.substr(row.size() - 40), PadLeft("2.00", 10) + PadLeft("2.00", 15) + PadLeft("0.75", 15));
-            EXPECT_EQ(report.Lines[k + 1].substr(5),
-                      "  right overbank: 2.00 under the water, taken at the weight 0.375 of its pressure flow "
-                      "(see below)");
+            EXPECT_EQ(row.substr(row.size() - 40),
+                      PadLeft("2.00", 10) + PadLeft("2.00", 15) + PadLeft("0.75", 15));
+            EXPECT_EQ(
+                report.Lines[k + 1].substr(5),
+                "  right overbank: 2.00 under the water, taken at the weight 0.375 of its pressure flow "
+                "(see below)");
             return;
         }
     ADD_FAILURE() << "no submergence row";
