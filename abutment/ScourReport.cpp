@@ -226,7 +226,8 @@ class Writer {
                 continue;
             line("  " + std::string(PartName(i)) + ": " + f2(m_d.DownstreamWSEL - *low) +
                  " under the water, taken at the weight " +
-                 FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)) + " of its pressure flow (see below)");
+                 FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)) + " of its pressure flow (see below)" +
+                 (m_culvert ? "; the roofed parts share it" : ""));
         }
     }
     // A side whose separation thickness is that of the flow reaching its abutment from the channel.

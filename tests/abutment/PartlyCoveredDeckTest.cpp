@@ -283,10 +283,13 @@ TEST_F(PartlyCoveredDeck, RoofEndMovedAcrossTheCulvertsChannelMovesWithoutAJump)
     std::vector<std::string> notes;
     for (const std::string &line : report.Lines)
         if (line.find("the channel's water") != std::string::npos ||
-            line.find("roof reaches") != std::string::npos)
+            line.find("roof reaches") != std::string::npos ||
+            line.find("under the water, taken at the weight") != std::string::npos)
             notes.push_back(line.substr(5));
     EXPECT_EQ(notes,
               (std::vector<std::string>{
+                  "  channel: 2.00 under the water, taken at the weight 0.444 of its pressure flow (see below); "
+                  "the roofed parts share it",
                   "Roof over 25% of the channel's water, 21.1% of its flow: pressure flow weighted 0.444",
                   "  (21.1% / 47.4%, the share of its flow covered once the roof reaches the middle of its "
                   "water):"}));
