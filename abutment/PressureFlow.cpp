@@ -81,7 +81,8 @@ void ScourEngine::ComputeFlowSeparation() {
         const std::string what = partText("pressure flow separation thickness", i);
         // A part only partly under a submerged deck takes its share of the increment
         // (weighPartlyCoveredParts).
-        r.FlowSeparation[i] = r.PressureWeight[i] * 0.5 * hb * Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
+        r.FlowSeparation[i] = r.PressureWeight[i] * 0.5 * hb *
+                              Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
                               Power(1.0 - Divide(w, ht, what), -0.1, what);
     }
     // The pressure term at an abutment follows the flow that reaches it, as its contraction depth

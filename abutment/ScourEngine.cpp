@@ -88,6 +88,15 @@ double clearWaterDepthTaken(const Triple &depths, int part) {
     return depths[part];
 }
 
+// How much shallower a part's approach is than its flow under the bridge, (y0)adj: 1 - y1/(y0)adj,
+// 1 where the approach is dry, 0 where it is as deep or deeper or the part has no flow depth there.
+double dryingApproachWeight(int part) {
+    const double y1 = Scour().ApproachDepth[part], y0 = ScourRun().AdjustedDepth[part];
+    if (!(y0 > 1e-20) || !(y1 < y0))
+        return 0.0;
+    return 1.0 - std::max(y1, 0.0) / y0;
+}
+
 int boundedLayerCount(int part) {
     return std::clamp(Scour().LayerCount[part], 1, MaxSoilLayers);
 }
@@ -241,6 +250,7 @@ void ScourEngine::prepareOpening() {
     ScourResults &r = ScourRun();
     r.FinerBridgeSoil = {};
     r.AbutFinerBridgeSoil = {};
+    r.LiveBedDryingWeight = {};
     r.TotalBridgeQ = d.BridgeQ[1] + d.BridgeQ[2] + d.BridgeQ[3];
     weighPartlyCoveredParts();
 
@@ -438,14 +448,19 @@ void ScourEngine::ClassifySetbacks() {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const double fiveYc = 5.0 * d.BridgeDepth[ChannelPart];
+    // Lengths that agree within 0.0001 ft are equal: a metric project's inputs, converted to feet,
+    // differ from the English project's in their last bits (92.9 m² / 0.0929 is 1000.0000000000001
+    // sq ft), and a setback of exactly five channel depths must be classed alike in both.
+    constexpr double Tolerance = 0.0001;
+    auto atLeast = [](double a, double b) { return a >= b - Tolerance; };
     for (int s : Sides) {
         const double b = d.Setback[s];
         const double w = d.ApproachWidth[s];
-        if (b >= fiveYc && fiveYc >= 0.75 * w)
+        if (atLeast(b, fiveYc) && atLeast(fiveYc, 0.75 * w))
             r.SetbackClass[s] = 4;
-        else if (b >= 0.75 * w - 0.0001 && b > fiveYc)
+        else if (atLeast(b, 0.75 * w) && !atLeast(fiveYc, b))
             r.SetbackClass[s] = 2;
-        else if (b >= fiveYc)
+        else if (atLeast(b, fiveYc))
             r.SetbackClass[s] = 3;
         else
             r.SetbackClass[s] = 1;
@@ -788,6 +803,22 @@ bool ScourEngine::AbutFinerBridgeSoilTest(int Part) {
            Scour().ApproachD50[Part] > 10.0 * r.BridgeD50[Part];
 }
 
+double ScourEngine::liveBedAsTheApproachDries(int Part, double y, const Triple &Clear) {
+    // The live bed depth vanishes with the approach depth y1, while a part whose approach is dry
+    // takes the clear water depth of its flow under the bridge (no sediment comes to it): as the
+    // approach becomes shallower than that flow, (y0)adj, the live bed depth is taken no smaller
+    // than the clear water depth weighted by how much shallower (1 when dry, 0 at (y0)adj and
+    // deeper), so the result moves without a jump to the dry part's. The higher holds (the safe
+    // side), never above the clear water depth.
+    if (WithoutClearWaterDepth(Part))
+        return y;
+    const double w = dryingApproachWeight(Part);
+    if (!(w * Clear[Part] > y))
+        return y;
+    ScourRun().LiveBedDryingWeight[Part] = w;
+    return w * Clear[Part];
+}
+
 void ScourEngine::ChooseContractionDepth(int Cycle) {
     const ScourData &d = Scour();
     ScourResults &r = ScourRun();
@@ -802,7 +833,7 @@ void ScourEngine::ChooseContractionDepth(int Cycle) {
         else
             y = withoutBridgeSoil(p) ? r.LiveBedDepth[p] : DMin(r.ClearWaterDepth[p], r.LiveBedDepth[p]);
         r.FinerBridgeSoil[p] = FinerBridgeSoilTest(p);
-        return y;
+        return liveBedAsTheApproachDries(p, y, r.ClearWaterDepth);
     };
     r.ContractionDepth[ChannelPart] = rule(ChannelPart);
     for (int s : Sides) {
@@ -835,7 +866,7 @@ void ScourEngine::ChooseAbutContractionDepth(int Cycle) {
         else
             y = withoutBridgeSoil(p) ? r.LiveBedDepth[p] : DMin(r.AbutClearWaterDepth[p], r.LiveBedDepth[p]);
         r.AbutFinerBridgeSoil[p] = AbutFinerBridgeSoilTest(p);
-        return y;
+        return liveBedAsTheApproachDries(p, y, r.AbutClearWaterDepth);
     };
     r.AbutContractionDepth[ChannelPart] = rule(ChannelPart);
     for (int s : Sides) {
@@ -937,15 +968,18 @@ double ScourEngine::cohesiveDepth(int Part, double N) {
     };
     // The formula tends to 0 with the approach depth y1 (both its terms vanish with it), yet the
     // flow that passes under the bridge there scours all the same. Where the approach is dry while
-    // flow passes under the bridge there (a part that passes none has no scour from it), its depth
-    // is taken from the flow under the bridge, the part's (y0)adj; where it is shallower than
-    // that flow, that reading is weighted by how much shallower (1 when dry, 0 at (y0)adj and deeper),
-    // so the result moves without a jump. The higher of the two readings holds (the safe side).
+    // flow passes under the bridge there, its depth is taken from the flow under the bridge, the
+    // part's (y0)adj; where it is shallower than that flow, that reading is weighted by how much
+    // shallower (1 when dry, 0 at (y0)adj and deeper), so the result moves without a jump. The
+    // higher of the two readings holds (the safe side). The flow under the bridge there is the
+    // velocity v2 the part takes (a short or medium setback's overbank takes the channel's or the
+    // strip's, whatever its own discharge): a part without it has no scour from it, and as v2
+    // falls toward 0 that reading falls below the formula's own (below 0) without a jump.
     double ultimate = y1 < 1e-20 ? 0.0 : ultimateAt(y1);
     const double y0 = r.AdjustedDepth[Part];
+    const double w = dryingApproachWeight(Part);
     double weight = 0.0;
-    if (y0 > 1e-20 && y1 < y0 && v2 > 0.0 && d.BridgeQ[Part] > 0.0) {
-        const double w = 1.0 - std::max(y1, 0.0) / y0;
+    if (w > 0.0 && v2 > 0.0) {
         const double fromBridge = w * ultimateAt(y0);
         if (fromBridge > std::max(ultimate, 0.0)) {
             ultimate = fromBridge;

@@ -119,6 +119,10 @@ struct ScourResults {
     Triple CohesiveBridgeDepthWeight{};
     // The formula gave the part an ultimate scour below 0: no scour, its flow depth (y0)adj.
     BoolTriple CohesiveNoScour{};
+    // Live bed scour where a part's approach is shallower than its flow under the bridge: the weight
+    // (0..1) of its clear water depth below which its live bed depth was not taken, where that
+    // raised it (in the contraction or the abutment loop); 0 elsewhere.
+    Triple LiveBedDryingWeight{};
     bool CoarseGrainWarned = false;
     bool CoarseGrainShown = false; // the warning has been shown in this run
 };
@@ -246,6 +250,10 @@ class ScourEngine {
     // deck grids at the downstream water level, and the weight of a partly covered part's pressure
     // flow, applied to its low chord submergence here and to its separation thickness with it.
     void weighPartlyCoveredParts();
+    // The depth a live bed part takes, y, where its approach is shallower than its flow under the
+    // bridge: not below its clear water depth (Clear) weighted by 1 - y1/(y0)adj (recorded in
+    // LiveBedDryingWeight).
+    double liveBedAsTheApproachDries(int Part, double y, const Triple &Clear);
     // The sediment option and k2 of the NCHRP clear-water methods, the part of the defaults that
     // the culvert shares.
     void setNchrpSediment();

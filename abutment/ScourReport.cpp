@@ -188,9 +188,9 @@ class Writer {
             if (!(share > 0.0 && share < 1.0))
                 continue;
             const char *deck = m_culvert ? "roof" : "deck";
-            const std::string head = std::string(m_culvert ? "Roof" : "Deck") + " over " + sharePercent(share) +
-                                     " of the " + PartName(i) + "'s water, " + sharePercent(m_r.DeckFlowShare[i]) +
-                                     " of its flow: ";
+            const std::string head = std::string(m_culvert ? "Roof" : "Deck") + " over " +
+                                     sharePercent(share) + " of the " + PartName(i) + "'s water, " +
+                                     sharePercent(m_r.DeckFlowShare[i]) + " of its flow: ";
             const double weight = m_r.PressureWeight[i];
             if (!m_r.PressureFlow[i]) {
                 line(head + "its low chords give it no pressure flow");
@@ -200,7 +200,8 @@ class Writer {
                 // A weight next to none or all still reads as a part only partly weighted.
                 line(head + "pressure flow weighted " + FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)));
                 line("  (" + sharePercent(m_r.DeckFlowShare[i]) + " / " + sharePercent(m_r.DeckTurnShare[i]) +
-                     ", the share of its flow covered once the " + deck + " reaches the middle of its water):");
+                     ", the share of its flow covered once the " + deck +
+                     " reaches the middle of its water):");
                 line("  the separation thickness (t) and the low chord submergence are taken at that weight");
             }
         }
@@ -214,13 +215,29 @@ class Writer {
             return "100%";
         return FloatToTextTrim(10, 1, std::clamp(share * 100.0, 0.1, 99.9)) + "%";
     }
+    // A part only partly under a submerged deck shows its low chord submergence at the weight of its
+    // pressure flow, not the water surface less its chord (the culvert's roofed parts share the
+    // channel's).
+    void weightedSubmergenceLines() {
+        for (int i = 1; i <= 3; ++i) {
+            const Chord &low = m_d.LowChordDown[static_cast<size_t>(i)];
+            const double weight = m_r.PressureWeight[i];
+            if ((m_culvert && i != ChannelPart) || !low || !(weight < 1.0) || !(m_d.DownstreamWSEL > *low))
+                continue;
+            line("  " + std::string(PartName(i)) + ": " + f2(m_d.DownstreamWSEL - *low) +
+                 " under the water, taken at the weight " +
+                 FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)) + " of its pressure flow (see below)" +
+                 (m_culvert ? "; the roofed parts share it" : ""));
+        }
+    }
     // A side whose separation thickness is that of the flow reaching its abutment from the channel.
     void separationFromChannelLines() {
         for (int side : {1, 3})
             if (m_r.SeparationFromChannel[side])
-                line("  t of the " + std::string(PartName(side)) + ": the channel's pressure flow reaching the " +
-                     m_abutment + (m_d.Setback[side] <= 0.0001 ? " at the channel bank"
-                                                               : " within five channel depths of the bank"));
+                line("  t of the " + std::string(PartName(side)) +
+                     ": the channel's pressure flow reaching the " + m_abutment +
+                     (m_d.Setback[side] <= 0.0001 ? " at the channel bank"
+                                                  : " within five channel depths of the bank"));
     }
     // A culvert runs full only when the water is above every roof: a roof under the water over
     // some parts alone leaves the whole culvert free, and the report names those parts.
@@ -465,6 +482,7 @@ void Writer::inputReport(const std::string &timeStamp) {
                     num(m_refs.LineScratch) + ">0)(" + m_len + "):",
                 f2(sub[1]), f2(sub[2]), f2(sub[3])));
     m_refs.LineSubmergence = last();
+    weightedSubmergenceLines();
     soilLines();
     if (m_mode == 3)
         valuesT("Manning's roughness n value under " + m_bridge + ":", m_d.BridgeN, 4, 1.0);
@@ -611,8 +629,10 @@ void Writer::contractionResults() {
     const Triple &clear = m_r.ClearWaterDepth;
     line(shapeT("Clear water scour flow depth (y2)(" + m_len + "):", clearWaterValue(clear, 1),
                 clearWaterValue(clear, 2), clearWaterValue(clear, 3)));
+    // The cohesive soil method computes no live bed depth.
     auto liveBed = [&](int i) {
-        return m_r.LiveBedFault[i].empty() ? trim(3, m_r.LiveBedDepth[i], m_fLen) : NotApplicable;
+        return m_mode != 3 && m_r.LiveBedFault[i].empty() ? trim(3, m_r.LiveBedDepth[i], m_fLen)
+                                                          : NotApplicable;
     };
     line(shapeT("Live bed scour flow depth (y2)(" + m_len + "):", liveBed(1), liveBed(2), liveBed(3)));
     m_out.MarkNextLine();
@@ -669,6 +689,19 @@ void Writer::resultNotes() {
                 marked(std::string("Note: live bed scour does not apply to the ") + PartName(i) + " (" +
                        m_r.LiveBedFault[i] + "): its clear water scour flow depth is taken");
             }
+    // A live bed part whose approach is shallower than its flow under the bridge.
+    for (int i = 1; i <= 3; ++i) {
+        const double w = m_r.LiveBedDryingWeight[i];
+        if (!(w > 0.0))
+            continue;
+        blank();
+        marked(std::string("Note: the approach flow depth of the ") + PartName(i) +
+               " is shallower than its flow under the " + m_bridge +
+               ", (y0)adj = " + trim(3, m_r.AdjustedDepth[i], m_fLen) + " " + m_len +
+               ": its live bed scour flow depth is taken no smaller than its clear water scour flow depth "
+               "weighted by 1 - y1/(y0)adj = " +
+               trim(3, w, 1.0) + " (safe side)");
+    }
     if (m_mode == 3)
         cohesiveNotes();
     if (m_r.RockAtContraction || m_r.RockAtAbutment) {

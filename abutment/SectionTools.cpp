@@ -301,7 +301,9 @@ SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord
         }
         const double share = parts.CoveredFlowShare[i];
         const double gap =
-            parts.Area[i] > 0 ? areaBetween(i, std::min(nearest, at[i]), std::max(nearest, at[i])) / parts.Area[i] : 0.0;
+            parts.Area[i] > 0
+                ? areaBetween(i, std::min(nearest, at[i]), std::max(nearest, at[i])) / parts.Area[i]
+                : 0.0;
         parts.DeckOver[k] = true;
         parts.LowChord[i] = std::min(chord, WSE);
         parts.TurnShare[i] = std::min(share + gap, 1.0);

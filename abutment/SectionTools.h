@@ -86,8 +86,8 @@ SectionParts approachFlowGeometry(double WSE);
 // the reading takes when the covered water reaches it), and the weight of its pressure flow
 // (PressureWeight) grows with the share of its flow the deck covers, to 1 at the share where the
 // covered water would reach the reading's station: the result moves without a jump from the free
-// surface to the reading's own pressure flow. One pass over the stations of both lines. Stations that decrease
-// raise "The stations of the section (deck) decrease at point N".
+// surface to the reading's own pressure flow. One pass over the stations of both lines. Stations that
+// decrease raise "The stations of the section (deck) decrease at point N".
 SectionParts openingUnderDeck(const TVertList &Ground, const TVertList &LowChord, double Left, double Right,
                               double WSE);
 // The low chord at station X as the waterway takes it: the deck's low chord, or the ground where

@@ -1,10 +1,16 @@
 // Safe saving through a unique temporary file, and checked opening, on the POSIX file calls.
 #include "platform/SafeFile.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Exception.h"
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -174,6 +181,49 @@ bool isDecimal(const std::string &s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Whether Entry, a name in the folder of the file Name, is "<name>.<tail><suffix>" of that file,
+// <name> perhaps cut to fit the folder (see temporaryName); Fields then holds the fields of <tail>:
+// "<space>-<process id>-<random>", or "<process id>-<random>" of earlier versions. The fixed
+// name "<name><suffix>" of earlier versions is one too, with no fields.
+bool isTemporaryOf(const std::string &name, const std::string &entry, const char *suffix, std::size_t nameLimit,
+                   std::vector<std::string> &fields) {
+    fields.clear();
+    if (entry == name || !endsWith(entry, suffix)) // a file is not a temporary of itself
+        return false;
+    const std::string stem = entry.substr(0, entry.size() - std::strlen(suffix));
+    if (stem == name)
+        return true;
+    const auto dot = stem.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    const std::string base = stem.substr(0, dot), tail = stem.substr(dot + 1);
+    const bool shortened =
+        base.size() < name.size() && name.compare(0, base.size(), base) == 0 && entry.size() + 4 > nameLimit;
+    if (base != name && !shortened)
+        return false;
+    for (std::size_t from = 0;;) {
+        const auto dash = tail.find('-', from);
+        fields.push_back(tail.substr(from, dash - from));
+        if (dash == std::string::npos)
+            break;
+        from = dash + 1;
+    }
+    const std::string &id = fields[fields.size() == 3 ? 1 : 0];
+    return fields.size() >= 2 && fields.size() <= 3 && (fields.size() == 2 || isHex(fields[0])) && isDecimal(id) &&
+           isHex(fields.back());
+}
+
+// The names in Folder ("" for the current one); none where it cannot be read.
+std::vector<std::string> namesIn(const std::string &folder) {
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir))
+            names.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    return names;
+}
+
 // A temporary older than this is abandoned whoever wrote it: no save takes that long.
 constexpr time_t AbandonedAfterSeconds = 24 * 60 * 60;
 
@@ -184,42 +234,13 @@ constexpr time_t AbandonedAfterSeconds = 24 * 60 * 60;
 void removeStaleTemporaries(const std::string &target, const std::string &space, std::size_t nameLimit) {
     const std::string folder = folderPart(target);
     const std::string name = namePart(target);
-    const std::size_t suffixSize = std::strlen(TemporarySuffix);
-    DIR *dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return;
     const time_t now = ::time(nullptr);
-    while (const dirent *entry = ::readdir(dir)) {
-        const std::string temporary = entry->d_name;
-        if (!endsWith(temporary, TemporarySuffix))
+    std::vector<std::string> fields;
+    for (const std::string &temporary : namesIn(folder)) {
+        if (!isTemporaryOf(name, temporary, TemporarySuffix, nameLimit, fields))
             continue;
-        const std::string stem = temporary.substr(0, temporary.size() - suffixSize);
-        long pid = 0; // of a temporary of this computer and process space
-        if (stem != name) { // "<name>.saving~" is the fixed name of earlier versions
-            const auto dot = stem.rfind('.');
-            if (dot == std::string::npos)
-                continue;
-            const std::string base = stem.substr(0, dot), tail = stem.substr(dot + 1);
-            const bool shortened = base.size() < name.size() && name.compare(0, base.size(), base) == 0 &&
-                                   temporary.size() + 4 > nameLimit;
-            if (base != name && !shortened)
-                continue;
-            // "<space>-<process id>-<random>", or "<process id>-<random>" of earlier versions
-            std::vector<std::string> fields;
-            for (std::size_t from = 0;;) {
-                const auto dash = tail.find('-', from);
-                fields.push_back(tail.substr(from, dash - from));
-                if (dash == std::string::npos)
-                    break;
-                from = dash + 1;
-            }
-            const std::string &id = fields[fields.size() == 3 ? 1 : 0];
-            if (fields.size() < 2 || fields.size() > 3 || (fields.size() == 3 && !isHex(fields[0])) ||
-                !isDecimal(id) || !isHex(fields.back()))
-                continue;
-            if (fields.size() == 3 && fields[0] == space)
-                pid = std::strtol(id.c_str(), nullptr, 10);
-        }
+        // of a temporary of this computer and process space
+        const long pid = fields.size() == 3 && fields[0] == space ? std::strtol(fields[1].c_str(), nullptr, 10) : 0;
         const std::string path = folder + temporary;
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -228,25 +249,124 @@ void removeStaleTemporaries(const std::string &target, const std::string &space,
         if (ended || st.st_mtime < now - AbandonedAfterSeconds)
             ::unlink(path.c_str());
     }
-    ::closedir(dir);
 }
 
-// Saves written in place and reads take turns on a file: such a save has the file alone, so that
-// no reader sees its text half written and two saves in place never mix their texts; reads share
-// it. A file system without such locks (some network folders) goes on without them. A turn not
-// given within ten seconds (a program stopped in the middle of a save) fails with EWOULDBLOCK.
-int takeTurn(int fd, int operation) {
-    for (int wait = 0;; ++wait) {
+// The copies of the old text that saves in place of Target kept beside it, the oldest first. Found
+// by one who has the file's turn (below), they are all of saves that did not finish: a save in
+// place keeps its copy only while it has the file to itself. The oldest is a whole text: a later
+// one may be the copy of a file that an earlier unfinished save had left torn.
+std::vector<std::string> keptCopiesOf(const std::string &target) {
+    const std::string folder = folderPart(target);
+    const std::size_t nameLimit = nameLimitOf(folder);
+    std::vector<std::pair<struct timespec, std::string>> copies;
+    std::vector<std::string> fields;
+    for (const std::string &entry : namesIn(folder)) {
+        struct stat st {};
+        if (isTemporaryOf(namePart(target), entry, KeptCopySuffix, nameLimit, fields) && !fields.empty() &&
+            ::lstat((folder + entry).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            copies.emplace_back(st.st_mtim, folder + entry);
+    }
+    std::sort(copies.begin(), copies.end(), [](const auto &a, const auto &b) {
+        return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec < b.first.tv_sec : a.first.tv_nsec < b.first.tv_nsec;
+    });
+    std::vector<std::string> paths;
+    for (const auto &copy : copies)
+        paths.push_back(copy.second);
+    return paths;
+}
+
+// How long a save or an open waits for its turn on a file, and what it tells the windows meanwhile.
+std::chrono::milliseconds &fileWait() {
+    static std::chrono::milliseconds wait{10000};
+    return wait;
+}
+
+FileWaitHook &fileWaitHook() {
+    static FileWaitHook hook;
+    return hook;
+}
+
+// Not an error number: another program has held the file longer than the wait.
+constexpr int InUse = -3;
+
+// The kernel's answer to a wait for a lock, given by a thread of its own: the lock is waited for
+// there (the kernel wakes a waiter as soon as the file is let go, where asking again and again
+// would rarely find it free between two saves of a program that saves over and over), while the
+// caller shows the wait and gives up when it has lasted too long.
+struct LockWait {
+    std::mutex mutex;
+    std::condition_variable given;
+    bool done = false;
+    bool abandoned = false;
+};
+
+// Saves and reads take turns on a file: a save has it alone (the save by rename while it replaces
+// it, the save in place while it writes it), so that no reader sees its text half written and two
+// saves never write at once; reads share it. A file system without such locks (some network
+// folders) goes on without them. A turn not given within the wait (another program holds the
+// file) fails with InUse; the wait is shown through the hook (Begins, Goes every 10 ms, Ends).
+// Name: the file as the user named it.
+int takeTurn(int fd, int operation, const std::string &name) {
+    for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0)
             return 0;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return 0;
-        if (wait >= 1000)
-            return EWOULDBLOCK;
-        ::usleep(10 * 1000);
+        if (errno != EINTR)
+            break;
     }
+    if (errno != EWOULDBLOCK)
+        return 0;
+    // The thread waits on a second descriptor of the same open file: the lock it is given is
+    // this descriptor's. Given up, it lets the lock go as soon as it has it.
+    const int other = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (other < 0)
+        return errno;
+    auto wait = std::make_shared<LockWait>();
+    try {
+        std::thread([wait, other, operation] {
+            int error = 0;
+            while (::flock(other, operation) != 0 && (error = errno) == EINTR)
+                error = 0;
+            std::lock_guard<std::mutex> lock(wait->mutex);
+            if (wait->abandoned && error == 0)
+                ::flock(other, LOCK_UN);
+            ::close(other);
+            wait->done = true;
+            wait->given.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        ::close(other);
+        return EAGAIN;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const FileWaitHook hook = fileWaitHook();
+    if (hook)
+        hook(FileWait::Begins, name);
+    int result = 0;
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    while (!wait->done) {
+        if (std::chrono::steady_clock::now() - start >= fileWait()) {
+            wait->abandoned = true;
+            result = InUse;
+            break;
+        }
+        wait->given.wait_for(lock, std::chrono::milliseconds(10));
+        if (!wait->done && hook) {
+            lock.unlock();
+            hook(FileWait::Goes, name);
+            lock.lock();
+        }
+    }
+    lock.unlock();
+    if (hook)
+        hook(FileWait::Ends, name);
+    return result;
+}
+
+// Whether Path (not followed, when a link) names the file open as Fd.
+bool namesFile(const std::string &path, int fd) {
+    struct stat named {}, open {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
 }
 
 // ---- Who may use the file: owner, group, mode, access list, extended attributes ----
@@ -292,10 +412,9 @@ template <typename Query> bool readSized(Query query, std::string &value) {
     return false;
 }
 
-bool attributeOf(const std::string &path, const std::string &name, std::string &value) {
-    return readSized(
-        [&](char *buffer, std::size_t size) { return ::getxattr(path.c_str(), name.c_str(), buffer, size); },
-        value);
+bool attributeOf(int fd, const std::string &name, std::string &value) {
+    return readSized([&](char *buffer, std::size_t size) { return ::fgetxattr(fd, name.c_str(), buffer, size); },
+                     value);
 }
 
 // One entry of an access list: its kind, its rights (4 read, 2 write, 1 execute) and the user or
@@ -306,7 +425,7 @@ struct AccessEntry {
     std::uint16_t rights;
     std::uint32_t id;
 };
-constexpr std::uint16_t AclOwner = 0x01, AclNamedGroup = 0x08, AclOwningGroup = 0x04, AclMask = 0x10,
+constexpr std::uint16_t AclOwner = 0x01, AclNamedUser = 0x02, AclNamedGroup = 0x08, AclOwningGroup = 0x04, AclMask = 0x10,
                         AclOthers = 0x20;
 constexpr std::uint32_t AclNoId = 0xFFFFFFFFu;
 
@@ -322,24 +441,47 @@ void putLittleEndian(std::string &bytes, std::uint32_t n, int size) {
         bytes += static_cast<char>((n >> (8 * i)) & 0xFF);
 }
 
+// The entries of a file's access list: of the list where it has one, else those its mode gives.
+std::vector<AccessEntry> entriesOf(const std::string *list, mode_t mode) {
+    if (!list)
+        return {{AclOwner, static_cast<std::uint16_t>((mode >> 6) & 7), AclNoId},
+                {AclOwningGroup, static_cast<std::uint16_t>((mode >> 3) & 7), AclNoId},
+                {AclOthers, static_cast<std::uint16_t>(mode & 7), AclNoId}};
+    std::vector<AccessEntry> entries;
+    for (std::size_t at = 4; at + 8 <= list->size(); at += 8)
+        entries.push_back({static_cast<std::uint16_t>(littleEndian(*list, at, 2)),
+                           static_cast<std::uint16_t>(littleEndian(*list, at + 2, 2)), littleEndian(*list, at + 4, 4)});
+    return entries;
+}
+
+// The list in the kernel's form, its entries sorted by kind and id, one entry for each (the rights
+// of two for the same user or group joined).
+std::string listOf(std::vector<AccessEntry> entries) {
+    std::sort(entries.begin(), entries.end(), [](const AccessEntry &a, const AccessEntry &b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.id < b.id;
+    });
+    std::string list;
+    putLittleEndian(list, 2, 4); // the form's version
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + 1 < entries.size() && entries[i + 1].kind == entries[i].kind && entries[i + 1].id == entries[i].id) {
+            entries[i + 1].rights |= entries[i].rights;
+            continue;
+        }
+        putLittleEndian(list, entries[i].kind, 2);
+        putLittleEndian(list, entries[i].rights, 2);
+        putLittleEndian(list, entries[i].id, 4);
+    }
+    return list;
+}
+
 // The access list for a file that could not keep its group (the owner has left it, or a
 // set-group-id folder gives its own): the old group keeps its rights as a group named in the
 // list, the file's new group gets none, and every user and group the old list named keeps theirs.
 // From the old list where the file had one, else from its mode.
 std::string listNamingTheOldGroup(const std::string *oldList, mode_t oldMode, gid_t oldGroup) {
-    std::vector<AccessEntry> entries;
-    if (oldList) {
-        for (std::size_t at = 4; at + 8 <= oldList->size(); at += 8)
-            entries.push_back({static_cast<std::uint16_t>(littleEndian(*oldList, at, 2)),
-                               static_cast<std::uint16_t>(littleEndian(*oldList, at + 2, 2)),
-                               littleEndian(*oldList, at + 4, 4)});
-    } else {
-        entries = {{AclOwner, static_cast<std::uint16_t>((oldMode >> 6) & 7), AclNoId},
-                   {AclOwningGroup, static_cast<std::uint16_t>((oldMode >> 3) & 7), AclNoId},
-                   {AclOthers, static_cast<std::uint16_t>(oldMode & 7), AclNoId}};
-    }
+    std::vector<AccessEntry> entries = entriesOf(oldList, oldMode);
     std::uint16_t groupRights = 0;
-    bool named = false, masked = false;
+    bool masked = false;
     for (AccessEntry &e : entries) {
         if (e.kind == AclOwningGroup) {
             groupRights = e.rights;
@@ -347,35 +489,65 @@ std::string listNamingTheOldGroup(const std::string *oldList, mode_t oldMode, gi
         }
         masked = masked || e.kind == AclMask;
     }
-    for (AccessEntry &e : entries) {
-        if (e.kind == AclNamedGroup && e.id == oldGroup) {
-            e.rights |= groupRights;
-            named = true;
-        }
-    }
-    if (!named)
-        entries.push_back({AclNamedGroup, groupRights, oldGroup});
+    entries.push_back({AclNamedGroup, groupRights, oldGroup}); // joined with the old entry of the group
     if (!masked) // without a mask the group's rights were the group's bits of the mode
         entries.push_back({AclMask, groupRights, AclNoId});
-    std::sort(entries.begin(), entries.end(), [](const AccessEntry &a, const AccessEntry &b) {
-        return a.kind != b.kind ? a.kind < b.kind : a.id < b.id;
-    });
-    std::string list;
-    putLittleEndian(list, 2, 4); // the form's version
-    for (const AccessEntry &e : entries) {
-        putLittleEndian(list, e.kind, 2);
-        putLittleEndian(list, e.rights, 2);
-        putLittleEndian(list, e.id, 4);
-    }
-    return list;
+    return listOf(entries);
 }
 
-// The names of the extended attributes of Path that the saver may read; none where the file
-// system keeps none.
-std::vector<std::string> attributeNames(const std::string &path) {
+// The access list of the copy of the old text that a save in place keeps: the saver owns it, and
+// every user and group that could read the file may read it, and no one else: the file's owner
+// and the users and groups its list names (by name), its group (the copy's own group where the
+// saver could give it the file's, else by name, the copy's group getting nothing), and others.
+// Only reading is given: the copy is for putting the old text back.
+std::string listForTheKeptCopy(const std::string *fileList, const struct stat &file, bool groupKept) {
+    const std::vector<AccessEntry> entries = entriesOf(fileList, file.st_mode);
+    std::uint16_t mask = 7;
+    for (const AccessEntry &e : entries)
+        if (e.kind == AclMask)
+            mask = e.rights;
+    const uid_t saver = ::geteuid();
+    std::vector<AccessEntry> copy = {{AclOwner, 6, AclNoId}};
+    std::uint16_t readers = 0; // the mask: who is named and may read
+    auto give = [&](std::uint16_t kind, std::uint16_t rights, std::uint32_t id) {
+        copy.push_back({kind, static_cast<std::uint16_t>(rights & 4), id});
+        if (kind != AclOthers)
+            readers |= rights & 4;
+    };
+    for (const AccessEntry &e : entries) {
+        switch (e.kind) {
+        case AclOwner:
+            if (file.st_uid != saver)
+                give(AclNamedUser, e.rights, file.st_uid);
+            break;
+        case AclNamedUser:
+            if (e.id != saver)
+                give(AclNamedUser, e.rights & mask, e.id);
+            break;
+        case AclOwningGroup:
+            give(AclOwningGroup, groupKept ? e.rights & mask : 0, AclNoId);
+            if (!groupKept)
+                give(AclNamedGroup, e.rights & mask, file.st_gid);
+            break;
+        case AclNamedGroup:
+            give(AclNamedGroup, e.rights & mask, e.id);
+            break;
+        case AclOthers:
+            give(AclOthers, e.rights, AclNoId);
+            break;
+        default:
+            break;
+        }
+    }
+    copy.push_back({AclMask, readers, AclNoId});
+    return listOf(copy);
+}
+
+// The names of the extended attributes of the file open as Fd that the saver may read; none where
+// the file system keeps none.
+std::vector<std::string> attributeNames(int fd) {
     std::string list;
-    if (!readSized([&](char *buffer, std::size_t size) { return ::listxattr(path.c_str(), buffer, size); },
-                   list))
+    if (!readSized([&](char *buffer, std::size_t size) { return ::flistxattr(fd, buffer, size); }, list))
         return {};
     std::vector<std::string> names;
     for (std::size_t at = 0; at < list.size();) {
@@ -392,11 +564,34 @@ constexpr int NotRegularFile = -1;
 // Not an error: a new file could not be given the old one's access (see keepAccess), and the
 // save writes the file in place instead.
 constexpr int KeepsNoAccess = -2;
+// The name no longer leads to the file that the save in place wrote: another save (of a program
+// that does not take turns) replaced it.
+constexpr int ReplacedWhileWritten = -4;
+// The name, looked at as a regular file, leads to a link or another kind of file when it is opened.
+constexpr int NotTheFileChecked = -5;
+
+// The rest of the file open as Fd, from where it stands, into Text.
+int readWhole(int fd, std::string &text) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
 
 // The steps of one save; each returns 0 or the error number with which it failed.
 class Save {
   public:
-    Save(const std::string &target, const std::string &text) : m_target(target), m_text(text) {}
+    // Target: the file Name leads to (links followed), which the save writes.
+    Save(const std::string &name, const std::string &target, const std::string &text)
+        : m_name(name), m_target(target), m_text(text) {}
     ~Save() {
         if (!m_temporary.empty())
             ::unlink(m_temporary.c_str()); // every failure path
@@ -409,8 +604,22 @@ class Save {
     int run() {
         struct stat old {};
         bool exists = false;
-        if (::stat(m_target.c_str(), &old) == 0) {
-            exists = true;
+        // The file is opened once, as it was looked at (a link that appears in between is not
+        // followed), and has its turn before it is looked at again: what the save decides and
+        // copies is of the file it then replaces or writes. A file replaced in between (by
+        // another save) is looked at anew, for as long as the program waits for a file in use.
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            if (std::chrono::steady_clock::now() - start >= fileWait())
+                return InUse;
+            m_file.reset(-1);
+            if (::lstat(m_target.c_str(), &old) != 0) {
+                if (errno != ENOENT)
+                    return errno;
+                break;
+            }
+            if (S_ISLNK(old.st_mode))
+                return NotTheFileChecked; // a link made since the name was followed
             if (S_ISDIR(old.st_mode))
                 return EISDIR;
             if (!S_ISREG(old.st_mode))
@@ -421,8 +630,39 @@ class Save {
                 return EACCES;
             if (::access(m_target.c_str(), W_OK) != 0)
                 return errno;
-        } else if (errno != ENOENT) {
-            return errno;
+            if (const int e = injected(SaveStep::OpenFile))
+                return e;
+            // Read and write where the saver may (a save in place needs both), else either, for
+            // the turn alone.
+            const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+            int f = ::open(m_target.c_str(), O_RDWR | flags);
+            m_notInPlace = f < 0 ? errno : 0;
+            if (f < 0 && errno != ELOOP && errno != ENOENT)
+                f = ::open(m_target.c_str(), O_RDONLY | flags);
+            if (f < 0 && errno != ELOOP && errno != ENOENT)
+                f = ::open(m_target.c_str(), O_WRONLY | flags);
+            if (f < 0) {
+                if (errno == ELOOP)
+                    return NotTheFileChecked;
+                if (errno == ENOENT)
+                    continue;
+                return errno;
+            }
+            m_file.reset(f);
+            struct stat opened {};
+            if (::fstat(f, &opened) != 0)
+                return errno;
+            if (opened.st_dev != old.st_dev || opened.st_ino != old.st_ino) {
+                if (!S_ISREG(opened.st_mode))
+                    return NotTheFileChecked;
+                continue;
+            }
+            if (const int e = takeTurn(f, LOCK_EX, m_name))
+                return e;
+            if (namesFile(m_target, f) && ::fstat(f, &old) == 0) {
+                exists = true;
+                break;
+            }
         }
 
         m_space = processSpaceId();
@@ -430,7 +670,7 @@ class Save {
         removeStaleTemporaries(m_target, m_space, m_nameLimit);
         OldList list;
         if (exists) {
-            list.present = attributeOf(m_target, AccessListAttribute, list.value);
+            list.present = attributeOf(m_file.get(), AccessListAttribute, list.value);
             list.absent = !list.present && noSuchAttribute(errno);
         }
         // The temporary is the saver's alone until it has the old file's access, unless the mode
@@ -464,9 +704,9 @@ class Save {
             // give it back to its owner writes it in place, so that it keeps its owner, group,
             // mode and access list, and no one loses access.
             if (old.st_uid != ::geteuid() && ::fchown(fd.get(), old.st_uid, static_cast<uid_t>(-1)) != 0)
-                return writeInPlace(fd);
+                return writeInPlace(fd, old, list);
             if (const int e = keepAccess(fd.get(), old, list))
-                return e == KeepsNoAccess ? writeInPlace(fd) : e;
+                return e == KeepsNoAccess ? writeInPlace(fd, old, list) : e;
         }
 
         if (const int e = writeText(fd.get(), m_text))
@@ -475,6 +715,11 @@ class Save {
             return e;
         if (::fsync(fd.get()) != 0)
             return errno;
+        // The new file has its turn from before its rename until the save has finished, so that a
+        // reader who opens it waits until the copies of unfinished saves are gone.
+        Descriptor newFile(::dup(fd.get()));
+        if (newFile.get() >= 0)
+            (void)::flock(newFile.get(), LOCK_EX | LOCK_NB);
         if (::close(fd.release()) != 0)
             return errno;
 
@@ -483,7 +728,7 @@ class Save {
         if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
             return errno;
         m_temporary.clear();
-        return syncFolder();
+        return finished();
     }
 
   private:
@@ -531,23 +776,36 @@ class Save {
         return 0;
     }
 
-    // Writes the new text over the old one in the file itself. The temporary first receives a
-    // whole copy of the old text and reaches the disk, and only then is renamed so that no later
-    // save takes it for an abandoned one (a save killed before leaves a temporary that the next
-    // save removes, never a part copy under the name of a whole one); room for a longer text is
-    // taken before the old text is touched. Where the writing fails, the old text is put back and
-    // the copy removed; where even that fails, the copy stays (keptCopy) and the failure names it.
-    // The copy is the saver's alone, as the temporary was made.
-    int writeInPlace(Descriptor &copy) {
+    // Writes the new text over the old one in the file itself (the file this save opened and has
+    // the turn of). The temporary first receives a whole copy of the old text, is given to every
+    // user and group that may read the file (listForTheKeptCopy) and reaches the disk, and only
+    // then is renamed to the name of a kept copy, so that no later save takes it for an abandoned
+    // one (a save killed before leaves a temporary that the next save removes, never a part copy
+    // under the name of a whole one); room for a longer text is taken before the old text is
+    // touched. Where the writing fails, the old text is put back and the copy removed; where even
+    // that fails, the copy stays (keptCopy) and the failure names it. Once the new text is on the
+    // disk, the save makes sure that the name still leads to the file it wrote: a program that
+    // replaced the file meanwhile without taking turns leaves this save's text in a file that is
+    // no longer there, and the save fails.
+    int writeInPlace(Descriptor &copy, const struct stat &old, const OldList &list) {
+        if (m_notInPlace != 0)
+            return m_notInPlace; // a colleague who may write the file but not read it cannot keep a copy
         std::string oldText;
-        Descriptor file(::open(m_target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
-        if (file.get() < 0)
-            return errno; // a colleague who may write the file but not read it cannot keep a copy
-        if (const int e = takeTurn(file.get(), LOCK_EX))
-            return e;
-        if (const int e = readWhole(file.get(), oldText))
+        const int file = m_file.get();
+        if (const int e = readWhole(file, oldText))
             return e;
         if (const int e = writeText(copy.get(), oldText))
+            return e;
+        // Its group, where the saver may give it, else the group by name in the list; where the
+        // file system keeps no lists, the group and others read it where they read the file.
+        (void)!::fchown(copy.get(), static_cast<uid_t>(-1), old.st_gid);
+        struct stat made {};
+        const bool groupKept = ::fstat(copy.get(), &made) == 0 && made.st_gid == old.st_gid;
+        const std::string readers = listForTheKeptCopy(list.present ? &list.value : nullptr, old, groupKept);
+        if (::fsetxattr(copy.get(), AccessListAttribute, readers.data(), readers.size(), 0) != 0)
+            (void)!::fchmod(copy.get(),
+                            S_IRUSR | S_IWUSR | (groupKept ? old.st_mode & S_IRGRP : 0) | (old.st_mode & S_IROTH));
+        if (const int e = injected(SaveStep::SyncData))
             return e;
         if (::fsync(copy.get()) != 0)
             return errno;
@@ -560,45 +818,45 @@ class Save {
         if (const int e = syncFolder())
             return e;
         if (m_text.size() > oldText.size() &&
-            ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_text.size())) != 0 &&
+            ::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(m_text.size())) != 0 &&
             errno != EOPNOTSUPP && errno != ENOSYS)
             return errno;
 
-        int e = writeText(file.get(), m_text);
-        if (e == 0 && ::ftruncate(file.get(), static_cast<off_t>(m_text.size())) != 0)
-            e = errno;
-        if (e == 0)
-            e = injected(SaveStep::SyncData);
-        if (e == 0 && ::fsync(file.get()) != 0)
-            e = errno;
-        if (e != 0) {
-            const bool putBack = writeText(file.get(), oldText) == 0 &&
-                                 ::ftruncate(file.get(), static_cast<off_t>(oldText.size())) == 0 &&
-                                 ::fsync(file.get()) == 0;
-            if (!putBack) {
+        if (const int e = writeWhole(file, m_text)) {
+            if (writeWhole(file, oldText) != 0) {
                 m_keptCopy = m_temporary;
                 m_temporary.clear();
             }
             return e;
         }
+        if (const int e = injected(SaveStep::WrittenInPlace))
+            return e;
+        if (!namesFile(m_target, file))
+            return ReplacedWhileWritten;
         ::unlink(m_temporary.c_str());
         m_temporary.clear();
-        return syncFolder();
+        return finished();
     }
 
-    static int readWhole(int fd, std::string &text) {
-        char buffer[64 * 1024];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            if (n == 0)
-                return 0;
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
+    // Text written over the whole of the file Fd, cut to its length, on the disk.
+    static int writeWhole(int fd, const std::string &text) {
+        if (const int e = writeText(fd, text))
+            return e;
+        if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0)
+            return errno;
+        if (const int e = injected(SaveStep::SyncData))
+            return e;
+        return ::fsync(fd) != 0 ? errno : 0;
+    }
+
+    // A save that finished, while it still has the file's turn: the copies kept by saves in place
+    // of the file that did not finish go, the file being whole again, and the rename reaches the
+    // disk with them.
+    int finished() const {
+        if (m_file.get() >= 0)
+            for (const std::string &copy : keptCopiesOf(m_target))
+                ::unlink(copy.c_str());
+        return syncFolder();
     }
 
     // Whether a file made in the target's folder may be open to others than the old file was:
@@ -673,21 +931,42 @@ class Save {
 
         // The other attributes grant no access: each is copied where it can be (the saver may not
         // read them, or not set them: trusted and security attributes need privileges).
-        for (const std::string &name : attributeNames(m_target)) {
+        for (const std::string &name : attributeNames(m_file.get())) {
             std::string value;
-            if (copiedAttribute(name) && attributeOf(m_target, name, value))
+            if (copiedAttribute(name) && attributeOf(m_file.get(), name, value))
                 (void)::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
         }
         return 0;
     }
 
+    std::string m_name;
     std::string m_target;
     const std::string &m_text;
+    Descriptor m_file; // the old file, open while the save has its turn
+    int m_notInPlace = 0; // why the old file could not be opened to read and write, where it could not
     std::string m_space;
     std::size_t m_nameLimit = 255;
     std::string m_temporary;
     std::string m_keptCopy;
 };
+
+std::string inUseMessage(const std::string &fileName) {
+    return fileName + " is in use by another program: close it there and try again";
+}
+
+// The reason a save failed, in the system's words where it has them.
+std::string reasonOf(int error) {
+    switch (error) {
+    case NotRegularFile:
+        return "it is not a regular file";
+    case ReplacedWhileWritten:
+        return "another save replaced it while this one was written";
+    case NotTheFileChecked:
+        return "it was replaced by a link or another file while it was saved";
+    default:
+        return systemReason(error);
+    }
+}
 
 std::string sizeText(std::uintmax_t bytes) {
     const std::uintmax_t tenths = (bytes * 10 + 512 * 1024) / (1024 * 1024);
@@ -721,14 +1000,31 @@ void writeFileSafely(const std::string &fileName, const std::string &text) {
     const std::string target = followLinks(fileName, error);
     std::string keptCopy;
     if (error == 0) {
-        Save save(target, text);
+        Save save(fileName, target, text);
         error = save.run();
         keptCopy = save.keptCopy();
     }
+    if (error == InUse)
+        raise(inUseMessage(fileName));
     if (error != 0)
-        raise("Could not save " + fileName + ": " +
-              (error == NotRegularFile ? std::string("it is not a regular file") : systemReason(error)) +
+        raise("Could not save " + fileName + ": " + reasonOf(error) +
               (keptCopy.empty() ? std::string() : "; the old text is kept whole in " + keptCopy));
+}
+
+FileWaitHook setFileWaitHook(FileWaitHook hook) {
+    FileWaitHook previous = std::move(fileWaitHook());
+    fileWaitHook() = std::move(hook);
+    return previous;
+}
+
+std::chrono::milliseconds setFileWaitForTesting(std::chrono::milliseconds wait) {
+    return std::exchange(fileWait(), wait);
+}
+
+bool isKeptCopyOf(const std::string &file, const std::string &entry) {
+    std::vector<std::string> fields;
+    return isTemporaryOf(namePart(file), entry, KeptCopySuffix, nameLimitOf(folderPart(file)), fields) &&
+           !fields.empty();
 }
 
 std::string sizeLimitText(std::uintmax_t maxSize) {
@@ -738,30 +1034,86 @@ std::string sizeLimitText(std::uintmax_t maxSize) {
     return std::to_string(maxSize / mb) + " MB";
 }
 
+namespace {
+
+// The whole text of a copy kept by a save in place, for putting it back: a regular file (not
+// followed, when a link), of at most MaxSize bytes.
+std::string keptText(const std::string &copy, std::uintmax_t maxSize) {
+    auto fail = [&](const std::string &reason) { raise("Could not open " + copy + ": " + reason); };
+    Descriptor fd(::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0)
+        fail(systemReason(errno));
+    if (!S_ISREG(st.st_mode))
+        fail("it is not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > maxSize)
+        raise("File " + copy + " is too large to be opened: " + sizeText(static_cast<std::uintmax_t>(st.st_size)) +
+              " (at most " + sizeLimitText(maxSize) + ")");
+    std::string text;
+    if (const int e = readWhole(fd.get(), text))
+        fail(systemReason(e));
+    return text;
+}
+
+} // namespace
+
 CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
     : m_name(fileName), m_limit(maxSize) {
     auto fail = [&](const std::string &reason) { raise("Could not open " + fileName + ": " + reason); };
-    // Not blocking: a named pipe opened by mistake must not hang the program.
-    Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
-            raise("File " + fileName + " does not exists!");
-        fail(systemReason(errno));
+    int error = 0;
+    const std::string target = followLinks(fileName, error);
+    bool putBack = false;
+    for (int attempt = 0;; ++attempt) {
+        // Not blocking: a named pipe opened by mistake must not hang the program.
+        Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd.get() < 0) {
+            if (errno == ENOENT)
+                raise("File " + fileName + " does not exists!");
+            fail(systemReason(errno));
+        }
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0)
+            fail(systemReason(errno));
+        if (S_ISDIR(st.st_mode))
+            fail(systemReason(EISDIR));
+        if (!S_ISREG(st.st_mode))
+            fail("it is not a regular file");
+        if (const int e = takeTurn(fd.get(), LOCK_SH, fileName))
+            raise(e == InUse ? inUseMessage(fileName) : systemReason(e));
+        m_size = static_cast<std::uintmax_t>(st.st_size);
+        if (m_size > maxSize)
+            raise("File " + fileName + " is too large to be opened: " + sizeText(m_size) + " (at most " +
+                  sizeLimitText(maxSize) + ")");
+        // With the turn of the file the name leads to, no save of it is running: a copy kept
+        // beside it is of a save that did not finish, and the file may hold part of the new text
+        // over the old. (A file replaced since it was opened is opened anew.)
+        const bool current = error == 0 && namesFile(target, fd.get());
+        if (!current && error == 0 && attempt < 100)
+            continue;
+        const std::vector<std::string> copies = current && !putBack ? keptCopiesOf(target) : std::vector<std::string>{};
+        if (copies.empty()) {
+            m_fd = fd.release();
+            return;
+        }
+        const std::string refusal =
+            "The last save of " + fileName + " did not finish: the whole text from before it is kept in " + copies[0];
+        switch (dialogs().messageBox(refusal + ".\n\nThe file may hold part of the new text over the old one. Put "
+                                               "the whole text back and open it? (No opens the file as it is.)",
+                                     programName(), MsgIcon::Warning, MsgButtons::YesNoCancel)) {
+        case MsgResult::Yes: {
+            const std::string text = keptText(copies[0], maxSize);
+            fd.reset(-1); // the turn, for the save
+            writeFileSafely(fileName, text);
+            putBack = true;
+            break;
+        }
+        case MsgResult::No:
+            m_fd = fd.release();
+            return;
+        default:
+            raise(refusal);
+        }
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        fail(systemReason(errno));
-    if (S_ISDIR(st.st_mode))
-        fail(systemReason(EISDIR));
-    if (!S_ISREG(st.st_mode))
-        fail("it is not a regular file");
-    if (const int e = takeTurn(fd.get(), LOCK_SH))
-        fail(systemReason(e));
-    m_size = static_cast<std::uintmax_t>(st.st_size);
-    if (m_size > maxSize)
-        raise("File " + fileName + " is too large to be opened: " + sizeText(m_size) + " (at most " +
-              sizeLimitText(maxSize) + ")");
-    m_fd = fd.release();
 }
 
 CheckedFile::~CheckedFile() {

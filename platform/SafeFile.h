@@ -13,8 +13,11 @@
 // and groups named in the list keep theirs; where the list cannot be given, the file is written in
 // place (below). A saver who may write a file that is not hers and
 // cannot give a new one back to its owner (a colleague named in the list) writes the file in
-// place, with a whole copy of the old text kept until the new one is on the disk; such a save has
-// the file to itself, so readers and other such saves never see it half written. A file the user
+// place, with a whole copy of the old text (readable by whoever may read the file) kept until the
+// new one is on the disk. Saves of both kinds and reads take turns on the file (a lock): a save has
+// it to itself while it replaces or writes it, so readers and other saves never see it half
+// written; the file is opened once, as it was looked at (never through a link that appeared
+// since), and a save in place that finds the name led elsewhere once it wrote says so. A file the user
 // marked read-only is refused, whoever runs the program. The temporary's name fits wherever the
 // target's name fits. On any failure the old file stays as it
 // was and the temporary is removed. Temporaries left by a killed save are removed by the next
@@ -23,12 +26,13 @@
 //
 // readFileChecked opens a file for a reader: a file larger than any real one is refused before
 // it is read, a UTF-8 byte-order mark at its start is dropped, a signature is checked on the
-// first bytes before the rest is read (after a save in place of the file has ended), and every
-// failure says why, in the system's words, with
-// the file's name. CheckedFile is the same open for a reader that takes the text a piece at a
+// first bytes before the rest is read (after a save of the file has ended), a file whose last
+// save in place did not finish is never read as whole without asking, and every failure says
+// why, in the system's words, with the file's name. CheckedFile is the same open for a reader that takes the text a piece at a
 // time (the HEC-RAS models, which may be large).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstddef>
 #include <functional>
@@ -38,7 +42,10 @@ namespace platform {
 
 // Writes text to fileName; raises "Could not save <file>: <reason>" and leaves the old file
 // (or no file) otherwise. Where a save in place could not put the old text back, the reason
-// ends "; the old text is kept whole in <copy>".
+// ends "; the old text is kept whole in <copy>"; where another save replaced the file while this
+// one wrote it in place, the reason is "another save replaced it while this one was written".
+// A file that another program holds raises "<file> is in use by another program: close it
+// there and try again" once the wait for it (setFileWaitForTesting) has passed.
 void writeFileSafely(const std::string &fileName, const std::string &text);
 
 // The largest file a reader opens that names no limit of its own: the abutment, culvert, pier and
@@ -49,8 +56,12 @@ constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 
 // A file opened for reading with the checks of readFileChecked and the size limit MaxSize:
 // raises "File <name> does not exists!", "Could not open <name>: <reason>" (a folder, a device
-// or named pipe, no permission) or "File <name> is too large to be opened: <size> (at most
-// <limit>)". Never blocks on a named pipe.
+// or named pipe, no permission), "File <name> is too large to be opened: <size> (at most
+// <limit>)" or "<name> is in use by another program: close it there and try again". Never blocks
+// on a named pipe. Where a save of the file did not finish (a copy of its old text is kept beside
+// it, and no save of it is running), the user is asked (the dialog service) whether to put that
+// whole text back and open it (Yes), open the file as it is (No), or not open it (Cancel: raises
+// "The last save of <name> did not finish: the whole text from before it is kept in <copy>").
 class CheckedFile {
   public:
     CheckedFile(const std::string &fileName, std::uintmax_t maxSize);
@@ -91,13 +102,43 @@ std::string readFileChecked(const std::string &fileName, std::uintmax_t maxSize)
 // The system's own words for an error number ("No space left on device").
 std::string systemReason(int error);
 
+// While a save or an open waits for a file that another program holds: called with Begins and the
+// file's name as the wait begins, with Goes about every 10 ms while it lasts (so that a window can
+// show that the program waits, and keep its picture), and with Ends when it ends. The windows set
+// it; without it the wait is not shown. Returns the previous hook.
+enum class FileWait { Begins, Goes, Ends };
+using FileWaitHook = std::function<void(FileWait, const std::string &fileName)>;
+FileWaitHook setFileWaitHook(FileWaitHook hook);
+
+// How long a save or an open waits for a file that another program holds before it gives up: 10 s,
+// shortened by tests. Returns the previous wait.
+std::chrono::milliseconds setFileWaitForTesting(std::chrono::milliseconds wait);
+
+// The name a save in place gives the whole copy of the old text it keeps beside the file until
+// the new text is on the disk: "<name>.<computer>-<process>-<random>.kept~", the end of <name>
+// cut (at a character boundary) where the whole would not fit the folder. True when Entry, a
+// name in the folder of File, is such a copy of File.
+bool isKeptCopyOf(const std::string &file, const std::string &entry);
+
 // A seam for tests: called before each step of a save with the step; a non-zero result is taken
 // as the error number with which that step failed (ChangeMode: with which the file system
 // refused to change the mode; CopyAccessList: to copy the old file's access list, asked whether
 // the old file has one or not, just after the temporary has its group; WriteData: before each
-// write, also of the copy and the old text put back in a save in place). Returns the previous
-// hook.
-enum class SaveStep { CreateTemporary, ChangeMode, CopyAccessList, WriteData, SyncData, Rename, SyncFolder };
+// write, also of the copy and the old text put back in a save in place; SyncData: before each
+// sync of a file, the copy's too; OpenFile: after the file was looked at, before it is opened
+// for its lock; WrittenInPlace: after the new text of a save in place reached the disk, before
+// the save checks that the name still leads to the file it wrote). Returns the previous hook.
+enum class SaveStep {
+    CreateTemporary,
+    ChangeMode,
+    CopyAccessList,
+    WriteData,
+    SyncData,
+    Rename,
+    SyncFolder,
+    OpenFile,
+    WrittenInPlace
+};
 using SaveFault = std::function<int(SaveStep)>;
 SaveFault setSaveFaultForTesting(SaveFault fault);
 

@@ -1,9 +1,13 @@
-// The two harsh trials of the program's save, repeated and counted (run by tools/reliability.sh):
+// The harsh trials of the program's save, repeated and counted (run by tools/reliability.sh):
 //
 //  kill    for each kind of file the program writes, a child process saves the file over and
 //          over (the old text, then the new, in turn) and is killed with SIGKILL at a random
 //          moment; the file must then hold the whole old or the whole new text, and the next
 //          save must leave no temporary behind.
+//  in place  the same, for a project saved in place by a colleague (who may write it through its
+//          group but cannot give a new file back to its owner; needs root, to take the two users'
+//          ids, and is skipped without it): a kill may leave the file torn, but then always with
+//          the whole old text kept beside it, which the next open finds, asks about and puts back.
 //  race    two processes save one file as fast as they can while a third reads it, for a set
 //          time; every read must find one writer's whole text, never an empty or torn file, and
 //          no save may fail. Run twice: the writers in this process space, then each in a
@@ -13,19 +17,23 @@
 //
 // Usage: reliability [kill-trials-per-kind (200)] [race-seconds (30, for each run)] [folder (a new one in /tmp)]
 #include "platform/SafeFile.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <grp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,12 +93,34 @@ std::string readAll(const std::string &path) {
     return s;
 }
 
-int temporariesIn(const std::string &folder) {
+// The files in Folder whose names hold Part: ".saving~" the temporaries, ".kept~" the copies of
+// the old text kept by saves in place.
+int filesNamedIn(const std::string &folder, const char *part = ".saving~") {
     int n = 0;
     for (const auto &e : fs::directory_iterator(folder))
-        if (e.path().filename().string().find(".saving~") != std::string::npos)
+        if (e.path().filename().string().find(part) != std::string::npos)
             ++n;
     return n;
+}
+
+// What Path holds after a child process (as Become makes it) saved it over and over, the old
+// text, then the new, in turn, and was killed with SIGKILL at a random moment within its first
+// few saves.
+std::string savedAndKilled(std::mt19937 &random, const std::string &path, const std::string &oldText,
+                           const std::string &newText, const std::function<void()> &become = {}) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (become)
+            become();
+        for (;;) {
+            platform::writeFileSafely(path, newText);
+            platform::writeFileSafely(path, oldText);
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return readAll(path);
 }
 
 int killTrials(const std::string &root, int trials) {
@@ -107,34 +137,78 @@ int killTrials(const std::string &root, int trials) {
         platform::writeFileSafely(path, oldText);
         int whole[2] = {0, 0}, bad = 0, midSave = 0, left = 0;
         for (int t = 0; t < trials; ++t) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                for (;;) {
-                    platform::writeFileSafely(path, newText);
-                    platform::writeFileSafely(path, oldText);
-                }
-            }
-            // A random moment within the first few saves.
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-            const std::string got = readAll(path);
+            const std::string got = savedAndKilled(random, path, oldText, newText);
             if (got == oldText)
                 ++whole[0];
             else if (got == newText)
                 ++whole[1];
             else
                 ++bad;
-            if (temporariesIn(folder) > 0)
+            if (filesNamedIn(folder) > 0)
                 ++midSave;
             platform::writeFileSafely(path, oldText); // the next save cleans up after the killed one
-            left += temporariesIn(folder);
+            left += filesNamedIn(folder);
         }
         failures += bad + left;
         std::printf("%-18s %8zu %8d %8d %8d %12d %12d %10d\n", k.what, k.size, trials, whole[0], whole[1], bad,
                     midSave, left);
     }
     return failures;
+}
+
+// The colleague's save in place, killed at random: after each kill the file is whole, or torn with
+// the whole old text kept beside it; the next open (as the owner, who answers Yes) puts it back.
+int inPlaceKillTrials(const std::string &root, int trials) {
+    if (::geteuid() != 0) {
+        std::printf("\nSIGKILL during a colleague's saves in place: skipped (needs root)\n");
+        return 0;
+    }
+    constexpr uid_t Owner = 60005, Colleague = 60001;
+    constexpr gid_t Team = 60002;
+    const std::string folder = root + "/kill-in-place/", path = folder + "bridge.asc";
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 0777);
+    ::chmod(root.c_str(), 0755);
+    const std::string oldText = textOf(1, 0, 60000), newText = textOf(2, 0, 50000);
+    std::mt19937 random(4242);
+    platform::ScriptedDialogs answers; // the owner's, for the open after a kill
+    int whole[2] = {0, 0}, tornTold = 0, tornUntold = 0, putBackWrong = 0;
+    for (int t = 0; t < trials; ++t) {
+        platform::writeFileSafely(path, oldText);
+        for (const auto &e : fs::directory_iterator(folder))
+            if (e.path() != path)
+                fs::remove(e.path());
+        ::chown(path.c_str(), Owner, Team);
+        ::chmod(path.c_str(), 0660);
+        const std::string got = savedAndKilled(random, path, oldText, newText, [] {
+            const gid_t groups[] = {Team};
+            if (::setgroups(1, groups) != 0 || ::setgid(Colleague) != 0 || ::setuid(Colleague) != 0)
+                ::_exit(2);
+        });
+        const bool kept = filesNamedIn(folder, ".kept~") > 0;
+        if (got == oldText || got == newText) {
+            ++whole[got == oldText ? 0 : 1];
+        } else {
+            ++(kept ? tornTold : tornUntold);
+        }
+        if (kept) { // the owner's open asks and puts the whole text back
+            answers.clear();
+            answers.answer(platform::MsgResult::Yes);
+            std::string opened;
+            try {
+                opened = platform::readFileChecked(path);
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "open after a kill: %s\n", e.what());
+            }
+            if (!answers.scriptDone() || (opened != oldText && opened != newText) || filesNamedIn(folder, ".kept~") > 0)
+                ++putBackWrong;
+        }
+    }
+    std::printf("\nSIGKILL during a colleague's saves in place (60,000 and 50,000 bytes), %d trials\n", trials);
+    std::printf("whole old: %d, whole new: %d, torn with the old text kept (asked at the next open): %d, "
+                "torn with nothing kept: %d, put back wrong: %d\n",
+                whole[0], whole[1], tornTold, tornUntold, putBackWrong);
+    return tornUntold + putBackWrong;
 }
 
 // Runs save in a new process-id namespace, as a process whose id differs by writer (3 or 5), so
@@ -241,9 +315,9 @@ int race(const std::string &root, int seconds, bool ownSpaces) {
     std::printf("saves: %ld + %ld, failed saves: %ld + %ld\n", shared->saves[0], shared->saves[1],
                 shared->saveFailures[0], shared->saveFailures[1]);
     std::printf("reads: %ld, empty: %ld, torn: %ld, failed reads: %ld, temporaries left: %d\n", shared->reads,
-                shared->empty, shared->torn, shared->missing, temporariesIn(folder));
+                shared->empty, shared->torn, shared->missing, filesNamedIn(folder));
     const long failures = shared->saveFailures[0] + shared->saveFailures[1] + shared->empty + shared->torn +
-                          shared->missing + temporariesIn(folder);
+                          shared->missing + filesNamedIn(folder);
     ::munmap(shared, sizeof(Shared));
     return static_cast<int>(failures);
 }
@@ -264,6 +338,7 @@ int main(int argc, char **argv) {
     }
     std::printf("Folder: %s (%s)\n\n", root.c_str(), fs::canonical(root).c_str());
     int failures = killTrials(root, trials);
+    failures += inPlaceKillTrials(root, trials);
     failures += race(root, seconds, false);
     failures += race(root, seconds, true);
     if (argc <= 3)

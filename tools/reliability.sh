@@ -1,6 +1,7 @@
 #!/bin/sh
-# The two harsh trials of the save (tools/Reliability.cpp), not part of CI: SIGKILL at random
-# moments during repeated saves of every kind of file, then two processes saving one file while
+# The harsh trials of the save (tools/Reliability.cpp), not part of CI: SIGKILL at random
+# moments during repeated saves of every kind of file and during a colleague's saves in place
+# (root only), then two processes saving one file while
 # a third reads it (once as it is, once with each writer in a process-id namespace of its own, as
 # two computers sharing a folder; that run needs root and is skipped without it). Builds the platform library in $BUILD_DIR (default build/) and the trial
 # program beside it, then prints the figures.

@@ -3,10 +3,14 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Exception.h"
+#include "platform/SafeFile.h"
 #include "platform/ui/ScreenFit.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
+#include <QStatusBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,10 +28,42 @@ QWidget *windowWidget(const QWindow *window) {
     return nullptr;
 }
 
+// While a save or an open waits for a file that another program holds, the windows show the
+// wait cursor and keep their picture, and the status bar of the active window (where it has one)
+// says what the program waits for; the engineer cannot act until the wait ends.
+void showFileWait(FileWait wait, const std::string &fileName) {
+    static QPointer<QStatusBar> status;
+    switch (wait) {
+    case FileWait::Begins:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (QWidget *window = QApplication::activeWindow())
+            status = window->findChild<QStatusBar *>();
+        if (status)
+            status->showMessage(QStringLiteral("Waiting for %1: it is in use by another program")
+                                    .arg(QString::fromStdString(fileName)));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        break;
+    case FileWait::Goes:
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        break;
+    case FileWait::Ends:
+        if (status)
+            status->clearMessage();
+        status = nullptr;
+        QApplication::restoreOverrideCursor();
+        break;
+    }
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     setProgramName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
+    setFileWaitHook(showFileWait);
+}
+
+Application::~Application() {
+    setFileWaitHook(nullptr);
 }
 
 void Application::showException(const std::exception &e) {

@@ -10,7 +10,9 @@ namespace platform {
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // Shows the wait for a file that another program holds (a wait cursor) while it exists.
     Application(int &argc, char **argv);
+    ~Application() override;
     bool notify(QObject *receiver, QEvent *event) override;
 
     // Shows an exception's message the way the handler does (used by code that catches at an

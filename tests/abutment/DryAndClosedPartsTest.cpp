@@ -157,7 +157,6 @@ TEST_F(EdgeParts, CulvertSideWithoutAnOpeningDoesNotHoldBackTheOvertopping) {
 
 // ---- The cohesive soil method where the approach part dries ----
 
-
 // The Mill Creek bridge with its bridge n typed, the left abutment set back 60 ft (a medium setback,
 // clear of the 50 ft of five channel depths where the setback class changes), the left overbank's
 // approach discharge and depth
@@ -224,6 +223,103 @@ TEST_F(EdgeParts, CohesiveScourMovesWithoutAJumpAsTheApproachPartDries) {
     runReport(millCreekLeftApproach(1.0, false), 3);
     EXPECT_DOUBLE_EQ(ScourRun().UltimateScour[1], methodsUltimate(3.0));
     EXPECT_EQ(ScourRun().CohesiveBridgeDepthWeight[1], 0.0);
+}
+
+TEST_F(EdgeParts, CohesiveScourOfADryApproachMovesWithoutAJumpAsItsFlowUnderTheBridgeEnds) {
+    // The left approach dry, the left overbank's discharge under the bridge taken from 10 cfs to
+    // none in steps of 1 cfs (the channel carries the rest), with the left abutment short (20 ft),
+    // medium (60 ft) and long (180 ft) set back. The velocity the method gives the overbank under
+    // the bridge (the channel's beside a short setback, the strip's beside a medium one) does not
+    // end with the overbank's own discharge, so neither does the scour it brings: the ultimate
+    // scour and the contraction scour of the left overbank move without a jump to their value
+    // with no discharge of its own; metric within 1 % of English.
+    for (const char *setback : {"20", "60", "180"})
+        for (bool metric : {false, true}) {
+            std::vector<double> ultimate, scour;
+            for (int q = 10; q >= 0; --q) {
+                ScourFormTexts f = millCreekLeftApproach(0.0, false);
+                f.setText("SetbackLEd", setback);
+                f.setText("Q2hLEd", std::to_string(q));
+                f.setText("Q2hCEd", std::to_string(5900 - q));
+                const std::string where = std::string(metric ? "metric" : "English") + ", setback " +
+                                          setback + ", " + std::to_string(q) + " cfs under the left overbank";
+                const ReportSink report = runReport(metric ? inMetricUnits(f) : f, 3);
+                const ScourResults &r = ScourRun();
+                ASSERT_TRUE(r.ResultsValid) << where;
+                ultimate.push_back(r.UltimateScour[1]);
+                scour.push_back(r.ContractionScour[1]);
+                if (ultimate.size() > 1) {
+                    EXPECT_LT(std::fabs(ultimate.back() - ultimate[ultimate.size() - 2]), 0.05) << where;
+                    EXPECT_LT(std::fabs(scour.back() - scour[scour.size() - 2]), 0.05) << where;
+                }
+                expectNoNegativeDepth(report, where);
+            }
+        }
+}
+
+TEST_F(EdgeParts, LiveBedScourMovesWithoutAJumpAsTheApproachPartDries) {
+    // The left approach taken from its full discharge and depth to none in steps of 2 % (its
+    // velocity unchanged, so methods 2 and 4 keep it live bed while their live bed depth vanishes
+    // with its depth, and method 1 turns to clear water on its own), methods 1, 2 and 4: the left
+    // overbank's contraction scour moves without a jump to its value with the approach dry, the
+    // clear water depth of its flow under the bridge (method 2 is refused there, over its
+    // amplification factor), and so does the abutment flow depth of methods 2 and 4; never below
+    // the live bed reading; metric within 1 % of English. With the left abutment set back short
+    // (20 ft), medium (60 ft) and long (180 ft). (Method 1's abutment flow depth is left out: its
+    // spiral flow factor Kf follows the approach Froude number, which grows without bound as the
+    // depth vanishes at this velocity, Kf held at 4.0, and is 1.4 for a dry approach.)
+    for (const char *setback : {"20", "60", "180"})
+        for (int mode : {1, 2, 4}) {
+            std::vector<double> english;
+            for (bool metric : {false, true}) {
+                double previous = -1.0, previousAbutment = -1.0;
+                bool raised = false;
+                for (int step = 0; step <= (mode == 2 ? 49 : 50); ++step) {
+                    const double share = 1.0 - 0.02 * step;
+                    const std::string where = "method " + std::to_string(mode) +
+                                              (metric ? ", metric" : ", English") + ", setback " + setback +
+                                              ", share " + FloatToTextTrim(10, 2, share);
+                    ScourFormTexts f = millCreekLeftApproach(share, false);
+                    f.setText("SetbackLEd", setback);
+                    const ReportSink report = runReport(metric ? inMetricUnits(f) : f, mode);
+                    const ScourResults &r = ScourRun();
+                    ASSERT_TRUE(r.ResultsValid) << where;
+                    const double scour = r.ContractionScour[1], abutment = r.AbutmentFlowDepth[1];
+                    // (A short setback's depth is blended with the channel's.)
+                    if (std::string(setback) != "20" && Scour().ScourTypeLive[1] &&
+                        r.LiveBedFault[1].empty()) {
+                        EXPECT_GE(r.ContractionDepth[1],
+                                  std::min(r.LiveBedDepth[1], r.ClearWaterDepth[1]) - 1e-9)
+                            << where;
+                    }
+                    if (previous >= 0.0) {
+                        EXPECT_LT(std::fabs(scour - previous), 0.25) << where;
+                        if (mode != 1) {
+                            EXPECT_LT(std::fabs(abutment - previousAbutment), 0.4) << where;
+                        }
+                    }
+                    previous = scour;
+                    previousAbutment = abutment;
+                    // A note for each part whose live bed depth the weight raised.
+                    EXPECT_EQ(linesWith(report, "is shallower than its flow under the bridge").size(),
+                              static_cast<std::size_t>((r.LiveBedDryingWeight[1] > 0) +
+                                                       (r.LiveBedDryingWeight[2] > 0) +
+                                                       (r.LiveBedDryingWeight[3] > 0)))
+                        << where;
+                    raised = raised || r.LiveBedDryingWeight[1] > 0;
+                    if (!metric)
+                        english.push_back(scour);
+                    else
+                        EXPECT_NEAR(scour, english[static_cast<std::size_t>(step)],
+                                    0.01 * english[static_cast<std::size_t>(step)] + 1e-6)
+                            << where;
+                    expectNoNegativeDepth(report, where);
+                }
+                if (std::string(setback) == "60") {
+                    EXPECT_TRUE(raised) << mode;
+                }
+            }
+        }
 }
 
 TEST_F(EdgeParts, MethodsThatDoNotTakeTheAmplificationFactorAreNotRefusedOverIt) {
@@ -304,6 +400,15 @@ TEST_F(EdgeParts, CohesiveFormulaBelowZeroGivesNoScourNotANegativeDepth) {
     // The sweep crosses the formula's zero at the channel.
     EXPECT_GT(none, 0);
     EXPECT_LT(none, runs);
+}
+
+TEST_F(EdgeParts, CohesiveReportShowsNoLiveBedDepthItDidNotCompute) {
+    // The cohesive soil method computes no live bed depth: its row reads N/A for every part, not
+    // a 0 that no method gave.
+    const std::vector<std::string> row =
+        linesWith(runReport(validScourFormWithBridgeN(), 3), "Live bed scour flow depth");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].substr(62), PadLeft("N/A", 10) + PadLeft("N/A", 15) + PadLeft("N/A", 15));
 }
 
 TEST_F(EdgeParts, PressureFlowNoOverAPartWithoutAnOpeningSaysWhy) {

@@ -347,7 +347,10 @@ TEST(Findings, CohesiveRunOfADryOverbankHasNoMarkerValue) {
     f.setText("SetbackLEd", "10"); // a short setback: the abutment takes the channel's ratio
     const ReportSink report = runReport(f, 3);
     ASSERT_TRUE(ScourRun().ResultsValid);
-    EXPECT_DOUBLE_EQ(ScourRun().UltimateScour[1], 0.0);
+    // Beside a short setback the overbank flows with the channel under the bridge: a dry approach
+    // takes the scour of that flow, as the other methods give it, not 0.
+    EXPECT_GT(ScourRun().UltimateScour[1], 0.0);
+    EXPECT_DOUBLE_EQ(ScourRun().CohesiveBridgeDepthWeight[1], 1.0);
     for (const std::string &line : report.Lines)
         EXPECT_TRUE(holdsNoNumberOfNoMeaning(line)) << line;
     // The same overbank with flow but no depth is refused.

@@ -42,11 +42,12 @@ double metricFactor(const std::string &name) {
 struct DeckShape {
     const char *what;
     std::function<double(double)> chord; // English, ft
-    double end;                           // the deck's last station
+    double end;                          // the deck's last station
 };
 
 // The bridge of the sweeps, in feet: flat overbanks at 95 on either side of a channel at 90
-// between vertical banks at 100 and 200 (top widths 100 each at the water level 100). The grids
+// between vertical banks at 100 and 200 (top widths 100 each at the water level, 100 unless Level
+// is given, with the water upstream 0.5 higher). The grids
 // and the chords, widths and areas that the flow-geometry dialog gives at the water level, and the
 // upstream chords the same, in the units of the project. Chords are blank where the dialog leaves
 // them blank, the high chords 20 above the low ones (no water over the deck).
@@ -55,10 +56,10 @@ struct Bridge {
     Triple area{}; // of the opening, ft^2
 };
 
-void useOpening(ScourFormTexts &f, bool metric) {
+void useOpening(ScourFormTexts &f, bool metric, double level) {
     const double lf = metric ? Ft : 1.0;
     scour::readBridgeGrid(f, false);
-    const scour::FlowGeometryTexts t = scour::flowGeometryTexts(2, number(100 * lf), metric ? 2 : 1);
+    const scour::FlowGeometryTexts t = scour::flowGeometryTexts(2, number(level * lf), metric ? 2 : 1);
     const char *parts[4] = {nullptr, "L", "C", "R"};
     const char *areas[4] = {nullptr, "ALEd", "AcEd", "ArEd"};
     for (int i = 1; i <= 3; ++i) {
@@ -72,16 +73,33 @@ void useOpening(ScourFormTexts &f, bool metric) {
     }
 }
 
-ScourFormTexts sweepBridge(const DeckShape &deck, bool metric, bool culvert = false) {
+ScourFormTexts sweepBridge(const DeckShape &deck, bool metric, bool culvert = false, double level = 100) {
     ScourFormTexts f = culvert ? validCulvertForm() : validScourForm();
     if (culvert)
         f.setText("ComboBox4", "Rectangular no wingwall"); // an arched one needs the channel's crown
-    const std::vector<std::pair<const char *, double>> english = {
-        {"QLEd", 1000},   {"QCEd", 5000},   {"QREd", 800},    {"WLEd", 100},    {"WCEd", 100},
-        {"WREd", 100},    {"d1LEd", 5},     {"d1CEd", 10},    {"d1REd", 5},     {"WSELEd", 100},
-        {"WSELUEd", 100.5}, {"Q2hLEd", 1000}, {"Q2hCEd", 5000}, {"Q2hREd", 800}, {"UbLEd", 95},
-        {"UbCEd", 90},    {"UbREd", 95},    {"SetbackLEd", 60}, {"SetbackREd", 60}, {"D50BLEd", 0.002},
-        {"D50BCEd", 0.002}, {"D50BREd", 0.002}, {"DegradeCEd", 0}};
+    const std::vector<std::pair<const char *, double>> english = {{"QLEd", 1000},
+                                                                  {"QCEd", 5000},
+                                                                  {"QREd", 800},
+                                                                  {"WLEd", 100},
+                                                                  {"WCEd", 100},
+                                                                  {"WREd", 100},
+                                                                  {"d1LEd", 5},
+                                                                  {"d1CEd", 10},
+                                                                  {"d1REd", 5},
+                                                                  {"WSELEd", level},
+                                                                  {"WSELUEd", level + 0.5},
+                                                                  {"Q2hLEd", 1000},
+                                                                  {"Q2hCEd", 5000},
+                                                                  {"Q2hREd", 800},
+                                                                  {"UbLEd", 95},
+                                                                  {"UbCEd", 90},
+                                                                  {"UbREd", 95},
+                                                                  {"SetbackLEd", 60},
+                                                                  {"SetbackREd", 60},
+                                                                  {"D50BLEd", 0.002},
+                                                                  {"D50BCEd", 0.002},
+                                                                  {"D50BREd", 0.002},
+                                                                  {"DegradeCEd", 0}};
     for (auto [name, value] : english)
         f.setText(name, number(value * (metric ? metricFactor(name) : 1.0)));
     if (metric) {
@@ -94,7 +112,8 @@ ScourFormTexts sweepBridge(const DeckShape &deck, bool metric, bool culvert = fa
         }
     }
     const double lf = metric ? Ft : 1.0;
-    const std::vector<std::array<double, 2>> ground = {{0, 95}, {100, 95}, {100, 90}, {200, 90}, {200, 95}, {300, 95}};
+    const std::vector<std::array<double, 2>> ground = {{0, 95},   {100, 95}, {100, 90},
+                                                       {200, 90}, {200, 95}, {300, 95}};
     for (int r = 0; r < static_cast<int>(ground.size()); ++r) {
         f.StringGrid3.setCell(1, r + 1, number(ground[static_cast<size_t>(r)][0] * lf));
         f.StringGrid3.setCell(2, r + 1, number(ground[static_cast<size_t>(r)][1] * lf));
@@ -115,22 +134,23 @@ ScourFormTexts sweepBridge(const DeckShape &deck, bool metric, bool culvert = fa
         f.StringGrid4.setCell(2, r + 1, number((deck.chord(x) + 8) * lf));
         f.StringGrid4.setCell(3, r + 1, number(deck.chord(x) * lf));
     }
-    useOpening(f, metric);
+    useOpening(f, metric, level);
     return f;
 }
 
 // The same bridge as the method reads it: no deck grid (so no share is weighed), and each part's
 // chords those at the middle of its water (stations 50, 150 and 250), blank where the deck does
 // not reach there or its chord there is above the water.
-ScourFormTexts methodReading(ScourFormTexts f, const DeckShape &deck, bool metric) {
+ScourFormTexts methodReading(ScourFormTexts f, const DeckShape &deck, bool metric, double level = 100) {
     const double lf = metric ? Ft : 1.0;
     const char *parts[4] = {nullptr, "L", "C", "R"};
     for (int i = 1; i <= 3; ++i) {
         const double x = 100.0 * i - 50.0;
         const std::string p = parts[i];
-        const bool covered = x <= deck.end + 1e-9 && deck.chord(x) < 100.0;
+        const bool covered = x <= deck.end + 1e-9 && deck.chord(x) < level;
         // Written as the dialog writes a chord, to the precision of the units.
-        const std::string chord = covered ? FloatToText(10, scour::lengthDecimals(metric ? 2 : 1), deck.chord(x) * lf) : "";
+        const std::string chord =
+            covered ? FloatToText(10, scour::lengthDecimals(metric ? 2 : 1), deck.chord(x) * lf) : "";
         f.setText("Hd" + p + "Ed", chord);
         f.setText("Hc" + p + "Ed", chord);
         f.setText("Hh" + p + "Ed", covered ? number(std::stod(chord) + 20 * lf) : "");
@@ -228,7 +248,8 @@ void sweepDeckEnd(bool culvert, int part) {
                     }
                 }
                 EXPECT_NEAR(unit[1].scour, unit[0].scour, 0.01 * unit[0].scour + 0.005) << what;
-                EXPECT_NEAR(unit[1].elevation, unit[0].elevation, 0.01 * std::fabs(unit[0].elevation)) << what;
+                EXPECT_NEAR(unit[1].elevation, unit[0].elevation, 0.01 * std::fabs(unit[0].elevation))
+                    << what;
                 EXPECT_NEAR(unit[1].abutment, unit[0].abutment, 0.01 * unit[0].abutment + 0.005) << what;
                 if (end <= x0)
                     freeScour = unit[0].scour;
@@ -261,12 +282,17 @@ TEST_F(PartlyCoveredDeck, RoofEndMovedAcrossTheCulvertsChannelMovesWithoutAJump)
     const ReportSink report = culvertReport(sweepBridge({"flat", flat, 125}, false, true), 1);
     std::vector<std::string> notes;
     for (const std::string &line : report.Lines)
-        if (line.find("the channel's water") != std::string::npos || line.find("roof reaches") != std::string::npos)
+        if (line.find("the channel's water") != std::string::npos ||
+            line.find("roof reaches") != std::string::npos ||
+            line.find("under the water, taken at the weight") != std::string::npos)
             notes.push_back(line.substr(5));
-    EXPECT_EQ(notes, (std::vector<std::string>{
-                         "Roof over 25% of the channel's water, 21.1% of its flow: pressure flow weighted 0.444",
-                         "  (21.1% / 47.4%, the share of its flow covered once the roof reaches the middle of its "
-                         "water):"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{
+                  "  channel: 2.00 under the water, taken at the weight 0.444 of its pressure flow (see below); "
+                  "the roofed parts share it",
+                  "Roof over 25% of the channel's water, 21.1% of its flow: pressure flow weighted 0.444",
+                  "  (21.1% / 47.4%, the share of its flow covered once the roof reaches the middle of its "
+                  "water):"}));
 }
 
 // The deck 10 ft above the water, ending at station 131 short of the channel's middle, its low
@@ -313,8 +339,10 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
     auto report = [](double step) {
         ScourFormTexts f = validScourForm();
         const std::vector<std::array<std::string, 2>> ground = {{"0", "95"}, {"90", "95"}};
-        const std::vector<std::array<std::string, 3>> deck = {
-            {"0", "105", "102"}, {number(step), "105", "102"}, {number(step), "105", "99"}, {"90", "105", "99"}};
+        const std::vector<std::array<std::string, 3>> deck = {{"0", "105", "102"},
+                                                              {number(step), "105", "102"},
+                                                              {number(step), "105", "99"},
+                                                              {"90", "105", "99"}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c)
                 f.StringGrid3.setCell(c + 1, r + 1, ground[static_cast<size_t>(r)][static_cast<size_t>(c)]);
@@ -358,7 +386,8 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
           "  (44.4% / 44.5%, the share of its flow covered once the deck reaches the middle of its water):",
           weightNote}},
         {60.012, // 99.96 %
-         {"Deck over 99.9% of the right overbank's water, 99.9% of its flow: pressure flow in full (mid-water "
+         {"Deck over 99.9% of the right overbank's water, 99.9% of its flow: pressure flow in full "
+          "(mid-water "
           "chord)"}},
     };
     for (const Case &c : cases)
@@ -372,9 +401,13 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
 TEST_F(PartlyCoveredDeck, AbutmentAtTheChannelBankKeepsTheDeckOverIt) {
     auto bridge = [](bool deckOverLeft, const char *setback) {
         ScourFormTexts f = validScourForm();
-        for (auto [name, text] : {std::pair<const char *, const char *>{"WBLEd", "0"}, {"ALEd", "0"},
-                                  {"Q2hLEd", "0"}, {"SetbackLEd", setback}, {"HdCEd", "99"},
-                                  {"HcCEd", "100.5"}, {"HhCEd", "105"}})
+        for (auto [name, text] : {std::pair<const char *, const char *>{"WBLEd", "0"},
+                                  {"ALEd", "0"},
+                                  {"Q2hLEd", "0"},
+                                  {"SetbackLEd", setback},
+                                  {"HdCEd", "99"},
+                                  {"HcCEd", "100.5"},
+                                  {"HhCEd", "105"}})
             f.setText(name, text);
         f.setText("HdLEd", deckOverLeft ? "99" : "");
         f.setText("HcLEd", deckOverLeft ? "100.5" : "");
@@ -414,6 +447,158 @@ TEST_F(PartlyCoveredDeck, AbutmentAtTheChannelBankKeepsTheDeckOverIt) {
             previous = t;
         }
     }
+}
+
+// The water rising in steps of 0.05 ft through the low chord at the middle of the channel's water
+// (98), under decks falling and rising across it: the channel's water is first free, then partly
+// under the deck (the low end of the chord under the water), then under the deck at its middle.
+// The channel's and the right overbank's results move without a jump, the channel's never below
+// the method's reading at that level, and the same in a metric project within 1 %. (The left
+// overbank lies under a flat chord at 99 or 97, which the water upstream crosses in full at once:
+// there the method's own separation thickness rises with the height of water over the chord to
+// the power 0.2, by 0.8 ft within the first 0.05 ft, a curve of the method and no rule of ours.)
+TEST_F(PartlyCoveredDeck, WaterRisingThroughTheChordAtMidWaterMovesWithoutAJump) {
+    const std::pair<const char *, std::function<double(double)>> shapes[] = {{"falling", falling(100)},
+                                                                             {"rising", rising(100)}};
+    for (const auto &[name, chord] : shapes)
+        for (int mode = 1; mode <= 4; ++mode) {
+            std::array<std::vector<double>, 4> scour;
+            std::vector<double> elevation;
+            std::vector<std::string> steps;
+            for (int k = 0; k <= 56; ++k) {
+                const double level = 96.6 + 0.05 * k;
+                const std::string what = std::string(name) + " deck, water at " + number(level) +
+                                         ", method " + std::to_string(mode);
+                const DeckShape deck{name, chord, 300};
+                const ScourFormTexts f = sweepBridge(deck, false, false, level);
+                runPart(f, mode, false);
+                const ScourResults r = ScourRun();
+                const PartResult m = runPart(methodReading(f, deck, false, level), mode, false);
+                EXPECT_GE(r.ContractionScour[2], m.scour - 1e-9) << what;
+                EXPECT_LE(r.ContractionScourElevation[2], m.elevation + 1e-9) << what;
+                runPart(sweepBridge(deck, true, false, level), mode, false);
+                for (int i = 2; i <= 3; ++i) {
+                    EXPECT_NEAR(ScourRun().ContractionScour[i], r.ContractionScour[i],
+                                0.01 * r.ContractionScour[i] + 0.005)
+                        << what << ", metric, part " << i;
+                    scour[static_cast<size_t>(i)].push_back(r.ContractionScour[i]);
+                }
+                elevation.push_back(r.ContractionScourElevation[2]);
+                steps.push_back(what);
+            }
+            for (int i = 2; i <= 3; ++i)
+                expectNoJump(scour[static_cast<size_t>(i)], steps);
+            expectNoJump(elevation, steps);
+        }
+}
+
+// The deck's end moved in steps of 0.25 ft across each bank station (100 and 200), so that one
+// part's water becomes wholly covered as the next one's begins to be: every part's contraction
+// scour and each abutment's flow depth move without a jump, in both units.
+TEST_F(PartlyCoveredDeck, DeckEndCrossingABankStationMovesEveryPartWithoutAJump) {
+    const std::pair<const char *, std::function<double(double)>> shapes[] = {{"flat", flat},
+                                                                             {"falling", falling(100)}};
+    for (const auto &[name, chord] : shapes)
+        for (const double bank : {100.0, 200.0})
+            for (int mode = 1; mode <= 4; ++mode) {
+                std::array<std::vector<double>, 4> scour, abutment;
+                std::vector<std::string> steps;
+                for (int k = 0; k <= 32; ++k) {
+                    const double end = bank - 4 + 0.25 * k;
+                    const std::string what = std::string(name) + " deck ending at " + number(end) +
+                                             ", method " + std::to_string(mode);
+                    const DeckShape deck{name, chord, end};
+                    runPart(sweepBridge(deck, false), mode, false);
+                    const ScourResults r = ScourRun();
+                    runPart(sweepBridge(deck, true), mode, false);
+                    const ScourResults &m = ScourRun();
+                    for (int i = 1; i <= 3; ++i) {
+                        EXPECT_NEAR(m.ContractionScour[i], r.ContractionScour[i],
+                                    0.01 * r.ContractionScour[i] + 0.005)
+                            << what << ", metric, part " << i;
+                        EXPECT_NEAR(m.AbutmentFlowDepth[i], r.AbutmentFlowDepth[i],
+                                    0.01 * r.AbutmentFlowDepth[i] + 0.005)
+                            << what << ", metric, part " << i;
+                        scour[static_cast<size_t>(i)].push_back(r.ContractionScour[i]);
+                        abutment[static_cast<size_t>(i)].push_back(r.AbutmentFlowDepth[i]);
+                    }
+                    steps.push_back(what);
+                }
+                for (int i = 1; i <= 3; ++i) {
+                    expectNoJump(scour[static_cast<size_t>(i)], steps);
+                    expectNoJump(abutment[static_cast<size_t>(i)], steps);
+                }
+            }
+}
+
+// The culvert's channel a quarter under a roof at 98 (ending at 125), its right overbank without
+// flow under the culvert and its crown lowered in steps of 0.25 ft from 99 to its bed (95) and
+// below: the right overbank stays a roof the water is above until it has no opening, then is no
+// roof, and the channel's weighted pressure flow moves without a jump all the way, in both units;
+// the report never names the closed overbank as a roof under the water.
+TEST_F(PartlyCoveredDeck, CulvertSideCrownLoweredToItsBedBesideAPartlyRoofedChannel) {
+    for (int mode = 1; mode <= 2; ++mode) {
+        std::vector<double> scour, elevation;
+        std::vector<std::string> steps;
+        for (int k = 0; k <= 18; ++k) {
+            const double crown = 99.0 - 0.25 * k;
+            const std::string what = "right crown " + number(crown) + ", method " + std::to_string(mode);
+            double english = 0;
+            for (const bool metric : {false, true}) {
+                const double lf = metric ? Ft : 1.0;
+                ScourFormTexts f = sweepBridge({"flat", flat, 125}, metric, true);
+                for (const char *name : {"WBREd", "ArEd", "Q2hREd"})
+                    f.setText(name, "0");
+                f.setText("Q2hCEd", number(5800 * Ft * Ft * Ft / (metric ? 1.0 : Ft * Ft * Ft)));
+                f.setText("HdREd", number(crown * lf));
+                f.setText("HcREd", number(crown * lf));
+                f.setText("HhREd", number((crown + 20) * lf));
+                const ReportSink report = culvertReport(f, mode);
+                const ScourResults &r = ScourRun();
+                ASSERT_TRUE(r.ResultsValid) << what;
+                EXPECT_TRUE(r.PressureFlow[2]) << what;
+                EXPECT_LT(r.PressureWeight[2], 1.0) << what;
+                bool roofUnderWater = false, closedNamed = false;
+                for (const std::string &line : report.Lines) {
+                    roofUnderWater = roofUnderWater || line.find("Roof under the water") != std::string::npos;
+                    closedNamed = closedNamed ||
+                                  line.find("No pressure flow at the right overbank") != std::string::npos;
+                }
+                EXPECT_FALSE(roofUnderWater) << what;
+                EXPECT_EQ(closedNamed, crown <= 95.0) << what;
+                if (!metric) {
+                    english = r.ContractionScour[2];
+                    scour.push_back(r.ContractionScour[2]);
+                    elevation.push_back(r.ContractionScourElevation[2]);
+                    steps.push_back(what);
+                } else {
+                    EXPECT_NEAR(r.ContractionScour[2], english, 0.01 * english + 0.005) << what;
+                }
+            }
+        }
+        expectNoJump(scour, steps);
+        expectNoJump(elevation, steps);
+    }
+}
+
+// The submergence row of a part only partly under the deck shows its low chord submergence at
+// the weight of its pressure flow, not the water surface less its chord: the line under it says so.
+TEST_F(PartlyCoveredDeck, SubmergenceRowOfAPartlyCoveredPartSaysItIsWeighted) {
+    // A deck flat at 98 ending at 225: a quarter of the right overbank's water under it, its
+    // pressure flow weighted 0.375, its submergence 0.75 of the 2 ft under the water.
+    const ReportSink report = runReport(sweepBridge({"flat", flat, 225}, false), 1);
+    for (size_t k = 0; k + 1 < report.Lines.size(); ++k)
+        if (report.Lines[k].find("Correction factor for low chord submergence") != std::string::npos) {
+            const std::string &row = report.Lines[k];
+            EXPECT_EQ(row.substr(row.size() - 40),
+                      PadLeft("2.00", 10) + PadLeft("2.00", 15) + PadLeft("0.75", 15));
+            EXPECT_EQ(
+                report.Lines[k + 1].substr(5),
+                "  right overbank: 2.00 under the water, taken at the weight 0.375 of its pressure flow "
+                "(see below)");
+            return;
+        }
+    ADD_FAILURE() << "no submergence row";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // drops a byte-order mark and refuses a missing, unreadable, oversized or foreign file with the
 // reason.
 #include "platform/SafeFile.h"
+#include "platform/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <grp.h>
 #include <dirent.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -388,12 +390,17 @@ constexpr User TheEngineer{Engineer, EngineersGroup, Team};
 constexpr User TheColleague{Colleague, OtherTeam, OtherTeam};
 
 // The environment by which actAs asks this test program, run again as another user, to save or
-// read one file: the file, the text to save (none: read it), and the descriptor that takes the
-// message.
+// read one file: the file, the text to save (none: read it), the descriptor that takes the
+// message, and optionally the wait for a file another program holds (in ms) and the answer to the
+// question about an unfinished save ("Yes", "No" or "Cancel").
 constexpr const char *ActOnFile = "SCOUR_TEST_ACT_ON";
 constexpr const char *ActSaves = "SCOUR_TEST_ACT_SAVES";
 constexpr const char *ActReportsTo = "SCOUR_TEST_ACT_REPORT";
+constexpr const char *ActWaits = "SCOUR_TEST_ACT_WAIT_MS";
+constexpr const char *ActAnswers = "SCOUR_TEST_ACT_ANSWERS";
 constexpr const char *ActingTest = "SafeSave.GroupIsKeptInASetGroupIdFolder";
+// What the acting program reports, before its message, when it begins to wait for the file.
+constexpr const char *Waited = "waited; ";
 
 // In the program run by actAs: saves or reads as asked, writes the message (empty when that
 // went well) and ends the process. Nothing when the program was not run so.
@@ -402,72 +409,139 @@ void actAsAskedAndExit() {
     if (!file)
         return;
     const char *text = std::getenv(ActSaves);
-    const std::string message = errorOf([&] {
-        if (text)
-            writeFileSafely(file, text);
-        else
-            readFileChecked(file);
+    const int report = std::atoi(std::getenv(ActReportsTo));
+    if (const char *wait = std::getenv(ActWaits))
+        setFileWaitForTesting(std::chrono::milliseconds(std::atoi(wait)));
+    setFileWaitHook([report](FileWait wait, const std::string &) {
+        if (wait == FileWait::Begins)
+            (void)!::write(report, Waited, std::strlen(Waited));
     });
-    (void)!::write(std::atoi(std::getenv(ActReportsTo)), message.data(), message.size());
+    ScriptedDialogs dialogs;
+    if (const char *answer = std::getenv(ActAnswers))
+        dialogs.answer(std::strcmp(answer, "Yes") == 0 ? MsgResult::Yes
+                       : std::strcmp(answer, "No") == 0 ? MsgResult::No
+                                                         : MsgResult::Cancel);
+    std::string message;
+    try {
+        message = errorOf([&] {
+            if (text)
+                writeFileSafely(file, text);
+            else
+                readFileChecked(file);
+        });
+    } catch (const std::exception &e) {
+        message = std::string("unexpected: ") + e.what();
+    }
+    (void)!::write(report, message.data(), message.size());
     ::_exit(0);
 }
 
-// Saves Text to File as User (reads File, where Text is null): this test program run again under
-// the user's ids, which saves or reads and reports; the message, empty when it went well.
-// Everything the child needs is made before the fork: after it, the child only changes its ids
-// and starts the program (async-signal-safe calls only, safe whatever threads this process has).
-std::string actAs(const User &user, const std::string &file, const char *text) {
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return "no pipe";
-    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    std::error_code error;
-    const std::string program = fs::read_symlink("/proc/self/exe", error).string();
-    const std::string filter = std::string("--gtest_filter=") + ActingTest;
-    std::vector<std::string> environment = {std::string(ActOnFile) + "=" + file,
-                                            std::string(ActReportsTo) + "=" + std::to_string(pipeEnds[1])};
-    if (text)
-        environment.push_back(std::string(ActSaves) + "=" + text);
-    for (char **e = environ; *e; ++e)
-        if (std::strncmp(*e, "SCOUR_TEST_ACT_", 15) != 0)
-            environment.emplace_back(*e);
-    std::vector<char *> envp,
-        argv = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
-    for (std::string &e : environment)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const gid_t groups[] = {user.otherGroup};
-    static const char cannotBecome[] = "could not become the user";
-    static const char cannotRun[] = "could not run the test program as the user";
+// This test program run again under a user's ids, saving or reading one file (see actAs).
+class Acting {
+  public:
+    // Starts the user's save of Text to File (a read of File, where Text is null), with the
+    // settings given (ActWaits, ActAnswers) as "NAME=value".
+    Acting(const User &user, const std::string &file, const char *text, const std::vector<std::string> &settings = {}) {
+        int pipeEnds[2];
+        if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            m_message = "no pipe";
+            return;
+        }
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        std::error_code error;
+        const std::string program = fs::read_symlink("/proc/self/exe", error).string();
+        const std::string filter = std::string("--gtest_filter=") + ActingTest;
+        std::vector<std::string> environment = {std::string(ActOnFile) + "=" + file,
+                                                std::string(ActReportsTo) + "=" + std::to_string(pipeEnds[1])};
+        if (text)
+            environment.push_back(std::string(ActSaves) + "=" + text);
+        environment.insert(environment.end(), settings.begin(), settings.end());
+        for (char **e = environ; *e; ++e)
+            if (std::strncmp(*e, "SCOUR_TEST_ACT_", 15) != 0)
+                environment.emplace_back(*e);
+        std::vector<char *> envp,
+            argv = {const_cast<char *>(program.c_str()), const_cast<char *>(filter.c_str()), nullptr};
+        for (std::string &e : environment)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const gid_t groups[] = {user.otherGroup};
+        static const char cannotBecome[] = "could not become the user";
+        static const char cannotRun[] = "could not run the test program as the user";
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // The report's descriptor stays open in the program; its output goes nowhere.
-        if (::fcntl(pipeEnds[1], F_SETFD, 0) != 0 || (quiet >= 0 && ::dup2(quiet, STDOUT_FILENO) < 0) ||
-            ::setgroups(1, groups) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
-            (void)!::write(pipeEnds[1], cannotBecome, sizeof cannotBecome - 1);
+        // Everything the child needs is made before the fork: after it, the child only changes
+        // its ids and starts the program (async-signal-safe calls only, safe whatever threads this
+        // process has).
+        m_child = ::fork();
+        if (m_child == 0) {
+            // The report's descriptor stays open in the program; its output goes nowhere.
+            if (::fcntl(pipeEnds[1], F_SETFD, 0) != 0 || (quiet >= 0 && ::dup2(quiet, STDOUT_FILENO) < 0) ||
+                ::setgroups(1, groups) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
+                (void)!::write(pipeEnds[1], cannotBecome, sizeof cannotBecome - 1);
+                ::_exit(1);
+            }
+            ::execve(program.c_str(), argv.data(), envp.data());
+            (void)!::write(pipeEnds[1], cannotRun, sizeof cannotRun - 1);
             ::_exit(1);
         }
-        ::execve(program.c_str(), argv.data(), envp.data());
-        (void)!::write(pipeEnds[1], cannotRun, sizeof cannotRun - 1);
-        ::_exit(1);
+        ::close(pipeEnds[1]);
+        if (quiet >= 0)
+            ::close(quiet);
+        if (m_child < 0) {
+            m_message = "no child process";
+            ::close(pipeEnds[0]);
+        } else {
+            m_report = pipeEnds[0];
+        }
     }
-    ::close(pipeEnds[1]);
-    if (quiet >= 0)
-        ::close(quiet);
-    std::string message;
-    if (child < 0)
-        message = "no child process";
-    char buffer[512];
-    for (ssize_t n; child > 0 && (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    if (child > 0 &&
-        (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) &&
-        message.empty())
-        message = "the user's save ended abnormally";
-    return message;
+    Acting(const Acting &) = delete;
+    Acting &operator=(const Acting &) = delete;
+    ~Acting() { finish(); }
+
+    // Waits until the user's program reports that it waits for the file, or has ended.
+    void untilWaiting() {
+        while (m_message.find(Waited) == std::string::npos && readSome()) {
+        }
+    }
+
+    // Waits until the user's program has ended: what it reported (empty when it went well).
+    const std::string &finish() {
+        while (readSome()) {
+        }
+        if (m_child > 0) {
+            int status = 0;
+            if ((::waitpid(m_child, &status, 0) != m_child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) &&
+                m_message.empty())
+                m_message = "the user's save ended abnormally";
+            m_child = -1;
+        }
+        return m_message;
+    }
+
+  private:
+    bool readSome() {
+        char buffer[512];
+        const ssize_t n = m_report >= 0 ? ::read(m_report, buffer, sizeof buffer) : 0;
+        if (n > 0) {
+            m_message.append(buffer, static_cast<std::size_t>(n));
+            return true;
+        }
+        if (m_report >= 0)
+            ::close(m_report);
+        m_report = -1;
+        return false;
+    }
+
+    pid_t m_child = -1;
+    int m_report = -1;
+    std::string m_message;
+};
+
+// Saves Text to File as User (reads File, where Text is null): this test program run again under
+// the user's ids, which saves or reads and reports; the message, empty when it went well.
+std::string actAs(const User &user, const std::string &file, const char *text,
+                  const std::vector<std::string> &settings = {}) {
+    Acting acting(user, file, text, settings);
+    return acting.finish();
 }
 
 std::string saveAsEngineer(const std::string &file, const std::string &text) {
@@ -654,48 +728,443 @@ pid_t forkAsEngineer(const std::function<int()> &body) {
 
 } // namespace
 
-// A colleague's save written in place that fails: the old text is put back; where even that
-// fails, the copy of the old text stays and the message names it.
+namespace {
+
+// A child of this process under a user's ids, running Body, which reports a text. Body may stop at
+// a point of its own (atPoint) until this process lets it go on: the moment at which a test does
+// what another user or program does beside the save.
+class Child {
+  public:
+    Child(const User &user, const std::function<std::string(Child &)> &body) {
+        int report[2], ready[2], go[2];
+        if (::pipe2(report, O_CLOEXEC) != 0 || ::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0)
+            return;
+        const gid_t groups[] = {user.otherGroup};
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(report[0]);
+            ::close(ready[0]);
+            ::close(go[1]);
+            m_ready = ready[1];
+            m_go = go[0];
+            if (::setgroups(1, groups) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
+                ::_exit(2);
+            const std::string told = body(*this);
+            (void)!::write(report[1], told.data(), told.size());
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        ::close(ready[1]);
+        ::close(go[0]);
+        m_report = report[0];
+        m_ready = ready[0];
+        m_go = go[1];
+    }
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+    ~Child() {
+        goOn();
+        finish();
+    }
+
+    // In the child: stands at its point until the parent lets it go on.
+    void atPoint() {
+        char c = 'r';
+        if (::write(m_ready, &c, 1) == 1)
+            (void)!::read(m_go, &c, 1);
+    }
+    // In the parent: waits until the child stands at its point; false where it ended before.
+    bool untilAtPoint() {
+        char c;
+        return m_ready >= 0 && ::read(m_ready, &c, 1) == 1;
+    }
+    void goOn() {
+        if (m_go >= 0)
+            ::close(m_go);
+        m_go = -1;
+    }
+    // In the parent: what Body reported, or "ended by <signal or status>" where it did not return.
+    std::string finish() {
+        if (m_pid <= 0)
+            return m_told;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(m_report, buffer, sizeof buffer)) > 0;)
+            m_told.append(buffer, static_cast<std::size_t>(n));
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            m_told = "ended with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        ::close(m_report);
+        ::close(m_ready);
+        m_ready = -1;
+        m_pid = -1;
+        return m_told;
+    }
+
+  private:
+    pid_t m_pid = -1;
+    int m_report = -1, m_ready = -1, m_go = -1;
+    std::string m_told;
+};
+
+// The people of a shared project: its owner (the colleague of the tests above, here also in the
+// project's group, Team; TheColleague is the same user outside it), the engineer who saves it in
+// place (through Team), another member of Team, and a user outside it.
+constexpr User TheOwner{Colleague, OtherTeam, Team};
+const User &InPlaceSaver = TheEngineer;
+constexpr User TeamMember{Outsider, Team, Team};
+constexpr User NotInTheTeam{Outsider, Staff, Staff};
+
+// Text in File as the owner's project that the team may read and write (0660): the engineer,
+// who cannot give a new file back to the owner, saves it in place.
+void writeSharedProject(const std::string &file, const std::string &text) {
+    writeFile(file, text);
+    ASSERT_EQ(::chown(file.c_str(), TheOwner.uid, Team), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+}
+
+// The project as it should stay, whoever saved it: the owner's, the team's, 0660; the owner and the
+// team read it, the others may not.
+void expectSharedProject(const std::string &file, const std::string &behaviour) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0) << behaviour;
+    EXPECT_EQ(st.st_uid, TheOwner.uid) << behaviour;
+    EXPECT_EQ(st.st_gid, Team) << behaviour;
+    EXPECT_EQ(st.st_mode & 07777, 0660u) << behaviour;
+    EXPECT_EQ(actAs(TheOwner, file, nullptr), "") << behaviour;
+    EXPECT_EQ(actAs(TeamMember, file, nullptr), "") << behaviour;
+    EXPECT_EQ(actAs(NotInTheTeam, file, nullptr), "Could not open " + file + ": Permission denied") << behaviour;
+}
+
+// The copies of File's old text kept beside it.
+std::vector<std::string> keptCopiesBeside(const std::string &file) {
+    const std::string folder = file.substr(0, file.find_last_of('/') + 1);
+    std::vector<std::string> copies;
+    for (const std::string &name : filesIn(folder))
+        if (isKeptCopyOf(file, name))
+            copies.push_back(folder + name);
+    return copies;
+}
+
+// Whether Copy is named as a save in place of File by process Pid names its copy.
+bool namedAsKeptCopy(const std::string &copy, const std::string &file, pid_t pid) {
+    const std::string name = copy.substr(copy.find_last_of('/') + 1), fileName = file.substr(file.find_last_of('/') + 1);
+    const std::string tail = "-" + std::to_string(pid) + "-";
+    const std::size_t dot = name.rfind('.', name.size() - std::strlen(".kept~") - 1);
+    if (name.size() > 255 || dot == std::string::npos || name.compare(name.size() - 6, 6, ".kept~") != 0 ||
+        fileName.compare(0, dot, name, 0, dot) != 0)
+        return false;
+    const std::string fields = name.substr(dot + 1, name.size() - dot - 1 - std::strlen(".kept~"));
+    return fields.size() == 8 + tail.size() + 8 && fields.compare(8, tail.size(), tail) == 0 &&
+           fields.find_first_not_of("0123456789abcdef-") == std::string::npos;
+}
+
+} // namespace
+
+// A colleague's save written in place that fails: the old text is put back exactly, also after a
+// longer new text was written; where even that fails, the copy of the old text stays, named after
+// the file and the saver, readable by whoever could read the file, and the message names it.
 TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     std::string reason;
     const std::string folder = sharedFolderForUsers(reason);
     if (folder.empty())
         GTEST_SKIP() << reason;
-    // The saver: a child of this process under the engineer's ids, saving the colleague's file
-    // that everyone may write.
-    const std::string file = folder + "bridge.asc";
-    for (const bool putBack : {true, false}) {
-        writeColleaguesFile(file, "the old text");
-        const pid_t child = forkAsEngineer([&] {
+    const std::string oldText = "the old text\n", newText = std::string(9000, 'n');
+    struct Case {
+        const char *behaviour;
+        std::string name;
+        SaveStep step;
+        int failAt;      // the failing one of that step (0: each from failAt on, with failFrom)
+        bool failOn;     // and every later one of that step
+        std::string reason;
+    };
+    const std::string longName = std::string(251, 'n') + ".asc";
+    const Case cases[] = {
+        {"the new text cannot be written", "bridge.asc", SaveStep::WriteData, 2, false, "No space left on device"},
+        {"the longer new text is written and cannot reach the disk", "bridge.asc", SaveStep::SyncData, 2, false,
+         "Input/output error"},
+        {"the copy cannot reach the disk", "bridge.asc", SaveStep::SyncData, 1, false, "Input/output error"},
+        {"the old text cannot be put back", "bridge.asc", SaveStep::WriteData, 2, true, "No space left on device"},
+        {"the old text of a file with the longest name cannot be put back", longName, SaveStep::WriteData, 2, true,
+         "No space left on device"},
+    };
+    for (const Case &c : cases) {
+        const std::string file = folder + c.name;
+        writeSharedProject(file, oldText);
+        pid_t saver = 0;
+        Child child(InPlaceSaver, [&](Child &) {
+            int count = 0;
+            setSaveFaultForTesting([&](SaveStep s) {
+                if (s != c.step)
+                    return 0;
+                ++count;
+                return count == c.failAt || (c.failOn && count > c.failAt) ? (s == SaveStep::SyncData ? EIO : ENOSPC) : 0;
+            });
+            return errorOf([&] { writeFileSafely(file, newText); }) + "|" + std::to_string(::getpid());
+        });
+        const std::string told = child.finish();
+        const std::string message = told.substr(0, told.rfind('|'));
+        saver = static_cast<pid_t>(std::atol(told.substr(told.rfind('|') + 1).c_str()));
+        const std::vector<std::string> copies = keptCopiesBeside(file);
+        if (!c.failOn) {
+            EXPECT_EQ(message, "Could not save " + file + ": " + c.reason) << c.behaviour;
+            EXPECT_EQ(readFile(file), oldText) << c.behaviour;
+            EXPECT_EQ(filesIn(folder), std::vector<std::string>{c.name}) << c.behaviour;
+        } else {
+            ASSERT_EQ(copies.size(), 1u) << c.behaviour;
+            EXPECT_EQ(message, "Could not save " + file + ": " + c.reason + "; the old text is kept whole in " + copies[0])
+                << c.behaviour;
+            EXPECT_TRUE(namedAsKeptCopy(copies[0], file, saver)) << copies[0];
+            EXPECT_EQ(readFile(copies[0]), oldText) << c.behaviour;
+            EXPECT_EQ(actAs(TheColleague, copies[0], nullptr), "") << c.behaviour << ": the owner, outside the team, reads the copy";
+            EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "") << c.behaviour << ": the team reads the copy";
+            EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied")
+                << c.behaviour;
+            fs::remove(copies[0]);
+        }
+        expectSharedProject(file, c.behaviour);
+        fs::remove(file);
+    }
+}
+
+// The copy of the old text reaches the disk, and its name with the folder, before the save in place
+// touches the file.
+TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc", oldText = std::string(5000, 'o');
+    writeSharedProject(file, oldText);
+    Child child(InPlaceSaver, [&](Child &) {
+        std::string steps;
+        bool touched = false;
+        const char *names[] = {"CreateTemporary", "ChangeMode", "CopyAccessList", "WriteData", "SyncData",
+                               "Rename",          "SyncFolder", "OpenFile",       "WrittenInPlace"};
+        setSaveFaultForTesting([&](SaveStep s) {
+            touched = touched || readFile(file) != oldText;
+            if (!touched)
+                steps += std::string(steps.empty() ? "" : " ") + names[static_cast<int>(s)];
+            return 0;
+        });
+        const std::string failed = errorOf([&] { writeFileSafely(file, "the new text"); });
+        return failed.empty() ? steps : failed;
+    });
+    // The file is opened and has its turn; the copy is written, synced and named; then the file.
+    EXPECT_EQ(child.finish(), "OpenFile CreateTemporary WriteData SyncData SyncFolder WriteData");
+    EXPECT_EQ(readFile(file), "the new text");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
+
+// A colleague writes the project in place; at that moment its owner saves it (by rename, with
+// this program), or another program replaces it without taking turns. The owner's save waits
+// until the colleague's has ended and then lands, both told that all went well; a replacement
+// that did not wait makes the colleague's save say so, its text kept unsaved in the window.
+TEST(SafeSave, TwoSavesAtOnceEachSaverIsToldTheTruth) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc", owners = "the owner's text",
+                      colleagues = std::string(5000, 'c');
+    struct Case {
+        const char *behaviour;
+        bool ownerTakesTurns;
+        std::string colleagueTold, ownerTold;
+    };
+    const Case cases[] = {
+        {"the owner saves with this program", true, "", Waited},
+        {"another program replaces the file without taking turns", false,
+         "Could not save " + file + ": another save replaced it while this one was written", ""},
+    };
+    for (const Case &c : cases) {
+        writeSharedProject(file, std::string(6000, 'o'));
+        Child colleague(InPlaceSaver, [&](Child &self) {
             int writes = 0;
             setSaveFaultForTesting([&](SaveStep s) {
-                // The copy of the old text, the new text, then the old text put back.
-                if (s != SaveStep::WriteData)
-                    return 0;
-                ++writes;
-                return writes == 2 || (!putBack && writes > 2) ? ENOSPC : 0;
+                if (s == SaveStep::WriteData && ++writes == 2) // the new text, over the old
+                    self.atPoint();
+                return 0;
             });
-            const std::string message = errorOf([&] { writeFileSafely(file, "a new, longer text"); });
-            const std::string expected = "Could not save " + file + ": No space left on device";
-            const bool right = putBack ? message == expected
-                                       : message.rfind(expected + "; the old text is kept whole in " + folder, 0) == 0;
-            return right ? 0 : 1;
+            return errorOf([&] { writeFileSafely(file, colleagues); });
         });
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the message, put back " << putBack;
-        struct stat st {};
-        ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, Colleague);
-        const std::vector<std::string> left = filesIn(folder);
-        if (putBack) {
-            EXPECT_EQ(readFile(file), "the old text");
-            EXPECT_EQ(left, std::vector<std::string>{"bridge.asc"});
+        ASSERT_TRUE(colleague.untilAtPoint()) << c.behaviour;
+        std::string ownerTold;
+        if (c.ownerTakesTurns) {
+            Acting owner(TheOwner, file, owners.c_str());
+            owner.untilWaiting();
+            colleague.goOn();
+            EXPECT_EQ(colleague.finish(), c.colleagueTold) << c.behaviour;
+            ownerTold = owner.finish();
         } else {
-            ASSERT_EQ(left.size(), 2u);
-            EXPECT_EQ(readFile(folder + left[1]), "the old text") << left[1];
-            fs::remove(folder + left[1]);
+            writeSharedProject(folder + "other", owners);
+            fs::rename(folder + "other", file);
+            colleague.goOn();
+            EXPECT_EQ(colleague.finish(), c.colleagueTold) << c.behaviour;
         }
+        EXPECT_EQ(ownerTold, c.ownerTold) << c.behaviour;
+        EXPECT_EQ(readFile(file), owners) << c.behaviour;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
+        expectSharedProject(file, c.behaviour);
+        fs::remove(file);
+    }
+}
+
+// Another user of the shared folder swaps the project for a link to a file of the colleague's own
+// while the colleague saves it: before the save opens the file, or while it writes it. The save
+// writes no file but the one it checked, and says that it did not save.
+TEST(SafeSave, NoWriteThroughALinkThatAppearedAfterTheCheck) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc", moved = folder + "bridge.moved", mine = folder + "mine.txt";
+    struct Case {
+        const char *behaviour;
+        SaveStep step;
+        int at; // the step's count at which the link is swapped in
+        std::string told, movedHolds;
+    };
+    const Case cases[] = {
+        {"before the file is opened", SaveStep::OpenFile, 1,
+         "Could not save " + file + ": it was replaced by a link or another file while it was saved", "the old text"},
+        {"while the new text is written", SaveStep::WriteData, 2,
+         "Could not save " + file + ": another save replaced it while this one was written", "the new text"},
+    };
+    for (const Case &c : cases) {
+        writeSharedProject(file, "the old text");
+        writeFile(mine, "the colleague's own text");
+        ASSERT_EQ(::chown(mine.c_str(), InPlaceSaver.uid, InPlaceSaver.gid), 0);
+        ASSERT_EQ(::chmod(mine.c_str(), 0600), 0);
+        Child colleague(InPlaceSaver, [&](Child &self) {
+            int count = 0;
+            setSaveFaultForTesting([&](SaveStep s) {
+                if (s == c.step && ++count == c.at)
+                    self.atPoint();
+                return 0;
+            });
+            return errorOf([&] { writeFileSafely(file, "the new text"); });
+        });
+        ASSERT_TRUE(colleague.untilAtPoint()) << c.behaviour;
+        fs::rename(file, moved);
+        fs::create_symlink("mine.txt", file);
+        colleague.goOn();
+        EXPECT_EQ(colleague.finish(), c.told) << c.behaviour;
+        EXPECT_EQ(readFile(mine), "the colleague's own text") << c.behaviour;
+        EXPECT_EQ(readFile(moved), c.movedHolds) << c.behaviour;
+        EXPECT_TRUE(fs::is_symlink(file)) << c.behaviour;
+        EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"bridge.asc", "bridge.moved", "mine.txt"})) << c.behaviour;
+        expectSharedProject(moved, c.behaviour);
+        EXPECT_EQ(actAs(TheOwner, mine, nullptr), "Could not open " + mine + ": Permission denied")
+            << c.behaviour;
+        for (const std::string &f : {file, moved, mine})
+            fs::remove(f);
+    }
+}
+
+// A colleague's save in place killed after the first page of the new text: the file is neither
+// text, and the whole old text is kept beside it, where the owner and the team may read it. The
+// owner's next open says that the last save did not finish; the owner puts the whole text back,
+// opens the file as it is, or does not open it. A later save that finishes leaves no copy.
+TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    std::string oldText, newText;
+    for (int i = 0; oldText.size() < 10000; ++i)
+        oldText += "old line " + std::to_string(i) + "\n";
+    for (int i = 0; newText.size() < 9000; ++i)
+        newText += "new line " + std::to_string(i) + "\n";
+    const std::string torn = newText.substr(0, 4096) + oldText.substr(4096);
+    struct Case {
+        const char *answer;
+        std::string holds; // after the owner's open
+        bool copyStays;
+    };
+    const Case cases[] = {{"Cancel", torn, true}, {"No", torn, true}, {"Yes", oldText, false}};
+    for (const Case &c : cases) {
+        writeSharedProject(file, oldText);
+        Child colleague(InPlaceSaver, [&](Child &) {
+            int writes = 0;
+            setSaveFaultForTesting([&](SaveStep s) {
+                if (s == SaveStep::WriteData && ++writes == 2) { // the first page of the new text, then killed
+                    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+                    (void)!::pwrite(fd, newText.data(), 4096, 0);
+                    ::_exit(9);
+                }
+                return 0;
+            });
+            return errorOf([&] { writeFileSafely(file, newText); });
+        });
+        EXPECT_EQ(colleague.finish(), "ended with status 9") << c.answer;
+        ASSERT_EQ(readFile(file), torn) << c.answer;
+        const std::vector<std::string> copies = keptCopiesBeside(file);
+        ASSERT_EQ(copies.size(), 1u) << c.answer;
+        EXPECT_EQ(readFile(copies[0]), oldText) << c.answer;
+        EXPECT_EQ(actAs(TheColleague, copies[0], nullptr), "") << "the owner, outside the team, reads the copy";
+        EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "") << "the team reads the copy";
+        EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied");
+
+        const std::string refusal =
+            "The last save of " + file + " did not finish: the whole text from before it is kept in " + copies[0];
+        EXPECT_EQ(actAs(TheOwner, file, nullptr, {std::string(ActAnswers) + "=" + c.answer}),
+                  std::string(c.answer) == "Cancel" ? refusal : "")
+            << c.answer;
+        EXPECT_EQ(readFile(file), c.holds) << c.answer;
+        EXPECT_EQ(keptCopiesBeside(file), c.copyStays ? copies : std::vector<std::string>{}) << c.answer;
+        EXPECT_EQ(actAs(TeamMember, file, nullptr, {std::string(ActAnswers) + "=Cancel"}), c.copyStays ? refusal : "")
+            << c.answer << ": asked again while the copy is there";
+        // The next save that finishes, the colleague's, leaves the file whole and no copy.
+        EXPECT_EQ(actAs(InPlaceSaver, file, "the next text"), "") << c.answer;
+        EXPECT_EQ(readFile(file), "the next text") << c.answer;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.answer;
+        expectSharedProject(file, c.answer);
+        fs::remove(file);
+    }
+}
+
+// Another program holds the project longer than the program waits: the colleague's save in place,
+// the owner's save and the owner's open each say that it is in use, after showing that they wait,
+// and leave it as it was; a program that lets it go while they wait lets them go on.
+TEST(SafeSave, FileInUseByAnotherProgramIsNamed) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    const std::string inUse = std::string(Waited) + file + " is in use by another program: close it there and try again";
+    const std::string wait = std::string(ActWaits) + "=300";
+    struct Case {
+        const char *behaviour;
+        const User &user;
+        const char *text;
+    };
+    const Case cases[] = {{"the colleague saves", InPlaceSaver, "new"},
+                          {"the owner saves", TheOwner, "new"},
+                          {"the owner opens", TheOwner, nullptr}};
+    for (const Case &c : cases) {
+        writeSharedProject(file, "old");
+        {
+            const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(other, LOCK_EX), 0);
+            EXPECT_EQ(actAs(c.user, file, c.text, {wait}), inUse) << c.behaviour;
+            ::close(other);
+        }
+        EXPECT_EQ(readFile(file), "old") << c.behaviour;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.behaviour;
+        expectSharedProject(file, c.behaviour);
+
+        const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(other, LOCK_EX), 0);
+        Acting acting(c.user, file, c.text);
+        acting.untilWaiting();
+        ::close(other);
+        EXPECT_EQ(acting.finish(), Waited) << c.behaviour << ", let go while it waits";
+        EXPECT_EQ(readFile(file), c.text ? c.text : "old") << c.behaviour;
+        expectSharedProject(file, c.behaviour);
+        fs::remove(file);
     }
 }
 
@@ -922,6 +1391,111 @@ TEST(SafeSave, TemporaryIsNeverMoreOpenThanTheFile) {
         EXPECT_EQ(watcher.opened(), 0) << c.behaviour;
         EXPECT_EQ(testsupport::accessAttributesOf(file)["system.posix_acl_access"], fileList) << c.behaviour;
     }
+}
+
+// A file that another program holds: a save and an open wait for it, showing the wait through the
+// hook the windows set, and then say that it is in use, leaving it as it was; a file let go while
+// they wait lets them go on.
+TEST(SafeSave, WaitForAFileInUseIsShownAndEnds) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "old");
+    const auto previousWait = setFileWaitForTesting(std::chrono::milliseconds(200));
+    std::vector<FileWait> shown;
+    std::string named;
+    setFileWaitHook([&](FileWait wait, const std::string &name) {
+        if (shown.empty() || shown.back() != wait)
+            shown.push_back(wait);
+        named = name;
+    });
+    int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const std::string inUse = file + " is in use by another program: close it there and try again";
+    const std::vector<FileWait> waited = {FileWait::Begins, FileWait::Goes, FileWait::Ends};
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), inUse);
+    EXPECT_EQ(shown, waited);
+    EXPECT_EQ(named, file);
+    shown.clear();
+    EXPECT_EQ(errorOf([&] { readFileChecked(file); }), inUse);
+    EXPECT_EQ(shown, waited);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+
+    setFileWaitForTesting(std::chrono::seconds(10));
+    setFileWaitHook([&](FileWait wait, const std::string &) {
+        if (wait == FileWait::Goes && other >= 0) {
+            ::close(other); // the other program lets the file go
+            other = -1;
+        }
+    });
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), "");
+    EXPECT_EQ(other, -1) << "the save did not wait";
+    EXPECT_EQ(readFile(file), "new");
+    setFileWaitHook(nullptr);
+    setFileWaitForTesting(previousWait);
+}
+
+// The copy a save in place keeps is known by its name beside the file it copies, also where the
+// file's name was cut to fit the folder.
+TEST(SafeSave, KeptCopyIsKnownByItsName) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    const std::string longName = std::string(251, 'n') + ".asc";
+    const std::string cutTail = ".0a1b2c3d-4242-89abcdef.kept~";
+    struct Case {
+        std::string file, entry;
+        bool copy;
+    };
+    const Case cases[] = {
+        {file, "bridge.asc.0a1b2c3d-4242-89abcdef.kept~", true},
+        {file, "bridge.asc.4242-89abcdef.kept~", true}, // without the computer's id
+        {file, "bridge.asc.0a1b2c3d-4242-89abcdef.saving~", false},
+        {file, "bridge.asc.kept~", false},
+        {file, "bridge.asc2.0a1b2c3d-4242-89abcdef.kept~", false},
+        {file, "bridge.as.0a1b2c3d-4242-89abcdef.kept~", false}, // cut, but the whole name fits
+        {file, "bridge.asc.0a1b2c3d-42x2-89abcdef.kept~", false},
+        {folder + longName, longName.substr(0, 255 - cutTail.size()) + cutTail, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isKeptCopyOf(c.file, c.entry), c.copy) << c.entry;
+}
+
+// Copies of the old text kept beside a file: that of a save still running (it holds the file) is
+// no unfinished save, and the open waits for the save, which removes it, asking nothing. Of two
+// unfinished saves, the oldest copy is offered, the one sure to be whole; putting it back removes
+// both.
+TEST(CheckedOpen, KeptCopiesOfRunningAndUnfinishedSaves) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "the new text");
+    const std::string running = file + ".0a1b2c3d-4242-89abcdef.kept~";
+    writeFile(running, "the old text");
+    int save = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(save, LOCK_EX), 0);
+    ScriptedDialogs dialogs; // a question not scripted fails the test
+    setFileWaitHook([&](FileWait wait, const std::string &) {
+        if (wait == FileWait::Goes && save >= 0) { // the save ends
+            fs::remove(running);
+            ::close(save);
+            save = -1;
+        }
+    });
+    EXPECT_EQ(readFileChecked(file), "the new text");
+    EXPECT_EQ(save, -1) << "the open did not wait for the save";
+    EXPECT_TRUE(dialogs.prompts().empty());
+    setFileWaitHook(nullptr);
+
+    const std::string older = file + ".0a1b2c3d-4242-00000001.kept~", newer = file + ".0a1b2c3d-4343-00000002.kept~";
+    writeFile(older, "the whole text");
+    fs::last_write_time(older, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    writeFile(newer, "the whole torn text");
+    writeFile(file, "the wholly torn text");
+    dialogs.answer(MsgResult::Yes);
+    EXPECT_EQ(readFileChecked(file), "the whole text");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].rfind(
+                  "The last save of " + file + " did not finish: the whole text from before it is kept in " + older, 0),
+              0u)
+        << dialogs.messages()[0];
+    EXPECT_EQ(readFile(file), "the whole text");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
 }
 
 TEST(CheckedOpen, MissingFolderUnreadableAndPipe) {

@@ -3,8 +3,10 @@
 // approach, the discharge dialog and the waterway dialog of the bridge, at two water levels, and
 // every method of the abutment and of the culvert window run, in English and metric projects. Each
 // run either completes or stops with a message about the bridge or its input, never about the
-// arithmetic; the counts and every message are printed.
+// arithmetic; the counts and every message are printed. The metric project gives the English
+// project's results.
 #include "../CulvertFormFixture.h"
+#include "../MetricFormFixture.h"
 #include "../ReportFixture.h"
 #include "../ScourFormFixture.h"
 #include "SectionImportFixture.h"
@@ -35,7 +37,20 @@ struct Tally {
     // Faults of runs that completed or were refused: a depth row below 0, a method refused over
     // the amplification factor that its results do not take.
     std::vector<std::string> faults;
+    // The results of every run that completed, by case and method (project, bridge, window, level
+    // and method): the contraction scour of each part, and the abutment scour of each side where
+    // the method reports it, in feet.
+    std::map<std::string, std::vector<double>> results;
 };
+
+// What a completed run gives the engineer, in feet.
+std::vector<double> runResults(int mode, bool culvert) {
+    const ScourResults &r = ScourRun();
+    std::vector<double> v = {r.ContractionScour[1], r.ContractionScour[2], r.ContractionScour[3]};
+    if (!culvert && ReportsAbutmentScour(mode))
+        v.insert(v.end(), {r.AbutmentScourUsed[1], r.AbutmentScourUsed[3]});
+    return v;
+}
 
 double number(const Window &w, const char *edit) {
     const std::string text = w.edit(edit);
@@ -54,7 +69,8 @@ std::string text(double value) {
 // the channel holds no water at the bridge or the approach (nothing to run); then Methods are run and their
 // first refusal is Refusal; every method runs, and Faults gains what no run may show.
 bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &refusal,
-                std::vector<std::string> &faults) {
+                std::vector<std::string> &faults, std::map<std::string, std::vector<double>> &results,
+                const std::string &key) {
     const double foot = metric ? 0.3048 : 1.0;
     const std::string upstream = text(level + 0.5 * foot);
     w.form->FlowGeometry1->trigger();
@@ -111,6 +127,7 @@ bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &
         const std::string error = errorOf([&] { w.form->RunMethod(mode); });
         const std::string method = "method " + std::to_string(mode) + ": ";
         if (error.empty()) {
+            results[key + " method " + std::to_string(mode)] = runResults(mode, culvert);
             for (const std::string &row : negativeDepthRows(w.form->Memo1->lines()))
                 faults.push_back(method + row);
         } else if (error.find("amplification factor") != std::string::npos &&
@@ -130,9 +147,9 @@ void sweep(const std::string &project, bool culvert, bool metric, Tally &tally) 
     platform::ScriptedDialogs dialogs;
     THECRasGeometry model(project);
     Window w(culvert);
-    ScourFormTexts form = culvert ? validCulvertForm() : validScourForm();
-    form.MetricUnits = metric;
-    w.form->SetFormTexts(form);
+    // A metric project holds the same soil, velocities and degradation as the English one.
+    const ScourFormTexts form = culvert ? validCulvertForm() : validScourForm();
+    w.form->SetFormTexts(metric ? inMetricUnits(form) : form);
     const double foot = metric ? 0.3048 : 1.0;
     const int bridges = model.BridgeStations.Count();
     for (int b = 0; b < bridges; ++b) {
@@ -153,9 +170,15 @@ void sweep(const std::string &project, bool culvert, bool metric, Tally &tally) 
             PickerAnswer picker(approach);
             w.form->Button3Click();
         }
-        for (const double level : bridgeLevels(w, foot)) {
+        const std::array<double, 2> levels = bridgeLevels(w, foot);
+        for (size_t k = 0; k < levels.size(); ++k) {
+            const double level = levels[k];
             std::string refusal;
-            if (!runAtLevel(w, level, metric, culvert ? 2 : 4, refusal, tally.faults))
+            const std::string key = project.substr(project.find_last_of('/') + 1) + " " +
+                                    model.BridgeLabels()[static_cast<size_t>(b)] +
+                                    (culvert ? " culvert window" : " abutment window") + " level " +
+                                    std::to_string(k);
+            if (!runAtLevel(w, level, metric, culvert ? 2 : 4, refusal, tally.faults, tally.results, key))
                 continue;
             ++tally.cases;
             if (refusal.empty())
@@ -175,6 +198,7 @@ TEST(RealBridges, EveryRunCompletesOrNamesTheBridgesCondition) {
     SKIP_WITHOUT_SHARED_DATA();
     const std::string projects[] = {sharedData("hecras/patuxent-river/PatuxentRiver.prj"),
                                     sharedData("hecras/bridge-scour-example/SCOUR.PRJ")};
+    std::map<std::string, std::vector<double>> english;
     for (bool metric : {false, true}) {
         Tally tally;
         for (const std::string &project : projects)
@@ -197,5 +221,24 @@ TEST(RealBridges, EveryRunCompletesOrNamesTheBridgesCondition) {
         EXPECT_EQ(tally.faults, std::vector<std::string>{});
         EXPECT_GE(100 * tally.ran, 96 * tally.cases);
         EXPECT_GT(tally.cases, 60);
+        if (!metric) {
+            english = tally.results;
+            continue;
+        }
+        // The same bridges in a metric project give the same results within 1 %, and the same
+        // runs complete. The imported grids hold the ground to 0.01 ft and to 1 mm: where a part
+        // holds a sliver of water a few hundredths of a foot deep, that rounding of its ground
+        // moves its width by some per cent, and its scour by up to 0.02 ft.
+        EXPECT_EQ(tally.results.size(), english.size());
+        for (const auto &[key, values] : tally.results) {
+            const auto found = english.find(key);
+            if (found == english.end()) {
+                ADD_FAILURE() << key << " ran in metric alone";
+                continue;
+            }
+            for (size_t k = 0; k < values.size(); ++k)
+                EXPECT_NEAR(values[k], found->second[k], 0.01 * std::fabs(found->second[k]) + 0.02)
+                    << key << ", result " << k;
+        }
     }
 }

@@ -3,8 +3,9 @@
 // file, a file with an access list and extended attributes, a read-only folder and a full disk.
 // The old file stays byte for byte or is replaced whole, modes, access lists, attributes and
 // links survive, the message names the file and the system's reason, and no temporary stays
-// behind. Every reader reads a file that an editor began with a UTF-8 byte-order mark as if the
-// mark were not there.
+// behind; a save written in place over which another program put a file says so. Every reader
+// reads a file that an editor began with a UTF-8 byte-order mark as if the mark were not there,
+// and says so of a file whose last save did not finish, offering the whole text kept beside it.
 #include "abutment/ScourData.h"
 #include "abutment/ui/AbutRipFormU.h"
 #include "abutment/ui/CulvertFormU.h"
@@ -140,6 +141,62 @@ class FileSafety : public ::testing::Test {
                               const char *what) {
         EXPECT_NE(message.find("Could not save " + path + ": " + reason), std::string::npos)
             << what << ": " << message;
+    }
+
+    // What a window shows of a file it has read: the project windows the text they save next,
+    // the riprap window the edits the import fills, the recent-file list its names.
+    std::string resaved(std::size_t kind) {
+        const std::string path = tempFolder() + kinds[kind].fileName;
+        const std::string message = kinds[kind].save(path);
+        return message.empty() ? readFile(path) : message;
+    }
+    struct Reader {
+        const char *what;
+        std::size_t kind; // of the file read, saved first by its own window
+        std::function<void(const std::string &path)> open;
+        std::function<std::string()> shown;
+        const char *part = nullptr; // of what the file shows read without the mark; none: its whole text
+        bool picksFile = false;     // Open picks the file in an open dialog, then reads it
+    };
+    // Every reader of a file the program writes; Rip: the riprap window that imports a project.
+    std::vector<Reader> readersOf(TAbutRipForm &rip) {
+        return {
+            {"abutment project", 0, [this](const std::string &p) { abutment->Document().openFile(p); },
+             [this] { return resaved(0); }},
+            {"culvert project", 1, [this](const std::string &p) { culvert->Document().openFile(p); },
+             [this] { return resaved(1); }},
+            {"pier file", 2, [this](const std::string &p) { pier->ReadPierFile(p); }, [this] { return resaved(2); }},
+            {"rock file", 3, [this](const std::string &p) { rock->ReadRockFile(p); }, [this] { return resaved(3); }},
+            {"coarse-bed data", 4,
+             [this](const std::string &p) {
+                 platform::setProgramFolder(scour::folderOf(p));
+                 coarse->Button6Click();
+             },
+             [this] { return resaved(4); }},
+            {"riprap import", 0,
+             [this, &rip](const std::string &p) {
+                 dialogs.answerFile(p);
+                 rip.Button3Click();
+             },
+             [&rip] {
+                 std::string texts;
+                 for (const QLineEdit *e : rip.findChildren<QLineEdit *>())
+                     texts += e->text().toStdString() + "|";
+                 return texts;
+             },
+             "|5000|", true},
+            {"recent-file list", 8, [](const std::string &p) { platform::setProgramFolder(scour::folderOf(p)); },
+             [] {
+                 ListHost host;
+                 scour::ProjectDocument doc(host);
+                 doc.loadRecentFiles();
+                 std::string names;
+                 for (const std::string &name : doc.recentFiles())
+                     names += name + "|";
+                 return names;
+             },
+             "mill.asc|"},
+        };
     }
 
     std::string home;
@@ -280,59 +337,8 @@ TEST_F(FileSafety, HugeOrForeignFileIsRefusedBeforeItIsRead) {
 }
 
 TEST_F(FileSafety, ByteOrderMarkIsReadAsIfAbsent) {
-    // What a window shows of a file it has read: the project windows the text they save next,
-    // the riprap window the edits the import fills, the recent-file list its names.
-    auto resaved = [this](std::size_t kind) {
-        const std::string path = tempFolder() + kinds[kind].fileName;
-        const std::string message = kinds[kind].save(path);
-        return message.empty() ? readFile(path) : message;
-    };
     TAbutRipForm rip;
-    struct Reader {
-        const char *what;
-        std::size_t kind; // of the file read, saved first by its own window
-        std::function<void(const std::string &path)> open;
-        std::function<std::string()> shown;
-        const char *part = nullptr; // of what the file shows read without the mark; none: its whole text
-    };
-    const Reader readers[] = {
-        {"abutment project", 0, [this](const std::string &p) { abutment->Document().openFile(p); },
-         [&] { return resaved(0); }},
-        {"culvert project", 1, [this](const std::string &p) { culvert->Document().openFile(p); },
-         [&] { return resaved(1); }},
-        {"pier file", 2, [this](const std::string &p) { pier->ReadPierFile(p); }, [&] { return resaved(2); }},
-        {"rock file", 3, [this](const std::string &p) { rock->ReadRockFile(p); }, [&] { return resaved(3); }},
-        {"coarse-bed data", 4,
-         [this](const std::string &p) {
-             platform::setProgramFolder(scour::folderOf(p));
-             coarse->Button6Click();
-         },
-         [&] { return resaved(4); }},
-        {"riprap import", 0,
-         [&](const std::string &p) {
-             dialogs.answerFile(p);
-             rip.Button3Click();
-         },
-         [&] {
-             std::string texts;
-             for (const QLineEdit *e : rip.findChildren<QLineEdit *>())
-                 texts += e->text().toStdString() + "|";
-             return texts;
-         },
-         "|5000|"},
-        {"recent-file list", 8, [](const std::string &p) { platform::setProgramFolder(scour::folderOf(p)); },
-         [] {
-             ListHost host;
-             scour::ProjectDocument doc(host);
-             doc.loadRecentFiles();
-             std::string names;
-             for (const std::string &name : doc.recentFiles())
-                 names += name + "|";
-             return names;
-         },
-         "mill.asc|"},
-    };
-    for (const Reader &r : readers) {
+    for (const Reader &r : readersOf(rip)) {
         const std::string path = tempFolder() + kinds[r.kind].fileName;
         ASSERT_EQ(kinds[r.kind].save(path), "") << r.what;
         const std::string text = readFile(path);
@@ -348,6 +354,90 @@ TEST_F(FileSafety, ByteOrderMarkIsReadAsIfAbsent) {
         else
             EXPECT_EQ(shown[0], text) << r.what << ": read and saved again unchanged";
     }
+}
+
+// A file whose last save in place did not finish: the first bytes of a new text over the old one,
+// and the whole old text in a copy beside it. Every reader says so, naming the copy: Cancel opens
+// nothing and leaves both; Yes puts the whole text back and opens it, and the copy goes.
+TEST_F(FileSafety, UnfinishedSaveIsNamedByEveryReader) {
+    TAbutRipForm rip;
+    for (const Reader &r : readersOf(rip)) {
+        const std::string path = tempFolder() + kinds[r.kind].fileName;
+        ASSERT_EQ(kinds[r.kind].save(path), "") << r.what;
+        const std::string text = readFile(path), copy = path + ".0a1b2c3d-4242-89abcdef.kept~";
+        const std::string torn = text.substr(0, text.size() / 2) + std::string(text.size() - text.size() / 2, '#');
+        writeFile(copy, text);
+        writeFile(path, torn);
+        const std::string question =
+            "The last save of " + path + " did not finish: the whole text from before it is kept in " + copy;
+        for (const platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Yes}) {
+            dialogs.clear();
+            if (r.picksFile)
+                dialogs.answerFile(path);
+            dialogs.answer(answer);
+            const std::string message = errorOf([&] {
+                if (r.picksFile)
+                    rip.Button3Click();
+                else
+                    r.open(path);
+            });
+            const std::string shown = message.empty() ? r.shown() : message;
+            ASSERT_FALSE(dialogs.messages().empty()) << r.what;
+            EXPECT_EQ(dialogs.messages()[0].rfind(question, 0), 0u) << r.what << ": " << dialogs.messages()[0];
+            if (answer == platform::MsgResult::Cancel) {
+                EXPECT_EQ(readFile(path), torn) << r.what;
+                EXPECT_TRUE(fs::exists(copy)) << r.what;
+                continue;
+            }
+            EXPECT_EQ(readFile(path), text) << r.what;
+            EXPECT_FALSE(fs::exists(copy)) << r.what;
+            if (r.part)
+                EXPECT_NE(shown.find(r.part), std::string::npos) << r.what << ": " << shown;
+            else
+                EXPECT_EQ(shown, text) << r.what;
+        }
+    }
+}
+
+// A save written in place (the file's access list cannot be given to a new file) while another
+// program replaces the file without taking turns: every kind of file says that another save
+// replaced it, the other program's file stays whole with nothing left beside it, and the project
+// window keeps its changes unsaved.
+TEST_F(FileSafety, FileReplacedWhileWrittenInPlaceIsSaid) {
+    std::string reason;
+    if (testsupport::folderWithAccessLists(reason).empty())
+        GTEST_SKIP() << reason;
+    const std::string list = testsupport::colleagueAccessList(), others = "the other program's text";
+    auto replacedWhileWritten = [&](const std::string &path) {
+        writeFile(path, OldText);
+        ASSERT_EQ(::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+        const std::string folder = scour::folderOf(path);
+        platform::setSaveFaultForTesting([=](platform::SaveStep s) {
+            if (s == platform::SaveStep::CopyAccessList)
+                return EIO;
+            if (s == platform::SaveStep::WrittenInPlace) {
+                writeFile(folder + "other", others);
+                fs::rename(folder + "other", path);
+            }
+            return 0;
+        });
+    };
+    for (const Kind &k : kinds) {
+        const std::string folder = testsupport::folderWithAccessLists(reason), path = folder + k.fileName;
+        replacedWhileWritten(path);
+        expectRefused(k.save(path), path, "another save replaced it while this one was written", k.what);
+        platform::setSaveFaultForTesting(nullptr);
+        EXPECT_EQ(readFile(path), others) << k.what;
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{k.fileName}) << k.what;
+    }
+    const std::string path = testsupport::folderWithAccessLists(reason) + "bridge.asc";
+    ASSERT_EQ(kinds[0].save(path), "");
+    abutment->Document().openFile(path);
+    abutment->Document().markModified();
+    replacedWhileWritten(path);
+    expectRefused(errorOf([&] { abutment->Document().save(); }), path,
+                  "another save replaced it while this one was written", "the abutment window");
+    EXPECT_TRUE(abutment->Document().isModified());
 }
 
 // Each project window reads its recent-file list only when it is one: over a binary file it says
