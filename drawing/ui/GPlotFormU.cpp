@@ -107,9 +107,13 @@ void TGPlot2Form::BitBtn1Click() {
     AcceptedUnfit = false;
     double scale = 0.0, angle = 0.0;
     std::string ratio;
-    // Texts that are not numbers are refused by the plot itself once the dialog has closed.
-    if (PlotPanel && drawing::TryPlotScale(ScaleEd->text().toStdString(), Metric, scale, &ratio) &&
-        TryStrToFloat(AngleEd->text().toStdString(), angle) && scale > 0.0 && platform::printerAssigned()) {
+    // A text that is not a number keeps the dialog open, naming its box as its caption begins, as
+    // the plotting-scale dialog does.
+    if (!drawing::TryPlotScale(ScaleEd->text().toStdString(), Metric, scale, &ratio))
+        RaiseError("Input error: Plotting scale");
+    if (!TryStrToFloat(AngleEd->text().toStdString(), angle))
+        RaiseError("Input error: Rotation angle");
+    if (PlotPanel && scale > 0.0 && platform::printerAssigned()) {
         platform::Printer &printer = platform::printer();
         const drawing::PlotFit fit =
             PlotPanel->PlotFitOnPage(scale, angle, printer.pageWidth(), printer.pageHeight(), printer.xDpi());

@@ -50,8 +50,9 @@ class TGPlot2Form : public QDialog {
     // or, with Metric, metres to the inch; drawing::PlotScaleCaption).
     void SuggestScale(int Orientation, double Angle = 0.0);
 
-    // OK; when the drawing at the chosen scale does not fit the printable page, a warning first,
-    // and the dialog stays open unless the engineer plots it anyway.
+    // OK; "Input error: Plotting scale" (or "Rotation angle") for a text that is not a number, the
+    // dialog staying open; when the drawing at the chosen scale does not fit the printable page, a
+    // warning first, and the dialog stays open unless the engineer plots it anyway.
     void BitBtn1Click();
     void BitBtn2Click();
     // The printer setup; when confirmed, a new suggestion for the printer's orientation now, for

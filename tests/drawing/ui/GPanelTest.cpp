@@ -279,11 +279,21 @@ TEST_F(PlotFixture, CancelAndBadInputLeaveEverythingAsItWas) {
     panel->Plot("a.asc", "", 1);
     EXPECT_EQ(printer.orientation(), platform::Orientation::Portrait);
     EXPECT_EQ(printer.pageWidth(), 2550);
-    answerDialog([](TGPlot2Form &f) {
-        f.ScaleEd->setText("20 ft");
-        f.BitBtn1->click();
+    // A scale or rotation that is not a number is refused naming its box, and the dialog stays
+    // open with what was typed.
+    std::vector<std::string> refusals;
+    answerDialog([&refusals](TGPlot2Form &f) {
+        for (auto [scale, rotation] : {std::pair<const char *, const char *>{"20 ft", "0"}, {"20", "x"}}) {
+            f.ScaleEd->setText(scale);
+            f.AngleEd->setText(rotation);
+            refusals.push_back(errorOf([&] { f.BitBtn1Click(); }));
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.ScaleEd->text(), scale);
+        }
+        f.BitBtn2->click();
     });
-    EXPECT_EQ(errorOf([&] { panel->Plot("a.asc", "", 1); }), "'20 ft' is not a valid floating point value");
+    EXPECT_EQ(errorOf([&] { panel->Plot("a.asc", "", 1); }), "");
+    EXPECT_EQ(refusals, (std::vector<std::string>{"Input error: Plotting scale", "Input error: Rotation angle"}));
     EXPECT_EQ(previewForm().GetPage(0), oldPage);
     EXPECT_FALSE(drawing::drawGlobals().Monochrome);
     EXPECT_EQ(printer.orientation(), platform::Orientation::Portrait);
