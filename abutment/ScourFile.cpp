@@ -5,6 +5,7 @@
 #include "abutment/ScourFile.h"
 
 #include "abutment/ScourData.h"
+#include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
 
@@ -178,7 +179,7 @@ struct Stored {
     StoredValues Values = {};
     std::string Words[SlotCount];
 };
-using Derivation = void (*)(ScourFormTexts &, const StoredValues &);
+using Derivation = void (*)(ScourFormTexts &, const StoredValues &, const FileChoices &);
 
 // A line of the file: the whole line as one control's text, a line of words, or one line for each
 // row of a grid.
@@ -223,28 +224,30 @@ const char *const Parts[3][4] = {{"Q2hLEd", "ALEd", "HcLEd", "HdLEd"},
                                  {"Q2hCEd", "AcEd", "HcCEd", "HdCEd"},
                                  {"Q2hREd", "ArEd", "HcREd", "HdREd"}};
 
-// The discharges under the bridge: the approach discharges less the stored deductions.
-void deriveBridgeDischarges(ScourFormTexts &f, const StoredValues &v) {
+// The discharges under the bridge: the approach discharges less the stored deductions, to 0.01 cfs
+// or, in a metric project, 0.001 m3/s (dischargeDecimals).
+void deriveBridgeDischarges(ScourFormTexts &f, const StoredValues &v, const FileChoices &c) {
     for (int i = 0; i < 3; ++i)
-        f.setText(Parts[i][0], FloatToTextTrim(10, 2, v[ApproachDischarge + i] - v[DischargeDeduction + i]));
+        f.setText(Parts[i][0], FloatToTextTrim(10, dischargeDecimals(c.Units == 2),
+                                               v[ApproachDischarge + i] - v[DischargeDeduction + i]));
 }
 
 // The upstream water surface: the downstream one less the channel's downstream depth plus its
 // upstream depth.
-void deriveUpstreamWaterSurface(ScourFormTexts &f, const StoredValues &v) {
+void deriveUpstreamWaterSurface(ScourFormTexts &f, const StoredValues &v, const FileChoices &) {
     f.setText("WSELUEd",
               FloatToText(10, 2, v[DownstreamWsel] - v[DownstreamDepth + 1] + v[UpstreamDepth + 1]));
 }
 
 // The flow areas under the bridge: each part's downstream depth times its top width.
-void deriveAreas(ScourFormTexts &f, const StoredValues &v) {
+void deriveAreas(ScourFormTexts &f, const StoredValues &v, const FileChoices &) {
     for (int i = 0; i < 3; ++i)
         f.setText(Parts[i][1], FloatToText(10, 2, v[DownstreamDepth + i] * v[BridgeTopWidth + i]));
 }
 
 // The low chords, the same at both faces: the downstream water surface less the part's depth plus
 // the chord's height above it.
-void deriveChords(ScourFormTexts &f, const StoredValues &v) {
+void deriveChords(ScourFormTexts &f, const StoredValues &v, const FileChoices &) {
     for (int i = 0; i < 3; ++i) {
         const std::string chord =
             FloatToText(12, 2, v[DownstreamWsel] - v[DownstreamDepth + i] + v[ChordHeight + i]);
@@ -582,7 +585,7 @@ void readWords(const Line &line, const std::string &text, ScourFormTexts &f, Fil
     }
     readChoices(line, text, wordCount, choices);
     if (line.Derive)
-        line.Derive(f, stored.Values);
+        line.Derive(f, stored.Values, choices);
 }
 
 void readRow(const Line &line, const std::string &text, GridTexts &grid, int row) {

@@ -263,6 +263,18 @@ TEST(ProjectFile, Layout071502) {
     EXPECT_EQ(f.text("Q2hLEd"), "900");
     EXPECT_EQ(f.text("Q2hCEd"), "5000");
     EXPECT_EQ(f.text("Q2hREd"), "749.5");
+    // A metric project's discharges under the bridge keep their 0.001 m3/s (to 0.01 the small
+    // overbank parts would reach the run 3 % short).
+    std::string metric = text;
+    metric.replace(metric.find("2 2 2 2 2 0 1 1"), 15, "2 2 2 2 2 0 2 1");
+    metric.replace(metric.find("100 100 0 50.5"), 14, "100 0.1 0 0.002");
+    metric.replace(metric.find("1000 5000 800 1"), 15, "0.124 8.248 0.124 1");
+    const ScourFormTexts m = scour::readProjectText(metric, false, "p.asc");
+    EXPECT_TRUE(m.MetricUnits);
+    EXPECT_EQ(m.text("QLEd"), "0.124");
+    EXPECT_EQ(m.text("Q2hLEd"), "0.024");
+    EXPECT_EQ(m.text("Q2hCEd"), "8.248");
+    EXPECT_EQ(m.text("Q2hREd"), "0.122");
     EXPECT_EQ(f.text("Q2oLEd"), "");
     EXPECT_EQ(f.text("SFEd"), "1.2");
     EXPECT_EQ(f.text("WSELUEd"), "101");
