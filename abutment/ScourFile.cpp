@@ -5,6 +5,7 @@
 #include "abutment/ScourFile.h"
 
 #include "abutment/ScourData.h"
+#include "abutment/SectionTools.h"
 #include "engineering/ScourLibU.h"
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
@@ -232,25 +233,32 @@ void deriveBridgeDischarges(ScourFormTexts &f, const StoredValues &v, const File
                                                v[ApproachDischarge + i] - v[DischargeDeduction + i]));
 }
 
+// Lengths and areas worked out here keep the decimals the dialogs give them: 0.01 ft (ft^2) in an
+// English project, 0.001 m (m^2) in a metric one, where 0.01 m would be about 0.03 ft.
+int derivedDecimals(const FileChoices &c) {
+    return lengthDecimals(c.Units);
+}
+
 // The upstream water surface: the downstream one less the channel's downstream depth plus its
 // upstream depth.
-void deriveUpstreamWaterSurface(ScourFormTexts &f, const StoredValues &v, const FileChoices &) {
-    f.setText("WSELUEd",
-              FloatToText(10, 2, v[DownstreamWsel] - v[DownstreamDepth + 1] + v[UpstreamDepth + 1]));
+void deriveUpstreamWaterSurface(ScourFormTexts &f, const StoredValues &v, const FileChoices &c) {
+    f.setText("WSELUEd", FloatToText(10, derivedDecimals(c),
+                                     v[DownstreamWsel] - v[DownstreamDepth + 1] + v[UpstreamDepth + 1]));
 }
 
 // The flow areas under the bridge: each part's downstream depth times its top width.
-void deriveAreas(ScourFormTexts &f, const StoredValues &v, const FileChoices &) {
+void deriveAreas(ScourFormTexts &f, const StoredValues &v, const FileChoices &c) {
     for (int i = 0; i < 3; ++i)
-        f.setText(Parts[i][1], FloatToText(10, 2, v[DownstreamDepth + i] * v[BridgeTopWidth + i]));
+        f.setText(Parts[i][1],
+                  FloatToText(10, derivedDecimals(c), v[DownstreamDepth + i] * v[BridgeTopWidth + i]));
 }
 
 // The low chords, the same at both faces: the downstream water surface less the part's depth plus
 // the chord's height above it.
-void deriveChords(ScourFormTexts &f, const StoredValues &v, const FileChoices &) {
+void deriveChords(ScourFormTexts &f, const StoredValues &v, const FileChoices &c) {
     for (int i = 0; i < 3; ++i) {
-        const std::string chord =
-            FloatToText(12, 2, v[DownstreamWsel] - v[DownstreamDepth + i] + v[ChordHeight + i]);
+        const std::string chord = FloatToText(12, derivedDecimals(c),
+                                              v[DownstreamWsel] - v[DownstreamDepth + i] + v[ChordHeight + i]);
         f.setText(Parts[i][2], chord);
         f.setText(Parts[i][3], chord);
     }

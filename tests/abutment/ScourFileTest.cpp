@@ -337,6 +337,16 @@ TEST(ProjectFile, OlderLayoutDerivesWhatItLacked) {
     EXPECT_EQ(f.text("HcLEd"), "102.00");
     EXPECT_EQ(f.text("HdCEd"), "94.50");
     EXPECT_EQ(f.text("HdREd"), "103.50");
+    // A metric project keeps its lengths and areas to 0.001 m (m^2), as the dialogs give them.
+    std::string metric = text;
+    metric.replace(metric.find("2 2 2 2 2 1 1 1"), 15, "2 2 2 2 2 1 2 1");
+    metric.replace(metric.find("4 12 3\n3 11 2.5"), 15, "4 12 3\n3 11.004 2.5");
+    metric.replace(metric.find("5 5.5 6"), 7, "5 5.507 6");
+    const ScourFormTexts m = scour::readProjectText(metric, false, "p.asc");
+    EXPECT_TRUE(m.MetricUnits);
+    EXPECT_EQ(m.text("WSELUEd"), "100.996");
+    EXPECT_EQ(m.text("AcEd"), "1100.400");
+    EXPECT_EQ(m.text("HdCEd"), "94.503");
     EXPECT_EQ(f.text("HhLEd"), "");
     EXPECT_EQ(f.text("UbLEd"), "");
     EXPECT_EQ(f.text("VuLEd"), "");
