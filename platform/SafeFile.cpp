@@ -569,6 +569,9 @@ constexpr int KeepsNoAccess = -2;
 constexpr int ReplacedWhileWritten = -4;
 // The name, looked at as a regular file, leads to a link or another kind of file when it is opened.
 constexpr int NotTheFileChecked = -5;
+// Not an error: a save that puts a kept copy back found, once it had the file's turn, that the
+// copy was gone: a save of the file finished meanwhile, and the file is whole.
+constexpr int CopyGone = -6;
 
 // The rest of the file open as Fd, from where it stands, into Text.
 int readWhole(int fd, std::string &text) {
@@ -590,8 +593,11 @@ int readWhole(int fd, std::string &text) {
 class Save {
   public:
     // Target: the file Name leads to (links followed), which the save writes.
-    Save(const std::string &name, const std::string &target, const std::string &text)
-        : m_name(name), m_target(target), m_text(text) {}
+    // OnlyWhileKept: a kept copy whose text this save puts back; the save writes nothing (CopyGone)
+    // where the copy is gone once it has the file's turn. Empty for every other save.
+    Save(const std::string &name, const std::string &target, const std::string &text,
+         const std::string &onlyWhileKept = std::string())
+        : m_name(name), m_target(target), m_text(text), m_onlyWhileKept(onlyWhileKept) {}
     ~Save() {
         if (!m_temporary.empty())
             ::unlink(m_temporary.c_str()); // every failure path
@@ -665,6 +671,9 @@ class Save {
             }
         }
 
+        struct stat copy {};
+        if (!m_onlyWhileKept.empty() && ::lstat(m_onlyWhileKept.c_str(), &copy) != 0)
+            return CopyGone;
         m_space = processSpaceId();
         m_nameLimit = nameLimitOf(folderPart(m_target));
         removeStaleTemporaries(m_target, m_space, m_nameLimit);
@@ -948,6 +957,7 @@ class Save {
     std::size_t m_nameLimit = 255;
     std::string m_temporary;
     std::string m_keptCopy;
+    std::string m_onlyWhileKept;
 };
 
 std::string inUseMessage(const std::string &fileName) {
@@ -995,20 +1005,32 @@ SaveFault setSaveFaultForTesting(SaveFault fault) {
     return previous;
 }
 
-void writeFileSafely(const std::string &fileName, const std::string &text) {
+namespace {
+
+// Saves Text to FileName (see Save for OnlyWhileKept); false where the copy to put back was gone.
+bool saveFile(const std::string &fileName, const std::string &text, const std::string &onlyWhileKept) {
     int error = 0;
     const std::string target = followLinks(fileName, error);
     std::string keptCopy;
     if (error == 0) {
-        Save save(fileName, target, text);
+        Save save(fileName, target, text, onlyWhileKept);
         error = save.run();
         keptCopy = save.keptCopy();
     }
+    if (error == CopyGone)
+        return false;
     if (error == InUse)
         raise(inUseMessage(fileName));
     if (error != 0)
         raise("Could not save " + fileName + ": " + reasonOf(error) +
               (keptCopy.empty() ? std::string() : "; the old text is kept whole in " + keptCopy));
+    return true;
+}
+
+} // namespace
+
+void writeFileSafely(const std::string &fileName, const std::string &text) {
+    saveFile(fileName, text, std::string());
 }
 
 FileWaitHook setFileWaitHook(FileWaitHook hook) {
@@ -1103,8 +1125,10 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         case MsgResult::Yes: {
             const std::string text = keptText(copies[0], maxSize);
             fd.reset(-1); // the turn, for the save
-            writeFileSafely(fileName, text);
+            // A save that finished in between took the copy away and left the file whole: the
+            // file is then opened as it is.
             putBack = true;
+            (void)saveFile(fileName, text, copies[0]);
             break;
         }
         case MsgResult::No:

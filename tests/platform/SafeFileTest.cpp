@@ -1564,3 +1564,31 @@ TEST(CheckedOpen, ByteOrderMarkIsDropped) {
         EXPECT_EQ(refusal.empty() ? read : refusal, c.read) << c.text;
     }
 }
+
+// The engineer answers Yes to put the whole text back; between the answer and the put-back (the
+// open lets the file go for it) a save of another window or colleague lands whole and removes the
+// copy. The put-back must not write the old text over that save: the file then holds the new
+// save's text, which the open reads, and no copy is left.
+TEST(CheckedOpen, PutBackNeverOverwritesASaveThatFinishedMeanwhile) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "the torn text");
+    const std::string kept = file + ".0a1b2c3d-4242-00000001.kept~";
+    writeFile(kept, "the old text");
+    ScriptedDialogs dialogs;
+    dialogs.answer(MsgResult::Yes);
+    bool landed = false;
+    setSaveFaultForTesting([&](SaveStep s) {
+        if (s == SaveStep::OpenFile && !landed) { // the put-back has looked at the file
+            landed = true;
+            writeFileSafely(file, "the text saved meanwhile");
+        }
+        return 0;
+    });
+    std::string read;
+    EXPECT_EQ(errorOf([&] { read = readFileChecked(file); }), "");
+    setSaveFaultForTesting(nullptr);
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(read, "the text saved meanwhile");
+    EXPECT_EQ(readFile(file), "the text saved meanwhile");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
