@@ -543,6 +543,22 @@ std::string listForTheKeptCopy(const std::string *fileList, const struct stat &f
     return listOf(copy);
 }
 
+// The mode of the kept copy where it cannot be given its list (a file system without lists):
+// the saver reads and writes it, and the group (where the copy has the file's) and others read it
+// where Readers, its list, lets them. The group's rights are its own entry's, never the mask's
+// (the group's bits of a file with a list), and none where the file's list could not be read
+// (ListKnown false).
+mode_t modeForTheKeptCopy(const std::string &readers, bool listKnown) {
+    mode_t mode = S_IRUSR | S_IWUSR;
+    for (const AccessEntry &e : entriesOf(&readers, 0)) {
+        if (e.kind == AclOwningGroup && listKnown && (e.rights & 4) != 0)
+            mode |= S_IRGRP;
+        if (e.kind == AclOthers && (e.rights & 4) != 0)
+            mode |= S_IROTH;
+    }
+    return mode;
+}
+
 // The names of the extended attributes of the file open as Fd that the saver may read; none where
 // the file system keeps none.
 std::vector<std::string> attributeNames(int fd) {
@@ -806,14 +822,14 @@ class Save {
         if (const int e = writeText(copy.get(), oldText))
             return e;
         // Its group, where the saver may give it, else the group by name in the list; where the
-        // file system keeps no lists, the group and others read it where they read the file.
+        // copy cannot have a list, the group and others read it where they read the file.
         (void)!::fchown(copy.get(), static_cast<uid_t>(-1), old.st_gid);
         struct stat made {};
         const bool groupKept = ::fstat(copy.get(), &made) == 0 && made.st_gid == old.st_gid;
         const std::string readers = listForTheKeptCopy(list.present ? &list.value : nullptr, old, groupKept);
-        if (::fsetxattr(copy.get(), AccessListAttribute, readers.data(), readers.size(), 0) != 0)
-            (void)!::fchmod(copy.get(),
-                            S_IRUSR | S_IWUSR | (groupKept ? old.st_mode & S_IRGRP : 0) | (old.st_mode & S_IROTH));
+        if (injected(SaveStep::CopyAccessList) != 0 ||
+            ::fsetxattr(copy.get(), AccessListAttribute, readers.data(), readers.size(), 0) != 0)
+            (void)!::fchmod(copy.get(), modeForTheKeptCopy(readers, list.present || list.absent));
         if (const int e = injected(SaveStep::SyncData))
             return e;
         if (::fsync(copy.get()) != 0)

@@ -123,7 +123,8 @@ bool isKeptCopyOf(const std::string &file, const std::string &entry);
 // A seam for tests: called before each step of a save with the step; a non-zero result is taken
 // as the error number with which that step failed (ChangeMode: with which the file system
 // refused to change the mode; CopyAccessList: to copy the old file's access list, asked whether
-// the old file has one or not, just after the temporary has its group; WriteData: before each
+// the old file has one or not, just after the temporary has its group, and to give the copy kept
+// by a save in place its readers' list; WriteData: before each
 // write, also of the copy and the old text put back in a save in place; SyncData: before each
 // sync of a file, the copy's too; OpenFile: after the file was looked at, before it is opened
 // for its lock; WrittenInPlace: after the new text of a save in place reached the disk, before

@@ -927,6 +927,45 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     }
 }
 
+// A colleague named in the project's access list (its group has no rights, the list's mask has
+// them) writes it in place and cannot put the old text back; the folder refuses the copy its
+// access list. The copy stays, and no one the file shuts out may read it: not the group, through
+// the mask that the group's bits of the mode show.
+TEST(SafeSave, KeptCopyWithoutItsAccessListIsNeverMoreOpenThanTheFile) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
+        testsupport::AclUser;
+    const std::string list = testsupport::accessList(
+        {{AclOwner, 6}, {AclUser, 6, InPlaceSaver.uid}, {AclGroupOwner, 0}, {AclMask, 6}, {AclOthers, 0}});
+    const std::string file = folder + "bridge.asc";
+    writeFile(file, "the old text");
+    ASSERT_EQ(::chown(file.c_str(), TheOwner.uid, Team), 0);
+    ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+    Child colleague(InPlaceSaver, [&](Child &) {
+        int writes = 0;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::CopyAccessList)
+                return EIO;
+            return s == SaveStep::WriteData && ++writes >= 2 ? ENOSPC : 0;
+        });
+        return errorOf([&] { writeFileSafely(file, "the new text"); });
+    });
+    const std::string told = colleague.finish();
+    const std::vector<std::string> copies = keptCopiesBeside(file);
+    ASSERT_EQ(copies.size(), 1u) << told;
+    EXPECT_EQ(told, "Could not save " + file + ": No space left on device; the old text is kept whole in " + copies[0]);
+    EXPECT_EQ(readFile(copies[0]), "the old text");
+    EXPECT_EQ(actAs(TeamMember, file, nullptr), "Could not open " + file + ": Permission denied");
+    EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied")
+        << "the group reads the copy, not the file";
+    EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied");
+    fs::remove(copies[0]);
+    fs::remove(file);
+}
+
 // The copy of the old text reaches the disk, and its name with the folder, before the save in place
 // touches the file.
 TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
@@ -950,8 +989,9 @@ TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
         const std::string failed = errorOf([&] { writeFileSafely(file, "the new text"); });
         return failed.empty() ? steps : failed;
     });
-    // The file is opened and has its turn; the copy is written, synced and named; then the file.
-    EXPECT_EQ(child.finish(), "OpenFile CreateTemporary WriteData SyncData SyncFolder WriteData");
+    // The file is opened and has its turn; the copy is written, given its readers, synced and named;
+    // then the file.
+    EXPECT_EQ(child.finish(), "OpenFile CreateTemporary WriteData CopyAccessList SyncData SyncFolder WriteData");
     EXPECT_EQ(readFile(file), "the new text");
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
 }
