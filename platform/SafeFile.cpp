@@ -251,11 +251,24 @@ void removeStaleTemporaries(const std::string &target, const std::string &space,
     }
 }
 
-// The copies of the old text that saves in place of Target kept beside it, the oldest first. Found
-// by one who has the file's turn (below), they are all of saves that did not finish: a save in
-// place keeps its copy only while it has the file to itself. The oldest is a whole text: a later
-// one may be the copy of a file that an earlier unfinished save had left torn.
-std::vector<std::string> keptCopiesOf(const std::string &target) {
+// The names of the kept copies that a save which finished could not remove (a folder with the
+// sticky bit lets only a file's owner remove it, and the copy is its saver's), each followed by a
+// slash, in this extended attribute of the file: such a copy is of a text older than the file's,
+// and is not offered. The copy's own saver removes it with its next save that finishes.
+constexpr const char *SavedOverAttribute = "user.kept-copies-saved-over";
+
+// Whether SavedOver, the value of that attribute, names the copy Entry.
+bool savedOverNames(const std::string &savedOver, const std::string &entry) {
+    return savedOver.compare(0, entry.size() + 1, entry + "/") == 0 ||
+           savedOver.find("/" + entry + "/") != std::string::npos;
+}
+
+// The copies of the old text that saves in place of Target kept beside it, the oldest first, but
+// those named in SavedOver (the attribute above). Found by one who has the file's turn (below),
+// they are all of saves that did not finish: a save in place keeps its copy only while it has the
+// file to itself. The oldest is a whole text: a later one may be the copy of a file that an
+// earlier unfinished save had left torn.
+std::vector<std::string> keptCopiesOf(const std::string &target, const std::string &savedOver = std::string()) {
     const std::string folder = folderPart(target);
     const std::size_t nameLimit = nameLimitOf(folder);
     std::vector<std::pair<struct timespec, std::string>> copies;
@@ -263,6 +276,7 @@ std::vector<std::string> keptCopiesOf(const std::string &target) {
     for (const std::string &entry : namesIn(folder)) {
         struct stat st {};
         if (isTemporaryOf(namePart(target), entry, KeptCopySuffix, nameLimit, fields) && !fields.empty() &&
+            !savedOverNames(savedOver, entry) &&
             ::lstat((folder + entry).c_str(), &st) == 0 && S_ISREG(st.st_mode))
             copies.emplace_back(st.st_mtim, folder + entry);
     }
@@ -687,8 +701,7 @@ class Save {
             }
         }
 
-        struct stat copy {};
-        if (!m_onlyWhileKept.empty() && ::lstat(m_onlyWhileKept.c_str(), &copy) != 0)
+        if (!m_onlyWhileKept.empty() && !stillKept(exists))
             return CopyGone;
         m_space = processSpaceId();
         m_nameLimit = nameLimitOf(folderPart(m_target));
@@ -764,6 +777,16 @@ class Save {
         bool present = false;
         bool absent = false;
     };
+
+    // Whether the copy this save puts back is still one of an unfinished save: there, and not
+    // named by the file (Exists: the save has it open) as saved over.
+    bool stillKept(bool exists) const {
+        struct stat copy {};
+        std::string savedOver;
+        return ::lstat(m_onlyWhileKept.c_str(), &copy) == 0 &&
+               !(exists && attributeOf(m_file.get(), SavedOverAttribute, savedOver) &&
+                 savedOverNames(savedOver, namePart(m_onlyWhileKept)));
+    }
 
     // Text written from the start of Fd, which is at least as long as Text.
     static int writeText(int fd, const std::string &text) {
@@ -876,11 +899,19 @@ class Save {
 
     // A save that finished, while it still has the file's turn: the copies kept by saves in place
     // of the file that did not finish go, the file being whole again, and the rename reaches the
-    // disk with them.
+    // disk with them. Those it may not remove (another's, in a sticky folder) the file names as
+    // saved over; where the file system keeps no such attribute, they are still offered.
     int finished() const {
-        if (m_file.get() >= 0)
+        if (m_file.get() >= 0) {
+            std::string savedOver;
             for (const std::string &copy : keptCopiesOf(m_target))
-                ::unlink(copy.c_str());
+                if (::unlink(copy.c_str()) != 0 && errno != ENOENT)
+                    savedOver += namePart(copy) + "/";
+            if (!savedOver.empty())
+                (void)::lsetxattr(m_target.c_str(), SavedOverAttribute, savedOver.data(), savedOver.size(), 0);
+            else
+                (void)::lremovexattr(m_target.c_str(), SavedOverAttribute);
+        }
         return syncFolder();
     }
 
@@ -1128,7 +1159,11 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         const bool current = error == 0 && namesFile(target, fd.get());
         if (!current && error == 0 && attempt < 100)
             continue;
-        const std::vector<std::string> copies = current && !putBack ? keptCopiesOf(target) : std::vector<std::string>{};
+        std::string savedOver;
+        if (current && !putBack && !attributeOf(fd.get(), SavedOverAttribute, savedOver))
+            savedOver.clear();
+        const std::vector<std::string> copies =
+            current && !putBack ? keptCopiesOf(target, savedOver) : std::vector<std::string>{};
         if (copies.empty()) {
             m_fd = fd.release();
             return;

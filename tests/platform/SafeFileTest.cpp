@@ -1124,7 +1124,12 @@ TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
         bool copyStays;
     };
     const Case cases[] = {{"Cancel", torn, true}, {"No", torn, true}, {"Yes", oldText, false}};
+    // A folder where only the owner of a file may remove it (the sticky bit, as /tmp): the copy is
+    // the colleague's, and the owner's saves cannot remove it.
+    for (const bool sticky : {false, true})
     for (const Case &c : cases) {
+        SCOPED_TRACE(sticky ? "in a sticky folder" : "in a shared folder");
+        ASSERT_EQ(::chmod(folder.c_str(), sticky ? 01777 : 0777), 0);
         writeSharedProject(file, oldText);
         Child colleague(InPlaceSaver, [&](Child &) {
             int writes = 0;
@@ -1153,14 +1158,23 @@ TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
                   std::string(c.answer) == "Cancel" ? refusal : "")
             << c.answer;
         EXPECT_EQ(readFile(file), c.holds) << c.answer;
-        EXPECT_EQ(keptCopiesBeside(file), c.copyStays ? copies : std::vector<std::string>{}) << c.answer;
+        // A copy the owner may not remove stays beside the file, never again offered.
+        EXPECT_EQ(keptCopiesBeside(file), c.copyStays || sticky ? copies : std::vector<std::string>{}) << c.answer;
         EXPECT_EQ(actAs(TeamMember, file, nullptr, {std::string(ActAnswers) + "=Cancel"}), c.copyStays ? refusal : "")
             << c.answer << ": asked again while the copy is there";
-        // The next save that finishes, the colleague's, leaves the file whole and no copy.
-        EXPECT_EQ(actAs(InPlaceSaver, file, "the next text"), "") << c.answer;
+        // The next save that finishes, the colleague's (the owner's, in a sticky folder), leaves
+        // the file whole and no copy, and the next open asks nothing.
+        EXPECT_EQ(actAs(sticky ? TheOwner : InPlaceSaver, file, "the next text"), "") << c.answer;
+        EXPECT_EQ(actAs(TeamMember, file, nullptr, {std::string(ActAnswers) + "=Cancel"}), "") << c.answer;
         EXPECT_EQ(readFile(file), "the next text") << c.answer;
-        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.answer;
+        EXPECT_EQ(keptCopiesBeside(file), sticky ? copies : std::vector<std::string>{}) << c.answer;
         expectSharedProject(file, c.answer);
+        if (sticky) { // the colleague's next save removes the colleague's copy
+            EXPECT_EQ(actAs(InPlaceSaver, file, "the last text"), "") << c.answer;
+            EXPECT_EQ(actAs(TheOwner, file, nullptr), "") << c.answer;
+            EXPECT_EQ(readFile(file), "the last text") << c.answer;
+        }
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.answer;
         fs::remove(file);
     }
 }
@@ -1607,28 +1621,47 @@ TEST(CheckedOpen, ByteOrderMarkIsDropped) {
 
 // The engineer answers Yes to put the whole text back; between the answer and the put-back (the
 // open lets the file go for it) a save of another window or colleague lands whole and removes the
-// copy. The put-back must not write the old text over that save: the file then holds the new
-// save's text, which the open reads, and no copy is left.
+// copy, or, in a sticky folder where the copy is a colleague's, names it as saved over. The
+// put-back must not write the old text over that save: the open reads the new save's text, and
+// the copy is never offered again.
 TEST(CheckedOpen, PutBackNeverOverwritesASaveThatFinishedMeanwhile) {
+    // Opens File, answering Yes, while a save lands as the put-back looks at the file: what the
+    // open read, or why it failed.
+    const auto openWhileASaveLands = [](const std::string &file) {
+        ScriptedDialogs dialogs;
+        dialogs.answer(MsgResult::Yes);
+        bool landed = false;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::OpenFile && !landed) { // the put-back has looked at the file
+                landed = true;
+                writeFileSafely(file, "the text saved meanwhile");
+            }
+            return 0;
+        });
+        std::string read;
+        const std::string failed = errorOf([&] { read = readFileChecked(file); });
+        setSaveFaultForTesting(nullptr);
+        return !landed ? "no put-back" : failed.empty() ? read : failed;
+    };
     const std::string folder = tempFolder(), file = folder + "bridge.asc";
     writeFile(file, "the torn text");
-    const std::string kept = file + ".0a1b2c3d-4242-00000001.kept~";
-    writeFile(kept, "the old text");
-    ScriptedDialogs dialogs;
-    dialogs.answer(MsgResult::Yes);
-    bool landed = false;
-    setSaveFaultForTesting([&](SaveStep s) {
-        if (s == SaveStep::OpenFile && !landed) { // the put-back has looked at the file
-            landed = true;
-            writeFileSafely(file, "the text saved meanwhile");
-        }
-        return 0;
-    });
-    std::string read;
-    EXPECT_EQ(errorOf([&] { read = readFileChecked(file); }), "");
-    setSaveFaultForTesting(nullptr);
-    EXPECT_TRUE(landed);
-    EXPECT_EQ(read, "the text saved meanwhile");
+    writeFile(file + ".0a1b2c3d-4242-00000001.kept~", "the old text");
+    EXPECT_EQ(openWhileASaveLands(file), "the text saved meanwhile");
     EXPECT_EQ(readFile(file), "the text saved meanwhile");
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+
+    std::string reason;
+    const std::string shared = sharedFolderForUsers(reason);
+    if (shared.empty())
+        GTEST_SKIP() << reason;
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string project = shared + "bridge.asc", kept = project + ".0a1b2c3d-4242-00000001.kept~";
+    writeSharedProject(project, "the torn text");
+    writeFile(kept, "the old text");
+    ASSERT_EQ(::chown(kept.c_str(), InPlaceSaver.uid, InPlaceSaver.gid), 0);
+    Child owner(TheOwner, [&](Child &) { return openWhileASaveLands(project); });
+    EXPECT_EQ(owner.finish(), "the text saved meanwhile");
+    EXPECT_EQ(readFile(project), "the text saved meanwhile");
+    EXPECT_EQ(readFile(kept), "the old text") << "the colleague's copy stays";
+    EXPECT_EQ(actAs(TeamMember, project, nullptr), "") << "and is not offered";
 }
