@@ -312,13 +312,20 @@ struct LockWait {
     std::condition_variable given;
     bool done = false;
     bool abandoned = false;
+    int error = 0; // with which the system refused the lock
 };
+
+// Error numbers with which a file system says it keeps no locks at all.
+bool noLocks(int error) {
+    return error == ENOLCK || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
 
 // Saves and reads take turns on a file: a save has it alone (the save by rename while it replaces
 // it, the save in place while it writes it), so that no reader sees its text half written and two
 // saves never write at once; reads share it. A file system without such locks (some network
 // folders) goes on without them. A turn not given within the wait (another program holds the
-// file) fails with InUse; the wait is shown through the hook (Begins, Goes every 10 ms, Ends).
+// file) fails with InUse, and one the system refuses while another holds the file (no locks left)
+// with the system's error; the wait is shown through the hook (Begins, Goes every 10 ms, Ends).
 // Name: the file as the user named it.
 int takeTurn(int fd, int operation, const std::string &name) {
     for (;;) {
@@ -328,7 +335,7 @@ int takeTurn(int fd, int operation, const std::string &name) {
             break;
     }
     if (errno != EWOULDBLOCK)
-        return 0;
+        return noLocks(errno) ? 0 : errno;
     // The thread waits on a second descriptor of the same open file: the lock it is given is
     // this descriptor's. Given up, it lets the lock go as soon as it has it.
     const int other = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -337,13 +344,14 @@ int takeTurn(int fd, int operation, const std::string &name) {
     auto wait = std::make_shared<LockWait>();
     try {
         std::thread([wait, other, operation] {
-            int error = 0;
-            while (::flock(other, operation) != 0 && (error = errno) == EINTR)
+            int error = injected(SaveStep::WaitForTurn);
+            while (error == 0 && ::flock(other, operation) != 0 && (error = errno) == EINTR)
                 error = 0;
             std::lock_guard<std::mutex> lock(wait->mutex);
             if (wait->abandoned && error == 0)
                 ::flock(other, LOCK_UN);
             ::close(other);
+            wait->error = error;
             wait->done = true;
             wait->given.notify_all();
         }).detach();
@@ -357,7 +365,11 @@ int takeTurn(int fd, int operation, const std::string &name) {
         hook(FileWait::Begins, name);
     int result = 0;
     std::unique_lock<std::mutex> lock(wait->mutex);
-    while (!wait->done) {
+    for (;;) {
+        if (wait->done) {
+            result = wait->error;
+            break;
+        }
         if (std::chrono::steady_clock::now() - start >= fileWait()) {
             wait->abandoned = true;
             result = InUse;
@@ -1148,7 +1160,7 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         if (!S_ISREG(st.st_mode))
             fail("it is not a regular file");
         if (const int e = takeTurn(fd.get(), LOCK_SH, fileName))
-            raise(e == InUse ? inUseMessage(fileName) : systemReason(e));
+            e == InUse ? raise(inUseMessage(fileName)) : fail(systemReason(e));
         m_size = static_cast<std::uintmax_t>(st.st_size);
         if (m_size > maxSize)
             raise("File " + fileName + " is too large to be opened: " + sizeText(m_size) + " (at most " +

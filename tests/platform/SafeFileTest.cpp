@@ -1488,6 +1488,27 @@ TEST(SafeSave, WaitForAFileInUseIsShownAndEnds) {
     setFileWaitForTesting(previousWait);
 }
 
+// The system refuses the lock a save or an open waits for (no locks left, a network folder's
+// lock service gone): the save writes nothing and the open reads nothing while another program
+// holds the file, and each says why.
+TEST(SafeSave, WaitForAFileThatTheSystemCannotLockFails) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "old");
+    const auto previousWait = setFileWaitForTesting(std::chrono::seconds(10));
+    const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    setSaveFaultForTesting([](SaveStep s) { return s == SaveStep::WaitForTurn ? ENOLCK : 0; });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), "Could not save " + file + ": No locks available");
+    EXPECT_EQ(errorOf([&] { readFileChecked(file); }), "Could not open " + file + ": No locks available");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "waited for nothing";
+    setSaveFaultForTesting(nullptr);
+    ::close(other);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+    setFileWaitForTesting(previousWait);
+}
+
 // The copy a save in place keeps is known by its name beside the file it copies, also where the
 // file's name was cut to fit the folder.
 TEST(SafeSave, KeptCopyIsKnownByItsName) {
