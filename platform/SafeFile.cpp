@@ -1144,7 +1144,8 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
     int error = 0;
     const std::string target = followLinks(fileName, error);
     bool putBack = false;
-    for (int attempt = 0;; ++attempt) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
         // Not blocking: a named pipe opened by mistake must not hang the program.
         Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.get() < 0) {
@@ -1167,10 +1168,14 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
                   sizeLimitText(maxSize) + ")");
         // With the turn of the file the name leads to, no save of it is running: a copy kept
         // beside it is of a save that did not finish, and the file may hold part of the new text
-        // over the old. (A file replaced since it was opened is opened anew.)
+        // over the old. (A file replaced since it was opened is opened anew, for as long as the
+        // program waits for a file in use.)
         const bool current = error == 0 && namesFile(target, fd.get());
-        if (!current && error == 0 && attempt < 100)
+        if (!current && error == 0) {
+            if (std::chrono::steady_clock::now() - start >= fileWait())
+                raise(inUseMessage(fileName));
             continue;
+        }
         std::string savedOver;
         if (current && !putBack && !attributeOf(fd.get(), SavedOverAttribute, savedOver))
             savedOver.clear();

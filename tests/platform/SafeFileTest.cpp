@@ -22,6 +22,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <thread>
+#include <atomic>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -1507,6 +1509,39 @@ TEST(SafeSave, WaitForAFileThatTheSystemCannotLockFails) {
     EXPECT_EQ(readFile(file), "old");
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
     setFileWaitForTesting(previousWait);
+}
+
+// Another program saves the file over and over by rename, holding each new file until the next
+// replaces it: an open that finds the file replaced each time it is given its turn still ends
+// within the wait, saying that the file is in use.
+TEST(CheckedOpen, WaitForAFileReplacedOverAndOverIsBounded) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "text 0");
+    int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+        for (int i = 1; !stop; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::string next = folder + "next";
+            writeFile(next, "text " + std::to_string(i));
+            const int fd = ::open(next.c_str(), O_RDONLY | O_CLOEXEC);
+            (void)::flock(fd, LOCK_EX);
+            ::rename(next.c_str(), file.c_str());
+            ::close(held);
+            held = fd;
+        }
+        ::close(held);
+    });
+    const auto previousWait = setFileWaitForTesting(std::chrono::milliseconds(200));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorOf([&] { readFileChecked(file); }),
+              file + " is in use by another program: close it there and try again");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    stop = true;
+    other.join();
+    setFileWaitForTesting(previousWait);
+    EXPECT_LT(waited, std::chrono::milliseconds(600));
 }
 
 // The copy a save in place keeps is known by its name beside the file it copies, also where the
