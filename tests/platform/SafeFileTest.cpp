@@ -31,6 +31,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -1178,6 +1179,85 @@ TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
         }
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.answer;
         fs::remove(file);
+    }
+}
+
+namespace {
+
+// A file system of Type mounted on a new folder for the length of a test, open to everyone (0777);
+// empty, with the reason, where it cannot be mounted (not root, or no such file system).
+class MountedFolder {
+  public:
+    MountedFolder(const char *type, std::string &reason) {
+        const std::string top = tempFolder(), folder = top + "mounted";
+        ::chmod(top.c_str(), 0755);
+        fs::create_directory(folder);
+        if (::mount("none", folder.c_str(), type, 0, nullptr) != 0) {
+            reason = std::string("cannot mount a ") + type + ": " + std::strerror(errno);
+            return;
+        }
+        ::chmod(folder.c_str(), 0777);
+        m_folder = folder + "/";
+    }
+    MountedFolder(const MountedFolder &) = delete;
+    MountedFolder &operator=(const MountedFolder &) = delete;
+    ~MountedFolder() {
+        if (!m_folder.empty())
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    const std::string &folder() const { return m_folder; }
+
+  private:
+    std::string m_folder;
+};
+
+} // namespace
+
+// The shared project on file systems in memory, one with access lists (tmpfs) and one with none
+// and no extended attributes (ramfs): the colleague saves it in place, and a save of hers killed
+// after the first page leaves the whole old text to the team (on ramfs through the copy's mode:
+// the team reads it, the others not, nor the owner outside the team, whom only a list can name);
+// the owner's next open asks and puts it back.
+TEST(SafeSave, SharedProjectOnFileSystemsInMemory) {
+    for (const char *type : {"tmpfs", "ramfs"}) {
+        SCOPED_TRACE(type);
+        std::string reason;
+        MountedFolder mounted(type, reason);
+        if (mounted.folder().empty() || sharedFolderForUsers(reason).empty())
+            GTEST_SKIP() << reason;
+        const std::string file = mounted.folder() + "bridge.asc";
+        const std::string oldText(6000, 'o'), newText(5000, 'n');
+        writeSharedProject(file, oldText);
+        EXPECT_EQ(actAs(InPlaceSaver, file, "saved in place"), "");
+        EXPECT_EQ(readFile(file), "saved in place");
+        expectSharedProject(file, type);
+        writeSharedProject(file, oldText);
+        Child colleague(InPlaceSaver, [&](Child &) {
+            int writes = 0;
+            setSaveFaultForTesting([&](SaveStep s) {
+                if (s == SaveStep::WriteData && ++writes == 2) {
+                    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+                    (void)!::pwrite(fd, newText.data(), 4096, 0);
+                    ::_exit(9);
+                }
+                return 0;
+            });
+            return errorOf([&] { writeFileSafely(file, newText); });
+        });
+        EXPECT_EQ(colleague.finish(), "ended with status 9");
+        const std::vector<std::string> copies = keptCopiesBeside(file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readFile(copies[0]), oldText);
+        EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "");
+        EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied");
+        // The owner outside the team is named only in a list: without lists, the copy's mode
+        // cannot name her.
+        EXPECT_EQ(actAs(TheColleague, copies[0], nullptr),
+                  std::string(type) == "tmpfs" ? "" : "Could not open " + copies[0] + ": Permission denied");
+        EXPECT_EQ(actAs(TheOwner, file, nullptr, {std::string(ActAnswers) + "=Yes"}), "");
+        EXPECT_EQ(readFile(file), oldText);
+        EXPECT_EQ(filesIn(mounted.folder()), std::vector<std::string>{"bridge.asc"});
+        expectSharedProject(file, type);
     }
 }
 
