@@ -60,8 +60,11 @@ constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 // <limit>)" or "<name> is in use by another program: close it there and try again". Never blocks
 // on a named pipe. Where a save of the file did not finish (a copy of its old text is kept beside
 // it, and no save of it is running), the user is asked (the dialog service) whether to put that
-// whole text back and open it (Yes), open the file as it is (No), or not open it (Cancel: raises
-// "The last save of <name> did not finish: the whole text from before it is kept in <copy>").
+// whole text back and open it (Yes; where a save of the file finished meanwhile, nothing is put
+// back and the file is opened as that save left it), open the file as it is (No), or not open it
+// (Cancel: raises "The last save of <name> did not finish: the whole text from before it is kept
+// in <copy>"). A copy that a save which finished could not remove (a sticky folder) is not
+// offered. Raises "Could not open <name>: <reason>" where the system refuses the lock.
 class CheckedFile {
   public:
     CheckedFile(const std::string &fileName, std::uintmax_t maxSize);
