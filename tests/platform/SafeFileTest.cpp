@@ -46,6 +46,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using testsupport::errorOf;
+using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
+    testsupport::AclUser;
 
 using testsupport::filesIn;
 using testsupport::modeOf;
@@ -312,11 +314,8 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         GTEST_SKIP() << reason;
     const std::string colleague = testsupport::colleagueAccessList();
     // A folder's default list that names someone the file does not.
-    const std::string stranger = testsupport::accessList({{testsupport::AclOwner, 7},
-                                                          {testsupport::AclUser, 7, 1002},
-                                                          {testsupport::AclGroupOwner, 5},
-                                                          {testsupport::AclMask, 7},
-                                                          {testsupport::AclOthers, 5}});
+    const std::string stranger =
+        testsupport::accessList({{AclOwner, 7}, {AclUser, 7, 1002}, {AclGroupOwner, 5}, {AclMask, 7}, {AclOthers, 5}});
     struct Case {
         const char *behaviour;
         bool fileList;      // the old file has the colleague's list (else mode 0640)
@@ -608,8 +607,7 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
         bool colleagueReads;   // after the save (the colleague is in OtherTeam)
         std::string listAfter; // "" for none
     };
-    using testsupport::AclGroup, testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers,
-        testsupport::AclOwner;
+    using testsupport::AclGroup;
     const Case cases[] = {
         {"the engineer's own group", Engineer, EngineersGroup, 0640, Engineer, EngineersGroup, 0640, false, ""},
         {"another group of the engineer", Engineer, Team, 0640, Engineer, Team, 0640, false, ""},
@@ -652,8 +650,6 @@ TEST(SafeSave, SharedProjectKeepsEveryonesAccess) {
     const std::string folder = sharedFolderForUsers(reason);
     if (folder.empty())
         GTEST_SKIP() << reason;
-    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
-        testsupport::AclUser;
     const std::string shared = testsupport::accessList(
         {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
     const std::string sharedWithStaffNamed = testsupport::accessList({{AclOwner, 6},
@@ -849,6 +845,24 @@ std::vector<std::string> keptCopiesBeside(const std::string &file) {
     return copies;
 }
 
+// The colleague's save in place of NewText over File, killed once the first page (4096 bytes) of
+// the new text is in the file: what her process reported ("ended with status 9").
+std::string savedInPlaceKilledAfterFirstPage(const std::string &file, const std::string &newText) {
+    Child colleague(InPlaceSaver, [&](Child &) {
+        int writes = 0;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::WriteData && ++writes == 2) { // the first page of the new text, then killed
+                const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+                (void)!::pwrite(fd, newText.data(), 4096, 0);
+                ::_exit(9);
+            }
+            return 0;
+        });
+        return errorOf([&] { writeFileSafely(file, newText); });
+    });
+    return colleague.finish();
+}
+
 // Whether Copy is named as a save in place of File by process Pid names its copy.
 bool namedAsKeptCopy(const std::string &copy, const std::string &file, pid_t pid) {
     const std::string name = copy.substr(copy.find_last_of('/') + 1), fileName = file.substr(file.find_last_of('/') + 1);
@@ -939,8 +953,6 @@ TEST(SafeSave, KeptCopyWithoutItsAccessListIsNeverMoreOpenThanTheFile) {
     const std::string folder = sharedFolderForUsers(reason);
     if (folder.empty())
         GTEST_SKIP() << reason;
-    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
-        testsupport::AclUser;
     const std::string list = testsupport::accessList(
         {{AclOwner, 6}, {AclUser, 6, InPlaceSaver.uid}, {AclGroupOwner, 0}, {AclMask, 6}, {AclOthers, 0}});
     const std::string file = folder + "bridge.asc";
@@ -1134,19 +1146,7 @@ TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
         SCOPED_TRACE(sticky ? "in a sticky folder" : "in a shared folder");
         ASSERT_EQ(::chmod(folder.c_str(), sticky ? 01777 : 0777), 0);
         writeSharedProject(file, oldText);
-        Child colleague(InPlaceSaver, [&](Child &) {
-            int writes = 0;
-            setSaveFaultForTesting([&](SaveStep s) {
-                if (s == SaveStep::WriteData && ++writes == 2) { // the first page of the new text, then killed
-                    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-                    (void)!::pwrite(fd, newText.data(), 4096, 0);
-                    ::_exit(9);
-                }
-                return 0;
-            });
-            return errorOf([&] { writeFileSafely(file, newText); });
-        });
-        EXPECT_EQ(colleague.finish(), "ended with status 9") << c.answer;
+        EXPECT_EQ(savedInPlaceKilledAfterFirstPage(file, newText), "ended with status 9") << c.answer;
         ASSERT_EQ(readFile(file), torn) << c.answer;
         const std::vector<std::string> copies = keptCopiesBeside(file);
         ASSERT_EQ(copies.size(), 1u) << c.answer;
@@ -1232,19 +1232,7 @@ TEST(SafeSave, SharedProjectOnFileSystemsInMemory) {
         EXPECT_EQ(readFile(file), "saved in place");
         expectSharedProject(file, type);
         writeSharedProject(file, oldText);
-        Child colleague(InPlaceSaver, [&](Child &) {
-            int writes = 0;
-            setSaveFaultForTesting([&](SaveStep s) {
-                if (s == SaveStep::WriteData && ++writes == 2) {
-                    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-                    (void)!::pwrite(fd, newText.data(), 4096, 0);
-                    ::_exit(9);
-                }
-                return 0;
-            });
-            return errorOf([&] { writeFileSafely(file, newText); });
-        });
-        EXPECT_EQ(colleague.finish(), "ended with status 9");
+        EXPECT_EQ(savedInPlaceKilledAfterFirstPage(file, newText), "ended with status 9");
         const std::vector<std::string> copies = keptCopiesBeside(file);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(readFile(copies[0]), oldText);
@@ -1485,8 +1473,6 @@ TEST(SafeSave, TemporaryIsNeverMoreOpenThanTheFile) {
     std::string reason;
     if (testsupport::folderWithAccessLists(reason).empty())
         GTEST_SKIP() << reason;
-    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
-        testsupport::AclUser;
     const std::string fileList = testsupport::accessList(
         {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 0}, {AclMask, 6}, {AclOthers, 0}});
     const std::string folderDefault = testsupport::accessList(
