@@ -1188,11 +1188,12 @@ namespace {
 // empty, with the reason, where it cannot be mounted (not root, or no such file system).
 class MountedFolder {
   public:
-    MountedFolder(const char *type, std::string &reason) {
+    // Options: the file system's own ("size=64k"), or none.
+    MountedFolder(const char *type, std::string &reason, const char *options = nullptr) {
         const std::string top = tempFolder(), folder = top + "mounted";
         ::chmod(top.c_str(), 0755);
         fs::create_directory(folder);
-        if (::mount("none", folder.c_str(), type, 0, nullptr) != 0) {
+        if (::mount("none", folder.c_str(), type, 0, options) != 0) {
             reason = std::string("cannot mount a ") + type + ": " + std::strerror(errno);
             return;
         }
@@ -1247,6 +1248,24 @@ TEST(SafeSave, SharedProjectOnFileSystemsInMemory) {
         EXPECT_EQ(filesIn(mounted.folder()), std::vector<std::string>{"bridge.asc"});
         expectSharedProject(file, type);
     }
+}
+
+// A colleague's save in place of a longer text on a nearly full disk: the room for the new text is
+// taken before the old text is touched, so the save fails before it writes the file (a kill at its
+// first write of the new text never comes), the file keeps its old text and no copy is left.
+TEST(SafeSave, SaveInPlaceTakesRoomBeforeItTouchesTheFile) {
+    std::string reason;
+    MountedFolder mounted("tmpfs", reason, "size=64k");
+    if (mounted.folder().empty() || sharedFolderForUsers(reason).empty())
+        GTEST_SKIP() << reason;
+    const std::string file = mounted.folder() + "bridge.asc", filler = mounted.folder() + "filler";
+    const std::string oldText(8192, 'o');
+    writeSharedProject(file, oldText);
+    writeFile(filler, std::string(32768, 'f')); // 24 KB left: the copy, and not the new text
+    const std::string told = savedInPlaceKilledAfterFirstPage(file, std::string(40960, 'n'));
+    EXPECT_EQ(told, "Could not save " + file + ": No space left on device");
+    EXPECT_EQ(readFile(file), oldText);
+    EXPECT_EQ(filesIn(mounted.folder()), (std::vector<std::string>{"bridge.asc", "filler"}));
 }
 
 // Another program holds the project longer than the program waits: the colleague's save in place,
