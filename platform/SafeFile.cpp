@@ -914,6 +914,8 @@ class Save {
     // disk with them. Those it may not remove (another's, in a sticky folder) the file names as
     // saved over; where the file system keeps no such attribute, they are still offered.
     int finished() const {
+        if (const int e = injected(SaveStep::Finishing))
+            return e;
         if (m_file.get() >= 0) {
             std::string savedOver;
             for (const std::string &copy : keptCopiesOf(m_target))

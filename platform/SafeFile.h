@@ -131,7 +131,8 @@ bool isKeptCopyOf(const std::string &file, const std::string &entry);
 // write, also of the copy and the old text put back in a save in place; SyncData: before each
 // sync of a file, the copy's too; OpenFile: after the file was looked at, before it is opened
 // for its lock; WrittenInPlace: after the new text of a save in place reached the disk, before
-// the save checks that the name still leads to the file it wrote; WaitForTurn: in the thread that
+// the save checks that the name still leads to the file it wrote; Finishing: once the new text is
+// under the file's name, before the copies of unfinished saves are removed; WaitForTurn: in the thread that
 // waits for the turn of a file another program holds, before it asks the system for the lock, also
 // of an open). Returns the previous hook.
 enum class SaveStep {
@@ -144,7 +145,8 @@ enum class SaveStep {
     SyncFolder,
     OpenFile,
     WrittenInPlace,
-    WaitForTurn
+    WaitForTurn,
+    Finishing
 };
 using SaveFault = std::function<int(SaveStep)>;
 SaveFault setSaveFaultForTesting(SaveFault fault);

@@ -994,7 +994,8 @@ TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
         std::string steps;
         bool touched = false;
         const char *names[] = {"CreateTemporary", "ChangeMode", "CopyAccessList", "WriteData", "SyncData",
-                               "Rename",          "SyncFolder", "OpenFile",       "WrittenInPlace"};
+                               "Rename",          "SyncFolder", "OpenFile",       "WrittenInPlace",
+                               "WaitForTurn",     "Finishing"};
         setSaveFaultForTesting([&](SaveStep s) {
             touched = touched || readFile(file) != oldText;
             if (!touched)
@@ -1805,4 +1806,41 @@ TEST(CheckedOpen, PutBackNeverOverwritesASaveThatFinishedMeanwhile) {
     EXPECT_EQ(readFile(project), "the text saved meanwhile");
     EXPECT_EQ(readFile(kept), "the old text") << "the colleague's copy stays";
     EXPECT_EQ(actAs(TeamMember, project, nullptr), "") << "and is not offered";
+}
+
+// A save by rename of a file beside which an unfinished save left a copy: a reader that opens the
+// new file as soon as it has the file's name waits until the save has removed the copy, and reads
+// the new text, asked nothing.
+TEST(CheckedOpen, ReaderOfAFileJustSavedWaitsUntilTheCopiesAreGone) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "the torn text");
+    writeFile(file + ".0a1b2c3d-4242-00000001.kept~", "the old text");
+    ScriptedDialogs dialogs; // a question fails the read
+    std::string read;
+    std::thread reader;
+    std::atomic<bool> waiting{false}, done{false};
+    setFileWaitHook([&](FileWait wait, const std::string &) { waiting = waiting || wait == FileWait::Begins; });
+    setSaveFaultForTesting([&](SaveStep s) {
+        if (s == SaveStep::Finishing && !reader.joinable()) {
+            reader = std::thread([&] {
+                try {
+                    read = readFileChecked(file);
+                } catch (const std::exception &e) {
+                    read = e.what();
+                }
+                done = true;
+            });
+            while (!waiting && !done)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return 0;
+    });
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "the new text"); }), "");
+    setSaveFaultForTesting(nullptr);
+    ASSERT_TRUE(reader.joinable());
+    reader.join();
+    setFileWaitHook(nullptr);
+    EXPECT_EQ(read, "the new text");
+    EXPECT_TRUE(waiting) << "the reader did not wait for the save";
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
 }
