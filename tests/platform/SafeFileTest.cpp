@@ -981,6 +981,21 @@ TEST(SafeSave, KeptCopyWithoutItsAccessListIsNeverMoreOpenThanTheFile) {
     fs::remove(file);
 }
 
+// A colleague who may write the project through its group but not read it (0620) cannot keep a
+// copy of its old text: the save in place is refused with the reason, and the file is as it was.
+TEST(SafeSave, SaveInPlaceOfAFileTheSaverCannotReadIsRefused) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    writeSharedProject(file, "the old text");
+    ASSERT_EQ(::chmod(file.c_str(), 0620), 0);
+    EXPECT_EQ(actAs(InPlaceSaver, file, "the new text"), "Could not save " + file + ": Permission denied");
+    EXPECT_EQ(readFile(file), "the old text");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
+
 // The copy of the old text reaches the disk, and its name with the folder, before the save in place
 // touches the file.
 TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
