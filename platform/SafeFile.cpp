@@ -326,8 +326,9 @@ bool noLocks(int error) {
 // folders) goes on without them. A turn not given within the wait (another program holds the
 // file) fails with InUse, and one the system refuses while another holds the file (no locks left)
 // with the system's error; the wait is shown through the hook (Begins, Goes every 10 ms, Ends).
-// Name: the file as the user named it.
-int takeTurn(int fd, int operation, const std::string &name) {
+// Name: the file as the user named it; Since: when the save or the open began to wait (the wait
+// bounds them whole, however often they find the file replaced and wait again).
+int takeTurn(int fd, int operation, const std::string &name, std::chrono::steady_clock::time_point since) {
     for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0)
             return 0;
@@ -359,7 +360,6 @@ int takeTurn(int fd, int operation, const std::string &name) {
         ::close(other);
         return EAGAIN;
     }
-    const auto start = std::chrono::steady_clock::now();
     const FileWaitHook hook = fileWaitHook();
     if (hook)
         hook(FileWait::Begins, name);
@@ -370,7 +370,7 @@ int takeTurn(int fd, int operation, const std::string &name) {
             result = wait->error;
             break;
         }
-        if (std::chrono::steady_clock::now() - start >= fileWait()) {
+        if (std::chrono::steady_clock::now() - since >= fileWait()) {
             wait->abandoned = true;
             result = InUse;
             break;
@@ -705,7 +705,7 @@ class Save {
                     return NotTheFileChecked;
                 continue;
             }
-            if (const int e = takeTurn(f, LOCK_EX, m_name))
+            if (const int e = takeTurn(f, LOCK_EX, m_name, start))
                 return e;
             if (namesFile(m_target, f) && ::fstat(f, &old) == 0) {
                 exists = true;
@@ -1146,7 +1146,7 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
     int error = 0;
     const std::string target = followLinks(fileName, error);
     bool putBack = false;
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     for (;;) {
         // Not blocking: a named pipe opened by mistake must not hang the program.
         Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -1162,7 +1162,7 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
             fail(systemReason(EISDIR));
         if (!S_ISREG(st.st_mode))
             fail("it is not a regular file");
-        if (const int e = takeTurn(fd.get(), LOCK_SH, fileName))
+        if (const int e = takeTurn(fd.get(), LOCK_SH, fileName, start))
             e == InUse ? raise(inUseMessage(fileName)) : fail(systemReason(e));
         m_size = static_cast<std::uintmax_t>(st.st_size);
         if (m_size > maxSize)
@@ -1199,6 +1199,7 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
             // file is then opened as it is.
             putBack = true;
             (void)saveFile(fileName, text, copies[0]);
+            start = std::chrono::steady_clock::now(); // the open waits anew after the question
             break;
         }
         case MsgResult::No:

@@ -1613,36 +1613,40 @@ TEST(SafeSave, WaitForAFileThatTheSystemCannotLockFails) {
 }
 
 // Another program saves the file over and over by rename, holding each new file until the next
-// replaces it: an open that finds the file replaced each time it is given its turn still ends
-// within the wait, saying that the file is in use.
+// replaces it: an open or a save that finds the file replaced each time it is given its turn
+// still ends within the wait, saying that the file is in use; the save writes nothing.
 TEST(CheckedOpen, WaitForAFileReplacedOverAndOverIsBounded) {
-    const std::string folder = tempFolder(), file = folder + "bridge.asc";
-    writeFile(file, "text 0");
-    int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    std::atomic<bool> stop{false};
-    std::thread other([&] {
-        for (int i = 1; !stop; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            const std::string next = folder + "next";
-            writeFile(next, "text " + std::to_string(i));
-            const int fd = ::open(next.c_str(), O_RDONLY | O_CLOEXEC);
-            (void)::flock(fd, LOCK_EX);
-            ::rename(next.c_str(), file.c_str());
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves ? "a save" : "an open");
+        const std::string folder = tempFolder(), file = folder + "bridge.asc";
+        writeFile(file, "text 0");
+        int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        std::atomic<bool> stop{false};
+        std::thread other([&] {
+            for (int i = 1; !stop; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                const std::string next = folder + "next";
+                writeFile(next, "text " + std::to_string(i));
+                const int fd = ::open(next.c_str(), O_RDONLY | O_CLOEXEC);
+                (void)::flock(fd, LOCK_EX);
+                ::rename(next.c_str(), file.c_str());
+                ::close(held);
+                held = fd;
+            }
             ::close(held);
-            held = fd;
-        }
-        ::close(held);
-    });
-    const auto previousWait = setFileWaitForTesting(std::chrono::milliseconds(200));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(errorOf([&] { readFileChecked(file); }),
-              file + " is in use by another program: close it there and try again");
-    const auto waited = std::chrono::steady_clock::now() - start;
-    stop = true;
-    other.join();
-    setFileWaitForTesting(previousWait);
-    EXPECT_LT(waited, std::chrono::milliseconds(600));
+        });
+        const auto previousWait = setFileWaitForTesting(std::chrono::milliseconds(200));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(errorOf([&] { saves ? writeFileSafely(file, "new") : (void)readFileChecked(file); }),
+                  file + " is in use by another program: close it there and try again");
+        const auto waited = std::chrono::steady_clock::now() - start;
+        stop = true;
+        other.join();
+        setFileWaitForTesting(previousWait);
+        EXPECT_LT(waited, std::chrono::milliseconds(600));
+        EXPECT_NE(readFile(file), "new");
+    }
 }
 
 // The copy a save in place keeps is known by its name beside the file it copies, also where the
