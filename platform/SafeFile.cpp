@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -306,14 +307,35 @@ constexpr int InUse = -3;
 // The kernel's answer to a wait for a lock, given by a thread of its own: the lock is waited for
 // there (the kernel wakes a waiter as soon as the file is let go, where asking again and again
 // would rarely find it free between two saves of a program that saves over and over), while the
-// caller shows the wait and gives up when it has lasted too long.
+// caller shows the wait and gives up when it has lasted too long. A wait given up is cut short by
+// a signal to the thread (WakeSignal), which then ends: no thread stays blocked on the file.
 struct LockWait {
     std::mutex mutex;
     std::condition_variable given;
     bool done = false;
-    bool abandoned = false;
+    std::atomic<bool> abandoned{false};
     int error = 0; // with which the system refused the lock
 };
+
+// The signal that cuts a given-up wait for a lock short; its handler does nothing, and is set
+// without restarting the call it interrupts. Set once, unless the program has a handler of its own.
+constexpr int WakeSignal = SIGURG;
+
+void wakeNothing(int) {}
+
+void setWakeHandler() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (::sigaction(WakeSignal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+            return;
+        struct sigaction wake {};
+        wake.sa_handler = wakeNothing;
+        sigemptyset(&wake.sa_mask);
+        wake.sa_flags = 0; // the wait is interrupted, not restarted
+        (void)::sigaction(WakeSignal, &wake, nullptr);
+    });
+}
 
 // Error numbers with which a file system says it keeps no locks at all.
 bool noLocks(int error) {
@@ -338,16 +360,22 @@ int takeTurn(int fd, int operation, const std::string &name, std::chrono::steady
     if (errno != EWOULDBLOCK)
         return noLocks(errno) ? 0 : errno;
     // The thread waits on a second descriptor of the same open file: the lock it is given is
-    // this descriptor's. Given up, it lets the lock go as soon as it has it.
+    // this descriptor's. Given up, it ends at the signal, or lets the lock go if it had it.
     const int other = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (other < 0)
         return errno;
+    setWakeHandler();
     auto wait = std::make_shared<LockWait>();
+    std::thread waiter;
     try {
-        std::thread([wait, other, operation] {
+        waiter = std::thread([wait, other, operation] {
             int error = injected(SaveStep::WaitForTurn);
-            while (error == 0 && ::flock(other, operation) != 0 && (error = errno) == EINTR)
+            while (error == 0 && ::flock(other, operation) != 0) {
+                error = errno;
+                if (error != EINTR || wait->abandoned)
+                    break;
                 error = 0;
+            }
             std::lock_guard<std::mutex> lock(wait->mutex);
             if (wait->abandoned && error == 0)
                 ::flock(other, LOCK_UN);
@@ -355,7 +383,7 @@ int takeTurn(int fd, int operation, const std::string &name, std::chrono::steady
             wait->error = error;
             wait->done = true;
             wait->given.notify_all();
-        }).detach();
+        });
     } catch (const std::system_error &) {
         ::close(other);
         return EAGAIN;
@@ -382,7 +410,19 @@ int takeTurn(int fd, int operation, const std::string &name, std::chrono::steady
             lock.lock();
         }
     }
+    // A wait given up: the thread is woken until it ends (a signal that came just before it
+    // began to wait is sent again), for a second at the most; one that does not end by then (a
+    // handler of the program's own that restarts the wait) is left to end when the file is let go.
+    for (int signals = 0; !wait->done && signals < 1000; ++signals) {
+        (void)::pthread_kill(waiter.native_handle(), WakeSignal);
+        wait->given.wait_for(lock, std::chrono::milliseconds(1));
+    }
+    const bool ended = wait->done;
     lock.unlock();
+    if (ended)
+        waiter.join();
+    else
+        waiter.detach();
     if (hook)
         hook(FileWait::Ends, name);
     return result;

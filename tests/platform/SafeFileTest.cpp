@@ -1649,6 +1649,29 @@ TEST(CheckedOpen, WaitForAFileReplacedOverAndOverIsBounded) {
     }
 }
 
+// A save or an open that gives up waiting for a file another program holds leaves nothing behind
+// it waiting: no thread of the program stays blocked on the file, and the program holds no lock
+// on it afterwards.
+TEST(SafeSave, WaitGivenUpLeavesNoThreadBehind) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "old");
+    const auto threads = [] { return filesIn("/proc/self/task/").size(); };
+    const std::size_t before = threads();
+    const auto previousWait = setFileWaitForTesting(std::chrono::milliseconds(50));
+    const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const std::string inUse = file + " is in use by another program: close it there and try again";
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), inUse);
+    EXPECT_EQ(errorOf([&] { readFileChecked(file); }), inUse);
+    EXPECT_EQ(threads(), before) << "threads left waiting for the file";
+    ::close(other);
+    const int probe = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(probe, LOCK_EX | LOCK_NB), 0) << "a lock left held";
+    ::close(probe);
+    setFileWaitForTesting(previousWait);
+    EXPECT_EQ(readFile(file), "old");
+}
+
 // The copy a save in place keeps is known by its name beside the file it copies, also where the
 // file's name was cut to fit the folder.
 TEST(SafeSave, KeptCopyIsKnownByItsName) {
