@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -251,11 +252,24 @@ void removeStaleTemporaries(const std::string &target, const std::string &space,
     }
 }
 
-// The copies of the old text that saves in place of Target kept beside it, the oldest first. Found
-// by one who has the file's turn (below), they are all of saves that did not finish: a save in
-// place keeps its copy only while it has the file to itself. The oldest is a whole text: a later
-// one may be the copy of a file that an earlier unfinished save had left torn.
-std::vector<std::string> keptCopiesOf(const std::string &target) {
+// The names of the kept copies that a save which finished could not remove (a folder with the
+// sticky bit lets only a file's owner remove it, and the copy is its saver's), each followed by a
+// slash, in this extended attribute of the file: such a copy is of a text older than the file's,
+// and is not offered. The copy's own saver removes it with its next save that finishes.
+constexpr const char *SavedOverAttribute = "user.kept-copies-saved-over";
+
+// Whether SavedOver, the value of that attribute, names the copy Entry.
+bool savedOverNames(const std::string &savedOver, const std::string &entry) {
+    return savedOver.compare(0, entry.size() + 1, entry + "/") == 0 ||
+           savedOver.find("/" + entry + "/") != std::string::npos;
+}
+
+// The copies of the old text that saves in place of Target kept beside it, the oldest first, but
+// those named in SavedOver (the attribute above). Found by one who has the file's turn (below),
+// they are all of saves that did not finish: a save in place keeps its copy only while it has the
+// file to itself. The oldest is a whole text: a later one may be the copy of a file that an
+// earlier unfinished save had left torn.
+std::vector<std::string> keptCopiesOf(const std::string &target, const std::string &savedOver = std::string()) {
     const std::string folder = folderPart(target);
     const std::size_t nameLimit = nameLimitOf(folder);
     std::vector<std::pair<struct timespec, std::string>> copies;
@@ -263,6 +277,7 @@ std::vector<std::string> keptCopiesOf(const std::string &target) {
     for (const std::string &entry : namesIn(folder)) {
         struct stat st {};
         if (isTemporaryOf(namePart(target), entry, KeptCopySuffix, nameLimit, fields) && !fields.empty() &&
+            !savedOverNames(savedOver, entry) &&
             ::lstat((folder + entry).c_str(), &st) == 0 && S_ISREG(st.st_mode))
             copies.emplace_back(st.st_mtim, folder + entry);
     }
@@ -292,21 +307,50 @@ constexpr int InUse = -3;
 // The kernel's answer to a wait for a lock, given by a thread of its own: the lock is waited for
 // there (the kernel wakes a waiter as soon as the file is let go, where asking again and again
 // would rarely find it free between two saves of a program that saves over and over), while the
-// caller shows the wait and gives up when it has lasted too long.
+// caller shows the wait and gives up when it has lasted too long. A wait given up is cut short by
+// a signal to the thread (WakeSignal), which then ends: no thread stays blocked on the file.
 struct LockWait {
     std::mutex mutex;
     std::condition_variable given;
     bool done = false;
-    bool abandoned = false;
+    std::atomic<bool> abandoned{false};
+    int error = 0; // with which the system refused the lock
 };
+
+// The signal that cuts a given-up wait for a lock short; its handler does nothing, and is set
+// without restarting the call it interrupts. Set once, unless the program has a handler of its own.
+constexpr int WakeSignal = SIGURG;
+
+void wakeNothing(int) {}
+
+void setWakeHandler() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (::sigaction(WakeSignal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+            return;
+        struct sigaction wake {};
+        wake.sa_handler = wakeNothing;
+        sigemptyset(&wake.sa_mask);
+        wake.sa_flags = 0; // the wait is interrupted, not restarted
+        (void)::sigaction(WakeSignal, &wake, nullptr);
+    });
+}
+
+// Error numbers with which a file system says it keeps no locks at all.
+bool noLocks(int error) {
+    return error == ENOLCK || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
 
 // Saves and reads take turns on a file: a save has it alone (the save by rename while it replaces
 // it, the save in place while it writes it), so that no reader sees its text half written and two
 // saves never write at once; reads share it. A file system without such locks (some network
 // folders) goes on without them. A turn not given within the wait (another program holds the
-// file) fails with InUse; the wait is shown through the hook (Begins, Goes every 10 ms, Ends).
-// Name: the file as the user named it.
-int takeTurn(int fd, int operation, const std::string &name) {
+// file) fails with InUse, and one the system refuses while another holds the file (no locks left)
+// with the system's error; the wait is shown through the hook (Begins, Goes every 10 ms, Ends).
+// Name: the file as the user named it; Since: when the save or the open began to wait (the wait
+// bounds them whole, however often they find the file replaced and wait again).
+int takeTurn(int fd, int operation, const std::string &name, std::chrono::steady_clock::time_point since) {
     for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0)
             return 0;
@@ -314,37 +358,47 @@ int takeTurn(int fd, int operation, const std::string &name) {
             break;
     }
     if (errno != EWOULDBLOCK)
-        return 0;
+        return noLocks(errno) ? 0 : errno;
     // The thread waits on a second descriptor of the same open file: the lock it is given is
-    // this descriptor's. Given up, it lets the lock go as soon as it has it.
+    // this descriptor's. Given up, it ends at the signal, or lets the lock go if it had it.
     const int other = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (other < 0)
         return errno;
+    setWakeHandler();
     auto wait = std::make_shared<LockWait>();
+    std::thread waiter;
     try {
-        std::thread([wait, other, operation] {
-            int error = 0;
-            while (::flock(other, operation) != 0 && (error = errno) == EINTR)
+        waiter = std::thread([wait, other, operation] {
+            int error = injected(SaveStep::WaitForTurn);
+            while (error == 0 && ::flock(other, operation) != 0) {
+                error = errno;
+                if (error != EINTR || wait->abandoned)
+                    break;
                 error = 0;
+            }
             std::lock_guard<std::mutex> lock(wait->mutex);
             if (wait->abandoned && error == 0)
                 ::flock(other, LOCK_UN);
             ::close(other);
+            wait->error = error;
             wait->done = true;
             wait->given.notify_all();
-        }).detach();
+        });
     } catch (const std::system_error &) {
         ::close(other);
         return EAGAIN;
     }
-    const auto start = std::chrono::steady_clock::now();
     const FileWaitHook hook = fileWaitHook();
     if (hook)
         hook(FileWait::Begins, name);
     int result = 0;
     std::unique_lock<std::mutex> lock(wait->mutex);
-    while (!wait->done) {
-        if (std::chrono::steady_clock::now() - start >= fileWait()) {
+    for (;;) {
+        if (wait->done) {
+            result = wait->error;
+            break;
+        }
+        if (std::chrono::steady_clock::now() - since >= fileWait()) {
             wait->abandoned = true;
             result = InUse;
             break;
@@ -356,7 +410,19 @@ int takeTurn(int fd, int operation, const std::string &name) {
             lock.lock();
         }
     }
+    // A wait given up: the thread is woken until it ends (a signal that came just before it
+    // began to wait is sent again), for a second at the most; one that does not end by then (a
+    // handler of the program's own that restarts the wait) is left to end when the file is let go.
+    for (int signals = 0; !wait->done && signals < 1000; ++signals) {
+        (void)::pthread_kill(waiter.native_handle(), WakeSignal);
+        wait->given.wait_for(lock, std::chrono::milliseconds(1));
+    }
+    const bool ended = wait->done;
     lock.unlock();
+    if (ended)
+        waiter.join();
+    else
+        waiter.detach();
     if (hook)
         hook(FileWait::Ends, name);
     return result;
@@ -543,6 +609,22 @@ std::string listForTheKeptCopy(const std::string *fileList, const struct stat &f
     return listOf(copy);
 }
 
+// The mode of the kept copy where it cannot be given its list (a file system without lists):
+// the saver reads and writes it, and the group (where the copy has the file's) and others read it
+// where Readers, its list, lets them. The group's rights are its own entry's, never the mask's
+// (the group's bits of a file with a list), and none where the file's list could not be read
+// (ListKnown false).
+mode_t modeForTheKeptCopy(const std::string &readers, bool listKnown) {
+    mode_t mode = S_IRUSR | S_IWUSR;
+    for (const AccessEntry &e : entriesOf(&readers, 0)) {
+        if (e.kind == AclOwningGroup && listKnown && (e.rights & 4) != 0)
+            mode |= S_IRGRP;
+        if (e.kind == AclOthers && (e.rights & 4) != 0)
+            mode |= S_IROTH;
+    }
+    return mode;
+}
+
 // The names of the extended attributes of the file open as Fd that the saver may read; none where
 // the file system keeps none.
 std::vector<std::string> attributeNames(int fd) {
@@ -569,6 +651,9 @@ constexpr int KeepsNoAccess = -2;
 constexpr int ReplacedWhileWritten = -4;
 // The name, looked at as a regular file, leads to a link or another kind of file when it is opened.
 constexpr int NotTheFileChecked = -5;
+// Not an error: a save that puts a kept copy back found, once it had the file's turn, that the
+// copy was gone: a save of the file finished meanwhile, and the file is whole.
+constexpr int CopyGone = -6;
 
 // The rest of the file open as Fd, from where it stands, into Text.
 int readWhole(int fd, std::string &text) {
@@ -590,8 +675,11 @@ int readWhole(int fd, std::string &text) {
 class Save {
   public:
     // Target: the file Name leads to (links followed), which the save writes.
-    Save(const std::string &name, const std::string &target, const std::string &text)
-        : m_name(name), m_target(target), m_text(text) {}
+    // OnlyWhileKept: a kept copy whose text this save puts back; the save writes nothing (CopyGone)
+    // where the copy is gone once it has the file's turn. Empty for every other save.
+    Save(const std::string &name, const std::string &target, const std::string &text,
+         const std::string &onlyWhileKept = std::string())
+        : m_name(name), m_target(target), m_text(text), m_onlyWhileKept(onlyWhileKept) {}
     ~Save() {
         if (!m_temporary.empty())
             ::unlink(m_temporary.c_str()); // every failure path
@@ -657,7 +745,7 @@ class Save {
                     return NotTheFileChecked;
                 continue;
             }
-            if (const int e = takeTurn(f, LOCK_EX, m_name))
+            if (const int e = takeTurn(f, LOCK_EX, m_name, start))
                 return e;
             if (namesFile(m_target, f) && ::fstat(f, &old) == 0) {
                 exists = true;
@@ -665,6 +753,8 @@ class Save {
             }
         }
 
+        if (!m_onlyWhileKept.empty() && !stillKept(exists))
+            return CopyGone;
         m_space = processSpaceId();
         m_nameLimit = nameLimitOf(folderPart(m_target));
         removeStaleTemporaries(m_target, m_space, m_nameLimit);
@@ -740,6 +830,16 @@ class Save {
         bool absent = false;
     };
 
+    // Whether the copy this save puts back is still one of an unfinished save: there, and not
+    // named by the file (Exists: the save has it open) as saved over.
+    bool stillKept(bool exists) const {
+        struct stat copy {};
+        std::string savedOver;
+        return ::lstat(m_onlyWhileKept.c_str(), &copy) == 0 &&
+               !(exists && attributeOf(m_file.get(), SavedOverAttribute, savedOver) &&
+                 savedOverNames(savedOver, namePart(m_onlyWhileKept)));
+    }
+
     // Text written from the start of Fd, which is at least as long as Text.
     static int writeText(int fd, const std::string &text) {
         const char *data = text.data();
@@ -797,14 +897,14 @@ class Save {
         if (const int e = writeText(copy.get(), oldText))
             return e;
         // Its group, where the saver may give it, else the group by name in the list; where the
-        // file system keeps no lists, the group and others read it where they read the file.
+        // copy cannot have a list, the group and others read it where they read the file.
         (void)!::fchown(copy.get(), static_cast<uid_t>(-1), old.st_gid);
         struct stat made {};
         const bool groupKept = ::fstat(copy.get(), &made) == 0 && made.st_gid == old.st_gid;
         const std::string readers = listForTheKeptCopy(list.present ? &list.value : nullptr, old, groupKept);
-        if (::fsetxattr(copy.get(), AccessListAttribute, readers.data(), readers.size(), 0) != 0)
-            (void)!::fchmod(copy.get(),
-                            S_IRUSR | S_IWUSR | (groupKept ? old.st_mode & S_IRGRP : 0) | (old.st_mode & S_IROTH));
+        if (injected(SaveStep::CopyAccessList) != 0 ||
+            ::fsetxattr(copy.get(), AccessListAttribute, readers.data(), readers.size(), 0) != 0)
+            (void)!::fchmod(copy.get(), modeForTheKeptCopy(readers, list.present || list.absent));
         if (const int e = injected(SaveStep::SyncData))
             return e;
         if (::fsync(copy.get()) != 0)
@@ -851,11 +951,21 @@ class Save {
 
     // A save that finished, while it still has the file's turn: the copies kept by saves in place
     // of the file that did not finish go, the file being whole again, and the rename reaches the
-    // disk with them.
+    // disk with them. Those it may not remove (another's, in a sticky folder) the file names as
+    // saved over; where the file system keeps no such attribute, they are still offered.
     int finished() const {
-        if (m_file.get() >= 0)
+        if (const int e = injected(SaveStep::Finishing))
+            return e;
+        if (m_file.get() >= 0) {
+            std::string savedOver;
             for (const std::string &copy : keptCopiesOf(m_target))
-                ::unlink(copy.c_str());
+                if (::unlink(copy.c_str()) != 0 && errno != ENOENT)
+                    savedOver += namePart(copy) + "/";
+            if (!savedOver.empty())
+                (void)::lsetxattr(m_target.c_str(), SavedOverAttribute, savedOver.data(), savedOver.size(), 0);
+            else
+                (void)::lremovexattr(m_target.c_str(), SavedOverAttribute);
+        }
         return syncFolder();
     }
 
@@ -948,6 +1058,7 @@ class Save {
     std::size_t m_nameLimit = 255;
     std::string m_temporary;
     std::string m_keptCopy;
+    std::string m_onlyWhileKept;
 };
 
 std::string inUseMessage(const std::string &fileName) {
@@ -995,20 +1106,32 @@ SaveFault setSaveFaultForTesting(SaveFault fault) {
     return previous;
 }
 
-void writeFileSafely(const std::string &fileName, const std::string &text) {
+namespace {
+
+// Saves Text to FileName (see Save for OnlyWhileKept); false where the copy to put back was gone.
+bool saveFile(const std::string &fileName, const std::string &text, const std::string &onlyWhileKept) {
     int error = 0;
     const std::string target = followLinks(fileName, error);
     std::string keptCopy;
     if (error == 0) {
-        Save save(fileName, target, text);
+        Save save(fileName, target, text, onlyWhileKept);
         error = save.run();
         keptCopy = save.keptCopy();
     }
+    if (error == CopyGone)
+        return false;
     if (error == InUse)
         raise(inUseMessage(fileName));
     if (error != 0)
         raise("Could not save " + fileName + ": " + reasonOf(error) +
               (keptCopy.empty() ? std::string() : "; the old text is kept whole in " + keptCopy));
+    return true;
+}
+
+} // namespace
+
+void writeFileSafely(const std::string &fileName, const std::string &text) {
+    saveFile(fileName, text, std::string());
 }
 
 FileWaitHook setFileWaitHook(FileWaitHook hook) {
@@ -1063,7 +1186,8 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
     int error = 0;
     const std::string target = followLinks(fileName, error);
     bool putBack = false;
-    for (int attempt = 0;; ++attempt) {
+    auto start = std::chrono::steady_clock::now();
+    for (;;) {
         // Not blocking: a named pipe opened by mistake must not hang the program.
         Descriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.get() < 0) {
@@ -1078,19 +1202,27 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
             fail(systemReason(EISDIR));
         if (!S_ISREG(st.st_mode))
             fail("it is not a regular file");
-        if (const int e = takeTurn(fd.get(), LOCK_SH, fileName))
-            raise(e == InUse ? inUseMessage(fileName) : systemReason(e));
+        if (const int e = takeTurn(fd.get(), LOCK_SH, fileName, start))
+            e == InUse ? raise(inUseMessage(fileName)) : fail(systemReason(e));
         m_size = static_cast<std::uintmax_t>(st.st_size);
         if (m_size > maxSize)
             raise("File " + fileName + " is too large to be opened: " + sizeText(m_size) + " (at most " +
                   sizeLimitText(maxSize) + ")");
         // With the turn of the file the name leads to, no save of it is running: a copy kept
         // beside it is of a save that did not finish, and the file may hold part of the new text
-        // over the old. (A file replaced since it was opened is opened anew.)
+        // over the old. (A file replaced since it was opened is opened anew, for as long as the
+        // program waits for a file in use.)
         const bool current = error == 0 && namesFile(target, fd.get());
-        if (!current && error == 0 && attempt < 100)
+        if (!current && error == 0) {
+            if (std::chrono::steady_clock::now() - start >= fileWait())
+                raise(inUseMessage(fileName));
             continue;
-        const std::vector<std::string> copies = current && !putBack ? keptCopiesOf(target) : std::vector<std::string>{};
+        }
+        std::string savedOver;
+        if (current && !putBack && !attributeOf(fd.get(), SavedOverAttribute, savedOver))
+            savedOver.clear();
+        const std::vector<std::string> copies =
+            current && !putBack ? keptCopiesOf(target, savedOver) : std::vector<std::string>{};
         if (copies.empty()) {
             m_fd = fd.release();
             return;
@@ -1103,8 +1235,11 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         case MsgResult::Yes: {
             const std::string text = keptText(copies[0], maxSize);
             fd.reset(-1); // the turn, for the save
-            writeFileSafely(fileName, text);
+            // A save that finished in between took the copy away and left the file whole: the
+            // file is then opened as it is.
             putBack = true;
+            (void)saveFile(fileName, text, copies[0]);
+            start = std::chrono::steady_clock::now(); // the open waits anew after the question
             break;
         }
         case MsgResult::No:

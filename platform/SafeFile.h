@@ -60,8 +60,11 @@ constexpr std::uintmax_t MaxOpenFileSize = 16u * 1024u * 1024u;
 // <limit>)" or "<name> is in use by another program: close it there and try again". Never blocks
 // on a named pipe. Where a save of the file did not finish (a copy of its old text is kept beside
 // it, and no save of it is running), the user is asked (the dialog service) whether to put that
-// whole text back and open it (Yes), open the file as it is (No), or not open it (Cancel: raises
-// "The last save of <name> did not finish: the whole text from before it is kept in <copy>").
+// whole text back and open it (Yes; where a save of the file finished meanwhile, nothing is put
+// back and the file is opened as that save left it), open the file as it is (No), or not open it
+// (Cancel: raises "The last save of <name> did not finish: the whole text from before it is kept
+// in <copy>"). A copy that a save which finished could not remove (a sticky folder) is not
+// offered. Raises "Could not open <name>: <reason>" where the system refuses the lock.
 class CheckedFile {
   public:
     CheckedFile(const std::string &fileName, std::uintmax_t maxSize);
@@ -123,11 +126,15 @@ bool isKeptCopyOf(const std::string &file, const std::string &entry);
 // A seam for tests: called before each step of a save with the step; a non-zero result is taken
 // as the error number with which that step failed (ChangeMode: with which the file system
 // refused to change the mode; CopyAccessList: to copy the old file's access list, asked whether
-// the old file has one or not, just after the temporary has its group; WriteData: before each
+// the old file has one or not, just after the temporary has its group, and to give the copy kept
+// by a save in place its readers' list; WriteData: before each
 // write, also of the copy and the old text put back in a save in place; SyncData: before each
 // sync of a file, the copy's too; OpenFile: after the file was looked at, before it is opened
 // for its lock; WrittenInPlace: after the new text of a save in place reached the disk, before
-// the save checks that the name still leads to the file it wrote). Returns the previous hook.
+// the save checks that the name still leads to the file it wrote; Finishing: once the new text is
+// under the file's name, before the copies of unfinished saves are removed; WaitForTurn: in the thread that
+// waits for the turn of a file another program holds, before it asks the system for the lock, also
+// of an open). Returns the previous hook.
 enum class SaveStep {
     CreateTemporary,
     ChangeMode,
@@ -137,7 +144,9 @@ enum class SaveStep {
     Rename,
     SyncFolder,
     OpenFile,
-    WrittenInPlace
+    WrittenInPlace,
+    WaitForTurn,
+    Finishing
 };
 using SaveFault = std::function<int(SaveStep)>;
 SaveFault setSaveFaultForTesting(SaveFault fault);

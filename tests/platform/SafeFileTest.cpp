@@ -22,6 +22,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <thread>
+#include <atomic>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -29,6 +31,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -43,6 +46,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using testsupport::errorOf;
+using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
+    testsupport::AclUser;
 
 using testsupport::filesIn;
 using testsupport::modeOf;
@@ -309,11 +314,8 @@ TEST(SafeSave, AccessListAndExtendedAttributesAreKept) {
         GTEST_SKIP() << reason;
     const std::string colleague = testsupport::colleagueAccessList();
     // A folder's default list that names someone the file does not.
-    const std::string stranger = testsupport::accessList({{testsupport::AclOwner, 7},
-                                                          {testsupport::AclUser, 7, 1002},
-                                                          {testsupport::AclGroupOwner, 5},
-                                                          {testsupport::AclMask, 7},
-                                                          {testsupport::AclOthers, 5}});
+    const std::string stranger =
+        testsupport::accessList({{AclOwner, 7}, {AclUser, 7, 1002}, {AclGroupOwner, 5}, {AclMask, 7}, {AclOthers, 5}});
     struct Case {
         const char *behaviour;
         bool fileList;      // the old file has the colleague's list (else mode 0640)
@@ -605,8 +607,7 @@ TEST(SafeSave, GroupIsKeptInASetGroupIdFolder) {
         bool colleagueReads;   // after the save (the colleague is in OtherTeam)
         std::string listAfter; // "" for none
     };
-    using testsupport::AclGroup, testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers,
-        testsupport::AclOwner;
+    using testsupport::AclGroup;
     const Case cases[] = {
         {"the engineer's own group", Engineer, EngineersGroup, 0640, Engineer, EngineersGroup, 0640, false, ""},
         {"another group of the engineer", Engineer, Team, 0640, Engineer, Team, 0640, false, ""},
@@ -649,8 +650,6 @@ TEST(SafeSave, SharedProjectKeepsEveryonesAccess) {
     const std::string folder = sharedFolderForUsers(reason);
     if (folder.empty())
         GTEST_SKIP() << reason;
-    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
-        testsupport::AclUser;
     const std::string shared = testsupport::accessList(
         {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 4}, {AclMask, 6}, {AclOthers, 0}});
     const std::string sharedWithStaffNamed = testsupport::accessList({{AclOwner, 6},
@@ -846,6 +845,24 @@ std::vector<std::string> keptCopiesBeside(const std::string &file) {
     return copies;
 }
 
+// The colleague's save in place of NewText over File, killed once the first page (4096 bytes) of
+// the new text is in the file: what her process reported ("ended with status 9").
+std::string savedInPlaceKilledAfterFirstPage(const std::string &file, const std::string &newText) {
+    Child colleague(InPlaceSaver, [&](Child &) {
+        int writes = 0;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::WriteData && ++writes == 2) { // the first page of the new text, then killed
+                const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+                (void)!::pwrite(fd, newText.data(), 4096, 0);
+                ::_exit(9);
+            }
+            return 0;
+        });
+        return errorOf([&] { writeFileSafely(file, newText); });
+    });
+    return colleague.finish();
+}
+
 // Whether Copy is named as a save in place of File by process Pid names its copy.
 bool namedAsKeptCopy(const std::string &copy, const std::string &file, pid_t pid) {
     const std::string name = copy.substr(copy.find_last_of('/') + 1), fileName = file.substr(file.find_last_of('/') + 1);
@@ -927,6 +944,58 @@ TEST(SafeSave, ColleaguesSaveInPlaceThatFailsKeepsTheOldText) {
     }
 }
 
+// A colleague named in the project's access list (its group has no rights, the list's mask has
+// them) writes it in place and cannot put the old text back; the folder refuses the copy its
+// access list. The copy stays, and no one the file shuts out may read it: not the group, through
+// the mask that the group's bits of the mode show.
+TEST(SafeSave, KeptCopyWithoutItsAccessListIsNeverMoreOpenThanTheFile) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string list = testsupport::accessList(
+        {{AclOwner, 6}, {AclUser, 6, InPlaceSaver.uid}, {AclGroupOwner, 0}, {AclMask, 6}, {AclOthers, 0}});
+    const std::string file = folder + "bridge.asc";
+    writeFile(file, "the old text");
+    ASSERT_EQ(::chown(file.c_str(), TheOwner.uid, Team), 0);
+    ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+    Child colleague(InPlaceSaver, [&](Child &) {
+        int writes = 0;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::CopyAccessList)
+                return EIO;
+            return s == SaveStep::WriteData && ++writes >= 2 ? ENOSPC : 0;
+        });
+        return errorOf([&] { writeFileSafely(file, "the new text"); });
+    });
+    const std::string told = colleague.finish();
+    const std::vector<std::string> copies = keptCopiesBeside(file);
+    ASSERT_EQ(copies.size(), 1u) << told;
+    EXPECT_EQ(told, "Could not save " + file + ": No space left on device; the old text is kept whole in " + copies[0]);
+    EXPECT_EQ(readFile(copies[0]), "the old text");
+    EXPECT_EQ(actAs(TeamMember, file, nullptr), "Could not open " + file + ": Permission denied");
+    EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied")
+        << "the group reads the copy, not the file";
+    EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied");
+    fs::remove(copies[0]);
+    fs::remove(file);
+}
+
+// A colleague who may write the project through its group but not read it (0620) cannot keep a
+// copy of its old text: the save in place is refused with the reason, and the file is as it was.
+TEST(SafeSave, SaveInPlaceOfAFileTheSaverCannotReadIsRefused) {
+    std::string reason;
+    const std::string folder = sharedFolderForUsers(reason);
+    if (folder.empty())
+        GTEST_SKIP() << reason;
+    const std::string file = folder + "bridge.asc";
+    writeSharedProject(file, "the old text");
+    ASSERT_EQ(::chmod(file.c_str(), 0620), 0);
+    EXPECT_EQ(actAs(InPlaceSaver, file, "the new text"), "Could not save " + file + ": Permission denied");
+    EXPECT_EQ(readFile(file), "the old text");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+}
+
 // The copy of the old text reaches the disk, and its name with the folder, before the save in place
 // touches the file.
 TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
@@ -940,7 +1009,8 @@ TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
         std::string steps;
         bool touched = false;
         const char *names[] = {"CreateTemporary", "ChangeMode", "CopyAccessList", "WriteData", "SyncData",
-                               "Rename",          "SyncFolder", "OpenFile",       "WrittenInPlace"};
+                               "Rename",          "SyncFolder", "OpenFile",       "WrittenInPlace",
+                               "WaitForTurn",     "Finishing"};
         setSaveFaultForTesting([&](SaveStep s) {
             touched = touched || readFile(file) != oldText;
             if (!touched)
@@ -950,8 +1020,9 @@ TEST(SafeSave, SaveInPlaceTouchesTheFileOnlyOnceTheCopyIsOnTheDisk) {
         const std::string failed = errorOf([&] { writeFileSafely(file, "the new text"); });
         return failed.empty() ? steps : failed;
     });
-    // The file is opened and has its turn; the copy is written, synced and named; then the file.
-    EXPECT_EQ(child.finish(), "OpenFile CreateTemporary WriteData SyncData SyncFolder WriteData");
+    // The file is opened and has its turn; the copy is written, given its readers, synced and named;
+    // then the file.
+    EXPECT_EQ(child.finish(), "OpenFile CreateTemporary WriteData CopyAccessList SyncData SyncFolder WriteData");
     EXPECT_EQ(readFile(file), "the new text");
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
 }
@@ -1084,21 +1155,14 @@ TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
         bool copyStays;
     };
     const Case cases[] = {{"Cancel", torn, true}, {"No", torn, true}, {"Yes", oldText, false}};
+    // A folder where only the owner of a file may remove it (the sticky bit, as /tmp): the copy is
+    // the colleague's, and the owner's saves cannot remove it.
+    for (const bool sticky : {false, true})
     for (const Case &c : cases) {
+        SCOPED_TRACE(sticky ? "in a sticky folder" : "in a shared folder");
+        ASSERT_EQ(::chmod(folder.c_str(), sticky ? 01777 : 0777), 0);
         writeSharedProject(file, oldText);
-        Child colleague(InPlaceSaver, [&](Child &) {
-            int writes = 0;
-            setSaveFaultForTesting([&](SaveStep s) {
-                if (s == SaveStep::WriteData && ++writes == 2) { // the first page of the new text, then killed
-                    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-                    (void)!::pwrite(fd, newText.data(), 4096, 0);
-                    ::_exit(9);
-                }
-                return 0;
-            });
-            return errorOf([&] { writeFileSafely(file, newText); });
-        });
-        EXPECT_EQ(colleague.finish(), "ended with status 9") << c.answer;
+        EXPECT_EQ(savedInPlaceKilledAfterFirstPage(file, newText), "ended with status 9") << c.answer;
         ASSERT_EQ(readFile(file), torn) << c.answer;
         const std::vector<std::string> copies = keptCopiesBeside(file);
         ASSERT_EQ(copies.size(), 1u) << c.answer;
@@ -1113,16 +1177,111 @@ TEST(SafeSave, SaveInPlaceCutShortIsNeverOpenedAsWhole) {
                   std::string(c.answer) == "Cancel" ? refusal : "")
             << c.answer;
         EXPECT_EQ(readFile(file), c.holds) << c.answer;
-        EXPECT_EQ(keptCopiesBeside(file), c.copyStays ? copies : std::vector<std::string>{}) << c.answer;
+        // A copy the owner may not remove stays beside the file, never again offered.
+        EXPECT_EQ(keptCopiesBeside(file), c.copyStays || sticky ? copies : std::vector<std::string>{}) << c.answer;
         EXPECT_EQ(actAs(TeamMember, file, nullptr, {std::string(ActAnswers) + "=Cancel"}), c.copyStays ? refusal : "")
             << c.answer << ": asked again while the copy is there";
-        // The next save that finishes, the colleague's, leaves the file whole and no copy.
-        EXPECT_EQ(actAs(InPlaceSaver, file, "the next text"), "") << c.answer;
+        // The next save that finishes, the colleague's (the owner's, in a sticky folder), leaves
+        // the file whole and no copy, and the next open asks nothing.
+        EXPECT_EQ(actAs(sticky ? TheOwner : InPlaceSaver, file, "the next text"), "") << c.answer;
+        EXPECT_EQ(actAs(TeamMember, file, nullptr, {std::string(ActAnswers) + "=Cancel"}), "") << c.answer;
         EXPECT_EQ(readFile(file), "the next text") << c.answer;
-        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.answer;
+        EXPECT_EQ(keptCopiesBeside(file), sticky ? copies : std::vector<std::string>{}) << c.answer;
         expectSharedProject(file, c.answer);
+        if (sticky) { // the colleague's next save removes the colleague's copy
+            EXPECT_EQ(actAs(InPlaceSaver, file, "the last text"), "") << c.answer;
+            EXPECT_EQ(actAs(TheOwner, file, nullptr), "") << c.answer;
+            EXPECT_EQ(readFile(file), "the last text") << c.answer;
+        }
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"}) << c.answer;
         fs::remove(file);
     }
+}
+
+namespace {
+
+// A file system of Type mounted on a new folder for the length of a test, open to everyone (0777);
+// empty, with the reason, where it cannot be mounted (not root, or no such file system).
+class MountedFolder {
+  public:
+    // Options: the file system's own ("size=64k"), or none.
+    MountedFolder(const char *type, std::string &reason, const char *options = nullptr) {
+        const std::string top = tempFolder(), folder = top + "mounted";
+        ::chmod(top.c_str(), 0755);
+        fs::create_directory(folder);
+        if (::mount("none", folder.c_str(), type, 0, options) != 0) {
+            reason = std::string("cannot mount a ") + type + ": " + std::strerror(errno);
+            return;
+        }
+        ::chmod(folder.c_str(), 0777);
+        m_folder = folder + "/";
+    }
+    MountedFolder(const MountedFolder &) = delete;
+    MountedFolder &operator=(const MountedFolder &) = delete;
+    ~MountedFolder() {
+        if (!m_folder.empty())
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    const std::string &folder() const { return m_folder; }
+
+  private:
+    std::string m_folder;
+};
+
+} // namespace
+
+// The shared project on file systems in memory, one with access lists (tmpfs) and one with none
+// and no extended attributes (ramfs): the colleague saves it in place, and a save of hers killed
+// after the first page leaves the whole old text to the team (on ramfs through the copy's mode:
+// the team reads it, the others not, nor the owner outside the team, whom only a list can name);
+// the owner's next open asks and puts it back.
+TEST(SafeSave, SharedProjectOnFileSystemsInMemory) {
+    for (const char *type : {"tmpfs", "ramfs"}) {
+        SCOPED_TRACE(type);
+        std::string reason;
+        MountedFolder mounted(type, reason);
+        if (mounted.folder().empty() || sharedFolderForUsers(reason).empty())
+            GTEST_SKIP() << reason;
+        const std::string file = mounted.folder() + "bridge.asc";
+        const std::string oldText(6000, 'o'), newText(5000, 'n');
+        writeSharedProject(file, oldText);
+        EXPECT_EQ(actAs(InPlaceSaver, file, "saved in place"), "");
+        EXPECT_EQ(readFile(file), "saved in place");
+        expectSharedProject(file, type);
+        writeSharedProject(file, oldText);
+        EXPECT_EQ(savedInPlaceKilledAfterFirstPage(file, newText), "ended with status 9");
+        const std::vector<std::string> copies = keptCopiesBeside(file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readFile(copies[0]), oldText);
+        EXPECT_EQ(actAs(TeamMember, copies[0], nullptr), "");
+        EXPECT_EQ(actAs(NotInTheTeam, copies[0], nullptr), "Could not open " + copies[0] + ": Permission denied");
+        // The owner outside the team is named only in a list: without lists, the copy's mode
+        // cannot name her.
+        EXPECT_EQ(actAs(TheColleague, copies[0], nullptr),
+                  std::string(type) == "tmpfs" ? "" : "Could not open " + copies[0] + ": Permission denied");
+        EXPECT_EQ(actAs(TheOwner, file, nullptr, {std::string(ActAnswers) + "=Yes"}), "");
+        EXPECT_EQ(readFile(file), oldText);
+        EXPECT_EQ(filesIn(mounted.folder()), std::vector<std::string>{"bridge.asc"});
+        expectSharedProject(file, type);
+    }
+}
+
+// A colleague's save in place of a longer text on a nearly full disk: the room for the new text is
+// taken before the old text is touched, so the save fails before it writes the file (a kill at its
+// first write of the new text never comes), the file keeps its old text and no copy is left.
+TEST(SafeSave, SaveInPlaceTakesRoomBeforeItTouchesTheFile) {
+    std::string reason;
+    MountedFolder mounted("tmpfs", reason, "size=64k");
+    if (mounted.folder().empty() || sharedFolderForUsers(reason).empty())
+        GTEST_SKIP() << reason;
+    const std::string file = mounted.folder() + "bridge.asc", filler = mounted.folder() + "filler";
+    const std::string oldText(8192, 'o');
+    writeSharedProject(file, oldText);
+    writeFile(filler, std::string(32768, 'f')); // 24 KB left: the copy, and not the new text
+    const std::string told = savedInPlaceKilledAfterFirstPage(file, std::string(40960, 'n'));
+    EXPECT_EQ(told, "Could not save " + file + ": No space left on device");
+    EXPECT_EQ(readFile(file), oldText);
+    EXPECT_EQ(filesIn(mounted.folder()), (std::vector<std::string>{"bridge.asc", "filler"}));
 }
 
 // Another program holds the project longer than the program waits: the colleague's save in place,
@@ -1349,8 +1508,6 @@ TEST(SafeSave, TemporaryIsNeverMoreOpenThanTheFile) {
     std::string reason;
     if (testsupport::folderWithAccessLists(reason).empty())
         GTEST_SKIP() << reason;
-    using testsupport::AclGroupOwner, testsupport::AclMask, testsupport::AclOthers, testsupport::AclOwner,
-        testsupport::AclUser;
     const std::string fileList = testsupport::accessList(
         {{AclOwner, 6}, {AclUser, 6, Colleague}, {AclGroupOwner, 0}, {AclMask, 6}, {AclOthers, 0}});
     const std::string folderDefault = testsupport::accessList(
@@ -1432,6 +1589,87 @@ TEST(SafeSave, WaitForAFileInUseIsShownAndEnds) {
     EXPECT_EQ(readFile(file), "new");
     setFileWaitHook(nullptr);
     setFileWaitForTesting(previousWait);
+}
+
+// The system refuses the lock a save or an open waits for (no locks left, a network folder's
+// lock service gone): the save writes nothing and the open reads nothing while another program
+// holds the file, and each says why.
+TEST(SafeSave, WaitForAFileThatTheSystemCannotLockFails) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "old");
+    const auto previousWait = setFileWaitForTesting(std::chrono::seconds(10));
+    const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    setSaveFaultForTesting([](SaveStep s) { return s == SaveStep::WaitForTurn ? ENOLCK : 0; });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), "Could not save " + file + ": No locks available");
+    EXPECT_EQ(errorOf([&] { readFileChecked(file); }), "Could not open " + file + ": No locks available");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "waited for nothing";
+    setSaveFaultForTesting(nullptr);
+    ::close(other);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+    setFileWaitForTesting(previousWait);
+}
+
+// Another program saves the file over and over by rename, holding each new file until the next
+// replaces it: an open or a save that finds the file replaced each time it is given its turn
+// still ends within the wait, saying that the file is in use; the save writes nothing.
+TEST(CheckedOpen, WaitForAFileReplacedOverAndOverIsBounded) {
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves ? "a save" : "an open");
+        const std::string folder = tempFolder(), file = folder + "bridge.asc";
+        writeFile(file, "text 0");
+        int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        std::atomic<bool> stop{false};
+        std::thread other([&] {
+            for (int i = 1; !stop; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                const std::string next = folder + "next";
+                writeFile(next, "text " + std::to_string(i));
+                const int fd = ::open(next.c_str(), O_RDONLY | O_CLOEXEC);
+                (void)::flock(fd, LOCK_EX);
+                ::rename(next.c_str(), file.c_str());
+                ::close(held);
+                held = fd;
+            }
+            ::close(held);
+        });
+        const auto previousWait = setFileWaitForTesting(std::chrono::milliseconds(200));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(errorOf([&] { saves ? writeFileSafely(file, "new") : (void)readFileChecked(file); }),
+                  file + " is in use by another program: close it there and try again");
+        const auto waited = std::chrono::steady_clock::now() - start;
+        stop = true;
+        other.join();
+        setFileWaitForTesting(previousWait);
+        EXPECT_LT(waited, std::chrono::milliseconds(600));
+        EXPECT_NE(readFile(file), "new");
+    }
+}
+
+// A save or an open that gives up waiting for a file another program holds leaves nothing behind
+// it waiting: no thread of the program stays blocked on the file, and the program holds no lock
+// on it afterwards.
+TEST(SafeSave, WaitGivenUpLeavesNoThreadBehind) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "old");
+    const auto threads = [] { return filesIn("/proc/self/task/").size(); };
+    const std::size_t before = threads();
+    const auto previousWait = setFileWaitForTesting(std::chrono::milliseconds(50));
+    const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const std::string inUse = file + " is in use by another program: close it there and try again";
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "new"); }), inUse);
+    EXPECT_EQ(errorOf([&] { readFileChecked(file); }), inUse);
+    EXPECT_EQ(threads(), before) << "threads left waiting for the file";
+    ::close(other);
+    const int probe = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(probe, LOCK_EX | LOCK_NB), 0) << "a lock left held";
+    ::close(probe);
+    setFileWaitForTesting(previousWait);
+    EXPECT_EQ(readFile(file), "old");
 }
 
 // The copy a save in place keeps is known by its name beside the file it copies, also where the
@@ -1563,4 +1801,88 @@ TEST(CheckedOpen, ByteOrderMarkIsDropped) {
             errorOf([&] { read = readFileChecked(file, c.signature, "Not a PIER SCOUR file"); });
         EXPECT_EQ(refusal.empty() ? read : refusal, c.read) << c.text;
     }
+}
+
+// The engineer answers Yes to put the whole text back; between the answer and the put-back (the
+// open lets the file go for it) a save of another window or colleague lands whole and removes the
+// copy, or, in a sticky folder where the copy is a colleague's, names it as saved over. The
+// put-back must not write the old text over that save: the open reads the new save's text, and
+// the copy is never offered again.
+TEST(CheckedOpen, PutBackNeverOverwritesASaveThatFinishedMeanwhile) {
+    // Opens File, answering Yes, while a save lands as the put-back looks at the file: what the
+    // open read, or why it failed.
+    const auto openWhileASaveLands = [](const std::string &file) {
+        ScriptedDialogs dialogs;
+        dialogs.answer(MsgResult::Yes);
+        bool landed = false;
+        setSaveFaultForTesting([&](SaveStep s) {
+            if (s == SaveStep::OpenFile && !landed) { // the put-back has looked at the file
+                landed = true;
+                writeFileSafely(file, "the text saved meanwhile");
+            }
+            return 0;
+        });
+        std::string read;
+        const std::string failed = errorOf([&] { read = readFileChecked(file); });
+        setSaveFaultForTesting(nullptr);
+        return !landed ? "no put-back" : failed.empty() ? read : failed;
+    };
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "the torn text");
+    writeFile(file + ".0a1b2c3d-4242-00000001.kept~", "the old text");
+    EXPECT_EQ(openWhileASaveLands(file), "the text saved meanwhile");
+    EXPECT_EQ(readFile(file), "the text saved meanwhile");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
+
+    std::string reason;
+    const std::string shared = sharedFolderForUsers(reason);
+    if (shared.empty())
+        GTEST_SKIP() << reason;
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string project = shared + "bridge.asc", kept = project + ".0a1b2c3d-4242-00000001.kept~";
+    writeSharedProject(project, "the torn text");
+    writeFile(kept, "the old text");
+    ASSERT_EQ(::chown(kept.c_str(), InPlaceSaver.uid, InPlaceSaver.gid), 0);
+    Child owner(TheOwner, [&](Child &) { return openWhileASaveLands(project); });
+    EXPECT_EQ(owner.finish(), "the text saved meanwhile");
+    EXPECT_EQ(readFile(project), "the text saved meanwhile");
+    EXPECT_EQ(readFile(kept), "the old text") << "the colleague's copy stays";
+    EXPECT_EQ(actAs(TeamMember, project, nullptr), "") << "and is not offered";
+}
+
+// A save by rename of a file beside which an unfinished save left a copy: a reader that opens the
+// new file as soon as it has the file's name waits until the save has removed the copy, and reads
+// the new text, asked nothing.
+TEST(CheckedOpen, ReaderOfAFileJustSavedWaitsUntilTheCopiesAreGone) {
+    const std::string folder = tempFolder(), file = folder + "bridge.asc";
+    writeFile(file, "the torn text");
+    writeFile(file + ".0a1b2c3d-4242-00000001.kept~", "the old text");
+    ScriptedDialogs dialogs; // a question fails the read
+    std::string read;
+    std::thread reader;
+    std::atomic<bool> waiting{false}, done{false};
+    setFileWaitHook([&](FileWait wait, const std::string &) { waiting = waiting || wait == FileWait::Begins; });
+    setSaveFaultForTesting([&](SaveStep s) {
+        if (s == SaveStep::Finishing && !reader.joinable()) {
+            reader = std::thread([&] {
+                try {
+                    read = readFileChecked(file);
+                } catch (const std::exception &e) {
+                    read = e.what();
+                }
+                done = true;
+            });
+            while (!waiting && !done)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return 0;
+    });
+    EXPECT_EQ(errorOf([&] { writeFileSafely(file, "the new text"); }), "");
+    setSaveFaultForTesting(nullptr);
+    ASSERT_TRUE(reader.joinable());
+    reader.join();
+    setFileWaitHook(nullptr);
+    EXPECT_EQ(read, "the new text");
+    EXPECT_TRUE(waiting) << "the reader did not wait for the save";
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"bridge.asc"});
 }
