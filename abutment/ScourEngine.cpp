@@ -295,8 +295,8 @@ void ScourEngine::weighPartlyCoveredParts() {
         weigh(d.LowChordUp[k], r.SeparationWeight[i], r.TypedChordDiffersUp[i]);
         // The upstream water may reach over the chord at the middle of the part's water where the
         // downstream water does not: there the method itself reads pressure flow at that chord.
-        const bool midUnder = coverUp.DeckOver[k] && !(coverUp.PressureWeight[i] < 1.0) &&
-                              coverUp.LowChord[i] < d.UpstreamWSEL;
+        const bool midUnder =
+            coverUp.DeckOver[k] && !(coverUp.PressureWeight[i] < 1.0) && coverUp.LowChord[i] < d.UpstreamWSEL;
         r.MidChordUp[i] = r.SeparationWeight[i] < 1.0 && midUnder ? coverUp.LowChord[i] : 0.0;
     }
     // The depth under a submerged deck counts from its low chord: a part only partly under it takes

@@ -194,8 +194,8 @@ class Writer {
                                      sharePercent(m_r.DeckFlowShare[i]) + " of its flow: ";
             const double weight = m_r.DeckGridWeight[i];
             const bool down = m_r.PressureWeight[i] < 1.0, up = m_r.SeparationWeight[i] < 1.0;
-            const std::string differs = std::string(" low chord differs from the ") + deck +
-                                        " grid's at this water level: ";
+            const std::string differs =
+                std::string(" low chord differs from the ") + deck + " grid's at this water level: ";
             if (!m_r.PressureFlow[i]) {
                 line(head + "its low chords give it no pressure flow");
             } else if (!(weight < 1.0)) {
@@ -211,7 +211,8 @@ class Writer {
                      ", the share of its flow covered once the " + deck +
                      " reaches the middle of its water):");
                 if (down && up)
-                    line("  the separation thickness (t) and the low chord submergence are taken at that weight");
+                    line("  the separation thickness (t) and the low chord submergence are taken at that "
+                         "weight");
                 else if (down)
                     line("  the low chord submergence is taken at that weight");
                 else
@@ -222,7 +223,8 @@ class Writer {
                 if (m_r.TypedChordDiffersDown[i])
                     line("  the typed downstream" + differs + "its submergence taken in full (safe side)");
                 if (m_r.TypedChordDiffersUp[i])
-                    line("  the typed upstream" + differs + "the separation thickness (t) taken in full (safe side)");
+                    line("  the typed upstream" + differs +
+                         "the separation thickness (t) taken in full (safe side)");
             }
         }
     }
@@ -248,8 +250,8 @@ class Writer {
             if ((m_culvert && i != ChannelPart) || !low || !(weight < 1.0) || !(m_d.DownstreamWSEL > *low))
                 continue;
             line("  " + std::string(PartName(i)) + ": " + f2(m_d.DownstreamWSEL - *low) +
-                 " under the water, taken at the weight " + weightText(weight) + " of its pressure flow (see below)" +
-                 (m_culvert ? "; the roofed parts share it" : ""));
+                 " under the water, taken at the weight " + weightText(weight) +
+                 " of its pressure flow (see below)" + (m_culvert ? "; the roofed parts share it" : ""));
         }
     }
     // A side whose separation thickness is that of the flow reaching its abutment from the channel.

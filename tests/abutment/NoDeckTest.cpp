@@ -273,10 +273,11 @@ TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers)
               (std::vector<std::string>{
                   "Deck over 50% of the right overbank's water, 44.4% of its flow: pressure flow weighted 0.999"}));
     // Chords typed otherwise (by hand) are the method's own reading: pressure flow in full.
-    EXPECT_EQ(notes(runReport(withGrids(millCreek("99.5", "100.5", "104")), 1)),
-              (std::vector<std::string>{"Deck over 50% of the right overbank's water, 44.4% of its flow: the typed "
-                                        "low chords differ from the deck grid's at this water level: pressure flow "
-                                        "taken in full (safe side)"}));
+    EXPECT_EQ(
+        notes(runReport(withGrids(millCreek("99.5", "100.5", "104")), 1)),
+        (std::vector<std::string>{"Deck over 50% of the right overbank's water, 44.4% of its flow: the typed "
+                                  "low chords differ from the deck grid's at this water level: pressure flow "
+                                  "taken in full (safe side)"}));
     // Upstream chords typed above the water leave the part free: the report says so.
     EXPECT_EQ(notes(runReport(withGrids(millCreek("99.5", "102", "105")), 1)),
               (std::vector<std::string>{"Deck over 50% of the right overbank's water, 44.4% of its flow: its low "

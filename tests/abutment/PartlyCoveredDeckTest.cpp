@@ -634,8 +634,8 @@ TEST_F(PartlyCoveredDeck, TypedChordThatIsNotTheGridsTakesPressureFlowInFull) {
             for (const Case &c : cases) {
                 const double lf = metric ? Ft : 1.0;
                 const double step = metric ? 0.001 / Ft : 0.01; // the last decimal handed over, ft
-                const std::string what = std::string(c.what) + (metric ? ", metric" : ", English") +
-                                         (culvert ? ", culvert" : "");
+                const std::string what =
+                    std::string(c.what) + (metric ? ", metric" : ", English") + (culvert ? ", culvert" : "");
                 ScourFormTexts f = sweepBridge(c.deck, metric, culvert, c.handedAt);
                 f.setText("WSELEd", number(100 * lf));
                 f.setText("WSELUEd", number(100.5 * lf));
@@ -673,20 +673,23 @@ TEST_F(PartlyCoveredDeck, ReportSaysATypedChordNotTheGridsIsTakenInFull) {
         f.setText("HcCEd", up);
         std::vector<std::string> lines;
         for (const std::string &line : runReport(f, 1).Lines)
-            if (line.find("the channel's water") != std::string::npos || line.find("grid's") != std::string::npos ||
+            if (line.find("the channel's water") != std::string::npos ||
+                line.find("grid's") != std::string::npos ||
                 line.find("taken at that weight") != std::string::npos)
                 lines.push_back(line.substr(5));
         return lines;
     };
     const std::string head = "Deck over 25% of the channel's water, 21.1% of its flow: ";
-    EXPECT_EQ(notes("97.5", "97.5"),
-              (std::vector<std::string>{head + "the typed low chords differ from the deck grid's at this water "
-                                               "level: pressure flow taken in full (safe side)"}));
-    EXPECT_EQ(notes("98.00", "97.5"),
-              (std::vector<std::string>{
-                  head + "pressure flow weighted 0.444", "  the low chord submergence is taken at that weight",
-                  "  the typed upstream low chord differs from the deck grid's at this water level: the "
-                  "separation thickness (t) taken in full (safe side)"}));
+    EXPECT_EQ(
+        notes("97.5", "97.5"),
+        (std::vector<std::string>{head + "the typed low chords differ from the deck grid's at this water "
+                                         "level: pressure flow taken in full (safe side)"}));
+    EXPECT_EQ(
+        notes("98.00", "97.5"),
+        (std::vector<std::string>{
+            head + "pressure flow weighted 0.444", "  the low chord submergence is taken at that weight",
+            "  the typed upstream low chord differs from the deck grid's at this water level: the "
+            "separation thickness (t) taken in full (safe side)"}));
 }
 
 // A rising deck (98 over the middle of the channel's water) with the downstream water below that
@@ -720,8 +723,9 @@ TEST_F(PartlyCoveredDeck, UpstreamWaterOverTheMiddleChordKeepsTheMethodsSeparati
     const ReportSink report = runReport(sweepBridge(deck, false, false, 97.65), 1);
     EXPECT_NE(std::find_if(report.Lines.begin(), report.Lines.end(),
                            [](const std::string &line) {
-                               return line.find("  t no less than the method's at the chord over the middle of "
-                                                "its water, 98.00, under the water upstream") != std::string::npos;
+                               return line.find(
+                                          "  t no less than the method's at the chord over the middle of "
+                                          "its water, 98.00, under the water upstream") != std::string::npos;
                            }),
               report.Lines.end());
 }
