@@ -40,9 +40,10 @@ struct ScourResults {
     // it free: the flow share at which that reading turns to pressure flow (DeckTurnShare), and
     // the weight (0..1) the grids give its pressure flow (DeckGridWeight); the weight is 1
     // everywhere else. A face takes the grids' weight only where its typed low chord is the chord
-    // the grids give at its water level (the flow-geometry dialog's, within the rounding it hands
-    // it over with): the low chord submergence (PressureWeight) where the downstream chord is that
-    // of the grids, the separation thickness t (SeparationWeight) where the upstream chord is. A
+    // the grids give at the downstream water level, where the weight is found (the flow-geometry
+    // dialog's, within the rounding it hands it over with): the low chord submergence
+    // (PressureWeight) where the downstream chord is that of the grids, the separation thickness t
+    // (SeparationWeight) where the upstream chord is. A
     // typed chord that is not the grids' is taken in full (weight 1, the method's own reading;
     // TypedChordDiffersDown / Up).
     Triple DeckCoverShare{};
