@@ -76,14 +76,26 @@ void ScourEngine::ComputeFlowSeparation() {
                        "the upstream side: the pressure flow separation thickness needs the low chord above "
                        "the bed");
         const double hu = d.UpstreamWSEL - d.UpstreamBed[i];
-        const double ht = d.UpstreamWSEL - low;
-        const double w = std::max(d.UpstreamWSEL - high, 0.0);
         const std::string what = partText("pressure flow separation thickness", i);
+        // HEC-18's separation thickness under a low chord Low (above the bed, below the water).
+        auto separation = [&](double Low) {
+            const double hbAt = Low - d.UpstreamBed[i], ht = d.UpstreamWSEL - Low;
+            const double w = std::max(d.UpstreamWSEL - high, 0.0);
+            return 0.5 * hbAt * Power(Divide(hbAt * ht, hu * hu, what), 0.2, what) *
+                   Power(1.0 - Divide(w, ht, what), -0.1, what);
+        };
         // A part only partly under a submerged deck takes its share of the increment
-        // (weighPartlyCoveredParts).
-        r.FlowSeparation[i] = r.PressureWeight[i] * 0.5 * hb *
-                              Power(Divide(hb * ht, hu * hu, what), 0.2, what) *
-                              Power(1.0 - Divide(w, ht, what), -0.1, what);
+        // (weighPartlyCoveredParts), never less than the method's own at the chord the middle of
+        // its water has at the upstream face where that chord is under the water there.
+        r.FlowSeparation[i] = r.SeparationWeight[i] * separation(low);
+        const double mid = r.MidChordUp[i];
+        if (mid > d.UpstreamBed[i] && mid < d.UpstreamWSEL && mid < high) {
+            const double atMid = separation(mid);
+            if (atMid > r.FlowSeparation[i]) {
+                r.FlowSeparation[i] = atMid;
+                r.SeparationAtMidChord[i] = true;
+            }
+        }
     }
     // The pressure term at an abutment follows the flow that reaches it, as its contraction depth
     // does: the channel's at the channel bank, blended toward the side's own within five channel

@@ -267,10 +267,38 @@ void ScourEngine::weighPartlyCoveredParts() {
     ScourData &d = Scour();
     ScourResults &r = ScourRun();
     const scour::SectionParts cover = scour::submergedDeckCover(d.DownstreamWSEL);
+    const scour::SectionParts coverUp = scour::submergedDeckCover(d.UpstreamWSEL);
     r.DeckCoverShare = cover.CoveredShare;
     r.DeckFlowShare = cover.CoveredFlowShare;
     r.DeckTurnShare = cover.TurnShare;
-    r.PressureWeight = cover.PressureWeight;
+    r.DeckGridWeight = cover.PressureWeight;
+    // The weight holds only for the chord it was found for: a low chord typed otherwise (by hand,
+    // at another water level, or before the grids were edited) is the method's own reading and is
+    // taken in full, on the safe side.
+    for (int i = 1; i <= 3; ++i) {
+        const auto k = static_cast<size_t>(i);
+        r.PressureWeight[i] = r.SeparationWeight[i] = 1.0;
+        r.TypedChordDiffersDown[i] = r.TypedChordDiffersUp[i] = false;
+        r.SeparationAtMidChord[i] = false;
+        if (!(cover.PressureWeight[i] < 1.0)) {
+            r.MidChordUp[i] = 0.0;
+            continue;
+        }
+        // Each face's chord as the engineer typed it (the dialog hands over the downstream ones).
+        const auto weigh = [&](const Chord &typed, double &weight, bool &differs) {
+            if (scour::isGridsLowChord(typed, cover, i, d.UnitsOption))
+                weight = cover.PressureWeight[i];
+            else
+                differs = typed.has_value();
+        };
+        weigh(d.LowChordDown[k], r.PressureWeight[i], r.TypedChordDiffersDown[i]);
+        weigh(d.LowChordUp[k], r.SeparationWeight[i], r.TypedChordDiffersUp[i]);
+        // The upstream water may reach over the chord at the middle of the part's water where the
+        // downstream water does not: there the method itself reads pressure flow at that chord.
+        const bool midUnder =
+            coverUp.DeckOver[k] && !(coverUp.PressureWeight[i] < 1.0) && coverUp.LowChord[i] < d.UpstreamWSEL;
+        r.MidChordUp[i] = r.SeparationWeight[i] < 1.0 && midUnder ? coverUp.LowChord[i] : 0.0;
+    }
     // The depth under a submerged deck counts from its low chord: a part only partly under it takes
     // that correction with the weight of its pressure flow, so that it grows from none as the deck
     // begins to cover the part's water. The culvert's roofed parts share the channel's.

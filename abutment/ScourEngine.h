@@ -38,12 +38,28 @@ struct ScourResults {
     // the downstream water level, from the bridge section and deck grids (0 without them), and of
     // its flow (waterway area). For a part only partly covered whose mid-water chord reading leaves
     // it free: the flow share at which that reading turns to pressure flow (DeckTurnShare), and
-    // the weight (0..1) its pressure-flow separation thickness and low chord submergence take;
-    // the weight is 1 everywhere else.
+    // the weight (0..1) the grids give its pressure flow (DeckGridWeight); the weight is 1
+    // everywhere else. A face takes the grids' weight only where its typed low chord is the chord
+    // the grids give at the downstream water level, where the weight is found (the flow-geometry
+    // dialog's, within the rounding it hands it over with): the low chord submergence
+    // (PressureWeight) where the downstream chord is that of the grids, the separation thickness t
+    // (SeparationWeight) where the upstream chord is. A
+    // typed chord that is not the grids' is taken in full (weight 1, the method's own reading;
+    // TypedChordDiffersDown / Up).
     Triple DeckCoverShare{};
     Triple DeckFlowShare{};
     Triple DeckTurnShare{};
+    Triple DeckGridWeight{0, 1, 1, 1};
     Triple PressureWeight{0, 1, 1, 1};
+    Triple SeparationWeight{0, 1, 1, 1};
+    BoolTriple TypedChordDiffersDown{};
+    BoolTriple TypedChordDiffersUp{};
+    // A part whose separation thickness is weighted while the grids at the upstream water level
+    // put the middle of its water under the deck: the chord there (else 0). Its t is never less
+    // than the method's own at that chord, the reading of the upstream face (SeparationAtMidChord
+    // where that holds).
+    Triple MidChordUp{};
+    BoolTriple SeparationAtMidChord{};
 
     // Bridge section.
     double TotalBridgeQ = 0;

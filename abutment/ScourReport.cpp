@@ -181,7 +181,8 @@ class Writer {
     }
     // A part only partly under a submerged deck: how much of its water and of its flow the deck
     // covers, and how the run took its pressure flow: in full where the low chord at the middle of
-    // its water is under the deck, else weighted by the covered share of its flow.
+    // its water is under the deck, else weighted by the covered share of its flow, each face only
+    // where its typed low chord is the grid's (else in full, on the safe side).
     void partlyCoveredLines() {
         for (int i = 1; i <= 3; ++i) {
             const double share = m_r.DeckCoverShare[i];
@@ -191,20 +192,44 @@ class Writer {
             const std::string head = std::string(m_culvert ? "Roof" : "Deck") + " over " +
                                      sharePercent(share) + " of the " + PartName(i) + "'s water, " +
                                      sharePercent(m_r.DeckFlowShare[i]) + " of its flow: ";
-            const double weight = m_r.PressureWeight[i];
+            const double weight = m_r.DeckGridWeight[i];
+            const bool down = m_r.PressureWeight[i] < 1.0, up = m_r.SeparationWeight[i] < 1.0;
+            const std::string differs =
+                std::string(" low chord differs from the ") + deck + " grid's at this water level: ";
             if (!m_r.PressureFlow[i]) {
                 line(head + "its low chords give it no pressure flow");
             } else if (!(weight < 1.0)) {
                 line(head + "pressure flow in full (mid-water chord)");
+            } else if (!down && !up) {
+                const bool both = m_d.DeckDown(i) && m_d.DeckUp(i);
+                line(head + "the typed low chord" + (both ? "s differ" : " differs") + " from the " + deck +
+                     " grid's at this water level: pressure flow taken in full (safe side)");
             } else {
                 // A weight next to none or all still reads as a part only partly weighted.
-                line(head + "pressure flow weighted " + FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)));
+                line(head + "pressure flow weighted " + weightText(weight));
                 line("  (" + sharePercent(m_r.DeckFlowShare[i]) + " / " + sharePercent(m_r.DeckTurnShare[i]) +
                      ", the share of its flow covered once the " + deck +
                      " reaches the middle of its water):");
-                line("  the separation thickness (t) and the low chord submergence are taken at that weight");
+                if (down && up)
+                    line("  the separation thickness (t) and the low chord submergence are taken at that "
+                         "weight");
+                else if (down)
+                    line("  the low chord submergence is taken at that weight");
+                else
+                    line("  the separation thickness (t) is taken at that weight");
+                if (m_r.SeparationAtMidChord[i])
+                    line("  t no less than the method's at the chord over the middle of its water, " +
+                         f2(m_r.MidChordUp[i]) + ", under the water upstream");
+                if (m_r.TypedChordDiffersDown[i])
+                    line("  the typed downstream" + differs + "its submergence taken in full (safe side)");
+                if (m_r.TypedChordDiffersUp[i])
+                    line("  the typed upstream" + differs +
+                         "the separation thickness (t) taken in full (safe side)");
             }
         }
+    }
+    static std::string weightText(double weight) {
+        return FloatToText(10, 3, std::clamp(weight, 0.001, 0.999));
     }
     // A share (0..1) as a percentage with one decimal; a share next to none or all of a part still
     // reads as a part only partly covered (0.1% to 99.9%).
@@ -225,9 +250,8 @@ class Writer {
             if ((m_culvert && i != ChannelPart) || !low || !(weight < 1.0) || !(m_d.DownstreamWSEL > *low))
                 continue;
             line("  " + std::string(PartName(i)) + ": " + f2(m_d.DownstreamWSEL - *low) +
-                 " under the water, taken at the weight " +
-                 FloatToText(10, 3, std::clamp(weight, 0.001, 0.999)) + " of its pressure flow (see below)" +
-                 (m_culvert ? "; the roofed parts share it" : ""));
+                 " under the water, taken at the weight " + weightText(weight) +
+                 " of its pressure flow (see below)" + (m_culvert ? "; the roofed parts share it" : ""));
         }
     }
     // A side whose separation thickness is that of the flow reaching its abutment from the channel.

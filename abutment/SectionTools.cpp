@@ -475,6 +475,15 @@ SectionParts submergedDeckCover(double WSE) {
     }
 }
 
+bool isGridsLowChord(const Chord &Typed, const SectionParts &Parts, int Part, int UnitsOption) {
+    if (!Typed || !Parts.DeckOver[static_cast<size_t>(Part)])
+        return false;
+    // Half a unit of the last decimal the dialog writes, in feet, and a little for the reals a
+    // metric chord is converted through.
+    const double rounding = 0.5 * std::pow(10.0, -lengthDecimals(UnitsOption)) / lengthFactor(UnitsOption);
+    return std::fabs(*Typed - Parts.LowChord[Part]) <= rounding + 1e-6;
+}
+
 FlowGeometryTexts flowGeometryTexts(int Mode, const std::string &WSEText, int UnitsOption, bool IsCulvert) {
     const std::string wseError = "Input error in water surface elevation";
     const double lf = lengthFactor(UnitsOption);

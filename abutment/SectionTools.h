@@ -107,6 +107,11 @@ SectionParts bridgeWaterwayAreas(double WSE, bool IsCulvert = false);
 // every weight 1: the chords typed hold as they stand.
 SectionParts submergedDeckCover(double WSE);
 
+// Whether a typed low chord (stored units) is the one Parts give part Part (1..3): Parts has a
+// chord there and the typed one lies within the rounding the flow-geometry dialog hands a chord
+// over with in the project's units (UnitsOption): half its last decimal, 0.005 ft or 0.0005 m.
+bool isGridsLowChord(const Chord &Typed, const SectionParts &Parts, int Part, int UnitsOption);
+
 // The flow-geometry dialog's result texts: widths, then average depths (Mode 1) or waterway
 // areas (Mode 2), then low chords (Mode 2 only; empty for Mode 1, and for a part that no deck
 // covers). WSEText is in the project's units (UnitsOption) and so are the results, written with

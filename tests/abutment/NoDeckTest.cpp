@@ -264,13 +264,20 @@ TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers)
                 found.push_back(line.substr(5));
         return found;
     };
-    const ReportSink pressure = runReport(withGrids(millCreek("99.5", "100.5", "104")), 1);
+    // The chords typed as the flow-geometry dialog gives them at this level.
+    const ReportSink pressure = runReport(withGrids(millCreek("99", "99", "104")), 1);
     EXPECT_EQ(ScourRun().DeckCoverShare, (Triple{0, 0, 0, 0.5}));
     // The middle of its water (74.988) lies 0.012 short of the covered half (4 ft of water under
     // the chord beside 5 ft free, so 44.4 % of the flow): its pressure flow is weighted 0.999.
     EXPECT_EQ(notes(pressure),
               (std::vector<std::string>{
                   "Deck over 50% of the right overbank's water, 44.4% of its flow: pressure flow weighted 0.999"}));
+    // Chords typed otherwise (by hand) are the method's own reading: pressure flow in full.
+    EXPECT_EQ(
+        notes(runReport(withGrids(millCreek("99.5", "100.5", "104")), 1)),
+        (std::vector<std::string>{"Deck over 50% of the right overbank's water, 44.4% of its flow: the typed "
+                                  "low chords differ from the deck grid's at this water level: pressure flow "
+                                  "taken in full (safe side)"}));
     // Upstream chords typed above the water leave the part free: the report says so.
     EXPECT_EQ(notes(runReport(withGrids(millCreek("99.5", "102", "105")), 1)),
               (std::vector<std::string>{"Deck over 50% of the right overbank's water, 44.4% of its flow: its low "

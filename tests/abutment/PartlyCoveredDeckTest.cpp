@@ -353,8 +353,8 @@ TEST_F(PartlyCoveredDeck, ReportNamesTheSharesOfAPartOnlyPartlyCovered) {
         f.setText("RightBPtEd", "60");
         for (const char *n : {"nLBEd", "nCBEd", "nRBEd"})
             f.setText(n, "0.035");
-        f.setText("HdREd", "99.5");
-        f.setText("HcREd", "100.5");
+        f.setText("HdREd", "99"); // the chord the flow-geometry dialog gives
+        f.setText("HcREd", "99");
         f.setText("HhREd", "104");
         std::vector<std::string> notes;
         bool after = false;
@@ -602,3 +602,130 @@ TEST_F(PartlyCoveredDeck, SubmergenceRowOfAPartlyCoveredPartSaysItIsWeighted) {
 }
 
 } // namespace
+
+// The grids' weight holds only for the chord it was found for. A channel partly under a deck
+// (a flat one at 98 ending at 125, weight 0.444 as handed over; a sloping one whose covered water
+// ends where its chord meets the water): low chords typed otherwise (by hand from a survey, a
+// rounding step of the hand-over off, handed over at another water level) are the method's own
+// reading and take its pressure flow in full, exactly as without grids; the hand-over, and a
+// chord within its rounding, keep the weight; a face typed otherwise alone takes its own term in
+// full. Both windows, both unit systems.
+TEST_F(PartlyCoveredDeck, TypedChordThatIsNotTheGridsTakesPressureFlowInFull) {
+    auto sloping = [](double x) { return x <= 100 ? 96.0 : 96.0 + 0.2 * (x - 100); };
+    struct Case {
+        const char *what;
+        DeckShape deck;
+        double handedAt; // the water level the dialog was run at (the run's is 100)
+        double down, up; // chords typed, ft (0: as handed over), in rounding steps off when Steps
+        bool steps, weighDown, weighUp;
+    };
+    const Case cases[] = {
+        {"as handed over", {"flat", flat, 125}, 100, 0, 0, false, true, true},
+        {"within the rounding", {"flat", flat, 125}, 100, 0.45, -0.45, true, true, true},
+        {"one rounding step off", {"flat", flat, 125}, 100, 1, -1, true, false, false},
+        {"by hand from a survey", {"flat", flat, 125}, 100, 97.5, 97.5, false, false, false},
+        {"upstream by hand", {"flat", flat, 125}, 100, 0, 97.5, false, true, false},
+        {"downstream by hand", {"flat", flat, 125}, 100, 97.5, 0, false, false, true},
+        {"handed over at the grids' level", {"sloping", sloping, 140}, 100, 0, 0, false, true, true},
+        {"handed over at 99", {"sloping", sloping, 140}, 99, 0, 0, false, false, false},
+    };
+    for (const bool culvert : {false, true})
+        for (const bool metric : {false, true})
+            for (const Case &c : cases) {
+                const double lf = metric ? Ft : 1.0;
+                const double step = metric ? 0.001 / Ft : 0.01; // the last decimal handed over, ft
+                const std::string what =
+                    std::string(c.what) + (metric ? ", metric" : ", English") + (culvert ? ", culvert" : "");
+                ScourFormTexts f = sweepBridge(c.deck, metric, culvert, c.handedAt);
+                f.setText("WSELEd", number(100 * lf));
+                f.setText("WSELUEd", number(100.5 * lf));
+                for (const auto &[name, typed] : {std::pair{"HdCEd", c.down}, std::pair{"HcCEd", c.up}})
+                    if (c.steps || typed != 0) // steps off the grids' chord, 98
+                        f.setText(name, number((c.steps ? 98 + typed * step : typed) * lf));
+                ScourFormTexts noGrids = f;
+                for (int r = 1; r < noGrids.StringGrid4.rowCount(); ++r)
+                    for (int col = 1; col <= 3; ++col)
+                        noGrids.StringGrid4.setCell(col, r, "");
+                const int mode = 1;
+                const PartResult full = runPart(noGrids, mode, culvert);
+                const PartResult run = runPart(f, mode, culvert);
+                const ScourResults &r = ScourRun();
+                ASSERT_LT(r.DeckGridWeight[ChannelPart], 0.99) << what;
+                EXPECT_EQ(r.PressureWeight[ChannelPart] < 1.0, c.weighDown) << what;
+                EXPECT_EQ(r.SeparationWeight[ChannelPart] < 1.0, c.weighUp) << what;
+                EXPECT_EQ(r.TypedChordDiffersDown[ChannelPart], !c.weighDown) << what;
+                EXPECT_EQ(r.TypedChordDiffersUp[ChannelPart], !c.weighUp) << what;
+                EXPECT_GE(run.scour, 0.0) << what;
+                if (!c.weighDown && !c.weighUp) {
+                    EXPECT_NEAR(run.scour, full.scour, 1e-9) << what;
+                    EXPECT_NEAR(run.elevation, full.elevation, 1e-9) << what;
+                } else {
+                    EXPECT_LE(run.scour, full.scour + 1e-9) << what;
+                }
+            }
+}
+
+// The report says in one line which face took its typed chord in full.
+TEST_F(PartlyCoveredDeck, ReportSaysATypedChordNotTheGridsIsTakenInFull) {
+    auto notes = [](const char *down, const char *up) {
+        ScourFormTexts f = sweepBridge({"flat", flat, 125}, false);
+        f.setText("HdCEd", down);
+        f.setText("HcCEd", up);
+        std::vector<std::string> lines;
+        for (const std::string &line : runReport(f, 1).Lines)
+            if (line.find("the channel's water") != std::string::npos ||
+                line.find("grid's") != std::string::npos ||
+                line.find("taken at that weight") != std::string::npos)
+                lines.push_back(line.substr(5));
+        return lines;
+    };
+    const std::string head = "Deck over 25% of the channel's water, 21.1% of its flow: ";
+    EXPECT_EQ(
+        notes("97.5", "97.5"),
+        (std::vector<std::string>{head + "the typed low chords differ from the deck grid's at this water "
+                                         "level: pressure flow taken in full (safe side)"}));
+    EXPECT_EQ(
+        notes("98.00", "97.5"),
+        (std::vector<std::string>{
+            head + "pressure flow weighted 0.444", "  the low chord submergence is taken at that weight",
+            "  the typed upstream low chord differs from the deck grid's at this water level: the "
+            "separation thickness (t) taken in full (safe side)"}));
+}
+
+// A rising deck (98 over the middle of the channel's water) with the downstream water below that
+// chord and the upstream water, 0.5 ft higher, over it: the method reads pressure flow at that
+// chord at the upstream face, and the weighted run (its separation thickness) never falls below
+// it as the water rises through it; a metric project within 1 %.
+TEST_F(PartlyCoveredDeck, UpstreamWaterOverTheMiddleChordKeepsTheMethodsSeparation) {
+    const DeckShape deck{"rising", rising(100), 300};
+    for (int mode : {1, 3})
+        for (int k = 0; k <= 14; ++k) {
+            const double level = 97.3 + 0.05 * k;
+            const std::string what = "water at " + number(level) + ", method " + std::to_string(mode);
+            const ScourFormTexts f = sweepBridge(deck, false, false, level);
+            const PartResult run = runPart(f, mode, false);
+            const bool floor = ScourRun().SeparationAtMidChord[ChannelPart];
+            ScourFormTexts m = methodReading(f, deck, false, level);
+            if (98.0 < level + 0.5) { // the upstream water over the middle chord
+                m.setText("HcCEd", "98.00");
+                m.setText("HhCEd", "118.00");
+            }
+            const PartResult method = runPart(m, mode, false);
+            EXPECT_GE(run.scour, method.scour - 1e-9) << what;
+            EXPECT_LE(run.elevation, method.elevation + 1e-9) << what;
+            if (level > 97.55 && level < 97.75) { // the weighted t alone would fall below the method's
+                EXPECT_TRUE(floor) << what;
+            }
+            const PartResult metric = runPart(sweepBridge(deck, true, false, level), mode, false);
+            EXPECT_NEAR(metric.scour, run.scour, 0.01 * run.scour + 0.005) << what;
+            EXPECT_EQ(ScourRun().SeparationAtMidChord[ChannelPart], floor) << what;
+        }
+    const ReportSink report = runReport(sweepBridge(deck, false, false, 97.65), 1);
+    EXPECT_NE(std::find_if(report.Lines.begin(), report.Lines.end(),
+                           [](const std::string &line) {
+                               return line.find(
+                                          "  t no less than the method's at the chord over the middle of "
+                                          "its water, 98.00, under the water upstream") != std::string::npos;
+                           }),
+              report.Lines.end());
+}

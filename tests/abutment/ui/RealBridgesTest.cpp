@@ -130,6 +130,11 @@ bool runAtLevel(Window &w, double level, bool metric, int methods, std::string &
             results[key + " method " + std::to_string(mode)] = runResults(mode, culvert);
             for (const std::string &row : negativeDepthRows(w.form->Memo1->lines()))
                 faults.push_back(method + row);
+            // The chords handed over are the grids': a partly covered part keeps its weight.
+            for (int i = 1; i <= 3; ++i)
+                if (ScourRun().TypedChordDiffersDown[i] || ScourRun().TypedChordDiffersUp[i])
+                    faults.push_back(method + "the handed-over low chord of the " + PartName(i) +
+                                     " is not the grids'");
         } else if (error.find("amplification factor") != std::string::npos &&
                    !AmplificationFactorUsed(mode, !culvert)) {
             faults.push_back(method + error);
