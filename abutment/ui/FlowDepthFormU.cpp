@@ -53,10 +53,8 @@ TFlowDepthForm::TFlowDepthForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TFlowDepthForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFlowDepthForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFlowDepthForm::Button3Click);
-    Results = new ComputedResults(this, [this] {
-        for (QLineEdit *e : {FWLEd, FWCEd, FWREd, FDLEd, FDCEd, FDREd, ChordLEd, ChordCed, ChordREd})
-            e->clear();
-    });
+    Results =
+        new ComputedResults(this, {FWLEd, FWCEd, FWREd, FDLEd, FDCEd, FDREd, ChordLEd, ChordCed, ChordREd});
     connect(WSEd, &QLineEdit::textChanged, this, &TFlowDepthForm::ClearResults);
 
     auto *grid = new QGridLayout;

@@ -34,10 +34,7 @@ TGroundELForm::TGroundELForm(QWidget *parent) : QDialog(parent) {
     Button2 = makeButton(this, "Button2", "Cancel");
     connect(Button1, &QPushButton::clicked, this, &TGroundELForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TGroundELForm::Button2Click);
-    Results = new ComputedResults(this, [this] {
-        for (QLineEdit *e : {GELEd, HELEd, LELEd})
-            e->clear();
-    });
+    Results = new ComputedResults(this, {GELEd, HELEd, LELEd});
     connect(StaEd, &QLineEdit::textChanged, this, &TGroundELForm::ClearResults);
 
     auto *layout = new QVBoxLayout(this);

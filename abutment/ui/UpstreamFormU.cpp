@@ -115,10 +115,7 @@ TUpstreamForm::TUpstreamForm(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(BitBtn1);
     bottom->addLayout(buttons, 3, 0, 1, 4);
 
-    Results = new ComputedResults(this, [this] {
-        for (QLineEdit *e : {GELEd, HELEd, LELEd})
-            e->clear();
-    });
+    Results = new ComputedResults(this, {GELEd, HELEd, LELEd});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Panel8);
     layout->addWidget(PageControl2, 1);

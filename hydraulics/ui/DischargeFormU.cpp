@@ -43,10 +43,7 @@ TDischargeForm::TDischargeForm(QWidget *parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TDischargeForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDischargeForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TDischargeForm::Button3Click);
-    Results = new ComputedResults(this, [this] {
-        for (QLineEdit *e : {QLEd, QCEd, QREd, EsEd})
-            e->clear();
-    });
+    Results = new ComputedResults(this, {QLEd, QCEd, QREd, EsEd});
     for (QLineEdit *input : {WSEd, QEd})
         connect(input, &QLineEdit::textChanged, this, &TDischargeForm::ClearResults);
 

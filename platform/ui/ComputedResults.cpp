@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace scourui {
 
@@ -11,8 +12,8 @@ const char *const NothingComputedText = "Nothing computed yet: press Compute fir
 const char *const WindowGoneText =
     "The window these results belong to is closed: nothing was handed over";
 
-ComputedResults::ComputedResults(QWidget *Dialog, std::function<void()> Clear)
-    : QObject(Dialog), m_clear(std::move(Clear)) {
+ComputedResults::ComputedResults(QWidget *Dialog, std::initializer_list<QLineEdit *> Boxes)
+    : QObject(Dialog), m_boxes(Boxes) {
     Note = new QLabel(Dialog);
     Note->setObjectName("ResultNote");
     Note->setWordWrap(true);
@@ -37,8 +38,8 @@ void ComputedResults::computed() {
 }
 
 void ComputedResults::clear() {
-    if (m_clear)
-        m_clear();
+    for (QLineEdit *box : m_boxes)
+        box->clear();
     m_hasResults = false;
     m_why.clear();
     Note->clear();

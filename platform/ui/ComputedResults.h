@@ -11,9 +11,12 @@
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace scourui {
@@ -25,9 +28,9 @@ extern const char *const WindowGoneText;
 class ComputedResults : public QObject {
     Q_OBJECT
   public:
-    // Clear empties the dialog's result boxes. Note, made here for the caller to put in the
-    // dialog's layout, is the dialog's line that says what happened.
-    ComputedResults(QWidget *Dialog, std::function<void()> Clear);
+    // Boxes are the dialog's result boxes, emptied whenever the results go. Note, made here for
+    // the caller to put in the dialog's layout, is the dialog's line that says what happened.
+    ComputedResults(QWidget *Dialog, std::initializer_list<QLineEdit *> Boxes);
 
     // What the results are computed from, as the window tells it.
     struct Source {
@@ -75,7 +78,7 @@ class ComputedResults : public QObject {
     bool stillOpen() const;
     void clearBecause(const std::string &Why);
 
-    std::function<void()> m_clear;
+    std::vector<QLineEdit *> m_boxes;
     Source m_source;
     QPointer<QObject> m_window;
     QMetaObject::Connection m_connection;
