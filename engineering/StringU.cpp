@@ -353,13 +353,17 @@ std::string QuotedCaption(const std::string &LabelCaption) {
     return singleSpaced(caption, false);
 }
 
+std::string BoxLabelled(const std::string &LabelCaption) {
+    return "the box \"" + QuotedCaption(LabelCaption) + "\"";
+}
+
 std::string FieldAsLabelled(const std::string &Name, const std::string &LabelCaption) {
     const std::string caption = QuotedCaption(LabelCaption);
     const std::string name = singleSpaced(Name, true);
     const std::string label = singleSpaced(caption, true);
     if (label.empty() || label == name || label.rfind(name + " (", 0) == 0)
         return Name;
-    return Name + " (the box \"" + caption + "\")";
+    return Name + " (" + BoxLabelled(caption) + ")";
 }
 
 bool IsBlank(const std::string &S) {

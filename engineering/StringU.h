@@ -63,6 +63,8 @@ bool IsBlank(const std::string &S);
 // blanks as one ("Culvert flow width (W),  normal to flow (ft/m):" is quoted
 // "Culvert flow width (W), normal to flow (ft/m)").
 std::string QuotedCaption(const std::string &LabelCaption);
+// The box with the label LabelCaption as a message names it: the box "<QuotedCaption>".
+std::string BoxLabelled(const std::string &LabelCaption);
 // A field as a refusal names it. Where the message's own name for the field (Name) differs from
 // the caption of the box's label (LabelCaption, QuotedCaption): Name + " (the box \"<caption>\")",
 // so that the engineer finds the box the window labels.

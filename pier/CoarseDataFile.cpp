@@ -3,7 +3,6 @@
 
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
-#include "pier/InputRanges.h"
 
 std::string WriteCoarseDataText(const CoarseFormTexts &Form) {
     const int units = Form.UnitsItem + 1;
@@ -13,8 +12,8 @@ std::string WriteCoarseDataText(const CoarseFormTexts &Form) {
     for (const std::string &name : CoarseInputNames()) {
         const std::string &t = Form.text(name);
         if (t.find_first_of("\r\n") != std::string::npos)
-            RaiseError(std::string("Can not save ") + CoarseDataFileName + ": the text of the box \"" +
-                       QuotedCaption(CoarseBoxCaption(name)) + "\" holds a line break");
+            RaiseError(std::string("Can not save ") + CoarseDataFileName + ": the text of " +
+                       BoxLabelled(CoarseBoxCaption(name)) + " holds a line break");
         out += t + "\n";
     }
     return out;

@@ -3,7 +3,6 @@
 
 #include "engineering/StringU.h"
 #include "engineering/TextLines.h"
-#include "pier/InputRanges.h"
 #include "pier/RockScour.h"
 
 const std::vector<std::string> &RockFileControls() {
@@ -15,8 +14,8 @@ const std::vector<std::string> &RockFileControls() {
 std::string WriteRockText(const RockFormTexts &Form) {
     auto line = [](const std::string &name, const std::string &text) {
         if (text.find_first_of("\r\n") != std::string::npos) {
-            const std::string caption = QuotedCaption(RockLabelCaption(name));
-            RaiseError("Can not save the text of " + (caption.empty() ? name : "the box \"" + caption + "\"") +
+            const std::string caption = RockLabelCaption(name);
+            RaiseError("Can not save the text of " + (caption.empty() ? name : BoxLabelled(caption)) +
                        ": it holds a line break");
         }
         return text + "\n";
