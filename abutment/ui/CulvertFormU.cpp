@@ -199,11 +199,7 @@ void TCulvertMainForm::UpdateCaption() {
 }
 
 bool TCulvertMainForm::ReadInput() {
-    try {
-        scour::readCulvertInput(FormTexts());
-    } catch (const platform::Exception &e) {
-        RefuseInput(e.message());
-    }
+    Refusing([this] { scour::readCulvertInput(FormTexts()); });
     return true;
 }
 

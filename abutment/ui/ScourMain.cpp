@@ -698,11 +698,7 @@ bool TScourMainForm::ReadInput() {
     scour::ReadInputContext context;
     context.IsCulvert = IsCulvert();
     context.ParseAbutmentType = [this](const std::string &text) { return ParseAbutmentType(text); };
-    try {
-        scour::readInput(FormTexts(), context);
-    } catch (const platform::Exception &e) {
-        RefuseInput(e.message());
-    }
+    Refusing([&] { scour::readInput(FormTexts(), context); });
     return true;
 }
 
@@ -1051,21 +1047,13 @@ void TScourMainForm::TabSheet8Show() {
 
 std::string TScourMainForm::documentText() {
     ReadInput();
-    try {
-        return scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
-    } catch (const platform::Exception &e) {
-        RefuseInput(e.message());
-    }
+    return Refusing([this] { return scour::writeProjectText(FormTexts(), Scour(), IsCulvert()); });
 }
 
 void TScourMainForm::WriteProjectFile(const std::string &Name) {
     ReadOptions();
-    std::string text;
-    try {
-        text = scour::writeProjectText(FormTexts(), Scour(), IsCulvert());
-    } catch (const platform::Exception &e) {
-        RefuseInput(e.message());
-    }
+    const std::string text =
+        Refusing([this] { return scour::writeProjectText(FormTexts(), Scour(), IsCulvert()); });
     platform::writeFileSafely(Name, text);
 }
 

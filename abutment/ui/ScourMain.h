@@ -7,8 +7,9 @@
 // its own captions; it is initialised in two phases (construct, then init()).
 #pragma once
 
-#include "document/ProjectDocument.h"
 #include "abutment/ScourInput.h"
+#include "document/ProjectDocument.h"
+#include "platform/Exception.h"
 #include "platform/ui/ComputedResults.h"
 #include "platform/ui/DocumentWindow.h"
 
@@ -198,6 +199,14 @@ class TScourMainForm : public QMainWindow, public platform::DocumentWindow, prot
     std::string LabelledInputError(const std::string &Message) const;
     // Refuses the input with Message (LabelledInputError), showing its field first.
     [[noreturn]] void RefuseInput(const std::string &Message);
+    // What Read returns; an error it raises is refused as RefuseInput does.
+    template <class F> decltype(auto) Refusing(F &&Read) {
+        try {
+            return Read();
+        } catch (const platform::Exception &e) {
+            RefuseInput(e.message());
+        }
+    }
 
     // Controls by name: every single-line edit and combo box of the input pages.
     QLineEdit *Edit(const std::string &Name) const;

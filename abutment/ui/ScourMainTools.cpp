@@ -13,7 +13,6 @@
 #include "engineering/StringU.h"
 #include "engineering/ui/InputFormU.h"
 #include "hydraulics/ui/DischargeFormU.h"
-#include "platform/Exception.h"
 #include "platform/ui/GlobalWindow.h"
 #include "platform/ui/KeywordHelp.h"
 #include "platform/ui/StringGrid.h"
@@ -28,19 +27,11 @@
 
 // A refusal names the box as the window labels it, as the run's do.
 bool TScourMainForm::ReadApproachGrid() {
-    try {
-        return scour::readApproachGrid(FormTexts(), IsCulvert());
-    } catch (const platform::Exception &e) {
-        RefuseInput(e.message());
-    }
+    return Refusing([this] { return scour::readApproachGrid(FormTexts(), IsCulvert()); });
 }
 
 bool TScourMainForm::ReadBridgeGrid() {
-    try {
-        return scour::readBridgeGrid(FormTexts(), IsCulvert());
-    } catch (const platform::Exception &e) {
-        RefuseInput(e.message());
-    }
+    return Refusing([this] { return scour::readBridgeGrid(FormTexts(), IsCulvert()); });
 }
 
 void TScourMainForm::ReadSectionForTools(int Section) {

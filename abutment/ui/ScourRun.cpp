@@ -8,7 +8,6 @@
 #include "abutment/ui/ScourParamForm.h"
 #include "abutment/ui/ScourReportView.h"
 #include "engineering/StringU.h"
-#include "platform/Exception.h"
 #include "platform/ui/ReportEditor.h"
 
 #include <QAction>
@@ -60,14 +59,11 @@ void RunScourMethod(TScourMainForm &Form, int Mode) {
 void ShowScourParameters(TScourMainForm &Form, int RunMode) {
     TScourParamForm *dialog = ScourParamForm();
     Form.ReadOptions();
-    ScourParameterTable table;
-    try {
-        table = ComputeScourParameters(
+    const ScourParameterTable table = Form.Refusing([&Form, RunMode] {
+        return ComputeScourParameters(
             Form.FormTexts(), RunMode, [&Form] { Form.SetNchrpDefaults(); },
             [&Form] { Form.ComputeApproachHydraulics(); }, Form.IsCulvert());
-    } catch (const platform::Exception &e) {
-        Form.RefuseInput(e.message());
-    }
+    });
     dialog->ShowParameters(table, Scour().UnitsOption);
     dialog->exec();
 }
