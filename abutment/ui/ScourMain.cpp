@@ -702,6 +702,16 @@ bool TScourMainForm::ReadInput() {
     return true;
 }
 
+namespace {
+
+// Whether Rest, an input error's text after "Error in input: ", names the field Name: the name
+// alone or followed by a bracket.
+bool namesField(const std::string &Rest, const std::string &Name) {
+    return Rest == Name || Rest.rfind(Name + " (", 0) == 0;
+}
+
+} // namespace
+
 std::string TScourMainForm::LabelledInputError(const std::string &Message) const {
     const std::string prefix = "Error in input: ";
     if (Message.rfind(prefix, 0) != 0)
@@ -712,7 +722,7 @@ std::string TScourMainForm::LabelledInputError(const std::string &Message) const
     const QWidget *field = nullptr;
     for (const auto &[control, row] : fieldRows()) {
         const std::string &candidate = ::InputFieldName(row, IsCulvert());
-        if (candidate.size() <= name.size() || !(rest == candidate || rest.rfind(candidate + " (", 0) == 0))
+        if (candidate.size() <= name.size() || !namesField(rest, candidate))
             continue;
         const QWidget *box = Edit(control);
         if (!box)
@@ -738,10 +748,7 @@ void TScourMainForm::ShowFieldOfError(const std::string &Message) {
     if (Message.rfind(prefix, 0) != 0)
         return;
     const std::string rest = Message.substr(prefix.size());
-    auto named = [&](int row) {
-        const std::string &name = ::InputFieldName(row, IsCulvert());
-        return rest == name || rest.rfind(name + " (", 0) == 0;
-    };
+    auto named = [&](int row) { return namesField(rest, ::InputFieldName(row, IsCulvert())); };
     QWidget *field = nullptr;
     for (const auto &[control, row] : fieldRows()) {
         if (!named(row))
