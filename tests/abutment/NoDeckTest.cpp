@@ -30,10 +30,7 @@ class NoDeck : public ::testing::Test {
 // The Mill Creek bridge with the bridge n typed (the cohesive method asks for it otherwise) and
 // the right overbank's chords at both faces set to the given texts.
 ScourFormTexts millCreek(const char *lowDown, const char *lowUp, const char *highUp) {
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
+    ScourFormTexts f = validScourFormWithBridgeN();
     f.setText("HdREd", lowDown);
     f.setText("HcREd", lowUp);
     f.setText("HhREd", highUp);
