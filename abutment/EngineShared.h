@@ -47,4 +47,17 @@ inline bool isShort(int setbackClass) {
 // side's depth (ys) taken toward the channel's (yc) as its abutment nears the channel bank.
 double blendDepth(int side, double ys, double yc);
 
+// A side's depth as the flow that reaches its abutment gives it: the channel's (Channel) at the
+// channel bank, the side's own (Own(), worked out only where it is taken) beyond five channel
+// depths of the bank, and between the two blended (blendDepth).
+template <class OwnDepth> double depthReachingAbutment(int side, double Channel, OwnDepth Own) {
+    const ScourData &d = Scour();
+    const double b = d.Setback[side];
+    if (b <= 0.0001)
+        return Channel;
+    if (b > 5.0 * d.BridgeDepth[ChannelPart])
+        return Own();
+    return blendDepth(side, Own(), Channel);
+}
+
 } // namespace scour::engine

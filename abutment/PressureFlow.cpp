@@ -103,13 +103,9 @@ void ScourEngine::ComputeFlowSeparation() {
     // the deck over the channel).
     r.SeparationFromChannel = {};
     for (int s : Sides) {
-        const double own = r.FlowSeparation[s], channel = r.FlowSeparation[ChannelPart];
-        const double b = d.Setback[s];
-        double reaching = own;
-        if (b <= 0.0001)
-            reaching = channel;
-        else if (b <= 5.0 * d.BridgeDepth[ChannelPart])
-            reaching = blendDepth(s, own, channel);
+        const double own = r.FlowSeparation[s];
+        const double reaching =
+            depthReachingAbutment(s, r.FlowSeparation[ChannelPart], [own] { return own; });
         if (reaching > own) {
             r.FlowSeparation[s] = reaching;
             r.SeparationFromChannel[s] = true;

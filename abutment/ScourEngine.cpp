@@ -867,16 +867,8 @@ void ScourEngine::ChooseContractionDepth(int Cycle) {
     for (int s : Sides) {
         if (r.ControlLayer[s] < Cycle)
             continue; // this side's layer stopped advancing: it keeps its depth
-        const double b = d.Setback[s];
-        if (b <= 0.0001) {
-            r.ContractionDepth[s] = r.ContractionDepth[ChannelPart];
-        } else if (b > 5.0 * d.BridgeDepth[ChannelPart]) {
-            r.ContractionDepth[s] = rule(s);
-        } else {
-            const double yc = rule(ChannelPart);
-            const double ys = rule(s);
-            r.ContractionDepth[s] = blendDepth(s, ys, yc);
-        }
+        r.ContractionDepth[s] =
+            depthReachingAbutment(s, r.ContractionDepth[ChannelPart], [&] { return rule(s); });
     }
 }
 
@@ -900,16 +892,8 @@ void ScourEngine::ChooseAbutContractionDepth(int Cycle) {
     for (int s : Sides) {
         if (r.AbutControlLayer[s] < Cycle)
             continue;
-        const double b = d.Setback[s];
-        if (b <= 0.0001) {
-            r.AbutContractionDepth[s] = r.AbutContractionDepth[ChannelPart];
-        } else if (b > 5.0 * d.BridgeDepth[ChannelPart]) {
-            r.AbutContractionDepth[s] = rule(s);
-        } else {
-            const double yc = rule(ChannelPart);
-            const double ys = rule(s);
-            r.AbutContractionDepth[s] = blendDepth(s, ys, yc);
-        }
+        r.AbutContractionDepth[s] =
+            depthReachingAbutment(s, r.AbutContractionDepth[ChannelPart], [&] { return rule(s); });
     }
 }
 
@@ -1053,35 +1037,20 @@ void ScourEngine::CohesiveAbutContractionDepth() {
 }
 
 void ScourEngine::ChooseCohesiveContractionDepth() {
-    const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.ContractionDepth[ChannelPart] = r.ClearWaterDepth[ChannelPart];
-    for (int s : Sides) {
-        const double b = d.Setback[s];
-        if (b <= 0.0001)
-            r.ContractionDepth[s] = r.ContractionDepth[ChannelPart];
-        else if (b > 5.0 * d.BridgeDepth[ChannelPart])
-            r.ContractionDepth[s] = clearWaterDepthTaken(r.ClearWaterDepth, s);
-        else
-            r.ContractionDepth[s] =
-                blendDepth(s, clearWaterDepthTaken(r.ClearWaterDepth, s), r.ClearWaterDepth[ChannelPart]);
-    }
+    for (int s : Sides)
+        r.ContractionDepth[s] = depthReachingAbutment(
+            s, r.ContractionDepth[ChannelPart], [&] { return clearWaterDepthTaken(r.ClearWaterDepth, s); });
 }
 
 void ScourEngine::ChooseCohesiveAbutContractionDepth() {
-    const ScourData &d = Scour();
     ScourResults &r = ScourRun();
     r.AbutContractionDepth[ChannelPart] = r.AbutClearWaterDepth[ChannelPart];
-    for (int s : Sides) {
-        const double b = d.Setback[s];
-        if (b <= 0.0001)
-            r.AbutContractionDepth[s] = r.AbutContractionDepth[ChannelPart];
-        else if (b > 5.0 * d.BridgeDepth[ChannelPart])
-            r.AbutContractionDepth[s] = clearWaterDepthTaken(r.AbutClearWaterDepth, s);
-        else
-            r.AbutContractionDepth[s] =
-                blendDepth(s, clearWaterDepthTaken(r.AbutClearWaterDepth, s), r.AbutClearWaterDepth[ChannelPart]);
-    }
+    for (int s : Sides)
+        r.AbutContractionDepth[s] = depthReachingAbutment(s, r.AbutContractionDepth[ChannelPart], [&] {
+            return clearWaterDepthTaken(r.AbutClearWaterDepth, s);
+        });
 }
 
 // ---- Final check ----

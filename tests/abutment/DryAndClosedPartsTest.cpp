@@ -28,15 +28,6 @@ class EdgeParts : public ::testing::Test {
     platform::ScriptedDialogs dialogs;
 };
 
-// The report lines holding Text, without their line numbers.
-std::vector<std::string> linesWith(const ReportSink &report, const std::string &text) {
-    std::vector<std::string> found;
-    for (const std::string &line : report.Lines)
-        if (line.find(text) != std::string::npos)
-            found.push_back(line.size() > 5 ? line.substr(5) : line);
-    return found;
-}
-
 void expectNoNegativeDepth(const ReportSink &report, const std::string &where) {
     EXPECT_EQ(negativeDepthRows(report.Lines), std::vector<std::string>{}) << where;
 }

@@ -406,8 +406,7 @@ void sweepWindow(bool culvert, const ScourFormTexts &base, const std::vector<int
                 for (int k = 0; k < 3; ++k)
                     dialogs.answerInput("0.06,0.025,0.06");
                 ReportSink report;
-                const std::string error =
-                    errorOf([&] { report = culvert ? culvertReport(f, mode) : runReport(f, mode); });
+                const std::string error = errorOf([&] { report = windowReport(f, mode, culvert); });
                 const std::string where = std::string(culvert ? "culvert" : "abutment") + " mode " +
                                           std::to_string(mode) + " " + name + " = '" + value + "': ";
                 ++sweep.runs;

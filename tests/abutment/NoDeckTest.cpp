@@ -30,10 +30,7 @@ class NoDeck : public ::testing::Test {
 // The Mill Creek bridge with the bridge n typed (the cohesive method asks for it otherwise) and
 // the right overbank's chords at both faces set to the given texts.
 ScourFormTexts millCreek(const char *lowDown, const char *lowUp, const char *highUp) {
-    ScourFormTexts f = validScourForm();
-    f.setText("nLBEd", "0.035");
-    f.setText("nCBEd", "0.03");
-    f.setText("nRBEd", "0.035");
+    ScourFormTexts f = validScourFormWithBridgeN();
     f.setText("HdREd", lowDown);
     f.setText("HcREd", lowUp);
     f.setText("HhREd", highUp);
@@ -61,10 +58,7 @@ RunNumbers numbers() {
 }
 
 RunNumbers run(const ScourFormTexts &f, int mode, bool culvert = false) {
-    if (culvert)
-        culvertReport(f, mode);
-    else
-        runReport(f, mode);
+    windowReport(f, mode, culvert);
     EXPECT_TRUE(ScourRun().ResultsValid) << mode;
     return numbers();
 }
@@ -257,13 +251,7 @@ TEST_F(NoDeck, APartPartlyUnderTheSubmergedDeckIsNamedWithTheShareTheDeckCovers)
         f.setText("RightBPtEd", "60");
         return f;
     };
-    auto notes = [](const ReportSink &report) {
-        std::vector<std::string> found;
-        for (const std::string &line : report.Lines)
-            if (line.find("% of the") != std::string::npos)
-                found.push_back(line.substr(5));
-        return found;
-    };
+    auto notes = [](const ReportSink &report) { return linesWith(report, "% of the"); };
     // The chords typed as the flow-geometry dialog gives them at this level.
     const ReportSink pressure = runReport(withGrids(millCreek("99", "99", "104")), 1);
     EXPECT_EQ(ScourRun().DeckCoverShare, (Triple{0, 0, 0, 0.5}));
@@ -338,13 +326,10 @@ TEST_F(NoDeck, CulvertRoofUnderTheWaterOverOnePartIsNamedWhenTheCulvertRunsFree)
     f.setText("HcLEd", "5");
     const ReportSink report = culvertReport(f, 1);
     EXPECT_EQ(ScourRun().PressureFlow, (BoolTriple{false, false, false, false}));
-    std::vector<std::string> notes;
-    for (const std::string &line : report.Lines)
-        if (line.find("under the water") != std::string::npos)
-            notes.push_back(line.substr(5));
-    EXPECT_EQ(notes, (std::vector<std::string>{
-                         "Roof under the water at the left overbank, not over every part: the culvert runs "
-                         "full only when the water is above every roof, so no pressure flow is taken"}));
+    EXPECT_EQ(linesWith(report, "under the water"),
+              (std::vector<std::string>{
+                  "Roof under the water at the left overbank, not over every part: the culvert runs "
+                  "full only when the water is above every roof, so no pressure flow is taken"}));
     // With every roof under the water, the culvert runs full and nothing more is said.
     for (const char *name : {"HdCEd", "HcCEd", "HdREd", "HcREd"})
         f.setText(name, "5");

@@ -168,10 +168,7 @@ struct PartResult {
 };
 
 PartResult runPart(const ScourFormTexts &f, int mode, bool culvert, int part = ChannelPart) {
-    if (culvert)
-        culvertReport(f, mode);
-    else
-        runReport(f, mode);
+    windowReport(f, mode, culvert);
     const ScourResults &r = ScourRun();
     EXPECT_TRUE(r.ResultsValid);
     return {r.ContractionScour[part], r.ContractionScourElevation[part],

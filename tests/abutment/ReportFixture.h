@@ -69,11 +69,25 @@ inline ReportSink culvertReport(const ScourFormTexts &form, int mode) {
     return engine.report;
 }
 
+// The report of a run of Mode in the culvert window (CulvertWindow) or the abutment window.
+inline ReportSink windowReport(const ScourFormTexts &form, int mode, bool culvertWindow) {
+    return culvertWindow ? culvertReport(form, mode) : runReport(form, mode);
+}
+
 inline std::string reportText(const ReportSink &report) {
     std::string text;
     for (const std::string &line : report.Lines)
         text += line + "\n";
     return text;
+}
+
+// The report lines holding Text, without their line numbers.
+inline std::vector<std::string> linesWith(const ReportSink &report, const std::string &text) {
+    std::vector<std::string> found;
+    for (const std::string &line : report.Lines)
+        if (line.find(text) != std::string::npos)
+            found.push_back(line.size() > 5 ? line.substr(5) : line);
+    return found;
 }
 
 // The depth rows of a report (lines "NNN: label  values" whose label speaks of a depth, not of an

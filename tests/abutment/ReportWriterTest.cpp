@@ -270,7 +270,7 @@ TEST(ReportEcho, K2OptionLineSaysWhoGaveK2) {
         f.setText("ThetaLEd", "0.7");
         f.setText("ThetaCEd", "0.75");
         f.setText("ThetaREd", "0.8");
-        const ReportSink report = c.culvert ? culvertReport(f, c.mode) : runReport(f, c.mode);
+        const ReportSink report = windowReport(f, c.mode, c.culvert);
         const int options = indexWith(report, "Project options: ");
         ASSERT_GE(options, 0);
         EXPECT_EQ(report.Lines[options + 5].substr(5), "  " + c.option);
