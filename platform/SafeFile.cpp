@@ -1108,8 +1108,9 @@ SaveFault setSaveFaultForTesting(SaveFault fault) {
 
 namespace {
 
-// Saves Text to FileName (see Save for OnlyWhileKept); false where the copy to put back was gone.
-bool saveFile(const std::string &fileName, const std::string &text, const std::string &onlyWhileKept) {
+// Saves Text to FileName (see Save for OnlyWhileKept: nothing is written where the copy to put
+// back was gone).
+void saveFile(const std::string &fileName, const std::string &text, const std::string &onlyWhileKept) {
     int error = 0;
     const std::string target = followLinks(fileName, error);
     std::string keptCopy;
@@ -1119,13 +1120,12 @@ bool saveFile(const std::string &fileName, const std::string &text, const std::s
         keptCopy = save.keptCopy();
     }
     if (error == CopyGone)
-        return false;
+        return;
     if (error == InUse)
         raise(inUseMessage(fileName));
     if (error != 0)
         raise("Could not save " + fileName + ": " + reasonOf(error) +
               (keptCopy.empty() ? std::string() : "; the old text is kept whole in " + keptCopy));
-    return true;
 }
 
 } // namespace
@@ -1238,7 +1238,7 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
             // A save that finished in between took the copy away and left the file whole: the
             // file is then opened as it is.
             putBack = true;
-            (void)saveFile(fileName, text, copies[0]);
+            saveFile(fileName, text, copies[0]);
             start = std::chrono::steady_clock::now(); // the open waits anew after the question
             break;
         }
