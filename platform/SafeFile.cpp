@@ -214,6 +214,13 @@ bool isTemporaryOf(const std::string &name, const std::string &entry, const char
            isHex(fields.back());
 }
 
+// Whether Entry, a name in the folder of the file Name, is a copy of that file kept by a save in
+// place (see KeptCopySuffix), never the fixed name of earlier versions' temporaries.
+bool isKeptCopyName(const std::string &name, const std::string &entry, std::size_t nameLimit) {
+    std::vector<std::string> fields;
+    return isTemporaryOf(name, entry, KeptCopySuffix, nameLimit, fields) && !fields.empty();
+}
+
 // The names in Folder ("" for the current one); none where it cannot be read.
 std::vector<std::string> namesIn(const std::string &folder) {
     std::vector<std::string> names;
@@ -273,11 +280,9 @@ std::vector<std::string> keptCopiesOf(const std::string &target, const std::stri
     const std::string folder = folderPart(target);
     const std::size_t nameLimit = nameLimitOf(folder);
     std::vector<std::pair<struct timespec, std::string>> copies;
-    std::vector<std::string> fields;
     for (const std::string &entry : namesIn(folder)) {
         struct stat st {};
-        if (isTemporaryOf(namePart(target), entry, KeptCopySuffix, nameLimit, fields) && !fields.empty() &&
-            !savedOverNames(savedOver, entry) &&
+        if (isKeptCopyName(namePart(target), entry, nameLimit) && !savedOverNames(savedOver, entry) &&
             ::lstat((folder + entry).c_str(), &st) == 0 && S_ISREG(st.st_mode))
             copies.emplace_back(st.st_mtim, folder + entry);
     }
@@ -1145,9 +1150,7 @@ std::chrono::milliseconds setFileWaitForTesting(std::chrono::milliseconds wait) 
 }
 
 bool isKeptCopyOf(const std::string &file, const std::string &entry) {
-    std::vector<std::string> fields;
-    return isTemporaryOf(namePart(file), entry, KeptCopySuffix, nameLimitOf(folderPart(file)), fields) &&
-           !fields.empty();
+    return isKeptCopyName(namePart(file), entry, nameLimitOf(folderPart(file)));
 }
 
 std::string sizeLimitText(std::uintmax_t maxSize) {
