@@ -306,6 +306,11 @@ FileWaitHook &fileWaitHook() {
     return hook;
 }
 
+// Whether a save or an open that began to wait at Since has waited as long as it may.
+bool waitIsOver(std::chrono::steady_clock::time_point since) {
+    return std::chrono::steady_clock::now() - since >= fileWait();
+}
+
 // Not an error number: another program has held the file longer than the wait.
 constexpr int InUse = -3;
 
@@ -403,7 +408,7 @@ int takeTurn(int fd, int operation, const std::string &name, std::chrono::steady
             result = wait->error;
             break;
         }
-        if (std::chrono::steady_clock::now() - since >= fileWait()) {
+        if (waitIsOver(since)) {
             wait->abandoned = true;
             result = InUse;
             break;
@@ -703,7 +708,7 @@ class Save {
         // another save) is looked at anew, for as long as the program waits for a file in use.
         const auto start = std::chrono::steady_clock::now();
         for (;;) {
-            if (std::chrono::steady_clock::now() - start >= fileWait())
+            if (waitIsOver(start))
                 return InUse;
             m_file.reset(-1);
             if (::lstat(m_target.c_str(), &old) != 0) {
@@ -1217,7 +1222,7 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         // program waits for a file in use.)
         const bool current = error == 0 && namesFile(target, fd.get());
         if (!current && error == 0) {
-            if (std::chrono::steady_clock::now() - start >= fileWait())
+            if (waitIsOver(start))
                 raise(inUseMessage(fileName));
             continue;
         }
