@@ -493,6 +493,15 @@ bool attributeOf(int fd, const std::string &name, std::string &value) {
                      value);
 }
 
+// The copies that the file open as Fd names as saved over (SavedOverAttribute); none where it
+// names none or the attribute cannot be read.
+std::string savedOverOf(int fd) {
+    std::string savedOver;
+    if (!attributeOf(fd, SavedOverAttribute, savedOver))
+        savedOver.clear();
+    return savedOver;
+}
+
 // One entry of an access list: its kind, its rights (4 read, 2 write, 1 execute) and the user or
 // group it names. The kernel keeps a list as a 4-byte version, then 8-byte entries (2-byte kind,
 // 2-byte rights, 4-byte id), all little-endian, in the order of kind and id.
@@ -844,10 +853,8 @@ class Save {
     // named by the file (Exists: the save has it open) as saved over.
     bool stillKept(bool exists) const {
         struct stat copy {};
-        std::string savedOver;
         return ::lstat(m_onlyWhileKept.c_str(), &copy) == 0 &&
-               !(exists && attributeOf(m_file.get(), SavedOverAttribute, savedOver) &&
-                 savedOverNames(savedOver, namePart(m_onlyWhileKept)));
+               !(exists && savedOverNames(savedOverOf(m_file.get()), namePart(m_onlyWhileKept)));
     }
 
     // Text written from the start of Fd, which is at least as long as Text.
@@ -1226,11 +1233,8 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
                 raise(inUseMessage(fileName));
             continue;
         }
-        std::string savedOver;
-        if (current && !putBack && !attributeOf(fd.get(), SavedOverAttribute, savedOver))
-            savedOver.clear();
         const std::vector<std::string> copies =
-            current && !putBack ? keptCopiesOf(target, savedOver) : std::vector<std::string>{};
+            current && !putBack ? keptCopiesOf(target, savedOverOf(fd.get())) : std::vector<std::string>{};
         if (copies.empty()) {
             m_fd = fd.release();
             return;
