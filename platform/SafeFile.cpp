@@ -214,6 +214,13 @@ bool isTemporaryOf(const std::string &name, const std::string &entry, const char
            isHex(fields.back());
 }
 
+// Whether Entry, a name in the folder of the file Name, is a copy of that file kept by a save in
+// place (see KeptCopySuffix), never the fixed name of earlier versions' temporaries.
+bool isKeptCopyName(const std::string &name, const std::string &entry, std::size_t nameLimit) {
+    std::vector<std::string> fields;
+    return isTemporaryOf(name, entry, KeptCopySuffix, nameLimit, fields) && !fields.empty();
+}
+
 // The names in Folder ("" for the current one); none where it cannot be read.
 std::vector<std::string> namesIn(const std::string &folder) {
     std::vector<std::string> names;
@@ -273,11 +280,9 @@ std::vector<std::string> keptCopiesOf(const std::string &target, const std::stri
     const std::string folder = folderPart(target);
     const std::size_t nameLimit = nameLimitOf(folder);
     std::vector<std::pair<struct timespec, std::string>> copies;
-    std::vector<std::string> fields;
     for (const std::string &entry : namesIn(folder)) {
         struct stat st {};
-        if (isTemporaryOf(namePart(target), entry, KeptCopySuffix, nameLimit, fields) && !fields.empty() &&
-            !savedOverNames(savedOver, entry) &&
+        if (isKeptCopyName(namePart(target), entry, nameLimit) && !savedOverNames(savedOver, entry) &&
             ::lstat((folder + entry).c_str(), &st) == 0 && S_ISREG(st.st_mode))
             copies.emplace_back(st.st_mtim, folder + entry);
     }
@@ -299,6 +304,11 @@ std::chrono::milliseconds &fileWait() {
 FileWaitHook &fileWaitHook() {
     static FileWaitHook hook;
     return hook;
+}
+
+// Whether a save or an open that began to wait at Since has waited as long as it may.
+bool waitIsOver(std::chrono::steady_clock::time_point since) {
+    return std::chrono::steady_clock::now() - since >= fileWait();
 }
 
 // Not an error number: another program has held the file longer than the wait.
@@ -398,7 +408,7 @@ int takeTurn(int fd, int operation, const std::string &name, std::chrono::steady
             result = wait->error;
             break;
         }
-        if (std::chrono::steady_clock::now() - since >= fileWait()) {
+        if (waitIsOver(since)) {
             wait->abandoned = true;
             result = InUse;
             break;
@@ -481,6 +491,15 @@ template <typename Query> bool readSized(Query query, std::string &value) {
 bool attributeOf(int fd, const std::string &name, std::string &value) {
     return readSized([&](char *buffer, std::size_t size) { return ::fgetxattr(fd, name.c_str(), buffer, size); },
                      value);
+}
+
+// The copies that the file open as Fd names as saved over (SavedOverAttribute); none where it
+// names none or the attribute cannot be read.
+std::string savedOverOf(int fd) {
+    std::string savedOver;
+    if (!attributeOf(fd, SavedOverAttribute, savedOver))
+        savedOver.clear();
+    return savedOver;
 }
 
 // One entry of an access list: its kind, its rights (4 read, 2 write, 1 execute) and the user or
@@ -698,7 +717,7 @@ class Save {
         // another save) is looked at anew, for as long as the program waits for a file in use.
         const auto start = std::chrono::steady_clock::now();
         for (;;) {
-            if (std::chrono::steady_clock::now() - start >= fileWait())
+            if (waitIsOver(start))
                 return InUse;
             m_file.reset(-1);
             if (::lstat(m_target.c_str(), &old) != 0) {
@@ -834,10 +853,8 @@ class Save {
     // named by the file (Exists: the save has it open) as saved over.
     bool stillKept(bool exists) const {
         struct stat copy {};
-        std::string savedOver;
         return ::lstat(m_onlyWhileKept.c_str(), &copy) == 0 &&
-               !(exists && attributeOf(m_file.get(), SavedOverAttribute, savedOver) &&
-                 savedOverNames(savedOver, namePart(m_onlyWhileKept)));
+               !(exists && savedOverNames(savedOverOf(m_file.get()), namePart(m_onlyWhileKept)));
     }
 
     // Text written from the start of Fd, which is at least as long as Text.
@@ -1108,8 +1125,9 @@ SaveFault setSaveFaultForTesting(SaveFault fault) {
 
 namespace {
 
-// Saves Text to FileName (see Save for OnlyWhileKept); false where the copy to put back was gone.
-bool saveFile(const std::string &fileName, const std::string &text, const std::string &onlyWhileKept) {
+// Saves Text to FileName (see Save for OnlyWhileKept: nothing is written where the copy to put
+// back was gone).
+void saveFile(const std::string &fileName, const std::string &text, const std::string &onlyWhileKept) {
     int error = 0;
     const std::string target = followLinks(fileName, error);
     std::string keptCopy;
@@ -1119,13 +1137,12 @@ bool saveFile(const std::string &fileName, const std::string &text, const std::s
         keptCopy = save.keptCopy();
     }
     if (error == CopyGone)
-        return false;
+        return;
     if (error == InUse)
         raise(inUseMessage(fileName));
     if (error != 0)
         raise("Could not save " + fileName + ": " + reasonOf(error) +
               (keptCopy.empty() ? std::string() : "; the old text is kept whole in " + keptCopy));
-    return true;
 }
 
 } // namespace
@@ -1145,9 +1162,7 @@ std::chrono::milliseconds setFileWaitForTesting(std::chrono::milliseconds wait) 
 }
 
 bool isKeptCopyOf(const std::string &file, const std::string &entry) {
-    std::vector<std::string> fields;
-    return isTemporaryOf(namePart(file), entry, KeptCopySuffix, nameLimitOf(folderPart(file)), fields) &&
-           !fields.empty();
+    return isKeptCopyName(namePart(file), entry, nameLimitOf(folderPart(file)));
 }
 
 std::string sizeLimitText(std::uintmax_t maxSize) {
@@ -1214,15 +1229,12 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
         // program waits for a file in use.)
         const bool current = error == 0 && namesFile(target, fd.get());
         if (!current && error == 0) {
-            if (std::chrono::steady_clock::now() - start >= fileWait())
+            if (waitIsOver(start))
                 raise(inUseMessage(fileName));
             continue;
         }
-        std::string savedOver;
-        if (current && !putBack && !attributeOf(fd.get(), SavedOverAttribute, savedOver))
-            savedOver.clear();
         const std::vector<std::string> copies =
-            current && !putBack ? keptCopiesOf(target, savedOver) : std::vector<std::string>{};
+            current && !putBack ? keptCopiesOf(target, savedOverOf(fd.get())) : std::vector<std::string>{};
         if (copies.empty()) {
             m_fd = fd.release();
             return;
@@ -1238,7 +1250,7 @@ CheckedFile::CheckedFile(const std::string &fileName, std::uintmax_t maxSize)
             // A save that finished in between took the copy away and left the file whole: the
             // file is then opened as it is.
             putBack = true;
-            (void)saveFile(fileName, text, copies[0]);
+            saveFile(fileName, text, copies[0]);
             start = std::chrono::steady_clock::now(); // the open waits anew after the question
             break;
         }

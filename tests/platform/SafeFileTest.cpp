@@ -863,7 +863,7 @@ std::string savedInPlaceKilledAfterFirstPage(const std::string &file, const std:
     return colleague.finish();
 }
 
-// Whether Copy is named as a save in place of File by process Pid names its copy.
+// Whether Copy has the name that a save in place of File by process Pid gives its copy.
 bool namedAsKeptCopy(const std::string &copy, const std::string &file, pid_t pid) {
     const std::string name = copy.substr(copy.find_last_of('/') + 1), fileName = file.substr(file.find_last_of('/') + 1);
     const std::string tail = "-" + std::to_string(pid) + "-";
